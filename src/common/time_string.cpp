@@ -1,0 +1,125 @@
+#include "common/time_string.h"
+
+#include "common/number_text.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+const QChar kDayLetters[] = {u'월', u'화', u'수', u'목', u'금', u'토'};
+constexpr int kFirstDayColumn = 2;
+
+// A row computed from periods, rounded half to even; nullopt outside the timetable.
+std::optional<int> toRow(double value) {
+    const double row = numbertext::roundHalfToEven(value);
+    if (!(row >= FirstTimetableRow && row <= LastTimetableRow))
+        return std::nullopt;
+    return static_cast<int>(row);
+}
+
+// Appends the rows of one list item ("5" or "5-2"); false when they are not usable.
+bool appendItemRows(QStringView item, QList<int>& rows) {
+    const qsizetype dash = item.indexOf(u'-');
+    if (dash < 0) {
+        const auto period = numbertext::leadingNumber(item);
+        if (!period)
+            return false;
+        const auto upper = toRow(2 * *period + 1);
+        const auto lower = toRow(2 * *period + 2);
+        if (!upper || !lower)
+            return false;
+        rows << *upper << *lower;
+        return true;
+    }
+    const auto start = numbertext::leadingNumber(item.left(dash));
+    const auto length = numbertext::leadingNumber(item.mid(dash + 1));
+    if (!start || !length)
+        return false;
+    const double firstValue = numbertext::roundHalfToEven(2 * *start + 1);
+    const double lastValue = numbertext::roundHalfToEven(2 * (*start + *length));
+    if (!(lastValue >= firstValue))
+        return false;
+    const auto first = toRow(firstValue);
+    const auto last = toRow(lastValue);
+    if (!first || !last)
+        return false;
+    for (int row = *first; row <= *last; ++row)
+        rows << row;
+    return true;
+}
+
+} // namespace
+
+std::optional<int> dayColumn(QChar day) {
+    for (int i = 0; i < int(std::size(kDayLetters)); ++i) {
+        if (kDayLetters[i] == day)
+            return kFirstDayColumn + i;
+    }
+    return std::nullopt;
+}
+
+QChar dayLetter(int column) {
+    const int index = column - kFirstDayColumn;
+    if (index < 0 || index >= int(std::size(kDayLetters)))
+        return {};
+    return kDayLetters[index];
+}
+
+bool isUntimedTimeString(const QString& timeString) {
+    const QString trimmed = timeString.trimmed();
+    return trimmed.isEmpty() || trimmed.compare(u"null", Qt::CaseInsensitive) == 0 ||
+           trimmed == u"미정";
+}
+
+std::optional<DayGroup> parseDayGroup(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    const auto column = dayColumn(text.front());
+    if (!column)
+        return std::nullopt;
+
+    DayGroup group;
+    group.text = text;
+    group.day = text.front();
+    group.column = *column;
+    const QStringView periods = QStringView(text).mid(1);
+    const auto items = periods.split(u',');
+    group.startLength = items.size() == 1 && periods.contains(u'-');
+    for (QStringView item : items) {
+        if (!appendItemRows(item, group.rows))
+            return std::nullopt;
+    }
+    return group;
+}
+
+ParsedTimeString parseTimeString(const QString& timeString) {
+    ParsedTimeString parsed;
+    if (isUntimedTimeString(timeString)) {
+        parsed.kind = ParsedTimeString::Untimed;
+        return parsed;
+    }
+    for (const QString& part : timeString.split(u' ', Qt::SkipEmptyParts)) {
+        auto group = parseDayGroup(part);
+        if (!group)
+            return {ParsedTimeString::Invalid, {}};
+        parsed.groups.append(std::move(*group));
+    }
+    parsed.kind = ParsedTimeString::Timed;
+    return parsed;
+}
+
+QList<RowRun> rowRuns(const DayGroup& group) {
+    QList<int> rows = group.rows;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+
+    QList<RowRun> runs;
+    for (int row : rows) {
+        if (!runs.isEmpty() && runs.back().last + 1 == row)
+            runs.back().last = row;
+        else
+            runs.append({row, row});
+    }
+    return runs;
+}

@@ -1,0 +1,36 @@
+#include "common/block_palette.h"
+#include "common/colours.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+TEST(Colours, BgrNumbersCarryRedInTheLowByte) {
+    EXPECT_EQ(colourFromBgr(0x0080FF), QColor(255, 128, 0));
+    EXPECT_EQ(colourFromBgr(0xEA8847), QColor(71, 136, 234));
+    EXPECT_EQ(colourFromBgr(IdleBlockColour), QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_EQ(bgrFromColour(QColor(164, 2, 217)), 0xD902A4u);
+    EXPECT_EQ(bgrFromColour(colourFromBgr(ClashPreviewColour)), ClashPreviewColour);
+    EXPECT_EQ(bgrFromColour(QColor::fromHsv(120, 255, 255)), 0x00FF00u);
+}
+
+TEST(BlockPalette, DefaultsAreTheShippedFifteen) {
+    const quint32 expected[] = {33023, 40896,    15370311, 41504,    43593,   21702, 8594421, 32768,
+                                16576, 13273088, 45018,    14221988, 4295041, 196,   1278355};
+    const BlockPalette palette = BlockPalette::defaults();
+    for (int k = 1; k <= BlockPalette::Size; ++k)
+        EXPECT_EQ(palette.colour(k), expected[k - 1]) << k;
+    EXPECT_EQ(colourFromBgr(palette.colour(7)), QColor(245, 35, 131));
+}
+
+TEST(BlockPalette, IndicesRunFromOneToFifteen) {
+    BlockPalette palette = BlockPalette::defaults();
+    palette.setColour(15, 0x123456);
+    EXPECT_EQ(palette.colour(15), 0x123456u);
+    EXPECT_NE(palette, BlockPalette::defaults());
+    EXPECT_THROW(palette.colour(0), std::out_of_range);
+    EXPECT_THROW(palette.setColour(16, 1), std::out_of_range);
+}
+
+} // namespace
