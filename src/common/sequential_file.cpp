@@ -1,0 +1,114 @@
+#include "common/sequential_file.h"
+
+#include "common/cp949.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+}
+
+SequentialWriter& SequentialWriter::text(const QString& value) {
+    if (!error_.isEmpty())
+        return *this;
+    if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'))) {
+        error_ = QStringLiteral("줄바꿈이 들어 있는 글은 설정 파일에 저장할 수 없습니다.");
+        return *this;
+    }
+    const std::optional<QByteArray> encoded = cp949::encode(value);
+    if (!encoded) {
+        error_ = QStringLiteral("\"%1\"에는 설정 파일에 저장할 수 없는 글자가 들어 있습니다.")
+                     .arg(value);
+        return *this;
+    }
+    bytes_ += '"' + *encoded + '"' + kLineEnd;
+    return *this;
+}
+
+SequentialWriter& SequentialWriter::number(qint64 value) {
+    bytes_ += QByteArray::number(value) + kLineEnd;
+    return *this;
+}
+
+std::optional<QByteArray> SequentialWriter::content() const {
+    if (!error_.isEmpty())
+        return std::nullopt;
+    return bytes_;
+}
+
+bool SequentialWriter::save(const QString& path, QString* error) const {
+    const QString shown = QDir::toNativeSeparators(path);
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = QStringLiteral("%1 파일을 저장하지 못했습니다. %2").arg(shown, why);
+        return false;
+    };
+    if (!error_.isEmpty())
+        return fail(error_);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    // QSaveFile::commit() does not see an error of its own final flush (a full disk, a
+    // file size limit) and would rename a cut file into place, so flush first.
+    if (file.write(bytes_) != bytes_.size() || !file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+SequentialReader SequentialReader::fromFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return SequentialReader();
+    SequentialReader reader(file.readAll());
+    reader.found_ = true;
+    return reader;
+}
+
+SequentialReader::SequentialReader(const QByteArray& content) : found_(true) {
+    // Code page 949 never uses the bytes of CR and LF inside a character, so the
+    // lines can be cut before decoding. A bare LF is taken as a line end too.
+    QList<QByteArray> lines = content.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines_.append(line);
+    }
+}
+
+std::optional<QString> SequentialReader::text(int index) const {
+    if (index < 0 || index >= count())
+        return std::nullopt;
+    QByteArray line = lines_[index];
+    if (line.startsWith('"')) {
+        // Everything between the first and the last quote, so a quote inside a text
+        // written unchanged comes back too.
+        line.remove(0, 1);
+        if (line.endsWith('"'))
+            line.chop(1);
+    } else {
+        line = line.trimmed();
+    }
+    return cp949::decode(line);
+}
+
+std::optional<qint64> SequentialReader::integer(int index) const {
+    if (index < 0 || index >= count())
+        return std::nullopt;
+    QByteArray line = lines_[index].trimmed();
+    if (line.size() >= 2 && line.startsWith('"') && line.endsWith('"'))
+        line = line.mid(1, line.size() - 2).trimmed();
+    bool ok = false;
+    const qint64 value = line.toLongLong(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+// The sequential layout of the settings files: one value a line, every line ending
+// in CR LF, texts between double quotes and otherwise unchanged, numbers in plain
+// decimal, all in code page 949.
+
+// Collects values in order and writes them as one file.
+class SequentialWriter {
+public:
+    // A text between double quotes; a quote inside is written as it is.
+    SequentialWriter& text(const QString& value);
+    SequentialWriter& number(qint64 value);
+
+    // The file content; nullopt (with error() set) when a text has no code page 949
+    // form or holds a line break, which would shift every later value.
+    std::optional<QByteArray> content() const;
+    QString error() const { return error_; }
+
+    // Replaces the file at `path` by writing beside it and renaming. On failure the old
+    // file is left as it was and `error` (when given) says why.
+    bool save(const QString& path, QString* error = nullptr) const;
+
+private:
+    QByteArray bytes_;
+    QString error_;
+};
+
+// The values of a file in file order, tolerant of missing, short and damaged files:
+// whatever could not be read is reported as absent, never guessed.
+class SequentialReader {
+public:
+    // A missing or unreadable file reads as a file without values.
+    static SequentialReader fromFile(const QString& path);
+    explicit SequentialReader(const QByteArray& content);
+
+    bool found() const { return found_; }
+    // How many lines the file holds.
+    int count() const { return int(lines_.size()); }
+
+    // Value `index` (from 0) as a text: a quoted value without its quotes, any other
+    // line without surrounding blanks. nullopt when absent or not code page 949.
+    std::optional<QString> text(int index) const;
+    // Value `index` as a whole decimal number; nullopt when absent or not a number.
+    std::optional<qint64> integer(int index) const;
+
+private:
+    SequentialReader() = default;
+
+    QVector<QByteArray> lines_;
+    bool found_ = false;
+};
