@@ -1,0 +1,186 @@
+#include "common/course_list_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSet>
+#include <cmath>
+#include <limits>
+
+namespace courselistfile {
+
+namespace {
+
+const QString kFormat = QStringLiteral("tavelor-course-list");
+constexpr int kVersion = 1;
+
+bool hasExactKeys(const QJsonObject& object, const QSet<QString>& keys) {
+    if (object.size() != keys.size())
+        return false;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!keys.contains(it.key()))
+            return false;
+    }
+    return true;
+}
+
+// A JSON number that is a whole number within 32 bits.
+std::optional<qint32> toInt32(const QJsonValue& value) {
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || std::trunc(number) != number ||
+        number < double(std::numeric_limits<qint32>::min()) ||
+        number > double(std::numeric_limits<qint32>::max()))
+        return std::nullopt;
+    return qint32(number);
+}
+
+// The reason a document is refused, or the rows it holds.
+struct Parsed {
+    QList<CourseListRow> rows;
+    QString reason;
+};
+
+Parsed parseDocument(const QByteArray& bytes) {
+    auto refuse = [](const QString& reason) { return Parsed{{}, reason}; };
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return refuse(QStringLiteral("JSON 문서가 아닙니다."));
+    const QJsonObject top = document.object();
+    if (top.value(QStringLiteral("format")).toString() != kFormat)
+        return refuse(QStringLiteral("강의 목록 파일의 표시가 없습니다."));
+    const QJsonValue version = top.value(QStringLiteral("version"));
+    if (toInt32(version) != kVersion)
+        return refuse(QStringLiteral("이 버전의 프로그램이 읽을 수 없는 파일 버전입니다."));
+    if (!hasExactKeys(
+            top, {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("rows")}) ||
+        !top.value(QStringLiteral("rows")).isArray())
+        return refuse(QStringLiteral("파일의 구성이 올바르지 않습니다."));
+
+    const QJsonArray rows = top.value(QStringLiteral("rows")).toArray();
+    Parsed parsed;
+    parsed.rows.reserve(rows.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QString where = QStringLiteral("%1번째 행").arg(r + 1);
+        const QJsonObject row = rows.at(r).toObject();
+        if (!rows.at(r).isObject() ||
+            !hasExactKeys(row, {QStringLiteral("cells"), QStringLiteral("data")}) ||
+            !row.value(QStringLiteral("cells")).isArray() ||
+            !row.value(QStringLiteral("data")).isArray())
+            return refuse(QStringLiteral("%1의 구성이 올바르지 않습니다.").arg(where));
+        const QJsonArray cells = row.value(QStringLiteral("cells")).toArray();
+        const QJsonArray data = row.value(QStringLiteral("data")).toArray();
+        if (cells.size() != CourseListRow::CellCount)
+            return refuse(QStringLiteral("%1의 칸이 %2개가 아닙니다.")
+                              .arg(where)
+                              .arg(CourseListRow::CellCount));
+        if (data.size() != CourseListRow::DataCount)
+            return refuse(QStringLiteral("%1의 숫자가 %2개가 아닙니다.")
+                              .arg(where)
+                              .arg(CourseListRow::DataCount));
+        CourseListRow out;
+        for (int c = 0; c < CourseListRow::CellCount; ++c) {
+            if (!cells.at(c).isString())
+                return refuse(
+                    QStringLiteral("%1의 %2번째 칸이 글이 아닙니다.").arg(where).arg(c + 1));
+            out.cells[c] = cells.at(c).toString();
+        }
+        for (int d = 0; d < CourseListRow::DataCount; ++d) {
+            const std::optional<qint32> number = toInt32(data.at(d));
+            if (!number)
+                return refuse(QStringLiteral("%1의 %2번째 숫자가 32비트 정수가 아닙니다.")
+                                  .arg(where)
+                                  .arg(d + 1));
+            out.data[d] = *number;
+        }
+        parsed.rows.append(out);
+    }
+    return parsed;
+}
+
+QString refusal(const QString& path, const QString& reason) {
+    return QStringLiteral("%1 파일은 올바른 강의 목록 파일이 아닙니다. %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
+QByteArray serialise(const QList<CourseListRow>& rows) {
+    // Written by hand around the rows so the format tag and version come first.
+    QByteArray out = R"({"format":")" + kFormat.toUtf8() + R"(","version":)" +
+                     QByteArray::number(kVersion) + R"(,"rows":[)";
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QJsonArray cells;
+        for (const QString& cell : rows[r].cells)
+            cells.append(cell);
+        QJsonArray data;
+        for (qint32 number : rows[r].data)
+            data.append(qint64(number));
+        if (r > 0)
+            out += ',';
+        out += QJsonDocument(
+                   QJsonObject{{QStringLiteral("cells"), cells}, {QStringLiteral("data"), data}})
+                   .toJson(QJsonDocument::Compact);
+    }
+    return out + "]}";
+}
+
+std::optional<QList<CourseListRow>> parse(const QByteArray& bytes, QString* error) {
+    Parsed parsed = parseDocument(bytes);
+    if (!parsed.reason.isEmpty()) {
+        if (error)
+            *error = parsed.reason;
+        return std::nullopt;
+    }
+    return std::move(parsed.rows);
+}
+
+bool save(const QString& path, const QList<CourseListRow>& rows, QString* error) {
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = QStringLiteral("%1 파일을 저장하지 못했습니다. %2")
+                         .arg(QDir::toNativeSeparators(path), why);
+        return false;
+    };
+    const QByteArray bytes = serialise(rows);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+std::optional<QList<CourseListRow>> load(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("%1 파일을 열지 못했습니다. %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = QStringLiteral("%1 파일을 읽지 못했습니다. %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString());
+        return std::nullopt;
+    }
+    QString reason;
+    std::optional<QList<CourseListRow>> rows = parse(bytes, &reason);
+    if (!rows && error)
+        *error = refusal(path, reason);
+    return rows;
+}
+
+} // namespace courselistfile

@@ -1,0 +1,287 @@
+#include "platform/course_list_model.h"
+
+#include <QBrush>
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QLocale>
+#include <algorithm>
+#include <numeric>
+
+namespace platform {
+
+namespace {
+
+constexpr Qt::Alignment kDefaultCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+} // namespace
+
+bool CourseListModel::isCell(const QModelIndex& index) const {
+    return index.isValid() && index.model() == this && index.row() < rows_.size() &&
+           inColumns(index.column());
+}
+
+CourseListModel::CourseListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int CourseListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int CourseListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant CourseListModel::data(const QModelIndex& index, int role) const {
+    if (!isCell(index))
+        return QVariant();
+    const int row = index.row();
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return cellText(row, column);
+    case Qt::UserRole:
+        return cellData(row, column);
+    case Qt::TextAlignmentRole: {
+        const Qt::Alignment alignment = cellLook(row, column).alignment;
+        return int(alignment ? alignment : kDefaultCellAlignment);
+    }
+    case Qt::BackgroundRole: {
+        const QColor back = cellLook(row, column).back;
+        return back.isValid() ? QVariant(QBrush(back)) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+        const QColor fore = cellLook(row, column).fore;
+        return fore.isValid() ? QVariant(QBrush(fore)) : QVariant();
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QVariant CourseListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical) {
+        if (role == Qt::DisplayRole && section >= 0 && section < rows_.size())
+            return section + 1;
+        return QVariant();
+    }
+    if (!inColumns(section))
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return columns_[section].header;
+    if (role == Qt::TextAlignmentRole)
+        return int(columns_[section].headerAlignment);
+    return QVariant();
+}
+
+Qt::ItemFlags CourseListModel::flags(const QModelIndex& index) const {
+    if (!isCell(index))
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+bool CourseListModel::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > rows_.size())
+        return false;
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    rows_.remove(row, count);
+    endRemoveRows();
+    return true;
+}
+
+void CourseListModel::sort(int column, Qt::SortOrder order) {
+    if (!inColumns(column) || rows_.size() < 2)
+        return;
+    QCollator collator{QLocale(QLocale::Korean, QLocale::SouthKorea)};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QList<QCollatorSortKey> keys;
+    keys.reserve(rows_.size());
+    for (const Row& row : rows_)
+        keys.append(collator.sortKey(row.texts.value(column)));
+    QList<int> sequence(rows_.size());
+    std::iota(sequence.begin(), sequence.end(), 0);
+    std::stable_sort(sequence.begin(), sequence.end(), [&](int a, int b) {
+        return order == Qt::AscendingOrder ? keys[a].compare(keys[b]) < 0
+                                           : keys[b].compare(keys[a]) < 0;
+    });
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QList<int> newPlace(rows_.size());
+    QList<Row> sorted;
+    sorted.reserve(rows_.size());
+    for (int i = 0; i < sequence.size(); ++i) {
+        newPlace[sequence[i]] = i;
+        sorted.append(std::move(rows_[sequence[i]]));
+    }
+    rows_ = std::move(sorted);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before)
+        after.append(this->index(newPlace[index.row()], index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int CourseListModel::defineColumn(const GridColumn& column) {
+    if (column.key.isEmpty() || columnIndex(column.key) >= 0)
+        return -1;
+    const int index = int(columns_.size());
+    beginInsertColumns(QModelIndex(), index, index);
+    columns_.append(column);
+    for (Row& row : rows_) {
+        row.texts.append(QString());
+        row.data.append(0);
+        if (!row.looks.isEmpty())
+            row.looks.append(CellLook());
+    }
+    endInsertColumns();
+    return index;
+}
+
+GridColumn CourseListModel::column(int index) const {
+    return inColumns(index) ? columns_[index] : GridColumn();
+}
+
+int CourseListModel::columnIndex(const QString& key) const {
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].key == key)
+            return i;
+    }
+    return -1;
+}
+
+QString CourseListModel::cellText(int row, int column) const {
+    if (row < 0 || row >= rows_.size() || !inColumns(column))
+        return QString();
+    return rows_[row].texts[column];
+}
+
+bool CourseListModel::setCellText(int row, int column, const QString& text) {
+    Row* target = writableRow(row, column);
+    if (!target)
+        return false;
+    target->texts[column] = text;
+    cellChanged(row, column);
+    return true;
+}
+
+qint32 CourseListModel::cellData(int row, int column) const {
+    if (row < 0 || row >= rows_.size() || !inColumns(column))
+        return 0;
+    return rows_[row].data[column];
+}
+
+bool CourseListModel::setCellData(int row, int column, qint32 value) {
+    Row* target = writableRow(row, column);
+    if (!target)
+        return false;
+    target->data[column] = value;
+    cellChanged(row, column);
+    return true;
+}
+
+CellLook CourseListModel::cellLook(int row, int column) const {
+    if (row < 0 || row >= rows_.size() || !inColumns(column) || rows_[row].looks.isEmpty())
+        return CellLook();
+    return rows_[row].looks[column];
+}
+
+bool CourseListModel::setCellLook(int row, int column, const CellLook& look) {
+    Row* target = writableRow(row, column);
+    if (!target)
+        return false;
+    if (target->looks.isEmpty()) {
+        if (look == CellLook())
+            return true;
+        target->looks.resize(columns_.size());
+    }
+    target->looks[column] = look;
+    cellChanged(row, column);
+    return true;
+}
+
+int CourseListModel::appendRow() {
+    const int index = int(rows_.size());
+    beginInsertRows(QModelIndex(), index, index);
+    rows_.append(emptyRow());
+    endInsertRows();
+    return index;
+}
+
+void CourseListModel::appendRows(const QList<CourseListRow>& rows) {
+    if (rows.isEmpty())
+        return;
+    const int first = int(rows_.size());
+    beginInsertRows(QModelIndex(), first, first + int(rows.size()) - 1);
+    rows_.reserve(first + rows.size());
+    for (const CourseListRow& row : rows)
+        rows_.append(rowFrom(row));
+    endInsertRows();
+}
+
+void CourseListModel::clearRows() {
+    if (!rows_.isEmpty())
+        removeRows(0, int(rows_.size()));
+}
+
+bool CourseListModel::setCourseListRows(const QList<CourseListRow>& rows) {
+    if (columns_.size() != CourseListRow::CellCount)
+        return false;
+    clearRows();
+    appendRows(rows);
+    return true;
+}
+
+std::optional<CourseListRow> CourseListModel::courseListRow(int row) const {
+    if (row < 0 || row >= rows_.size())
+        return std::nullopt;
+    CourseListRow out;
+    const Row& source = rows_[row];
+    for (int c = 0; c < CourseListRow::CellCount && c < source.texts.size(); ++c)
+        out.cells[c] = source.texts[c];
+    for (int d = 0; d < CourseListRow::DataCount && d < source.data.size(); ++d)
+        out.data[d] = source.data[d];
+    return out;
+}
+
+std::optional<QList<CourseListRow>> CourseListModel::courseListRows() const {
+    if (columns_.size() != CourseListRow::CellCount)
+        return std::nullopt;
+    QList<CourseListRow> out;
+    out.reserve(rows_.size());
+    for (int r = 0; r < rows_.size(); ++r)
+        out.append(*courseListRow(r));
+    return out;
+}
+
+CourseListModel::Row CourseListModel::emptyRow() const {
+    Row row;
+    row.texts.resize(columns_.size());
+    row.data.resize(columns_.size());
+    return row;
+}
+
+CourseListModel::Row CourseListModel::rowFrom(const CourseListRow& source) const {
+    Row row = emptyRow();
+    for (int c = 0; c < CourseListRow::CellCount && c < columns_.size(); ++c)
+        row.texts[c] = source.cells[c];
+    for (int d = 0; d < CourseListRow::DataCount && d < columns_.size(); ++d)
+        row.data[d] = source.data[d];
+    return row;
+}
+
+CourseListModel::Row* CourseListModel::writableRow(int row, int column) {
+    if (row < 0 || row > rows_.size() || !inColumns(column))
+        return nullptr;
+    if (row == rows_.size())
+        appendRow();
+    return &rows_[row];
+}
+
+void CourseListModel::cellChanged(int row, int column) {
+    const QModelIndex at = index(row, column);
+    emit dataChanged(at, at);
+}
+
+} // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "common/course_list_row.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// A column of a list grid. Width, visibility and fixed width are for the view.
+struct GridColumn {
+    QString key;
+    QString header;
+    int width = 64;
+    Qt::Alignment headerAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool visible = true;
+    bool fixedWidth = false;
+};
+
+// How one cell is drawn; an empty alignment or an invalid colour means the grid's own.
+struct CellLook {
+    Qt::Alignment alignment;
+    QColor back;
+    QColor fore;
+
+    bool operator==(const CellLook&) const = default;
+};
+
+// The rows of a list grid: per cell a text, a 32-bit number kept beside it, and its look.
+// Columns are defined by key. Rows and columns count from 0 here; the grid widget above
+// it counts from 1. A cell written in the row just after the last one appends that row;
+// writing further out, or outside the columns, fails and changes nothing.
+class CourseListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit CourseListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    // Stable: rows with equal texts keep their order, and each row keeps its numbers and
+    // looks. Texts compare as Korean text (Hangul before Latin letters), case
+    // aside and digit runs by value.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // The new column's index; -1 when the key is empty or already defined.
+    int defineColumn(const GridColumn& column);
+    // A default column for an index outside the columns.
+    GridColumn column(int index) const;
+    // -1 when no column has the key.
+    int columnIndex(const QString& key) const;
+
+    QString cellText(int row, int column) const;
+    bool setCellText(int row, int column, const QString& text);
+    qint32 cellData(int row, int column) const;
+    bool setCellData(int row, int column, qint32 value);
+    CellLook cellLook(int row, int column) const;
+    bool setCellLook(int row, int column, const CellLook& look);
+
+    // Index of the new, empty row.
+    int appendRow();
+    // Appends in one step; cells beyond the defined columns are dropped.
+    void appendRows(const QList<CourseListRow>& rows);
+    void clearRows();
+    // Replaces every row; false (and nothing changed) unless the model has exactly the
+    // columns of a course list.
+    bool setCourseListRows(const QList<CourseListRow>& rows);
+
+    // The first fourteen texts and four numbers of a row (empty beyond the model's columns);
+    // nullopt for a row that does not exist.
+    std::optional<CourseListRow> courseListRow(int row) const;
+    // Every row; nullopt unless the model has exactly the columns of a course list.
+    std::optional<QList<CourseListRow>> courseListRows() const;
+
+private:
+    struct Row {
+        QList<QString> texts;
+        QList<qint32> data;
+        QList<CellLook> looks; // empty until a cell gets a look of its own
+    };
+
+    Row emptyRow() const;
+    Row rowFrom(const CourseListRow& source) const;
+    bool isCell(const QModelIndex& index) const;
+    bool inColumns(int column) const { return column >= 0 && column < columns_.size(); }
+    // The row to write `column` of `row` in, appending it when `row` is one past the last.
+    Row* writableRow(int row, int column);
+    void cellChanged(int row, int column);
+
+    QList<GridColumn> columns_;
+    QList<Row> rows_;
+};
+
+} // namespace platform

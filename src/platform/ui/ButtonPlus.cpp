@@ -1,0 +1,122 @@
+#include "platform/ui/ButtonPlus.h"
+
+#include "common/colours.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace platform {
+
+namespace {
+
+// QPushButton reads "&" as a shortcut mark and breaks lines only at "\n".
+QString shownText(const QString& caption) {
+    QString text = caption;
+    text.replace(u'&', QStringLiteral("&&"));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+} // namespace
+
+ButtonPlus::ButtonPlus(QWidget* parent) : QPushButton(parent), menu_(new QMenu(this)) {}
+
+ButtonPlus::ButtonPlus(const QString& caption, QWidget* parent) : ButtonPlus(parent) {
+    setCaption(caption);
+}
+
+void ButtonPlus::setCaption(const QString& caption) {
+    caption_ = caption;
+    setText(shownText(caption));
+}
+
+void ButtonPlus::setFaceColor(quint32 bgr) {
+    faceColor_ = bgr;
+    faceColorSet_ = true;
+    applyLook();
+}
+
+QColor ButtonPlus::faceQColor() const {
+    return faceColorSet_ ? colourFromBgr(faceColor_) : palette().color(QPalette::Button);
+}
+
+void ButtonPlus::setFaceQColor(const QColor& colour) {
+    setFaceColor(bgrFromColour(colour));
+}
+
+void ButtonPlus::clearFaceColor() {
+    faceColorSet_ = false;
+    faceColor_ = 0;
+    applyLook();
+}
+
+void ButtonPlus::setTextColor(const QColor& colour) {
+    textColor_ = colour;
+    applyLook();
+}
+
+void ButtonPlus::addMenuItem(const QString& caption, const QString& key) {
+    QAction* action = caption == QStringLiteral("-") ? menu_->addSeparator()
+                                                     : menu_->addAction(shownText(caption));
+    action->setData(caption);
+    const int itemIndex = int(menu_->actions().size());
+    connect(action, &QAction::triggered, this,
+            [this, itemIndex, key] { emit menuItemClick(itemIndex, key); });
+}
+
+void ButtonPlus::clearMenu() {
+    menu_->clear();
+}
+
+int ButtonPlus::menuItemCount() const {
+    return int(menu_->actions().size());
+}
+
+QString ButtonPlus::menuItemCaption(int itemIndex) const {
+    const QList<QAction*> actions = menu_->actions();
+    if (itemIndex < 1 || itemIndex > actions.size())
+        return QString();
+    return actions[itemIndex - 1]->data().toString();
+}
+
+void ButtonPlus::setMenuItemCaption(int itemIndex, const QString& caption) {
+    const QList<QAction*> actions = menu_->actions();
+    if (itemIndex < 1 || itemIndex > actions.size() || actions[itemIndex - 1]->isSeparator())
+        return;
+    actions[itemIndex - 1]->setText(shownText(caption));
+    actions[itemIndex - 1]->setData(caption);
+}
+
+void ButtonPlus::showDropMenu() {
+    if (!menu_->isEmpty())
+        menu_->exec(mapToGlobal(QPoint(0, height())));
+}
+
+void ButtonPlus::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit mouseButton(event->button(), event->modifiers(), at.x(), at.y());
+    QPushButton::mousePressEvent(event);
+}
+
+// A style sheet paints the face on every style, where palette colours are ignored by some.
+void ButtonPlus::applyLook() {
+    if (!faceColorSet_ && !textColor_.isValid()) {
+        setStyleSheet(QString());
+        return;
+    }
+    QString rules;
+    if (faceColorSet_) {
+        const QColor face = colourFromBgr(faceColor_);
+        rules += QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; "
+                                "padding: 1px; }"
+                                "QPushButton:pressed { background-color: %3; }")
+                     .arg(face.name(), face.darker(140).name(), face.darker(115).name());
+    }
+    if (textColor_.isValid())
+        rules += QStringLiteral("QPushButton { color: %1; }").arg(textColor_.name());
+    setStyleSheet(rules);
+}
+
+} // namespace platform

@@ -1,0 +1,135 @@
+#include "platform/ui/ButtonPlus.h"
+
+#include <QAction>
+#include <QImage>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using platform::ButtonPlus;
+
+// Share of the picture's pixels that are exactly `colour`.
+double shareOf(const QImage& image, const QColor& colour) {
+    qsizetype hits = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            hits += image.pixelColor(x, y).rgb() == colour.rgb();
+    return double(hits) / double(image.width() * image.height());
+}
+
+TEST(ButtonPlus, FaceColourIsPaintedOnEveryStyle) {
+    const QStringList styles = QStyleFactory::keys();
+    ASSERT_FALSE(styles.isEmpty());
+    for (const QString& name : styles) {
+        std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        ButtonPlus block;
+        block.setStyle(style.get());
+        block.resize(97, 38);
+        block.setCaption(QStringLiteral("회계원리\r공학관 101"));
+        block.setFaceColor(0x3050F0); // &H00BBGGRR: red F0, green 50, blue 30
+        EXPECT_EQ(block.faceQColor(), QColor(0xF0, 0x50, 0x30)) << name.toStdString();
+        const QImage picture = block.grab().toImage();
+        EXPECT_GT(shareOf(picture, QColor(0xF0, 0x50, 0x30)), 0.5) << name.toStdString();
+
+        block.setFaceColor(0xE0E0E0);
+        EXPECT_GT(shareOf(block.grab().toImage(), QColor(0xE0, 0xE0, 0xE0)), 0.5)
+            << name.toStdString();
+    }
+}
+
+TEST(ButtonPlus, FaceColourRoundTripsAsTheProgramsNumber) {
+    ButtonPlus button;
+    EXPECT_FALSE(button.faceColorSet());
+    button.setFaceQColor(QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(button.faceColor(), 0x563412u);
+    button.clearFaceColor();
+    EXPECT_FALSE(button.faceColorSet());
+    EXPECT_TRUE(button.styleSheet().isEmpty());
+}
+
+TEST(ButtonPlus, CaptionIsShownAsTyped) {
+    ButtonPlus block;
+    block.setCaption(QStringLiteral("R&D 세미나\r공학관 & 본관\r메모"));
+    EXPECT_EQ(block.caption(), QStringLiteral("R&D 세미나\r공학관 & 본관\r메모"));
+    EXPECT_EQ(block.text(), QStringLiteral("R&&D 세미나\n공학관 && 본관\n메모"));
+    EXPECT_TRUE(QKeySequence::mnemonic(block.text()).isEmpty()) << "no shortcut is made";
+
+    // The picture of "A&B" equals that of a caption drawn without any shortcut mark.
+    ButtonPlus typed(QStringLiteral("A&B"));
+    QPushButton plain;
+    plain.setText(QStringLiteral("A&&B"));
+    typed.resize(80, 25);
+    plain.resize(80, 25);
+    EXPECT_EQ(typed.grab().toImage(), plain.grab().toImage());
+}
+
+TEST(ButtonPlus, TextColourTagAndToolTip) {
+    ButtonPlus button(QStringLiteral("INFO"));
+    button.resize(80, 25);
+    button.setFaceColor(0xFFFFFF);
+    button.setTextColor(QColor(0, 0, 0xFF));
+    button.setTag(QStringLiteral("12.345-01"));
+    button.setToolTip(QStringLiteral("12.345-01  "));
+    EXPECT_EQ(button.tag(), QStringLiteral("12.345-01"));
+    EXPECT_EQ(button.toolTip(), QStringLiteral("12.345-01  "));
+    const QImage picture = button.grab().toImage();
+    bool blueText = false;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            blueText = blueText || (pixel.blue() > 200 && pixel.red() < 120 && pixel.green() < 120);
+        }
+    EXPECT_TRUE(blueText);
+}
+
+TEST(ButtonPlus, MenuItemsReportTheirIndexAndKey) {
+    ButtonPlus button(QStringLiteral("검색"));
+    QSignalSpy clicks(&button, &ButtonPlus::menuItemClick);
+    button.addMenuItem(QStringLiteral("셀 색상 바꾸기"), QStringLiteral("colour"));
+    button.addMenuItem(QStringLiteral("Shuffle!"));
+    button.addMenuItem(QStringLiteral("-"));
+    button.addMenuItem(QStringLiteral("셀에 메모 & 넣기"), QStringLiteral("memo"));
+    ASSERT_EQ(button.menuItemCount(), 4);
+    EXPECT_TRUE(button.dropMenu()->actions()[2]->isSeparator());
+    EXPECT_EQ(button.menuItemCaption(4), QStringLiteral("셀에 메모 & 넣기"));
+
+    button.dropMenu()->actions()[3]->trigger();
+    button.dropMenu()->actions()[1]->trigger();
+    ASSERT_EQ(clicks.count(), 2);
+    EXPECT_EQ(clicks[0], QVariantList({4, QStringLiteral("memo")}));
+    EXPECT_EQ(clicks[1], QVariantList({2, QString()}));
+
+    button.setMenuItemCaption(2, QStringLiteral("섞기"));
+    EXPECT_EQ(button.menuItemCaption(2), QStringLiteral("섞기"));
+    button.clearMenu();
+    EXPECT_EQ(button.menuItemCount(), 0);
+    button.addMenuItem(QStringLiteral("다시"), QStringLiteral("again"));
+    button.dropMenu()->actions()[0]->trigger();
+    EXPECT_EQ(clicks.last(), QVariantList({1, QStringLiteral("again")}));
+}
+
+TEST(ButtonPlus, AnyMouseButtonIsReportedWithItsPosition) {
+    ButtonPlus split(QStringLiteral("강의명 검색"));
+    split.resize(193, 25);
+    QSignalSpy presses(&split, &ButtonPlus::mouseButton);
+    QSignalSpy clicks(&split, &QPushButton::clicked);
+    QTest::mouseClick(&split, Qt::LeftButton, {}, QPoint(171, 10));
+    QTest::mouseClick(&split, Qt::RightButton, Qt::ShiftModifier, QPoint(100, 10));
+    ASSERT_EQ(presses.count(), 2);
+    EXPECT_EQ(presses[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+    EXPECT_EQ(presses[0][2].toInt(), 171);
+    EXPECT_EQ(presses[1][0].value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(presses[1][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+    EXPECT_EQ(presses[1][2].toInt(), 100);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,406 @@
+#include "platform/ui/vbalGrid.h"
+
+#include "common/course_list_file.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using platform::vbalGrid;
+
+CourseListRow course(const QString& num, const QString& name, qint32 colour, qint32 stamp) {
+    CourseListRow row;
+    row.cells[0] = num;
+    row.cells[1] = name;
+    row.cells[6] = QStringLiteral("월5-2");
+    row.data = {colour, 40, 1101, stamp};
+    return row;
+}
+
+class VbalGridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid = std::make_unique<vbalGrid>();
+        for (const char* key : CourseListRow::Keys)
+            grid->defineColumn(QString::fromLatin1(key), QString::fromLatin1(key), 60);
+        grid->setKeyColumn(grid->columnIndex(QStringLiteral("fullnum")));
+        grid->setDefaultRowHeight(20);
+        grid->appendRows({course(QStringLiteral("10.001-01"), QStringLiteral("가"), 1, 20141),
+                          course(QStringLiteral("10.002-01"), QStringLiteral("나"), 2, 20141),
+                          course(QStringLiteral("10.003-01"), QStringLiteral("다"), 3, 20141),
+                          course(QStringLiteral("10.004-01"), QStringLiteral("라"), 4, 20141)});
+        grid->resize(900, 300);
+    }
+
+    void show() {
+        grid->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    }
+
+    QPoint cellCentre(int row, int column) const {
+        return grid->visualRect(grid->model()->index(row - 1, column - 1)).center();
+    }
+
+    void click(int row, int column, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cellCentre(row, column));
+    }
+
+    QList<CourseListRow> allRows() const { return *grid->listModel()->courseListRows(); }
+
+    std::unique_ptr<vbalGrid> grid;
+};
+
+TEST_F(VbalGridTest, ColumnsAreDefinedByKeyAndCountFromOne) {
+    EXPECT_EQ(grid->columns(), 14);
+    EXPECT_EQ(grid->columnIndex(QStringLiteral("fullnum")), 1);
+    EXPECT_EQ(grid->columnIndex(QStringLiteral("bigo")), 14);
+    EXPECT_EQ(grid->columnIndex(QStringLiteral("file")), 0);
+    EXPECT_EQ(grid->columnKey(7), QStringLiteral("time"));
+    EXPECT_EQ(grid->keyColumn(), 1);
+    EXPECT_EQ(grid->defineColumn(QStringLiteral("name"), QStringLiteral("again"), 10), 0);
+
+    vbalGrid timetable;
+    EXPECT_EQ(timetable.defineColumn(QStringLiteral("kyoshi"), QStringLiteral("교시"), 77,
+                                     Qt::AlignLeft, true, true),
+              1);
+    EXPECT_EQ(timetable.defineColumn(QStringLiteral("mon"), QStringLiteral("월요일"), 97,
+                                     Qt::AlignLeft, false, true),
+              2);
+    timetable.setDefaultRowHeight(19);
+    for (int i = 0; i < 28; ++i)
+        timetable.appendRow();
+    EXPECT_EQ(timetable.columnWidth(0), 77);
+    EXPECT_EQ(timetable.horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_TRUE(timetable.isColumnHidden(1));
+    EXPECT_EQ(timetable.rowHeight(27), 19);
+    EXPECT_EQ(timetable.rows(), 28);
+}
+
+TEST_F(VbalGridTest, CellsAreWrittenAndReadFromOne) {
+    EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("나"));
+    EXPECT_EQ(grid->cellData(2, 1), 2);
+    EXPECT_EQ(grid->cellData(2, 4), 20141);
+    EXPECT_TRUE(grid->setCell(3, 8, QStringLiteral(" "), Qt::AlignHCenter, QColor(252, 252, 230),
+                              QColor(0x40, 0x40, 0x40)));
+    EXPECT_EQ(grid->cellText(3, 8), QStringLiteral(" "));
+    EXPECT_EQ(grid->cellLook(3, 8).back, QColor(252, 252, 230));
+    EXPECT_TRUE(grid->setCell(3, 8));
+    EXPECT_EQ(grid->cellText(3, 8), QString());
+    EXPECT_EQ(grid->cellLook(3, 8), platform::CellLook());
+
+    EXPECT_TRUE(grid->setCellText(5, 1, QStringLiteral("99.999001"))) << "the next row appends";
+    EXPECT_EQ(grid->rows(), 5);
+    EXPECT_FALSE(grid->setCellData(7, 1, 1)) << "further out is refused";
+    EXPECT_FALSE(grid->setCell(0, 1, QStringLiteral("x")));
+    EXPECT_EQ(grid->rows(), 5);
+    EXPECT_EQ(grid->cellText(9, 1), QString());
+}
+
+TEST_F(VbalGridTest, SettingTheRowFromCodeRaisesNoSelectionChange) {
+    show();
+    QSignalSpy changes(grid.get(), &vbalGrid::selectionChange);
+    EXPECT_TRUE(grid->setSelectedRow(3));
+    EXPECT_EQ(grid->selectedRow(), 3);
+    EXPECT_TRUE(grid->setSelectedRow(1));
+    EXPECT_EQ(grid->selectedRow(), 1);
+    EXPECT_FALSE(grid->setSelectedRow(5));
+    EXPECT_EQ(grid->selectedRow(), 1);
+    grid->sortRows(2, Qt::DescendingOrder);
+    EXPECT_EQ(grid->selectedRow(), 4) << "the selection follows its row";
+    EXPECT_EQ(grid->cellText(grid->selectedRow(), 2), QStringLiteral("가"));
+    EXPECT_TRUE(grid->removeRow(1));
+    EXPECT_TRUE(grid->setSelectedRow(0));
+    EXPECT_EQ(grid->selectedRow(), 0);
+
+    // A later click that changes nothing does not report the earlier change from code.
+    grid->setSelectedRow(2);
+    click(2, 1);
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(VbalGridTest, TheUsersSelectionRaisesSelectionChange) {
+    show();
+    QSignalSpy changes(grid.get(), &vbalGrid::selectionChange);
+    click(2, 3);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0], QVariantList({2, 3}));
+    EXPECT_EQ(grid->selectedRow(), 2);
+
+    click(2, 3);
+    EXPECT_EQ(changes.count(), 1) << "clicking the current cell again changes nothing";
+
+    QTest::keyClick(grid->viewport(), Qt::Key_Down);
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes[1], QVariantList({3, 3}));
+}
+
+TEST_F(VbalGridTest, DeselectingClearsTheCurrentRow) {
+    show();
+    QSignalSpy changes(grid.get(), &vbalGrid::selectionChange);
+    click(2, 1);
+    ASSERT_EQ(grid->selectedRow(), 2);
+    click(2, 1, Qt::ControlModifier);
+    EXPECT_EQ(grid->selectedRow(), 0);
+    EXPECT_FALSE(grid->currentIndex().isValid());
+    EXPECT_EQ(changes.count(), 1) << "deselecting raises nothing";
+
+    grid->setSelectedRow(3);
+    grid->deselectAll();
+    EXPECT_EQ(grid->selectedRow(), 0);
+    EXPECT_FALSE(grid->currentIndex().isValid());
+}
+
+TEST_F(VbalGridTest, RemovingRowsKeepsOrDropsTheSelection) {
+    grid->setSelectedRow(3);
+    EXPECT_TRUE(grid->removeRow(1));
+    EXPECT_EQ(grid->rows(), 3);
+    EXPECT_EQ(grid->selectedRow(), 2) << "the rows below move up";
+    EXPECT_EQ(grid->cellText(2, 1), QStringLiteral("10.003-01"));
+    EXPECT_TRUE(grid->removeRow(2));
+    EXPECT_EQ(grid->selectedRow(), 0) << "removing the current row leaves none";
+    EXPECT_FALSE(grid->removeRow(3));
+    grid->clearRows();
+    EXPECT_EQ(grid->rows(), 0);
+    EXPECT_EQ(grid->columns(), 14);
+}
+
+TEST_F(VbalGridTest, SortKeepsNumbersWithTheirRows) {
+    grid->appendRows({course(QStringLiteral("10.000-01"), QStringLiteral("나"), 5, 0)});
+    grid->sortRows(2, Qt::AscendingOrder);
+    QStringList nums;
+    QList<qint32> colours;
+    for (int r = 1; r <= grid->rows(); ++r) {
+        nums.append(grid->cellText(r, 1));
+        colours.append(grid->cellData(r, 1));
+    }
+    EXPECT_EQ(nums, QStringList({"10.001-01", "10.002-01", "10.000-01", "10.003-01", "10.004-01"}));
+    EXPECT_EQ(colours, QList<qint32>({1, 2, 5, 3, 4}));
+    EXPECT_EQ(grid->horizontalHeader()->sortIndicatorSection(), 1);
+}
+
+TEST_F(VbalGridTest, KeyAndMouseAnswersCanStopTheGrid) {
+    show();
+    click(1, 1);
+    QSignalSpy changes(grid.get(), &vbalGrid::selectionChange);
+    QList<int> keys;
+    bool proceed = false;
+    QObject::connect(grid.get(), &vbalGrid::keyDown, grid.get(),
+                     [&](int key, Qt::KeyboardModifiers, bool& answer) {
+                         keys.append(key);
+                         answer = proceed;
+                     });
+    QTest::keyClick(grid->viewport(), Qt::Key_Down);
+    EXPECT_EQ(grid->selectedRow(), 1);
+    QTest::keyClick(grid->viewport(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(keys.first(), Qt::Key_Down);
+    EXPECT_EQ(keys.last(), Qt::Key_Insert);
+
+    QList<Qt::MouseButton> presses;
+    QPoint where;
+    QObject::connect(
+        grid.get(), &vbalGrid::mouseDown, grid.get(),
+        [&](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y, bool& answer) {
+            presses.append(button);
+            where = QPoint(x, y);
+            answer = proceed;
+        });
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cellCentre(3, 2));
+    EXPECT_EQ(grid->selectedRow(), 1);
+    EXPECT_EQ(presses, QList<Qt::MouseButton>({Qt::RightButton}));
+    EXPECT_EQ(where, cellCentre(3, 2));
+    EXPECT_EQ(grid->cellAtPoint(where.x(), where.y()), std::make_pair(3, 2));
+    EXPECT_EQ(changes.count(), 0);
+
+    proceed = true;
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cellCentre(3, 2));
+    EXPECT_EQ(grid->selectedRow(), 3);
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(VbalGridTest, DoubleClickAndColumnClickReportTheirCell) {
+    show();
+    QSignalSpy doubles(grid.get(), &vbalGrid::doubleClick);
+    QSignalSpy columns(grid.get(), &vbalGrid::columnClick);
+    click(4, 2);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(4, 2));
+    ASSERT_EQ(doubles.count(), 1);
+    EXPECT_EQ(doubles[0], QVariantList({4, 2}));
+
+    QHeaderView* header = grid->horizontalHeader();
+    const int x = header->sectionViewportPosition(6) + header->sectionSize(6) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    ASSERT_EQ(columns.count(), 1);
+    EXPECT_EQ(columns[0], QVariantList({7}));
+    EXPECT_EQ(grid->cellText(1, 2), QStringLiteral("가")) << "a header click sorts nothing itself";
+}
+
+TEST_F(VbalGridTest, CellsKindMarksCellsOneByOne) {
+    vbalGrid picker;
+    picker.setSelectionKind(vbalGrid::SelectionKind::Cells);
+    for (const char* key : {"kyoshi", "mon", "tue"})
+        picker.defineColumn(QString::fromLatin1(key), QString(), 60);
+    for (int i = 0; i < 28; ++i)
+        picker.appendRow();
+    picker.setCellSelected(3, 2, true);
+    picker.setCellSelected(4, 3, true);
+    EXPECT_TRUE(picker.cellSelected(3, 2));
+    EXPECT_TRUE(picker.cellSelected(4, 3));
+    EXPECT_FALSE(picker.cellSelected(4, 2));
+    picker.deselectAll();
+    EXPECT_FALSE(picker.cellSelected(3, 2));
+
+    vbalGrid timetable;
+    timetable.setSelectionKind(vbalGrid::SelectionKind::Cell);
+    timetable.defineColumn(QStringLiteral("kyoshi"), QString(), 60);
+    timetable.defineColumn(QStringLiteral("mon"), QString(), 60);
+    timetable.appendRow();
+    timetable.appendRow();
+    timetable.setCellSelected(1, 2, true);
+    timetable.setCellSelected(2, 2, true);
+    EXPECT_FALSE(timetable.cellSelected(1, 2)) << "one cell at a time";
+    EXPECT_TRUE(timetable.cellSelected(2, 2));
+}
+
+TEST_F(VbalGridTest, RedrawSwitchesPainting) {
+    grid->setRedraw(false);
+    EXPECT_FALSE(grid->redraw());
+    EXPECT_FALSE(grid->updatesEnabled());
+    grid->setRedraw(true);
+    EXPECT_TRUE(grid->updatesEnabled());
+    grid->setHeaderVisible(false);
+    EXPECT_FALSE(grid->headerVisible());
+    grid->setColumnTag(3, QStringLiteral("DESC"));
+    EXPECT_EQ(grid->columnTag(3), QStringLiteral("DESC"));
+    EXPECT_EQ(grid->columnTag(2), QString());
+}
+
+TEST_F(VbalGridTest, FileRoundTripReplacesEveryRow) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.tvl"));
+    grid->setCellText(2, 14, QStringLiteral("비고\t\"따옴표\"\r\n다음 줄"));
+    grid->setCellData(3, 2, std::numeric_limits<qint32>::min());
+    QString error;
+    ASSERT_TRUE(grid->saveRowsToFile(path, &error)) << error.toStdString();
+
+    vbalGrid other;
+    for (const char* key : CourseListRow::Keys)
+        other.defineColumn(QString::fromLatin1(key), QString(), 60);
+    other.appendRows({course(QStringLiteral("77.777-07"), QStringLiteral("옛"), 9, 9)});
+    other.setSelectedRow(1);
+    ASSERT_TRUE(other.loadRowsFromFile(path, &error)) << error.toStdString();
+    EXPECT_EQ(*other.listModel()->courseListRows(), allRows());
+    EXPECT_EQ(other.selectedRow(), 0);
+
+    vbalGrid timetable;
+    timetable.defineColumn(QStringLiteral("kyoshi"), QString(), 60);
+    EXPECT_FALSE(timetable.saveRowsToFile(dir.filePath(QStringLiteral("b.tvl")), &error));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("b.tvl"))));
+    EXPECT_FALSE(timetable.loadRowsFromFile(path, &error));
+    EXPECT_EQ(timetable.rows(), 0);
+}
+
+TEST_F(VbalGridTest, DamagedFilesAreRefusedAndRowsStay) {
+    const QByteArray cells = R"(["a","b","c","d","e","f","g","h","i","j","k","l","m","n"])";
+    const QByteArray data = "[1,2,3,4]";
+    auto file = [](const QByteArray& rows,
+                   const QByteArray& head = R"("format":"tavelor-course-list","version":1)") {
+        return "{" + head + R"(,"rows":)" + rows + "}";
+    };
+    auto oneRow = [&](const QByteArray& cellsJson, const QByteArray& dataJson) {
+        return file(R"([{"cells":)" + cellsJson + R"(,"data":)" + dataJson + "}]");
+    };
+    QByteArray badUtf8 = oneRow(cells, data);
+    badUtf8.replace("\"a\"", "\"\xff\xfe\"");
+    QByteArray thirteen = cells;
+    thirteen.replace(R"("a",)", "");
+    QByteArray nonString = cells;
+    nonString.replace(R"("c")", "3");
+    QByteArray nullCell = cells;
+    nullCell.replace(R"("c")", "null");
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty file", ""},
+        {"not JSON", "fullnum\tname\r\n10.001-01\t가"},
+        {"binary", QByteArray::fromHex("d0cf11e0a1b11ae1000000003e000300")},
+        {"cut short", oneRow(cells, data).chopped(3)},
+        {"trailing garbage", oneRow(cells, data) + "x"},
+        {"second document", oneRow(cells, data) + "{}"},
+        {"array at the top", "[" + oneRow(cells, data) + "]"},
+        {"wrong format tag", file("[]", R"("format":"tavelor-favourites","version":1)")},
+        {"no format tag", file("[]", R"("version":1)")},
+        {"version 2", file("[]", R"("format":"tavelor-course-list","version":2)")},
+        {"version as text", file("[]", R"("format":"tavelor-course-list","version":"1")")},
+        {"no rows", R"({"format":"tavelor-course-list","version":1})"},
+        {"rows not a list", file("{}")},
+        {"extra top-level key", file("[]", R"("format":"tavelor-course-list","version":1,"x":0)")},
+        {"row not an object", file(R"([["a"]])")},
+        {"row without data", file(R"([{"cells":)" + cells + "}]")},
+        {"row with extra key",
+         file(R"([{"cells":)" + cells + R"(,"data":)" + data + R"(,"memo":""}])")},
+        {"13 cells", oneRow(thirteen, data)},
+        {"15 cells", oneRow(cells.chopped(1) + R"(,"o"])", data)},
+        {"number as cell", oneRow(nonString, data)},
+        {"null cell", oneRow(nullCell, data)},
+        {"3 numbers", oneRow(cells, "[1,2,3]")},
+        {"5 numbers", oneRow(cells, "[1,2,3,4,5]")},
+        {"fraction", oneRow(cells, "[1,2.5,3,4]")},
+        {"number as text", oneRow(cells, R"([1,"2",3,4])")},
+        {"above 32 bits", oneRow(cells, "[2147483648,2,3,4]")},
+        {"below 32 bits", oneRow(cells, "[-2147483649,2,3,4]")},
+        {"huge exponent", oneRow(cells, "[1e300,2,3,4]")},
+        {"boolean number", oneRow(cells, "[true,2,3,4]")},
+        {"invalid UTF-8", badUtf8},
+    };
+
+    QTemporaryDir dir;
+    const QList<CourseListRow> before = allRows();
+    grid->setSelectedRow(2);
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("damaged.tvl"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.bytes);
+        out.close();
+        QString error;
+        EXPECT_FALSE(grid->loadRowsFromFile(path, &error)) << c.what;
+        EXPECT_TRUE(error.contains(QStringLiteral("damaged.tvl"))) << c.what;
+        EXPECT_EQ(allRows(), before) << c.what;
+        EXPECT_EQ(grid->selectedRow(), 2) << c.what;
+    }
+
+    // The well-formed file the cases were cut from does load.
+    const QString good = dir.filePath(QStringLiteral("good.tvl"));
+    QFile out(good);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(oneRow(cells, "[-2147483648,0,1101,2147483647]"));
+    out.close();
+    QString error;
+    ASSERT_TRUE(grid->loadRowsFromFile(good, &error)) << error.toStdString();
+    ASSERT_EQ(grid->rows(), 1);
+    EXPECT_EQ(grid->cellText(1, 14), QStringLiteral("n"));
+    EXPECT_EQ(grid->cellData(1, 4), 2147483647);
+}
+
+TEST_F(VbalGridTest, ModelStaysConsistentUnderGridOperations) {
+    QAbstractItemModelTester tester(grid->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    grid->setSelectedRow(2);
+    grid->sortRows(1, Qt::DescendingOrder);
+    grid->setCellText(5, 2, QStringLiteral("마"));
+    grid->removeRow(2);
+    grid->clearRows();
+    grid->appendRows({course(QStringLiteral("1"), QStringLiteral("a"), 0, 0)});
+    EXPECT_EQ(grid->rows(), 1);
+}
+
+} // namespace
