@@ -1,33 +1,27 @@
 #include "platform/message_box.h"
 
-#include <stdexcept>
+#include "platform/seam_slot.h"
 
 namespace platform {
 namespace {
 
-// Until the program installs the real boxes, a box is a programming error: nothing
-// may ask the user before the application is set up.
 class NoMessageBoxes final : public MessageBoxes {
 public:
     MsgAnswer show(const QString& text, MsgButtons, MsgIcon, const QString&) override {
-        throw std::logic_error("message box shown with no implementation installed: " +
-                               text.toStdString());
+        refuseUninstalled("message box \"" + text.toStdString() + "\"");
     }
 };
 
-std::unique_ptr<MessageBoxes>& current() {
-    static std::unique_ptr<MessageBoxes> boxes = std::make_unique<NoMessageBoxes>();
-    return boxes;
-}
+using Slot = SeamSlot<MessageBoxes, NoMessageBoxes>;
 
 } // namespace
 
-MessageBoxes& messageBoxes() { return *current(); }
+MessageBoxes& messageBoxes() {
+    return Slot::get();
+}
 
 std::unique_ptr<MessageBoxes> setMessageBoxes(std::unique_ptr<MessageBoxes> boxes) {
-    auto old = std::move(current());
-    current() = boxes ? std::move(boxes) : std::make_unique<NoMessageBoxes>();
-    return old;
+    return Slot::replace(std::move(boxes));
 }
 
 } // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/system_clock.h"
+
+namespace platform {
+
+// The operating system's clock. Setting it needs the right to change the system time.
+class RealSystemClock final : public SystemClock {
+public:
+    QDateTime now() const override;
+    bool setTimeOfDay(const QTime& time) override;
+};
+
+} // namespace platform

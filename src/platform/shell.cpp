@@ -1,0 +1,42 @@
+#include "platform/shell.h"
+
+#include "platform/seam_slot.h"
+
+namespace platform {
+namespace {
+
+class NoShell final : public Shell {
+public:
+    bool openWebPage(const QUrl& url) override {
+        refuseUninstalled("shell open of " + url.toString().toStdString());
+    }
+    bool openFile(const QString& path) override {
+        refuseUninstalled("shell open of " + path.toStdString());
+    }
+    bool openFolder(const QString& path) override {
+        refuseUninstalled("shell open of folder " + path.toStdString());
+    }
+    bool startProgram(const QString& program, const QStringList&, const QString&) override {
+        refuseUninstalled("start of " + program.toStdString());
+    }
+};
+
+using Slot = SeamSlot<Shell, NoShell>;
+
+} // namespace
+
+Shell& shell() {
+    return Slot::get();
+}
+
+std::unique_ptr<Shell> setShell(std::unique_ptr<Shell> next) {
+    return Slot::replace(std::move(next));
+}
+
+bool isWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.isRelative() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+} // namespace platform

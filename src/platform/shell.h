@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+
+namespace platform {
+
+// Hands things to the desktop: web pages to the browser, files and folders to their
+// usual programs, and starts outside programs. Every call reports whether it succeeded.
+// Programs get their arguments as a list, one item each, and are never run through a
+// command interpreter.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Only absolute http and https addresses are opened; anything else fails.
+    virtual bool openWebPage(const QUrl& url) = 0;
+    virtual bool openFile(const QString& path) = 0;
+    virtual bool openFolder(const QString& path) = 0;
+    // Starts `program` detached; an empty `workingDir` keeps the current one.
+    virtual bool startProgram(const QString& program, const QStringList& arguments,
+                              const QString& workingDir = QString()) = 0;
+};
+
+Shell& shell();
+// Installs the implementation in use; returns the previous one.
+std::unique_ptr<Shell> setShell(std::unique_ptr<Shell> shell);
+
+// True for the only addresses the program hands to a browser.
+bool isWebAddress(const QUrl& url);
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#include "support/scripted_system_clock.h"
+
+namespace testsupport {
+
+class ScriptedSystemClock::Forwarder final : public platform::SystemClock {
+public:
+    explicit Forwarder(ScriptedSystemClock& owner) : owner_(owner) {}
+
+    QDateTime now() const override { return owner_.now_; }
+
+    bool setTimeOfDay(const QTime& time) override {
+        owner_.calls_.push_back(time);
+        const bool allowed =
+            owner_.answers_.next(QStringLiteral("set time of day to %1").arg(time.toString()))
+                .value_or(false);
+        if (allowed)
+            owner_.now_ = QDateTime(owner_.now_.date(), time);
+        return allowed;
+    }
+
+private:
+    ScriptedSystemClock& owner_;
+};
+
+ScriptedSystemClock::ScriptedSystemClock(const QDateTime& now)
+    : now_(now), install_(platform::setSystemClock, std::make_unique<Forwarder>(*this)) {}
+
+ScriptedSystemClock& ScriptedSystemClock::expectSet() {
+    answers_.push(true);
+    return *this;
+}
+
+ScriptedSystemClock& ScriptedSystemClock::expectRefusal() {
+    answers_.push(false);
+    return *this;
+}
+
+} // namespace testsupport
