@@ -65,8 +65,9 @@ TEST(ScriptedFileDialogs, MistakesOfTheScriptFailAndCancel) {
     std::optional<FileChoice> choice = FileChoice{};
 
     files.expectOpen(QStringLiteral("/nonexistent/a.tvl"));
-    EXPECT_NONFATAL_FAILURE(choice = platform::fileDialogs().save(timetableRequest()),
-                            "scripted a open dialog, but the code showed save dialog");
+    EXPECT_NONFATAL_FAILURE(
+        choice = platform::fileDialogs().save(timetableRequest()),
+        "scripted answer is for the open dialog, but the code showed save dialog");
     EXPECT_FALSE(choice);
 
     files.expectOpen(QStringLiteral("/nonexistent/a.tvl"));

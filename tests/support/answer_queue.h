@@ -3,6 +3,7 @@
 #include <QString>
 #include <deque>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,8 +37,6 @@ public:
         answers_.pop_front();
         return answer;
     }
-
-    std::size_t pending() const { return answers_.size(); }
 
 private:
     std::string seam_;

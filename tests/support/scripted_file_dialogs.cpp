@@ -7,6 +7,22 @@ namespace testsupport {
 using platform::FileChoice;
 using platform::FileDialogRequest;
 
+namespace {
+
+const char* kindName(FileDialogKind kind) {
+    switch (kind) {
+    case FileDialogKind::Open:
+        return "open";
+    case FileDialogKind::Save:
+        return "save";
+    case FileDialogKind::Folder:
+        return "folder";
+    }
+    return "?";
+}
+
+} // namespace
+
 class ScriptedFileDialogs::Forwarder final : public platform::FileDialogs {
 public:
     explicit Forwarder(ScriptedFileDialogs& owner) : owner_(owner) {}
@@ -82,23 +98,11 @@ std::optional<ScriptedFileDialogs::Answer> ScriptedFileDialogs::next(const FileD
     if (!answer || !answer->kind)
         return std::nullopt;
     if (*answer->kind != call.kind) {
-        ADD_FAILURE() << "scripted a " << kindName(*answer->kind) << " dialog, but the code showed "
-                      << described.toStdString();
+        ADD_FAILURE() << "scripted answer is for the " << kindName(*answer->kind)
+                      << " dialog, but the code showed " << described.toStdString();
         return std::nullopt;
     }
     return answer;
-}
-
-const char* kindName(FileDialogKind kind) {
-    switch (kind) {
-    case FileDialogKind::Open:
-        return "open";
-    case FileDialogKind::Save:
-        return "save";
-    case FileDialogKind::Folder:
-        return "folder";
-    }
-    return "?";
 }
 
 } // namespace testsupport

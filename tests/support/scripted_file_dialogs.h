@@ -52,6 +52,4 @@ private:
     SeamInstall<platform::FileDialogs> install_;
 };
 
-const char* kindName(FileDialogKind kind);
-
 } // namespace testsupport

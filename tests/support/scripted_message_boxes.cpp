@@ -5,6 +5,41 @@ namespace testsupport {
 using platform::MsgAnswer;
 using platform::MsgButtons;
 
+namespace {
+
+// The answer a box with these buttons gives when the user backs out.
+MsgAnswer cautiousAnswer(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+        return MsgAnswer::No;
+    case MsgButtons::OkCancel:
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::RetryCancel:
+        break;
+    }
+    return MsgAnswer::Cancel;
+}
+
+bool offers(MsgButtons buttons, MsgAnswer answer) {
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return answer == MsgAnswer::Ok;
+    case MsgButtons::OkCancel:
+        return answer == MsgAnswer::Ok || answer == MsgAnswer::Cancel;
+    case MsgButtons::YesNo:
+        return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
+    case MsgButtons::YesNoCancel:
+        return answer == MsgAnswer::Yes || answer == MsgAnswer::No || answer == MsgAnswer::Cancel;
+    case MsgButtons::RetryCancel:
+        return answer == MsgAnswer::Retry || answer == MsgAnswer::Cancel;
+    }
+    return false;
+}
+
+} // namespace
+
 class ScriptedMessageBoxes::Forwarder final : public platform::MessageBoxes {
 public:
     explicit Forwarder(ScriptedMessageBoxes& owner) : owner_(owner) {}
@@ -38,36 +73,6 @@ MsgAnswer ScriptedMessageBoxes::answer(const MessageBoxCall& call) {
         return cautiousAnswer(call.buttons);
     }
     return *scripted;
-}
-
-MsgAnswer cautiousAnswer(MsgButtons buttons) {
-    switch (buttons) {
-    case MsgButtons::Ok:
-        return MsgAnswer::Ok;
-    case MsgButtons::YesNo:
-        return MsgAnswer::No;
-    case MsgButtons::OkCancel:
-    case MsgButtons::YesNoCancel:
-    case MsgButtons::RetryCancel:
-        break;
-    }
-    return MsgAnswer::Cancel;
-}
-
-bool offers(MsgButtons buttons, MsgAnswer answer) {
-    switch (buttons) {
-    case MsgButtons::Ok:
-        return answer == MsgAnswer::Ok;
-    case MsgButtons::OkCancel:
-        return answer == MsgAnswer::Ok || answer == MsgAnswer::Cancel;
-    case MsgButtons::YesNo:
-        return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
-    case MsgButtons::YesNoCancel:
-        return answer == MsgAnswer::Yes || answer == MsgAnswer::No || answer == MsgAnswer::Cancel;
-    case MsgButtons::RetryCancel:
-        return answer == MsgAnswer::Retry || answer == MsgAnswer::Cancel;
-    }
-    return false;
 }
 
 } // namespace testsupport

@@ -31,7 +31,6 @@ public:
 
     ScriptedMessageBoxes& expect(platform::MsgAnswer answer);
     const std::vector<MessageBoxCall>& calls() const { return calls_; }
-    std::size_t pending() const { return answers_.pending(); }
 
 private:
     class Forwarder;
@@ -41,10 +40,6 @@ private:
     std::vector<MessageBoxCall> calls_;
     SeamInstall<platform::MessageBoxes> install_;
 };
-
-// The answer a box with these buttons gives when the user backs out.
-platform::MsgAnswer cautiousAnswer(platform::MsgButtons buttons);
-bool offers(platform::MsgButtons buttons, platform::MsgAnswer answer);
 
 } // namespace testsupport
 
