@@ -1,0 +1,102 @@
+#include "preview/selected_course.h"
+
+namespace preview {
+namespace {
+
+// Cells by their list column, counted from 1.
+enum Column {
+    Number = 1,
+    Name = 2,
+    Professor = 3,
+    Credits = 6,
+    Time = 7,
+    Rooms = 8,
+    Area = 9,
+    Remark = 14,
+};
+
+QString& cell(CourseListRow& row, int column) {
+    return row.cells[column - 1];
+}
+
+bool hasDayLetter(const QString& timeString) {
+    for (QChar day : QStringView(u"월화수목금토")) {
+        if (timeString.contains(day))
+            return true;
+    }
+    return false;
+}
+
+TimeCheck checkTime(const QString& timeString, const QString& courseName) {
+    if (timeString == u"null" || timeString == u"Null")
+        return TimeCheck::Untimed;
+    if (timeString.contains(u"미정"))
+        return TimeCheck::Undecided;
+    if (courseName.contains(u"(사이버강"))
+        return TimeCheck::CyberLecture;
+    if (!hasDayLetter(timeString) || timeString.size() < 2)
+        return TimeCheck::NotRegistered;
+    return TimeCheck::Drawable;
+}
+
+// The area of an area text "area (department)": the part before its first " (".
+QString areaOf(const QString& section) {
+    const qsizetype cut = section.indexOf(u" (");
+    return cut < 0 ? section : section.left(cut);
+}
+
+} // namespace
+
+bool isUserBlock(const QString& courseNumber) {
+    return courseNumber.startsWith(u"99.999");
+}
+
+CourseSelection selectCourse(const CourseListRow& row, CourseList source) {
+    CourseSelection selection;
+    selection.course = {row, source};
+    CourseListRow& shown = selection.course.row;
+    for (int column : {Professor, Rooms}) {
+        if (cell(shown, column).isNull()) {
+            cell(shown, column) = QStringLiteral(" ");
+            selection.repairedColumns << column;
+        }
+    }
+
+    DetailPanel& panel = selection.panel;
+    panel.labelnum = cell(shown, Number);
+    panel.Labelname = cell(shown, Name);
+    panel.Labelprof = cell(shown, Professor);
+    panel.Labelhak = cell(shown, Credits);
+    panel.Labeltimex = cell(shown, Time);
+    panel.Labelwhere = cell(shown, Rooms);
+    panel.labelbigo2 = cell(shown, Remark);
+    panel.LabeltimexToolTip = panel.Labeltimex;
+    const bool userBlock = isUserBlock(panel.labelnum);
+    if (!userBlock)
+        panel.areaText = areaOf(cell(shown, Area));
+
+    if (source == CourseList::TimetableList) {
+        selection.check = TimeCheck::Unchecked;
+    } else {
+        selection.check = checkTime(panel.Labeltimex, panel.Labelname);
+        if (selection.check == TimeCheck::Undecided) {
+            selection.refusal = messages::undecidedTime();
+            selection.paintingBeforeRefusal = source == CourseList::SearchResults;
+        } else if (selection.check == TimeCheck::NotRegistered) {
+            selection.refusal = messages::timeNotRegistered();
+        }
+        if (selection.check != TimeCheck::Drawable)
+            return selection;
+    }
+
+    selection.time = NormaliseTimeString(panel.Labeltimex, panel.Labelwhere);
+    panel.Labeltimex = selection.time.text;
+    if (source == CourseList::TimetableList)
+        panel.LabeltimexToolTip = selection.time.text;
+    // A user block has no remark to show once it is on display.
+    if (userBlock)
+        panel.labelbigo2.clear();
+    return selection;
+}
+
+} // namespace preview

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "common/course_list_row.h"
+#include "preview/normalise_time_string.h"
+#include "preview/preview_messages.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace preview {
+
+// The three course lists of the main window.
+enum class CourseList { SearchResults, TimetableList, Favourites };
+
+// The selected course (SelectedCourse) as its source row held it when it was selected. An add
+// takes its placement, credits, colour and new timetable row from this copy, never from
+// whatever row is current when it runs.
+struct SelectedCourse {
+    CourseListRow row; // its 14 texts and 4 numbers, a Null professor or room as " "
+    CourseList source = CourseList::SearchResults;
+
+    friend bool operator==(const SelectedCourse&, const SelectedCourse&) = default;
+};
+
+// User-defined time blocks have numbers beginning "99.999".
+bool isUserBlock(const QString& courseNumber);
+
+// The detail panel's texts for the selected course, by label.
+struct DetailPanel {
+    QString labelnum;
+    QString Labelname;
+    QString Labelprof;
+    QString Labelhak;
+    QString Labeltimex;
+    QString Labelwhere;
+    QString labelbigo2;
+    // Each label's ToolTipText is its caption, except that Labeltimex's keeps the time as
+    // listed in the search results and the favourites; Label2's ToolTipText is labelnum.
+    QString LabeltimexToolTip;
+    // The new text of the area box (Combo1); nullopt leaves the box alone.
+    std::optional<QString> areaText;
+
+    friend bool operator==(const DetailPanel&, const DetailPanel&) = default;
+};
+
+// What the selection makes of the course's time.
+enum class TimeCheck {
+    Drawable,      // normalised, to be previewed
+    Untimed,       // "null" or "Null": no preview, no message
+    Undecided,     // holds "미정": no preview, a message
+    CyberLecture,  // the name holds "(사이버강": no preview, no message
+    NotRegistered, // no day letter, or a single character: no preview, a message
+    Unchecked,     // the timetable list: normalised, checked for nothing, never previewed
+};
+
+struct CourseSelection {
+    SelectedCourse course;
+    DetailPanel panel;
+    // List columns (1 to 14) whose Null cell becomes " " in the list itself.
+    QList<int> repairedColumns;
+    TimeCheck check = TimeCheck::Unchecked;
+    // The message box of a refused time; the selection ends after it.
+    std::optional<PanelMessage> refusal;
+    // The list paints again before the refusal is shown rather than after it.
+    bool paintingBeforeRefusal = false;
+    // The normalised time and the rooms counted with it, when check is Drawable or Unchecked.
+    NormalisedTimeString time;
+};
+
+// The selection of row `row` of a course list: the snapshot, the panel and the decision on its
+// time, as a search result, a favourite or a timetable entry shows it.
+CourseSelection selectCourse(const CourseListRow& row, CourseList source);
+
+} // namespace preview
