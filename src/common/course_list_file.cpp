@@ -1,11 +1,12 @@
 #include "common/course_list_file.h"
 
+#include "common/atomic_write.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSet>
 #include <cmath>
 #include <limits>
@@ -147,17 +148,9 @@ bool save(const QString& path, const QList<CourseListRow>& rows, QString* error)
                          .arg(QDir::toNativeSeparators(path), why);
         return false;
     };
-    const QByteArray bytes = serialise(rows);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    QString why;
+    if (!writeFileAtomically(path, serialise(rows), &why))
         return fail(why);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
     return true;
 }
 

@@ -1,10 +1,11 @@
 #include "common/sequential_file.h"
 
+#include "common/atomic_write.h"
+
 #include "common/cp949.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
@@ -47,18 +48,9 @@ bool SequentialWriter::save(const QString& path, QString* error) const {
     };
     if (!error_.isEmpty())
         return fail(error_);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    // QSaveFile::commit() does not see an error of its own final flush (a full disk, a
-    // file size limit) and would rename a cut file into place, so flush first.
-    if (file.write(bytes_) != bytes_.size() || !file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    QString why;
+    if (!writeFileAtomically(path, bytes_, &why))
         return fail(why);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
     return true;
 }
 
