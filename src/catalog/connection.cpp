@@ -1,0 +1,51 @@
+#include "catalog/connection.h"
+
+#include "catalog/database_error.h"
+#include "catalog/jet_dialect.h"
+
+#include <sqlite3.h>
+
+namespace catalog {
+
+Connection::Connection(const QString& path, Mode mode) {
+    int flags = SQLITE_OPEN_READONLY;
+    if (mode == Mode::ReadWrite)
+        flags = SQLITE_OPEN_READWRITE;
+    else if (mode == Mode::Create)
+        flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = db_ ? lastError() : std::string(sqlite3_errstr(rc));
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DatabaseError(message);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    if (jet::registerDialect(db_) != SQLITE_OK) {
+        const std::string message = lastError();
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DatabaseError(message);
+    }
+}
+
+Connection::~Connection() {
+    // close_v2 waits for statements still open elsewhere instead of failing.
+    sqlite3_close_v2(db_);
+}
+
+void Connection::execute(const QString& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, jet::toSqlite(sql).toUtf8().constData(), nullptr, nullptr, &error) !=
+        SQLITE_OK) {
+        const std::string message = error ? error : lastError();
+        sqlite3_free(error);
+        throw DatabaseError(message);
+    }
+}
+
+std::string Connection::lastError() const {
+    return sqlite3_errmsg(db_);
+}
+
+} // namespace catalog
