@@ -1,0 +1,28 @@
+#include "search/clash_filter.h"
+
+#include "common/cell_token.h"
+#include "search/query_parts.h"
+
+namespace search {
+
+catalog::Query clashFilter(const CellText& timetableCell) {
+    catalog::Query conditions;
+    for (int column = 2; column <= 7; ++column) {
+        for (int row = 1; row <= 28; ++row) {
+            if (timetableCell(row, column).isEmpty())
+                continue;
+            if (!conditions.sql.isEmpty())
+                conditions += QStringLiteral(" AND ");
+            conditions += QStringLiteral("nouse4 not like ");
+            conditions += bound(u'*' + cellToken(row, column) + u'*');
+        }
+    }
+    if (conditions.sql.isEmpty())
+        return {};
+    catalog::Query filter{QStringLiteral(" AND ("), {}};
+    filter += conditions;
+    filter += QStringLiteral(")");
+    return filter;
+}
+
+} // namespace search
