@@ -1,0 +1,95 @@
+#include "search/result_fill.h"
+
+#include "catalog/database_error.h"
+#include "platform/course_list_model.h"
+#include "search/result_row.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <algorithm>
+
+namespace search {
+
+namespace {
+
+void centre(platform::CourseListModel& list, int firstRow, int count) {
+    const platform::CellLook centred{Qt::AlignCenter, {}, {}};
+    for (int row = firstRow; row < firstRow + count; ++row) {
+        for (int column = 0; column < CourseListRow::CellCount; ++column) {
+            if (isCentredResultColumn(column))
+                list.setCellLook(row, column, centred);
+        }
+    }
+}
+
+} // namespace
+
+ResultFill::ResultFill(catalog::Recordset rows, platform::CourseListModel& list, QObject* parent)
+    : QObject(parent), reader_(rows), rows_(std::move(rows)), list_(list) {
+    turns_.setInterval(0);
+    connect(&turns_, &QTimer::timeout, this, &ResultFill::runTurn);
+}
+
+void ResultFill::start() {
+    if (!isRunning())
+        return;
+    list_.clearRows();
+    turns_.start();
+}
+
+void ResultFill::stop() {
+    if (isRunning())
+        stopRequested_ = true;
+}
+
+bool ResultFill::runTurn() {
+    if (!isRunning())
+        return false;
+    if (stopRequested_) {
+        end(End::Stopped);
+        return false;
+    }
+
+    QList<CourseListRow> chunk;
+    const std::chrono::nanoseconds budget =
+        rowsRead_ == 0 ? std::min(turnTime_, firstTurnTime) : turnTime_;
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<End> ending;
+    try {
+        do {
+            if (rows_->eof()) {
+                ending = End::Completed;
+                break;
+            }
+            chunk.append(resultRowOf(reader_.read(*rows_)));
+            rows_->moveNext();
+        } while (clock.nsecsElapsed() < budget.count());
+        if (!ending && rows_->eof())
+            ending = End::Completed;
+    } catch (const catalog::DatabaseError& error) {
+        errorText_ = QString::fromStdString(error.what());
+        ending = End::Failed;
+    }
+
+    if (!chunk.isEmpty()) {
+        const int first = list_.rowCount();
+        list_.appendRows(chunk);
+        centre(list_, first, int(chunk.size()));
+        rowsRead_ += int(chunk.size());
+        emit rowsAdded(rowsRead_);
+    }
+    if (ending) {
+        end(*ending);
+        return false;
+    }
+    return true;
+}
+
+void ResultFill::end(End how) {
+    turns_.stop();
+    rows_.reset();
+    emit finished(how);
+}
+
+} // namespace search

@@ -1,0 +1,188 @@
+#include "fixture_catalog.h"
+
+#include "common/course_list_row.h"
+#include "platform/course_list_model.h"
+#include "search/result_fill.h"
+#include "search/result_row.h"
+#include "search/search_message.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace search;
+
+namespace {
+
+void defineColumns(platform::CourseListModel& list) {
+    for (const char* key : CourseListRow::Keys)
+        list.defineColumn({QString::fromLatin1(key), QString::fromLatin1(key)});
+}
+
+QList<CourseRecord> courses(int count) {
+    QList<CourseRecord> list;
+    for (int i = 1; i <= count; ++i)
+        list.append(fixtureCourse(QStringLiteral("%1-01").arg(i, 4, 10, QLatin1Char('0')),
+                                  QStringLiteral("강좌%1").arg(i), "3", "월1", "교직"));
+    return list;
+}
+
+QStringList numbersIn(const platform::CourseListModel& list) {
+    QStringList numbers;
+    for (int row = 0; row < list.rowCount(); ++row)
+        numbers.append(list.cellText(row, 0));
+    return numbers;
+}
+
+SearchQuery everyCourse() {
+    return {{QStringLiteral("SELECT * FROM sugang WHERE nouse3 LIKE ? order by num"), {"*교직*"}},
+            true,
+            true};
+}
+
+class ResultFillTest : public testing::Test {
+protected:
+    ResultFillTest() { defineColumns(list); }
+
+    catalog::Recordset run(const SearchQuery& query) { return db.run(query.query); }
+
+    FixtureCatalog catalog{courses(5)};
+    catalog::Catalog db = catalog.open();
+    platform::CourseListModel list;
+};
+
+TEST_F(ResultFillTest, FillsEveryRowInQueryOrderThroughTheEventLoop) {
+    list.appendRows({CourseListRow{}}); // the previous search's row goes
+    ResultFill fill(run(everyCourse()), list);
+    QSignalSpy finished(&fill, &ResultFill::finished);
+    fill.start();
+    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0][0].value<ResultFill::End>(), ResultFill::End::Completed);
+    EXPECT_EQ(numbersIn(list),
+              (QStringList{"0001-01", "0002-01", "0003-01", "0004-01", "0005-01"}));
+    EXPECT_EQ(fill.rowsRead(), 5);
+    EXPECT_FALSE(fill.isRunning());
+    EXPECT_EQ(list.cellLook(0, 0).alignment, Qt::AlignCenter);
+    EXPECT_EQ(list.cellLook(0, 1).alignment, Qt::Alignment());
+    EXPECT_EQ(list.cellLook(4, 13).alignment, Qt::AlignCenter);
+}
+
+TEST_F(ResultFillTest, AStoppedFillHoldsOnlyTheRowsRead) {
+    ResultFill fill(run(everyCourse()), list);
+    fill.setTurnTime(std::chrono::milliseconds(0)); // one row a turn
+    QSignalSpy added(&fill, &ResultFill::rowsAdded);
+    QSignalSpy finished(&fill, &ResultFill::finished);
+    EXPECT_TRUE(fill.runTurn());
+    EXPECT_TRUE(fill.runTurn());
+    fill.stop();
+    EXPECT_EQ(finished.size(), 0);
+    EXPECT_FALSE(fill.runTurn());
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0][0].value<ResultFill::End>(), ResultFill::End::Stopped);
+    EXPECT_EQ(numbersIn(list), (QStringList{"0001-01", "0002-01"}));
+    EXPECT_EQ(added.size(), 2);
+    EXPECT_EQ(added[1][0].toInt(), 2);
+
+    // Nothing more happens once it has ended.
+    fill.stop();
+    EXPECT_FALSE(fill.runTurn());
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(list.rowCount(), 2);
+}
+
+TEST_F(ResultFillTest, AStopDuringTheEventLoopEndsBeforeTheNextTurn) {
+    ResultFill fill(run(everyCourse()), list);
+    fill.setTurnTime(std::chrono::milliseconds(0));
+    QObject::connect(&fill, &ResultFill::rowsAdded, &fill, [&](int read) {
+        if (read == 3)
+            fill.stop();
+    });
+    QSignalSpy finished(&fill, &ResultFill::finished);
+    fill.start();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(finished[0][0].value<ResultFill::End>(), ResultFill::End::Stopped);
+    EXPECT_EQ(numbersIn(list), (QStringList{"0001-01", "0002-01", "0003-01"}));
+}
+
+TEST_F(ResultFillTest, ADatabaseErrorEndsTheFillAndKeepsTheRowsRead) {
+    // The engine fails when it reaches the third course (table order: a sort would fail
+    // before the first row).
+    const SearchQuery failing{
+        {QStringLiteral("SELECT *, abs(CASE WHEN num = ? THEN -9223372036854775808 ELSE 0 END) "
+                        "AS boom FROM sugang"),
+         {"0003-01"}},
+        true,
+        true};
+    ResultFill fill(run(failing), list);
+    fill.setTurnTime(std::chrono::milliseconds(0));
+    QSignalSpy finished(&fill, &ResultFill::finished);
+    fill.start();
+    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0][0].value<ResultFill::End>(), ResultFill::End::Failed);
+    EXPECT_FALSE(fill.errorText().isEmpty());
+    EXPECT_FALSE(fill.isRunning());
+    EXPECT_EQ(numbersIn(list), (QStringList{"0001-01", "0002-01"}));
+    EXPECT_EQ(messages::fillFailed().title, QStringLiteral("파일 오류"));
+}
+
+TEST_F(ResultFillTest, FinishedMayDropTheFill) {
+    auto* fill = new ResultFill(run(everyCourse()), list);
+    QObject::connect(fill, &ResultFill::finished, fill, &QObject::deleteLater);
+    QSignalSpy destroyed(fill, &QObject::destroyed);
+    fill->start();
+    ASSERT_TRUE(destroyed.wait(5000));
+    EXPECT_EQ(list.rowCount(), 5);
+}
+
+TEST(ResultRow, MapsACourseToTheFourteenColumns) {
+    CourseRecord course = fixtureCourse("0420-02", "자료구조", "3(3)", "화5-2", "교직");
+    course.nouse2 = QStringLiteral("컴퓨터공학과");
+    course.jungwon = QStringLiteral("45");
+    course.bigo = QStringLiteral("영어강의");
+    course.bigo4 = QStringLiteral("공학");
+    const CourseListRow row = resultRowOf(course);
+    EXPECT_EQ(row.cells,
+              (std::array<QString, 14>{"0420-02", "자료구조", "홍 길동", "2", "전선", "3학점",
+                                       "화5-2", "공학관101", "교직 (컴퓨터공학과)", "40", "12", "0",
+                                       "공학", "영어강의"}));
+    EXPECT_EQ(row.data, (std::array<qint32, 4>{0, 45, 0, 0}));
+}
+
+TEST(ResultRow, NullFields) {
+    CourseRecord course; // every field Null
+    const CourseListRow row = resultRowOf(course);
+    EXPECT_EQ(row.cells, (std::array<QString, 14>{"", " ", " ", " ", " ", " ", " ", "", " ()", " ",
+                                                  " ", " ", " ", " "}));
+    EXPECT_EQ(row.data, (std::array<qint32, 4>{}));
+
+    course.jungwon = QStringLiteral("많음");
+    course.nouse1 = QStringLiteral(""); // empty text, not Null
+    ASSERT_FALSE(course.nouse1.isNull());
+    EXPECT_EQ(resultRowOf(course).data[CourseListRow::JungwonData], 0);
+    EXPECT_EQ(resultRowOf(course).cells[5], QStringLiteral("학점"));
+}
+
+TEST_F(ResultFillTest, NullFieldsFromTheCatalog) {
+    catalog.setNull("0002-01", "nouse3");
+    catalog.setNull("0002-01", "prof");
+    catalog.setNull("0002-01", "jungwon");
+    ResultFill fill(run(everyCourse()), list);
+    while (fill.runTurn()) {
+    }
+    // The area is Null, so the course is not in an area search; take it by number.
+    EXPECT_EQ(list.rowCount(), 4);
+
+    ResultFill byNumber(
+        run({{QStringLiteral("SELECT * FROM sugang WHERE num = ?"), {"0002-01"}}, false, false}),
+        list);
+    byNumber.start();
+    while (byNumber.runTurn()) {
+    }
+    ASSERT_EQ(list.rowCount(), 1);
+    EXPECT_EQ(list.cellText(0, 2), QStringLiteral(" "));
+    EXPECT_EQ(list.cellText(0, 8), QStringLiteral(" (컴퓨터공학과)"));
+    EXPECT_EQ(list.cellData(0, 1), 0);
+}
+
+} // namespace
