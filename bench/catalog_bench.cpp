@@ -76,6 +76,42 @@ void runBuiltIn(benchmark::State& state, const QString& sql, const QString& patt
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
 }
 
+// The pattern alone: no rows leave the engine, so only like() is compared.
+const QString kNameCountSql = QStringLiteral("SELECT count(*) FROM sugang WHERE name LIKE ?");
+
+void countLayer(benchmark::State& state, const QString& pattern) {
+    auto db = catalog::Catalog::open(catalogFile(int(state.range(0))));
+    if (!db) {
+        state.SkipWithError("catalog missing");
+        return;
+    }
+    for (auto _ : state) {
+        catalog::Recordset rs = db->run({kNameCountSql, {pattern}});
+        benchmark::DoNotOptimize(rs.value(0));
+    }
+}
+
+void countBuiltIn(benchmark::State& state, const QString& pattern) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(catalogFile(int(state.range(0))).toUtf8().constData(), &db,
+                        SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        state.SkipWithError("catalog missing");
+        return;
+    }
+    const QByteArray text = kNameCountSql.toUtf8();
+    const QByteArray value = pattern.toUtf8();
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, text.constData(), -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+        sqlite3_step(stmt);
+        benchmark::DoNotOptimize(sqlite3_column_int(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+}
+
 void BM_NameSearch_Layer(benchmark::State& state) {
     runLayer(state, kNameSql, kNameJet);
 }
@@ -89,9 +125,18 @@ void BM_AreaSearch_BuiltInLike(benchmark::State& state) {
     runBuiltIn(state, kAreaSql, kAreaBuiltIn);
 }
 
+void BM_NamePatternOnly_Layer(benchmark::State& state) {
+    countLayer(state, kNameJet);
+}
+void BM_NamePatternOnly_BuiltInLike(benchmark::State& state) {
+    countBuiltIn(state, kNameBuiltIn);
+}
+
 } // namespace
 
 BENCHMARK(BM_NameSearch_Layer)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameSearch_BuiltInLike)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AreaSearch_Layer)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AreaSearch_BuiltInLike)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NamePatternOnly_Layer)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NamePatternOnly_BuiltInLike)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -27,7 +27,6 @@ public:
     // The number of rows the query gives (the progress bar of a search fill).
     qint64 count(const Query& query) const;
     void close();
-    bool isOpen() const { return connection_ != nullptr; }
 
 private:
     explicit Catalog(std::shared_ptr<Connection> connection);

@@ -12,8 +12,12 @@ namespace catalog {
 
 // The rows of one query, read one at a time: open on the first row, move next until
 // eof(). Also the moves the readers use: first, last, and "empty" (bof and eof at once).
-// The statement stays open until close() or destruction, across event-loop turns if the
-// owner keeps it, and keeps its database open with it. Throws DatabaseError.
+// The statement stays open until close() or destruction and keeps its database open with
+// it, so a search fill keeps just this object between event-loop turns:
+//   rs = db.run(query); total = db.count(query);      // then, every turn:
+//   for (n rows) { read(rs); rs.moveNext(); }          // until rs.eof() or a stop request,
+//   rs.close();                                        // which ends the fill at once.
+// Throws DatabaseError (a damaged file can fail at any step).
 class Recordset {
 public:
     explicit Recordset(std::unique_ptr<Statement> statement);
@@ -25,7 +29,7 @@ public:
 
     void moveNext();
     void moveFirst();
-    // Reads through to the last row and stays on it.
+    // Reads through to the last row and stays on it (for short results such as `log`).
     void moveLast();
     void close();
 

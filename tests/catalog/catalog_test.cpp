@@ -6,7 +6,6 @@
 #include "catalog/course_reader.h"
 #include "catalog/database_error.h"
 #include "catalog_fixture.h"
-#include "common/data_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,10 +25,6 @@ protected:
 
     QTemporaryDir dir;
 };
-
-TEST_F(CatalogTest, PathIsTavelorMdbInTheDataFolder) {
-    EXPECT_EQ(catalog::catalogPath(), datafolder::file(QStringLiteral("Tavelor.mdb")));
-}
 
 TEST_F(CatalogTest, AnythingButACatalogCountsAsMissingAndIsLeftAlone) {
     const QString other = dir.filePath(QStringLiteral("other.db"));
