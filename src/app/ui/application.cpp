@@ -1,6 +1,10 @@
 #include "app/ui/application.h"
 
+#include "app/startup_texts.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/window_registry.h"
+#include "common/data_folder.h"
+#include "platform/message_box.h"
 #include "platform/ui/install_real.h"
 
 #include <QApplication>
@@ -11,8 +15,15 @@ int runApplication(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavelor"));
     platform::installReal();
-    frmDemo window;
-    window.show();
+    if (!datafolder::ensure()) {
+        platform::msgBox(startuptexts::NoDataFolder + QStringLiteral("\r\n") + datafolder::path(),
+                         platform::MsgIcon::Exclamation, startuptexts::FileErrorTitle);
+    }
+
+    WindowRegistry windows;
+    frmDemo window(windows);
+    if (!window.Form_Load(QApplication::arguments().mid(1)))
+        return 0;
     return QApplication::exec();
 }
 

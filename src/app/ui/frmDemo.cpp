@@ -1,7 +1,54 @@
 #include "app/ui/frmDemo.h"
 
-frmDemo::frmDemo(QWidget* parent) : QMainWindow(parent) {
+#include "app/ui/status_strip.h"
+#include "app/ui/window_registry.h"
+#include "app/window_title.h"
+
+#include <QVBoxLayout>
+
+frmDemo::frmDemo(WindowRegistry& windows, QWidget* parent)
+    : QMainWindow(parent), m_windows(windows) {
     setObjectName(QStringLiteral("frmDemo"));
-    setWindowTitle(QStringLiteral("Tavelor 1.1C (모랜캠퍼스)"));
-    resize(920, 700);
+    setWindowTitle(windowtitle::DesignCaption);
+    m_windows.setMainWindow(this);
+    QFont windowFont(QStringLiteral("Tahoma"));
+    windowFont.setPointSizeF(8.25);
+    setFont(windowFont);
+
+    // The content: a canvas whose controls sit at fixed pixel positions, and the status
+    // strip docked below it over the full width.
+    auto* content = new QWidget(this);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_canvas = new QWidget(content);
+    m_canvas->setObjectName(QStringLiteral("canvas"));
+    column->addWidget(m_canvas, 1);
+    setCentralWidget(content);
+
+    createMenus();
+    createListTabs();
+    createTimetable();
+    createOptions();
+    createStatusStrip();
+    column->addWidget(picStatus);
+    applyGridDesign();
+
+    // The design size, until start-up lays the window out for the screen.
+    resize(app::DesignClientWidthPx, 700 + menuHeight());
+}
+
+frmDemo::~frmDemo() {
+    m_windows.unloadAll();
+}
+
+void frmDemo::Status(const QString& text) {
+    m_statusText = text;
+    picStatus->setText(text);
+    emit statusChanged(text);
+}
+
+void frmDemo::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
 }

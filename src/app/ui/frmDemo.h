@@ -1,11 +1,263 @@
 #pragma once
 
-#include <QMainWindow>
+#include "app/main_geometry.h"
+#include "app/screen_layout.h"
+#include "catalog/query.h"
+#include "common/block_palette.h"
 
-// The main window: the program's shell. It owns the widgets and the state and routes
-// events to the subsystems.
+#include <QMainWindow>
+#include <QPixmap>
+#include <QStringList>
+#include <array>
+
+class ListTabs;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QScrollBar;
+class StatusStrip;
+class WindowRegistry;
+
+namespace platform {
+class ButtonPlus;
+class vbalGrid;
+} // namespace platform
+
+// The main window: the program's shell. It owns the controls and the shared state and
+// routes events; the longer work lives in the subsystems, which are handed the state they
+// need. The implementation is split by concern over frmDemo_*.cpp.
+//
+// Positions are pixels of the window's content (the area below the menu bar). Window
+// sizes are 32-bit pixels; only the placement file keeps twips.
 class frmDemo : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmDemo(QWidget* parent = nullptr);
+    static constexpr int BlockCount = 81;
+    // Blocks 0 to 64 draw placed courses, 65 is never shown, 66 to 80 draw the preview.
+    static constexpr int LastCourseBlock = 64;
+    static constexpr int NoPreviewBlock = 65;
+    static constexpr int FirstPreviewBlock = 66;
+
+    // The lists of `SSTab1`, by tab.
+    enum ActiveListTab { SearchResultTab = 0, TimetableTab = 1, FavouritesTab = 2 };
+
+    explicit frmDemo(WindowRegistry& windows, QWidget* parent = nullptr);
+    ~frmDemo() override;
+
+    // The secondary windows, one default instance each.
+    WindowRegistry& windows() const { return m_windows; }
+
+    // ---- Start-up (frmDemo_startup.cpp) ------------------------------------------------
+    // Runs the whole start-up with the program's arguments (the program name left out) and
+    // shows the window. False when start-up ended the program (the display warning refused
+    // or a newer version fetched); the window has then been closed, before its layout
+    // (layoutReady still false) when the display warning was refused.
+    bool Form_Load(const QStringList& arguments);
+    // Creates a folder whose parent exists; silent on any failure.
+    void MakeDir(const QString& pathName);
+
+    // ---- Status strip (frmDemo.cpp) ----------------------------------------------------
+    // Sets StatusText and paints the strip at once.
+    void Status(const QString& text);
+    const QString& statusText() const { return m_statusText; }
+
+    // ---- Window title (frmDemo_catalog.cpp) ----------------------------------------------
+    // The caption from the installed catalog's last load record; also sets CatalogYear,
+    // CatalogTerm, CatalogPath and LastQuery. Leaves the caption as it is when there is no
+    // catalog or no load record.
+    void titlereloader();
+
+    // ---- Layout (frmDemo_layout.cpp) ---------------------------------------------------
+    // The Windows version text, empty on other systems.
+    void identifyOS();
+    // Expand and collapse the three lists (paged layouts only).
+    void listdown1_Click();
+    void listup1_Click();
+    // The window's size changed: the lists, the timetable and the right-hand column follow.
+    // Does nothing while minimised or before the layout has ended.
+    void Form_Resize();
+    // The window's position and its size with the design's frame around it, as the
+    // placement file keeps them (pixels); the same whatever frame the window system draws.
+    QRect outerFrame() const;
+    void setOuterFrame(const QRect& frame);
+
+    // ---- Lists (frmDemo_grids.cpp, frmDemo_tabs.cpp) -----------------------------------
+    // ActiveList: the tab of `SSTab1` shown. Setting another tab raises SSTab1_Click.
+    int activeList() const;
+    void setActiveList(int tab);
+    // The tab shown has changed, or a tab was clicked.
+    void SSTab1_Click(int previousTab);
+    // Blanks the detail panel (SelectedCourse).
+    void emptyDetailPanel();
+    // The period labels of the timetable's first column ("0교시", "08:00", ...).
+    void writePeriodLabels();
+
+    // ---- Catalog (frmDemo_catalog.cpp) -------------------------------------------------
+    // The catalog status window, loaded afresh and shown modally.
+    void showCatalogStatus();
+
+    // ---- Menu bar ----------------------------------------------------------------------
+    QMenu* mnuFileTOP = nullptr;
+    QMenu* mnuSugangTOP = nullptr;
+    QMenu* mnuNetTOP = nullptr;
+    QMenu* mnuHelpTOP = nullptr;
+
+    // ---- Course lists ------------------------------------------------------------------
+    ListTabs* SSTab1 = nullptr;
+    platform::vbalGrid* grdThis = nullptr;   // SearchResultList, tab 0
+    platform::vbalGrid* grdthis12 = nullptr; // TimetableList, tab 1
+    platform::vbalGrid* grdthisi = nullptr;  // FavouritesList, tab 2
+    // Options that stand on every tab, one copy per tab.
+    QCheckBox* Check3 = nullptr;                 // free slots only, tab 0
+    QCheckBox* Check4 = nullptr;                 // tab 1
+    QCheckBox* Check5 = nullptr;                 // tab 2
+    QCheckBox* Check7 = nullptr;                 // within results, tab 0
+    QCheckBox* Check8 = nullptr;                 // tab 1
+    QCheckBox* Check9 = nullptr;                 // tab 2
+    platform::ButtonPlus* ButtonPlus5 = nullptr; // stop a running search
+    platform::ButtonPlus* ButtonPlus4 = nullptr; // add a user-defined block
+    // Tab pictures, active and inactive: tab 0 Image2/Image3, tab 1 Image4/Image5,
+    // tab 2 Image1/Image6.
+    QPixmap Image1, Image2, Image3, Image4, Image5, Image6;
+
+    // ---- Timetable ---------------------------------------------------------------------
+    QWidget* backbox = nullptr;             // the timetable surface
+    platform::vbalGrid* grdthis2 = nullptr; // RowLabels and OccupancyGrid
+    platform::vbalGrid* grdthis3 = nullptr; // scratch grid of the preview, never shown
+    std::array<platform::ButtonPlus*, BlockCount> timecommand1{}; // course and preview blocks
+    platform::ButtonPlus* listdown1 = nullptr;                    // expand the lists
+    platform::ButtonPlus* listup1 = nullptr;                      // collapse the lists
+    QScrollBar* Scrollbar = nullptr; // page scroll bar of the paged layouts
+
+    // ---- Right-hand column -------------------------------------------------------------
+    QFrame* fraOptions = nullptr;
+    // Search panel.
+    QLabel* Label1 = nullptr; // the prompt
+    QLineEdit* Area = nullptr;
+    platform::ButtonPlus* combo = nullptr; // search button with the search modes
+    // Detail panel (SelectedCourse).
+    QGroupBox* FramePlus1 = nullptr;
+    QLabel* Label2 = nullptr; // "학수번호"
+    QLabel* labelnum = nullptr;
+    QLabel* Labelsubnum = nullptr;
+    QLabel* Label4 = nullptr; // "강좌명"
+    QLabel* Labelname = nullptr;
+    QLabel* Label8 = nullptr; // "학점"
+    QLabel* Labelhak = nullptr;
+    QLabel* Label5 = nullptr; // "담당교수"
+    QLabel* Labelprof = nullptr;
+    QLabel* Label6 = nullptr; // "강의시간"
+    QLabel* Labeltimex = nullptr;
+    QLabel* Label7 = nullptr; // "강의실"
+    QLabel* Labelwhere = nullptr;
+    QLabel* Labelbigo = nullptr; // "비고"
+    QLabel* labelbigo2 = nullptr;
+    QLabel* Label12 = nullptr; // "정원", never shown
+    QLabel* Labeljungwon = nullptr;
+    platform::ButtonPlus* command2 = nullptr;    // add the course
+    platform::ButtonPlus* command3 = nullptr;    // remove the course
+    platform::ButtonPlus* ButtonPlus6 = nullptr; // community-site search
+    platform::ButtonPlus* ButtonPlus7 = nullptr; // add to favourites
+    platform::ButtonPlus* ButtonPlus8 = nullptr; // remove from favourites
+    platform::ButtonPlus* ButtonPlus1 = nullptr; // syllabus ("정보")
+    // Counters and the print and picture commands.
+    QGroupBox* FramePlus2 = nullptr;
+    // Area search and search options.
+    QGroupBox* FramePlus4 = nullptr;
+    QComboBox* Combo1 = nullptr;                 // the area box
+    QCheckBox* Check1 = nullptr;                 // in the area above
+    QCheckBox* Check2 = nullptr;                 // in the chosen time slots
+    QCheckBox* Check6 = nullptr;                 // DIRAD OZAV conditions
+    platform::ButtonPlus* ButtonPlus2 = nullptr; // area search
+    platform::ButtonPlus* ButtonPlus9 = nullptr; // DIRAD OZAV dialog
+    platform::ButtonPlus* ad1 = nullptr;         // advertisement
+
+    // ---- Status strip ------------------------------------------------------------------
+    StatusStrip* picStatus = nullptr;
+    QProgressBar* vbBar1 = nullptr;
+
+    // ---- Start-up and layout state -----------------------------------------------------
+    bool layoutReady = false; // LayoutReady: resizing follows only after the layout
+    QString osVersion;        // OsVersion
+    app::MainWindowLayout screenLayout;
+    // LastFormWidth/Height, GridHeight, TabHeight and the places that follow the size.
+    MainGeometry mainGeometry;
+    int timetableOffsetY = -112; // TimetableOffsetY
+
+    // ---- Shared state ------------------------------------------------------------------
+    BlockPalette blockPalette;
+    QString catalogPath;                // CatalogPath, set once a catalog was found
+    catalog::Query lastQuery;           // LastQuery
+    QString catalogYear;                // CatalogYear
+    QString catalogTerm;                // CatalogTerm (the TermCode as text)
+    int courseCount = 0;                // CourseCount
+    int creditTotal = 0;                // CreditTotal
+    int timetableEntryCount = 0;        // TimetableEntryCount
+    int placedBlockCount = 0;           // PlacedBlockCount
+    bool timetableModified = false;     // TimetableModified
+    bool replayingTimetable = false;    // ReplayingTimetable
+    int previewCursor = NoPreviewBlock; // PreviewCursor
+
+signals:
+    // Every new status text, in order.
+    void statusChanged(const QString& text);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Building the controls (frmDemo_controls.cpp).
+    void createMenus();
+    void createListTabs();
+    void createTimetable();
+    void createOptions();
+    void createSearchPanel();
+    void createDetailPanel();
+    void createOptionFrame();
+    void createStatusStrip();
+
+    // Start-up steps (frmDemo_startup.cpp).
+    bool displayCheck();
+    void placeWindow();
+    void readBlockPalette();
+    void fillDropMenus();
+    void openCommandLineTimetable(const QStringList& arguments);
+    void applyCatalogDeletionFlag();
+    void checkDateFormat();
+    void checkCatalog();
+    void openFavourites();
+    void askForCatalogWizard(const QString& question);
+
+    // Hooks of start-up for work that lives elsewhere (frmDemo_startup_hooks.cpp).
+    void replayTimetableFile(const QString& path);
+    bool newerVersionEndsProgram();
+    void runCatalogWizard();
+    void loadFavouritesFile(const QString& path);
+    void SyncFavouritesWithCatalog();
+    void comboitem();
+
+    // Layout (frmDemo_layout.cpp).
+    void layoutForScreen();
+    void applyCommonAdjustments();
+    // The window keeps a minimum size from the moment it is shown.
+    void HookMinTrackSize();
+    void applyGeometry();
+    int menuHeight() const;
+    QSize frameExtra() const;
+
+    // Grids (frmDemo_grids.cpp).
+    // The grids' looks, fixed with the window.
+    void applyGridDesign();
+    // Columns, rows and row labels, once at start-up.
+    void SetupGrids();
+    void applyListSettings();
+
+    WindowRegistry& m_windows;
+    QWidget* m_canvas = nullptr;
+    QString m_statusText;
 };

@@ -1,0 +1,248 @@
+#include "app/ui/frmDemo.h"
+
+#include "app/ui/button_pictures.h"
+#include "app/ui/list_tabs.h"
+#include "app/ui/status_strip.h"
+#include "app/web_links.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "search/search_mode.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStyle>
+
+// The controls as the window is designed, before start-up fits it to the screen. Controls
+// inside frames are placed from the design's twips.
+
+namespace {
+
+constexpr int tw(int twips) {
+    return (twips + 7) / 15;
+}
+
+template <class W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect at) {
+    auto* l = named(new QLabel(caption, parent), name);
+    l->setGeometry(at);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+// A value of the detail panel: wraps onto further lines within its height.
+QLabel* value(QWidget* parent, const char* name, QRect at) {
+    QLabel* l = label(parent, name, QStringLiteral(" "), at);
+    l->setWordWrap(true);
+    return l;
+}
+
+platform::ButtonPlus* button(QWidget* parent, const char* name, const QString& caption, QRect at) {
+    auto* b = named(new platform::ButtonPlus(caption, parent), name);
+    b->setGeometry(at);
+    return b;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, QRect at) {
+    auto* c = named(new QCheckBox(caption, parent), name);
+    c->setGeometry(at);
+    return c;
+}
+
+const QString FreeSlotsOnly = QStringLiteral("빈 시간대에서만 검색");
+const QString FreeSlotsOnlyTip =
+    QStringLiteral("현재 시간표에 있는 강의를 제외하고 비어 있는 시간대에서만 강의를 검색합니다.");
+const QString WithinResults = QStringLiteral("결과 내");
+const QString WithinResultsTip = QStringLiteral("직전에 입력하였던 검색 조건 하에서 재검색합니다.");
+
+} // namespace
+
+void frmDemo::createMenus() {
+    mnuFileTOP = menuBar()->addMenu(QStringLiteral("파일(&F)"));
+    mnuSugangTOP = menuBar()->addMenu(QStringLiteral("수강편람(&S)"));
+    mnuNetTOP = menuBar()->addMenu(QStringLiteral("링크(&N)"));
+    mnuHelpTOP = menuBar()->addMenu(QStringLiteral("도움말(&H)"));
+    mnuSugangTOP->addAction(QStringLiteral("현재 수강편람 상태"), this,
+                            &frmDemo::showCatalogStatus);
+}
+
+void frmDemo::createListTabs() {
+    SSTab1 = new ListTabs(m_canvas);
+    SSTab1->setGeometry(0, 0, 680, 113);
+    std::array<platform::vbalGrid**, ListTabs::TabCount> lists{&grdThis, &grdthis12, &grdthisi};
+    const std::array<const char*, ListTabs::TabCount> names{"grdThis", "grdthis12", "grdthisi"};
+    std::array<QCheckBox**, ListTabs::TabCount> freeSlots{&Check3, &Check4, &Check5};
+    std::array<QCheckBox**, ListTabs::TabCount> within{&Check7, &Check8, &Check9};
+    const std::array<const char*, ListTabs::TabCount> freeNames{"Check3", "Check4", "Check5"};
+    const std::array<const char*, ListTabs::TabCount> withinNames{"Check7", "Check8", "Check9"};
+    for (int tab = 0; tab < ListTabs::TabCount; ++tab) {
+        QWidget* page = SSTab1->page(tab);
+        *lists.at(tab) = named(new platform::vbalGrid(page), names.at(tab));
+        (*lists.at(tab))->setGeometry(0, tw(360), tw(10200), tw(1335));
+        *freeSlots.at(tab) =
+            checkBox(page, freeNames.at(tab), FreeSlotsOnly, QRect(368, 3, 126, 18));
+        (*freeSlots.at(tab))->setToolTip(FreeSlotsOnlyTip);
+        *within.at(tab) = checkBox(page, withinNames.at(tab), WithinResults, QRect(498, 3, 62, 18));
+        (*within.at(tab))->setToolTip(WithinResultsTip);
+    }
+    QWidget* results = SSTab1->page(SearchResultTab);
+    ButtonPlus5 =
+        button(results, "ButtonPlus5", QStringLiteral("검색 중단"), QRect(562, 1, 78, 22));
+    ButtonPlus4 = button(results, "ButtonPlus4", QString(), QRect(644, 1, 32, 22));
+    ButtonPlus4->setIcon(buttonpictures::userBlock());
+    ButtonPlus4->setToolTip(QStringLiteral("사용자 정의 시간대를 추가합니다."));
+
+    Image2 = tabPicture(QStringLiteral("검색 결과"), true);
+    Image3 = tabPicture(QStringLiteral("검색 결과"), false);
+    Image4 = tabPicture(QStringLiteral("시간표"), true);
+    Image5 = tabPicture(QStringLiteral("시간표"), false);
+    Image1 = tabPicture(QStringLiteral("관심 강의"), true);
+    Image6 = tabPicture(QStringLiteral("관심 강의"), false);
+    SSTab1->setTabPicture(SearchResultTab, Image2);
+    SSTab1->setTabPicture(TimetableTab, Image5);
+    SSTab1->setTabPicture(FavouritesTab, Image6);
+    connect(SSTab1, &ListTabs::tabClicked, this, &frmDemo::SSTab1_Click);
+}
+
+void frmDemo::createTimetable() {
+    backbox = named(new QWidget(m_canvas), "backbox");
+    backbox->setGeometry(0, 112, 681, 561);
+    grdthis2 = named(new platform::vbalGrid(backbox), "grdthis2");
+    grdthis2->setGeometry(0, 0, 681, 561);
+    for (int i = 0; i < BlockCount; ++i) {
+        auto* block = new platform::ButtonPlus(backbox);
+        block->setObjectName(QStringLiteral("timecommand1_%1").arg(i));
+        block->setGeometry(0, 0, 97, 19);
+        block->hide();
+        timecommand1.at(i) = block;
+    }
+    listdown1 = button(backbox, "listdown1", QString(), QRect(658, 0, 23, 21));
+    listdown1->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    listup1 = button(backbox, "listup1", QString(), QRect(658, 0, 23, 21));
+    listup1->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    listup1->hide();
+    connect(listdown1, &QPushButton::clicked, this, &frmDemo::listdown1_Click);
+    connect(listup1, &QPushButton::clicked, this, &frmDemo::listup1_Click);
+
+    // The scratch grid of the preview is never shown; it has the timetable grid's shape.
+    grdthis3 = named(new platform::vbalGrid(m_canvas), "grdthis3");
+    grdthis3->setGeometry(0, 112, 681, 561);
+    grdthis3->hide();
+
+    Scrollbar = named(new QScrollBar(Qt::Vertical, m_canvas), "Scrollbar");
+    Scrollbar->setRange(0, 2);
+    Scrollbar->setPageStep(1);
+    Scrollbar->setGeometry(904, 0, 17, 665);
+    Scrollbar->hide();
+}
+
+void frmDemo::createOptions() {
+    fraOptions = named(new QFrame(m_canvas), "fraOptions");
+    fraOptions->setGeometry(688, 0, 225, 750);
+    createSearchPanel();
+    createDetailPanel();
+    FramePlus2 = named(new QGroupBox(fraOptions), "FramePlus2");
+    FramePlus2->setGeometry(tw(120), tw(5400), tw(3135), tw(1575));
+    createOptionFrame();
+    ButtonPlus1 = button(fraOptions, "ButtonPlus1", QStringLiteral("정보"),
+                         QRect(tw(2160), tw(4800), tw(975), tw(375)));
+    ad1 = button(fraOptions, "ad1", QString(), QRect(tw(120), tw(10560), tw(3135), tw(600)));
+    // Its picture and its site come with the links of the menu bar.
+    ad1->hide();
+}
+
+void frmDemo::createSearchPanel() {
+    Label1 = label(fraOptions, "Label1", search::searchModePrompt(search::SearchMode::CourseName),
+                   QRect(8, 2, 209, 48));
+    Label1->setWordWrap(true);
+    Area = named(new QLineEdit(fraOptions), "Area");
+    Area->setGeometry(8, 56, 168, 24);
+    combo = button(fraOptions, "combo", QString(), QRect(180, 55, 37, 26));
+    combo->setIcon(buttonpictures::search());
+    combo->setToolTip(QStringLiteral("검색 및 검색 옵션 설정을 합니다."));
+}
+
+void frmDemo::createDetailPanel() {
+    FramePlus1 = named(new QGroupBox(fraOptions), "FramePlus1");
+    FramePlus1->setGeometry(tw(120), tw(1440), tw(3135), tw(3855));
+    QWidget* f = FramePlus1;
+    constexpr int CaptionLeft = 8;
+    constexpr int CaptionWidth = 56;
+    constexpr int ValueLeft = 68;
+    constexpr int ValueWidth = 134;
+    auto caption = [&](const char* name, const QString& text, int top) {
+        return label(f, name, text, QRect(CaptionLeft, tw(top), CaptionWidth, 16));
+    };
+    auto shown = [&](const char* name, int top, int height) {
+        return value(f, name, QRect(ValueLeft, tw(top), ValueWidth, height));
+    };
+    Label2 = caption("Label2", QStringLiteral("학수번호"), 600);
+    labelnum = value(f, "labelnum", QRect(ValueLeft, tw(600), 100, 16));
+    Labelsubnum = value(f, "Labelsubnum", QRect(ValueLeft + 100, tw(600), 34, 16));
+    Label4 = caption("Label4", QStringLiteral("강좌명"), 1080);
+    Labelname = shown("Labelname", 1080, 32);
+    Label8 = caption("Label8", QStringLiteral("학점"), 1560);
+    Labelhak = shown("Labelhak", 1560, 16);
+    Label5 = caption("Label5", QStringLiteral("담당교수"), 1800);
+    Labelprof = shown("Labelprof", 1800, 32);
+    Label6 = caption("Label6", QStringLiteral("강의시간"), 2280);
+    Labeltimex = shown("Labeltimex", 2280, 40);
+    Label7 = caption("Label7", QStringLiteral("강의실"), 2880);
+    Labelwhere = shown("Labelwhere", 2880, 40);
+    Labelbigo = caption("Labelbigo", QStringLiteral("비고"), 2520);
+    labelbigo2 = shown("labelbigo2", 2280, 50);
+    Labelbigo->hide();
+    labelbigo2->hide();
+    Label12 = caption("Label12", QStringLiteral("정원"), 2640);
+    Labeljungwon = shown("Labeljungwon", 2640, 16);
+    Label12->hide();
+    Labeljungwon->hide();
+
+    const QRect addRemove(tw(120), tw(3360), tw(1815), tw(375));
+    command2 = button(f, "command2", QStringLiteral("이 강의를 넣기"), addRemove);
+    command3 = button(f, "command3", QStringLiteral("이 강의를 빼기"), addRemove);
+    command3->hide();
+    ButtonPlus8 = button(f, "ButtonPlus8", QStringLiteral("이 강의를 관심 강의 삭제"),
+                         QRect(tw(120), tw(2760), tw(2895), tw(375)));
+    ButtonPlus7 = button(f, "ButtonPlus7", QStringLiteral("이 강의를 관심 강의 등록"),
+                         QRect(tw(120), tw(2880), tw(2895), tw(375)));
+    ButtonPlus7->hide();
+    const QString& site = weblinks::CommunitySiteName;
+    ButtonPlus6 = button(f, "ButtonPlus6", site + QStringLiteral(" 강의명 검색"),
+                         QRect(tw(120), tw(3120), tw(2895), tw(375)));
+    ButtonPlus6->setToolTip(site + QStringLiteral("에서 이 교과목에 관한 글을 검색합니다."));
+    ButtonPlus6->hide();
+}
+
+void frmDemo::createOptionFrame() {
+    FramePlus4 =
+        named(new QGroupBox(QStringLiteral("수강편람 조건 설정"), fraOptions), "FramePlus4");
+    FramePlus4->setGeometry(tw(120), tw(7080), tw(3135), tw(3355));
+    QWidget* f = FramePlus4;
+    Combo1 = named(new QComboBox(f), "Combo1");
+    Combo1->setEditable(true);
+    Combo1->setEditText(QStringLiteral("검색어 입력 / 영역 선택"));
+    Combo1->setGeometry(8, 22, 193, 24);
+    Check1 = checkBox(f, "Check1", QStringLiteral("위 영역에서 검색하기"), QRect(8, 50, 193, 18));
+    ButtonPlus2 =
+        button(f, "ButtonPlus2", QStringLiteral("위 영역의 강좌 목록 보기"), QRect(8, 72, 193, 25));
+    Check2 =
+        checkBox(f, "Check2", QStringLiteral("선택된 시간대에서 검색하기"), QRect(8, 106, 193, 18));
+    Check6 =
+        checkBox(f, "Check6", QStringLiteral("DIRAD OZAV! 지정 조건 사용"), QRect(8, 128, 193, 18));
+    ButtonPlus9 =
+        button(f, "ButtonPlus9", QStringLiteral("DIRAD OZAV! 조건 설정"), QRect(8, 150, 193, 25));
+}
+
+void frmDemo::createStatusStrip() {
+    picStatus = new StatusStrip(centralWidget());
+    vbBar1 = picStatus->bar();
+}

@@ -1,0 +1,150 @@
+#include "app/ui/frmDemo.h"
+
+#include "app/ui/list_tabs.h"
+#include "app/ui/status_strip.h"
+#include "platform/screen_info.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSysInfo>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int OptionGroupsDrop = 109;
+
+int tw(int twips) {
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
+
+void setTopTw(QWidget* widget, int topTw) {
+    widget->move(widget->x(), tw(topTw));
+}
+
+void raiseTopTw(QWidget* widget, int byTw) {
+    setTopTw(widget, widget->y() * TwipsPerPixel - byTw);
+}
+
+void setHeightTw(QWidget* widget, int heightTw) {
+    widget->resize(widget->width(), tw(heightTw));
+}
+
+} // namespace
+
+void frmDemo::identifyOS() {
+    // Windows names its version by number; no other system has one that counts here.
+    if (QSysInfo::kernelType() == QLatin1String("winnt"))
+        osVersion = QSysInfo::kernelVersion();
+}
+
+int frmDemo::menuHeight() const {
+    return menuBar()->sizeHint().height();
+}
+
+void frmDemo::layoutForScreen() {
+    identifyOS();
+    screenLayout = app::mainWindowLayout(platform::screenInfo().size(), osVersion);
+    timetableOffsetY = -112;
+    applyCommonAdjustments();
+    // Paged layouts start with the lists expanded and offer to collapse them.
+    listdown1->hide();
+    listup1->setVisible(screenLayout.listButtons);
+    Scrollbar->setVisible(screenLayout.pageScrollBar);
+
+    resize(screenLayout.content.width(), screenLayout.content.height() + menuHeight());
+    move(screenLayout.topLeftPx());
+    mainGeometry = MainGeometry::afterLayout(screenLayout, size());
+    applyGeometry();
+    layoutReady = true;
+}
+
+// What every layout changes in the design: the lists grow by 200 pixels (the geometry
+// holds that), and the detail panel makes room for the remark and the favourite and
+// community buttons.
+void frmDemo::applyCommonAdjustments() {
+    fraOptions->resize(fraOptions->width(), 860);
+    setTopTw(Label12, 3120);
+    setTopTw(Labeljungwon, 3120);
+    setTopTw(Labelbigo, 3480);
+    setTopTw(labelbigo2, 3480);
+    Labelbigo->show();
+    labelbigo2->show();
+    setTopTw(command2, 4200);
+    setTopTw(command3, 4200);
+    setTopTw(ButtonPlus1, 5640);
+    setHeightTw(FramePlus1, 5505);
+    setTopTw(ButtonPlus6, 5042);
+    ButtonPlus6->show();
+    setTopTw(ButtonPlus7, 4622);
+    ButtonPlus7->show();
+    setTopTw(ButtonPlus8, 4622);
+    FramePlus2->move(FramePlus2->x(), FramePlus2->y() + OptionGroupsDrop);
+    FramePlus4->move(FramePlus4->x(), FramePlus4->y() + OptionGroupsDrop);
+    setTopTw(ad1, 12170);
+    const std::array<QLabel*, 12> panelLabels{Label4,    Label8,     Label5,     Label6,
+                                              Label7,    Labelbigo,  Labelname,  Labelhak,
+                                              Labelprof, Labeltimex, labelbigo2, Labelwhere};
+    for (QLabel* l : panelLabels)
+        raiseTopTw(l, 80);
+}
+
+void frmDemo::applyGeometry() {
+    const MainGeometry& g = mainGeometry;
+    // Tops that the page scrolling moves stay where they are.
+    SSTab1->resize(g.tab().size());
+    for (platform::vbalGrid* list : {grdThis, grdthis12, grdthisi})
+        list->setGeometry(g.lists());
+    backbox->move(backbox->x(), g.backboxTop());
+    fraOptions->move(g.optionsLeft(), fraOptions->y());
+    picStatus->setBarLeft(g.progressLeft());
+    Scrollbar->setGeometry(g.pageScrollBar());
+}
+
+void frmDemo::HookMinTrackSize() {
+    setMinimumSize(app::MinimumContent.width(), app::MinimumContent.height() + menuHeight());
+}
+
+void frmDemo::Form_Resize() {
+    if (!layoutReady || isMinimized())
+        return;
+    mainGeometry.resize(size());
+    applyGeometry();
+}
+
+void frmDemo::listup1_Click() {
+    if (!mainGeometry.listButtons() || mainGeometry.listsCollapsed())
+        return;
+    listup1->hide();
+    listdown1->show();
+    mainGeometry.collapseLists();
+    applyGeometry();
+}
+
+void frmDemo::listdown1_Click() {
+    if (!mainGeometry.listButtons() || !mainGeometry.listsCollapsed())
+        return;
+    listdown1->hide();
+    listup1->show();
+    mainGeometry.expandLists();
+    applyGeometry();
+}
+
+// The design's frame around the window, so the placement file keeps the same sizes
+// whatever frame the window system draws.
+QSize frmDemo::frameExtra() const {
+    const int offset = app::frameHeightOffsetTw(osVersion) / TwipsPerPixel;
+    return {app::DesignFrameWidthPx, qMax(0, app::DesignNonClientHeightPx + offset - menuHeight())};
+}
+
+QRect frmDemo::outerFrame() const {
+    return {pos(), size() + frameExtra()};
+}
+
+void frmDemo::setOuterFrame(const QRect& frame) {
+    resize(frame.size() - frameExtra());
+    move(frame.topLeft());
+}

@@ -1,0 +1,213 @@
+#include "app/ui/frmDemo.h"
+
+#include "app/catalog_age.h"
+#include "app/command_line.h"
+#include "app/make_dir.h"
+#include "app/settings_files.h"
+#include "app/startup_texts.h"
+#include "app/web_links.h"
+#include "catalog/catalog.h"
+#include "catalog/catalog_queries.h"
+#include "catalog/database_error.h"
+#include "catalog/date_format_check.h"
+#include "common/colours.h"
+#include "common/data_folder.h"
+#include "common/local_date_text.h"
+#include "common/status_texts.h"
+#include "platform/message_box.h"
+#include "platform/screen_info.h"
+#include "platform/system_clock.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "search/search_mode.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+
+constexpr double StandardDpi = 96.0;
+constexpr quint32 BlockFace = 0xFFFFFF;
+constexpr quint32 BlockText = 0x404040;
+constexpr int SearchModeCount = 7;
+
+} // namespace
+
+bool frmDemo::Form_Load(const QStringList& arguments) {
+    if (!displayCheck()) {
+        close();
+        return false;
+    }
+    settings::placeFirstRunCopies();
+    layoutForScreen();
+    placeWindow();
+
+    show();
+    // One turn for the window system to put the window on the screen, so the status
+    // texts that follow are seen; the user's input waits until start-up is over.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    HookMinTrackSize();
+    Status(startuptexts::Initialising);
+
+    readBlockPalette();
+    grdThis->setRedraw(false);
+    SetupGrids();
+    applyListSettings();
+    fillDropMenus();
+    for (int i = 0; i <= LastCourseBlock; ++i) {
+        timecommand1.at(i)->setFaceColor(BlockFace);
+        timecommand1.at(i)->setTextColor(colourFromBgr(BlockText));
+    }
+    openCommandLineTimetable(arguments);
+
+    Status(startuptexts::CheckingVersion);
+    if (newerVersionEndsProgram()) {
+        close();
+        return false;
+    }
+    applyCatalogDeletionFlag();
+    checkDateFormat();
+    checkCatalog();
+    openFavourites();
+    titlereloader();
+    comboitem();
+    Status(statustexts::readyStatus(weblinks::MakerAddress));
+    return true;
+}
+
+void frmDemo::MakeDir(const QString& pathName) {
+    app::makeDir(pathName);
+}
+
+// The layout counts on 15 twips to the pixel, a display at 100 %.
+bool frmDemo::displayCheck() {
+    if (std::abs(platform::screenInfo().logicalDpiX() - StandardDpi) < 0.01)
+        return true;
+    return platform::messageBoxes().show(startuptexts::DisplayWarning,
+                                         platform::MsgButtons::OkCancel, platform::MsgIcon::None,
+                                         startuptexts::DisplayTitle) == platform::MsgAnswer::Ok;
+}
+
+void frmDemo::placeWindow() {
+    using settings::PlacementDecision;
+    const PlacementDecision decision =
+        settings::WindowPlacementFile::decide(settings::WindowPlacementFile::read());
+    switch (decision.action) {
+    case PlacementDecision::Action::Keep:
+        break;
+    case PlacementDecision::Action::Maximise:
+        setWindowState(Qt::WindowMaximized);
+        break;
+    case PlacementDecision::Action::Restore:
+        setOuterFrame(decision.frame);
+        break;
+    }
+}
+
+// Colours the file lacks take their defaults; a file that is there but damaged is worth
+// a word, a missing one is not (the settings dialog writes it).
+void frmDemo::readBlockPalette() {
+    const settings::PaletteRead palette = settings::BlockPaletteFile::read();
+    blockPalette = palette.palette;
+    if (!palette.intact && QFileInfo::exists(settings::BlockPaletteFile::path()))
+        platform::msgBox(startuptexts::DamagedPalette, platform::MsgIcon::Exclamation,
+                         startuptexts::FileErrorTitle);
+}
+
+void frmDemo::fillDropMenus() {
+    for (int item = 1; item <= SearchModeCount; ++item)
+        combo->addMenuItem(search::searchModeItemText(*search::searchModeOfItem(item)));
+    const QString& site = weblinks::CommunitySiteName;
+    ButtonPlus6->addMenuItem(site + QStringLiteral(" 강의명 검색"));
+    ButtonPlus6->addMenuItem(site + QStringLiteral(" 교수명 검색"));
+}
+
+void frmDemo::openCommandLineTimetable(const QStringList& arguments) {
+    const std::optional<QString> path = app::commandLineTimetable(arguments);
+    if (!path)
+        return;
+    Status(startuptexts::LoadingTimetable);
+    replayTimetableFile(*path);
+    setActiveList(TimetableTab);
+}
+
+void frmDemo::applyCatalogDeletionFlag() {
+    if (!settings::FavouriteAreasFile::read().values.deleteCatalogAtStart)
+        return;
+    const QString path = catalog::catalogPath();
+    if (QFileInfo::exists(path))
+        QFile::remove(path);
+}
+
+void frmDemo::checkDateFormat() {
+    catalog::dateFormatCheck(localDateText(platform::systemClock().now()));
+}
+
+// A catalog that is missing, unreadable, empty or more than two days old makes start-up
+// offer the catalog wizard.
+void frmDemo::checkCatalog() {
+    Status(startuptexts::CheckingCatalog);
+    if (!catalog::isCatalogPresent()) {
+        askForCatalogWizard(startuptexts::NoCatalog);
+        return;
+    }
+    Status(startuptexts::CheckingCatalogTime);
+    catalogPath = catalog::catalogPath();
+    lastQuery = catalog::logQuery();
+    std::optional<QString> loadTime;
+    try {
+        std::optional<catalog::Catalog> db = catalog::Catalog::open(catalogPath);
+        if (!db) {
+            askForCatalogWizard(startuptexts::NoCatalog);
+            return;
+        }
+        catalog::Recordset log = db->run(lastQuery);
+        if (!log.isEmpty()) {
+            log.moveLast();
+            loadTime = log.text(u"logtime");
+        }
+    } catch (const catalog::DatabaseError&) {
+        askForCatalogWizard(startuptexts::NoCatalog);
+        return;
+    }
+    if (!loadTime) {
+        askForCatalogWizard(startuptexts::EmptyCatalog);
+        return;
+    }
+    // A load time that is not a date cannot be judged; the catalog is taken as it is.
+    const std::optional<qint64> days =
+        app::catalogAgeDays(*loadTime, platform::systemClock().now().date());
+    if (!days || *days <= 2)
+        return;
+    Status(startuptexts::OldCatalog);
+    askForCatalogWizard(startuptexts::oldCatalogQuestion(*days));
+}
+
+void frmDemo::askForCatalogWizard(const QString& question) {
+    if (platform::messageBoxes().show(question, platform::MsgButtons::YesNo,
+                                      platform::MsgIcon::None,
+                                      startuptexts::WizardTitle) == platform::MsgAnswer::Yes)
+        runCatalogWizard();
+}
+
+void frmDemo::openFavourites() {
+    const QString path = datafolder::file(QStringLiteral("Tavelor.fav"));
+    if (!QFileInfo::exists(path))
+        return;
+    Status(startuptexts::LoadingFavourites);
+    // After a timetable from the command line its tab stays in view.
+    if (activeList() == SearchResultTab) {
+        setActiveList(FavouritesTab);
+        SSTab1_Click(SearchResultTab);
+    }
+    loadFavouritesFile(path);
+    SyncFavouritesWithCatalog();
+}
+
+void frmDemo::loadFavouritesFile(const QString& path) {
+    QString error;
+    if (!grdthisi->loadRowsFromFile(path, &error))
+        platform::msgBox(error, platform::MsgIcon::Exclamation, startuptexts::FileErrorTitle);
+}

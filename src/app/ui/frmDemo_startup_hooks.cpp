@@ -1,0 +1,23 @@
+#include "app/ui/frmDemo.h"
+
+// Start-up calls these at their place in its order; the windows and files they belong to
+// bring their work.
+
+// Loads a timetable file into the timetable list, checks it against the installed catalog
+// and places its courses one by one, with ReplayingTimetable set while it does.
+void frmDemo::replayTimetableFile(const QString&) {}
+
+// Reads the version page; true when the user chose to fetch a newer version, which ends
+// the program.
+bool frmDemo::newerVersionEndsProgram() {
+    return false;
+}
+
+// Unloads the catalog wizard, loads it afresh and shows it modally.
+void frmDemo::runCatalogWizard() {}
+
+// Checks the favourites against the installed catalog.
+void frmDemo::SyncFavouritesWithCatalog() {}
+
+// Fills the area box with the areas of the catalog's track and the favourite areas.
+void frmDemo::comboitem() {}

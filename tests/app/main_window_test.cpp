@@ -1,0 +1,353 @@
+#include "app/ui/frmDemo.h"
+#include "app/ui/list_tabs.h"
+#include "app/ui/status_strip.h"
+#include "app/ui/window_registry.h"
+#include "app_fixture.h"
+#include "common/timetable_geometry.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "support/scripted_message_boxes.h"
+#include "support/scripted_screen_info.h"
+#include "support/scripted_system_clock.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using platform::MsgAnswer;
+
+// A main window started on a fresh data folder (no catalog: the first-run question is
+// answered No) on a screen of the given height.
+class MainWindow {
+public:
+    explicit MainWindow(int screenHeight) {
+        screen.setSize(QSize(1280, screenHeight), QSize(1280, screenHeight - 40));
+        boxes.expect(MsgAnswer::No);
+        window = std::make_unique<frmDemo>(windows);
+        ok = window->Form_Load({});
+    }
+
+    apptest::DataFolderScope folder;
+    testsupport::ScriptedScreenInfo screen;
+    testsupport::ScriptedSystemClock clock;
+    testsupport::ScriptedMessageBoxes boxes;
+    WindowRegistry windows;
+    std::unique_ptr<frmDemo> window;
+    bool ok = false;
+
+    int menuHeight() const { return window->menuBar()->sizeHint().height(); }
+};
+
+struct ScreenCase {
+    int height;
+    app::ScreenLayout kind;
+    int contentHeight;
+    bool paged;
+    int scrollBarHeight;
+};
+
+class MainWindowLayoutTest : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(MainWindowLayoutTest, KeyGeometryOfTheLayout) {
+    const ScreenCase& c = GetParam();
+    MainWindow m(c.height);
+    frmDemo& w = *m.window;
+    ASSERT_TRUE(m.ok);
+    EXPECT_EQ(w.screenLayout.kind, c.kind);
+    EXPECT_TRUE(w.layoutReady);
+    // Never narrower than the minimum, which the tall layout's design width is below.
+    EXPECT_EQ(w.size(), QSize(938, c.contentHeight + m.menuHeight()));
+    EXPECT_EQ(w.minimumSize(), QSize(938, 518 + m.menuHeight()));
+    EXPECT_EQ(w.picStatus->geometry(), QRect(0, c.contentHeight - 21, 938, 21));
+
+    // The lists are 200 pixels taller than designed; the timetable sits below them. The
+    // tall layout has no page scroll bar, and the width the minimum adds goes to the lists.
+    const int wider = c.paged ? 0 : 18;
+    EXPECT_EQ(w.SSTab1->geometry(), QRect(0, 0, 680 + wider, 313));
+    for (platform::vbalGrid* list : {w.grdThis, w.grdthis12, w.grdthisi})
+        EXPECT_EQ(list->geometry(), QRect(0, 24, 680 + wider, 289));
+    EXPECT_EQ(w.backbox->geometry(), QRect(0, 312, 681, 561));
+    EXPECT_EQ(w.grdthis2->geometry(), QRect(0, 0, 681, 561));
+    EXPECT_EQ(w.fraOptions->geometry(), QRect(688 + wider, 0, 225, 860));
+
+    EXPECT_EQ(w.Scrollbar->isVisibleTo(&w), c.paged);
+    if (c.paged)
+        EXPECT_EQ(w.Scrollbar->geometry(), QRect(920, 0, 17, c.scrollBarHeight));
+    EXPECT_EQ(w.listup1->isVisibleTo(&w), c.paged);
+    EXPECT_FALSE(w.listdown1->isVisibleTo(&w));
+    EXPECT_EQ(w.listup1->geometry(), QRect(658, 0, 23, 21));
+    EXPECT_EQ(w.timetableOffsetY, -112);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MainWindowLayoutTest,
+    ::testing::Values(ScreenCase{1080, app::ScreenLayout::Tall, 894, false, 665},
+                      ScreenCase{900, app::ScreenLayout::Compact, 694, true, 665},
+                      ScreenCase{700, app::ScreenLayout::Short, 518, true, 487}));
+
+TEST(MainWindow, TimetableGridMatchesTheBlockGeometry) {
+    MainWindow m(1080);
+    platform::vbalGrid& grid = *m.window->grdthis2;
+    ASSERT_EQ(grid.columns(), 7);
+    EXPECT_EQ(grid.columnWidth(0), 77);
+    for (int column = 1; column < 7; ++column)
+        EXPECT_EQ(grid.columnWidth(column), 97);
+    EXPECT_EQ(grid.defaultRowHeight(), 19);
+    EXPECT_EQ(grid.rows(), 28);
+    EXPECT_EQ(grid.columnKey(1), "kyoshi");
+    EXPECT_EQ(grid.keyColumn(), 1);
+
+    // Every cell lies under the block that placement draws for it.
+    const QPoint viewport = grid.viewport()->geometry().topLeft();
+    for (int row : {1, 11, 28}) {
+        for (int column : {2, 7}) {
+            const QRect cell(viewport.x() + grid.columnViewportPosition(column - 1),
+                             viewport.y() + grid.rowViewportPosition(row - 1),
+                             grid.columnWidth(column - 1), grid.rowHeight(row - 1));
+            const QRect block = TimetableGeometry::blockRect(column, row, row);
+            EXPECT_EQ(cell.top(), block.top()) << row << "," << column;
+            EXPECT_EQ(cell.height(), block.height());
+            EXPECT_LE(std::abs(cell.left() - block.left()), 1);
+            EXPECT_EQ(cell.width(), block.width());
+        }
+    }
+    EXPECT_EQ(grid.cellText(15, 1), "7교시");
+    EXPECT_EQ(grid.cellText(28, 1), "21:00");
+    for (int column = 2; column <= 7; ++column)
+        EXPECT_EQ(grid.cellText(10, column), "");
+
+    EXPECT_FALSE(m.window->grdthis3->isVisibleTo(m.window.get()));
+    EXPECT_EQ(m.window->grdthis3->rows(), 28);
+    EXPECT_EQ(m.window->grdthis3->columnWidth(0), 77);
+    EXPECT_EQ(m.window->grdthis3->cellText(1, 1), "");
+}
+
+TEST(MainWindow, ListsHaveTheFourteenColumns) {
+    MainWindow m(1080);
+    const QStringList headers{
+        "학수번호", "교과목명",        "교수명",   "학년",     "이수",     "학점",     "강의시간",
+        "강의실",   "영역 (개설학과)", "제한인원", "수강인원", "폐강인원", "수강구분", "비고"};
+    const QList<int> widths{80, 160, 60, 40, 40, 40, 120, 60, 270, 100, 65, 65, 65, 180};
+    for (platform::vbalGrid* list : {m.window->grdThis, m.window->grdthis12, m.window->grdthisi}) {
+        ASSERT_EQ(list->columns(), 14);
+        for (int i = 0; i < 14; ++i) {
+            EXPECT_EQ(list->model()->headerData(i, Qt::Horizontal).toString(), headers[i]);
+            EXPECT_EQ(list->columnWidth(i), widths[i]);
+        }
+        EXPECT_EQ(list->keyColumn(), 1);
+        EXPECT_EQ(list->defaultRowHeight(), 20);
+        EXPECT_TRUE(list->redraw());
+    }
+}
+
+TEST(MainWindow, BlocksWaitHiddenOnTheTimetable) {
+    MainWindow m(1080);
+    for (int i = 0; i < frmDemo::BlockCount; ++i) {
+        platform::ButtonPlus* block = m.window->timecommand1.at(i);
+        EXPECT_EQ(block->parentWidget(), m.window->backbox);
+        EXPECT_FALSE(block->isVisibleTo(m.window.get()));
+        EXPECT_EQ(block->faceColorSet(), i <= 64) << i;
+    }
+    EXPECT_EQ(m.window->timecommand1.at(0)->faceColor(), 0xFFFFFFu);
+    EXPECT_EQ(m.window->timecommand1.at(64)->textColor(), QColor(0x40, 0x40, 0x40));
+}
+
+TEST(MainWindow, CollapsingAndExpandingTheListsMovesTheTimetable) {
+    MainWindow m(900);
+    frmDemo& w = *m.window;
+    QTest::mouseClick(w.listup1, Qt::LeftButton);
+    EXPECT_TRUE(w.listdown1->isVisibleTo(&w));
+    EXPECT_FALSE(w.listup1->isVisibleTo(&w));
+    EXPECT_EQ(w.SSTab1->height(), 168);
+    EXPECT_EQ(w.grdthisi->height(), 144);
+    EXPECT_EQ(w.backbox->y(), 167);
+
+    QTest::mouseClick(w.listdown1, Qt::LeftButton);
+    EXPECT_EQ(w.SSTab1->height(), 313);
+    EXPECT_EQ(w.grdthisi->height(), 289);
+    EXPECT_EQ(w.backbox->y(), 312);
+    EXPECT_TRUE(w.listup1->isVisibleTo(&w));
+}
+
+TEST(MainWindow, ResizingFollowsTheRightEdgeAndGivesTheListsTheHeight) {
+    MainWindow m(900);
+    frmDemo& w = *m.window;
+    w.resize(w.width() + 100, w.height() + 40);
+    EXPECT_EQ(w.fraOptions->x(), 788);
+    EXPECT_EQ(w.SSTab1->size(), QSize(780, 353));
+    EXPECT_EQ(w.grdThis->height(), 329);
+    EXPECT_EQ(w.backbox->y(), 352);
+    EXPECT_EQ(w.Scrollbar->geometry(), QRect(1020, 0, 17, 705));
+    EXPECT_EQ(w.vbBar1->x(), 892);
+    EXPECT_EQ(w.grdthis2->size(), QSize(681, 561));
+}
+
+TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
+    MainWindow m(1080);
+    frmDemo& w = *m.window;
+    EXPECT_EQ(w.FramePlus1->geometry(), QRect(8, 96, 209, 367));
+    EXPECT_EQ(w.labelbigo2->y(), 227);
+    EXPECT_TRUE(w.labelbigo2->isVisibleTo(&w));
+    EXPECT_EQ(w.Labelname->y(), 67);
+    EXPECT_EQ(w.command2->y(), 280);
+    EXPECT_EQ(w.ButtonPlus6->y(), 336);
+    EXPECT_TRUE(w.ButtonPlus6->isVisibleTo(&w));
+    EXPECT_TRUE(w.ButtonPlus7->isVisibleTo(&w));
+    EXPECT_EQ(w.ButtonPlus1->y(), 376);
+    EXPECT_EQ(w.FramePlus2->y(), 469);
+    EXPECT_EQ(w.FramePlus4->y(), 581);
+    EXPECT_FALSE(w.Labeljungwon->isVisibleTo(&w));
+}
+
+TEST(MainWindow, DropMenusHoldTheSearchModesAndTheCommunitySearches) {
+    MainWindow m(1080);
+    ASSERT_EQ(m.window->combo->menuItemCount(), 7);
+    EXPECT_EQ(m.window->combo->menuItemCaption(1), "과목명으로 찾기");
+    EXPECT_EQ(m.window->combo->menuItemCaption(7), "개설학과명으로 찾기");
+    ASSERT_EQ(m.window->ButtonPlus6->menuItemCount(), 2);
+    EXPECT_TRUE(m.window->ButtonPlus6->menuItemCaption(1).endsWith(" 강의명 검색"));
+    EXPECT_TRUE(m.window->ButtonPlus6->menuItemCaption(2).endsWith(" 교수명 검색"));
+}
+
+// ---- Status strip -----------------------------------------------------------------------
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST(MainWindow, StatusIsPaintedBeforeTheCallerGoesOn) {
+    MainWindow m(1080);
+    PaintCounter counter;
+    m.window->picStatus->installEventFilter(&counter);
+    QStringList seen;
+    QObject::connect(m.window.get(), &frmDemo::statusChanged,
+                     [&](const QString& text) { seen << text; });
+    m.window->Status("긴 작업 중");
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_EQ(m.window->picStatus->text(), "긴 작업 중");
+    m.window->Status("");
+    EXPECT_EQ(counter.paints, 2);
+    EXPECT_EQ(m.window->statusText(), "");
+    EXPECT_EQ(seen, QStringList({"긴 작업 중", ""}));
+}
+
+// ---- List tabs --------------------------------------------------------------------------
+
+class ListTabsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (platform::vbalGrid* list : {w.grdThis, w.grdthis12, w.grdthisi}) {
+            list->appendRow();
+            list->setCellText(1, 1, "A-1");
+            list->setSelectedRow(1);
+        }
+        fillPanel();
+        for (int i = frmDemo::FirstPreviewBlock; i < frmDemo::BlockCount; i += 7)
+            w.timecommand1.at(i)->show();
+        w.previewCursor = 70;
+    }
+    void fillPanel() {
+        w.labelnum->setText("A-1");
+        w.Labelname->setText("강의");
+        w.Labelname->setToolTip("강의");
+        w.labelbigo2->setText("비고");
+    }
+    bool previewHidden() const {
+        for (int i = frmDemo::FirstPreviewBlock; i < frmDemo::BlockCount; ++i) {
+            if (w.timecommand1.at(i)->isVisibleTo(&w))
+                return false;
+        }
+        return w.previewCursor == frmDemo::NoPreviewBlock;
+    }
+    bool panelEmpty() const {
+        return w.labelnum->text() == " " && w.Labelname->text() == " " &&
+               w.labelbigo2->text().isEmpty();
+    }
+    int activePictures() const {
+        const std::array<QPixmap, 3> active{w.Image2, w.Image4, w.Image1};
+        int count = 0;
+        for (int tab = 0; tab < 3; ++tab)
+            count += w.SSTab1->tabPicture(tab).cacheKey() == active.at(tab).cacheKey();
+        return count;
+    }
+
+    MainWindow m{1080};
+    frmDemo& w = *m.window;
+};
+
+TEST_F(ListTabsTest, SwitchingHidesThePreviewDeselectsAndEmptiesThePanel) {
+    w.setActiveList(frmDemo::FavouritesTab);
+    EXPECT_EQ(w.activeList(), 2);
+    EXPECT_TRUE(previewHidden());
+    EXPECT_TRUE(panelEmpty());
+    EXPECT_EQ(w.grdThis->selectedRow(), 0);
+    EXPECT_EQ(w.grdthis12->selectedRow(), 0);
+    EXPECT_EQ(w.grdthisi->selectedRow(), 0);
+    EXPECT_EQ(w.SSTab1->tabPicture(2).cacheKey(), w.Image1.cacheKey());
+    EXPECT_EQ(w.SSTab1->tabPicture(0).cacheKey(), w.Image3.cacheKey());
+    EXPECT_EQ(activePictures(), 1);
+
+    // From the favourites to the timetable: the favourite's selection goes too.
+    w.grdthisi->setSelectedRow(1);
+    fillPanel();
+    w.setActiveList(frmDemo::TimetableTab);
+    EXPECT_TRUE(panelEmpty());
+    EXPECT_EQ(w.grdthisi->selectedRow(), 0);
+    EXPECT_EQ(w.SSTab1->tabPicture(1).cacheKey(), w.Image4.cacheKey());
+    EXPECT_EQ(activePictures(), 1);
+}
+
+TEST_F(ListTabsTest, SameTabKeepsTheListInViewAndThePanel) {
+    w.SSTab1_Click(frmDemo::SearchResultTab);
+    EXPECT_TRUE(previewHidden());
+    EXPECT_EQ(w.grdThis->selectedRow(), 1);
+    EXPECT_EQ(w.labelnum->text(), "A-1");
+    EXPECT_EQ(w.grdthis12->selectedRow(), 0);
+    EXPECT_EQ(w.grdthisi->selectedRow(), 0);
+    EXPECT_EQ(activePictures(), 1);
+}
+
+TEST_F(ListTabsTest, ClickingATabPictureRunsTheSwitch) {
+    QWidget* strip = w.SSTab1->childAt(130, 10);
+    ASSERT_NE(strip, nullptr);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->mapFrom(w.SSTab1, QPoint(130, 10)));
+    EXPECT_EQ(w.activeList(), 1);
+    EXPECT_TRUE(panelEmpty());
+    EXPECT_TRUE(w.SSTab1->page(1)->isVisible());
+    EXPECT_FALSE(w.SSTab1->page(0)->isVisible());
+
+    // Clicking the tab already shown runs the switch with the same tab before and after.
+    w.grdthis12->setSelectedRow(1);
+    fillPanel();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->mapFrom(w.SSTab1, QPoint(130, 10)));
+    EXPECT_EQ(w.grdthis12->selectedRow(), 1);
+    EXPECT_EQ(w.labelnum->text(), "A-1");
+}
+
+TEST_F(ListTabsTest, EachTabShowsItsOwnOptionCopies) {
+    EXPECT_TRUE(w.Check3->isVisible());
+    EXPECT_FALSE(w.Check4->isVisible());
+    w.setActiveList(frmDemo::FavouritesTab);
+    EXPECT_TRUE(w.Check5->isVisible());
+    EXPECT_TRUE(w.Check9->isVisible());
+    EXPECT_FALSE(w.Check3->isVisible());
+}
+
+} // namespace
