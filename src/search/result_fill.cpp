@@ -31,7 +31,7 @@ ResultFill::ResultFill(catalog::Recordset rows, platform::CourseListModel& list,
 }
 
 void ResultFill::start() {
-    if (!isRunning())
+    if (!isRunning() || turns_.isActive())
         return;
     list_.clearRows();
     turns_.start();

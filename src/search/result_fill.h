@@ -36,7 +36,7 @@ public:
     // rows is open on the first of the search's rows (not empty); the fill owns it.
     ResultFill(catalog::Recordset rows, platform::CourseListModel& list, QObject* parent = nullptr);
 
-    // Removes every row of the list, then fills it in turns driven by a zero timer.
+    // Removes every row of the list, then fills it in turns driven by a zero timer. Once.
     void start();
     // Ends the fill before its next turn; the rows read so far stay. Nothing once ended.
     void stop();
