@@ -46,7 +46,8 @@ TEST_F(DataFolderTest, NewFolderGetsShippedFilesAndExistingOnlyMissingCatalogs) 
 
     // The first-run copy was moved into place; a later start must not bring it back,
     // nor overwrite a catalog that is there, but does restore a missing catalog.
-    ASSERT_TRUE(QFile::rename(datafolder::file("Tavelor3_I.ini"), datafolder::file("Tavelor3.ini")));
+    ASSERT_TRUE(
+        QFile::rename(datafolder::file("Tavelor3_I.ini"), datafolder::file("Tavelor3.ini")));
     write(datafolder::file("공학계열.mdb"), "kept");
     write(QDir(shipped.path()).filePath("건축학계열.mdb"), "new");
     ASSERT_TRUE(datafolder::ensure());
