@@ -1,5 +1,6 @@
 #include "app/main_geometry.h"
 #include "app/screen_layout.h"
+#include "app_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -26,13 +26,8 @@ protected:
         if (event->button() != Qt::LeftButton)
             return;
         const int tab = event->position().toPoint().x() / PictureSize.width();
-        if (tab < 0 || tab >= TabCount)
-            return;
-        const int previous = m_tabs->m_tab;
-        m_tabs->m_tab = tab;
-        m_tabs->m_pages.at(previous)->hide();
-        m_tabs->m_pages.at(tab)->show();
-        emit m_tabs->tabClicked(previous);
+        if (tab >= 0 && tab < TabCount)
+            m_tabs->select(tab);
     }
 
 private:
@@ -52,8 +47,11 @@ ListTabs::ListTabs(QWidget* parent) : QWidget(parent) {
 }
 
 void ListTabs::setTab(int tab) {
-    if (tab < 0 || tab >= TabCount || tab == m_tab)
-        return;
+    if (tab >= 0 && tab < TabCount && tab != m_tab)
+        select(tab);
+}
+
+void ListTabs::select(int tab) {
     const int previous = m_tab;
     m_tab = tab;
     m_pages.at(previous)->hide();
@@ -74,10 +72,6 @@ void ListTabs::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(0, StripHeight - 1, width() - 1, StripHeight - 1);
-}
-
-void ListTabs::mousePressEvent(QMouseEvent* event) {
-    event->ignore();
 }
 
 void ListTabs::resizeEvent(QResizeEvent*) {

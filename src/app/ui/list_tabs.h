@@ -32,12 +32,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     class Strip;
     QRect pictureRect(int tab) const;
+    // Shows `tab` and raises tabClicked, also when it was shown already.
+    void select(int tab);
 
     std::array<QWidget*, TabCount> m_pages{};
     std::array<QPixmap, TabCount> m_pictures;
