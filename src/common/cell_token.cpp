@@ -7,7 +7,7 @@ QString cellToken(int row, int column) {
 }
 
 QString cellListOf(const QString& timeString) {
-    const ParsedTimeString parsed = parseTimeString(timeString);
+    const ParsedTimeString parsed = parseTimeString(timeString, RowLimit::Coded);
     if (parsed.kind != ParsedTimeString::Timed)
         return QStringLiteral("null");
     QString cells;

@@ -9,24 +9,27 @@ namespace {
 
 const QChar kDayLetters[] = {u'월', u'화', u'수', u'목', u'금', u'토'};
 constexpr int kFirstDayColumn = 2;
+// Far beyond any period a catalog writes; only keeps the conversion to int sound.
+constexpr int kLastCodedRow = 1000;
 
-// A row computed from periods, rounded half to even; nullopt outside the timetable.
-std::optional<int> toRow(double value) {
+// A row computed from periods, rounded half to even; nullopt outside the allowed rows.
+std::optional<int> toRow(double value, RowLimit limit) {
     const double row = numbertext::roundHalfToEven(value);
-    if (!(row >= FirstTimetableRow && row <= LastTimetableRow))
+    const double lastRow = limit == RowLimit::Timetable ? LastTimetableRow : kLastCodedRow;
+    if (!(row >= FirstTimetableRow && row <= lastRow))
         return std::nullopt;
     return static_cast<int>(row);
 }
 
 // Appends the rows of one list item ("5" or "5-2"); false when they are not usable.
-bool appendItemRows(QStringView item, QList<int>& rows) {
+bool appendItemRows(QStringView item, QList<int>& rows, RowLimit limit) {
     const qsizetype dash = item.indexOf(u'-');
     if (dash < 0) {
         const auto period = numbertext::leadingNumber(item);
         if (!period)
             return false;
-        const auto upper = toRow(2 * *period + 1);
-        const auto lower = toRow(2 * *period + 2);
+        const auto upper = toRow(2 * *period + 1, limit);
+        const auto lower = toRow(2 * *period + 2, limit);
         if (!upper || !lower)
             return false;
         rows << *upper << *lower;
@@ -40,8 +43,8 @@ bool appendItemRows(QStringView item, QList<int>& rows) {
     const double lastValue = numbertext::roundHalfToEven(2 * (*start + *length));
     if (!(lastValue >= firstValue))
         return false;
-    const auto first = toRow(firstValue);
-    const auto last = toRow(lastValue);
+    const auto first = toRow(firstValue, limit);
+    const auto last = toRow(lastValue, limit);
     if (!first || !last)
         return false;
     for (int row = *first; row <= *last; ++row)
@@ -72,7 +75,7 @@ bool isUntimedTimeString(const QString& timeString) {
            trimmed == u"미정";
 }
 
-std::optional<DayGroup> parseDayGroup(const QString& text) {
+std::optional<DayGroup> parseDayGroup(const QString& text, RowLimit limit) {
     if (text.isEmpty())
         return std::nullopt;
     const auto column = dayColumn(text.front());
@@ -87,20 +90,20 @@ std::optional<DayGroup> parseDayGroup(const QString& text) {
     const auto items = periods.split(u',');
     group.startLength = items.size() == 1 && periods.contains(u'-');
     for (QStringView item : items) {
-        if (!appendItemRows(item, group.rows))
+        if (!appendItemRows(item, group.rows, limit))
             return std::nullopt;
     }
     return group;
 }
 
-ParsedTimeString parseTimeString(const QString& timeString) {
+ParsedTimeString parseTimeString(const QString& timeString, RowLimit limit) {
     ParsedTimeString parsed;
     if (isUntimedTimeString(timeString)) {
         parsed.kind = ParsedTimeString::Untimed;
         return parsed;
     }
     for (const QString& part : timeString.split(u' ', Qt::SkipEmptyParts)) {
-        auto group = parseDayGroup(part);
+        auto group = parseDayGroup(part, limit);
         if (!group)
             return {ParsedTimeString::Invalid, {}};
         parsed.groups.append(std::move(*group));

@@ -46,14 +46,19 @@ struct ParsedTimeString {
 // and "미정".
 bool isUntimedTimeString(const QString& timeString);
 
+// Timetable: rows must lie on the timetable (1..28). Coded: rows past 28 (periods 14 and
+// 15) are kept, as the catalog's cell lists hold them.
+enum class RowLimit { Timetable, Coded };
+
 // One DayGroup. nullopt when its first character is no day letter, when a period, start or
-// length has no number, when it covers no row, or when a row falls outside 1..28.
+// length has no number, when it covers no row, or when a row falls outside 1..28 (with
+// RowLimit::Timetable).
 // A list item may itself be a start and a length ("5-3,8" covers the rows of 5-3 and of 8).
-std::optional<DayGroup> parseDayGroup(const QString& text);
+std::optional<DayGroup> parseDayGroup(const QString& text, RowLimit limit = RowLimit::Timetable);
 
 // The whole TimeString, parsed before any of it is used: Invalid as soon as one DayGroup is.
 // Extra blanks between DayGroups are ignored.
-ParsedTimeString parseTimeString(const QString& timeString);
+ParsedTimeString parseTimeString(const QString& timeString, RowLimit limit = RowLimit::Timetable);
 
 // The runs of consecutive rows a DayGroup covers, top to bottom, each row once.
 QList<RowRun> rowRuns(const DayGroup& group);

@@ -25,7 +25,9 @@ TEST(CellToken, CellListFollowsTheWrittenOrder) {
         {"NULL", "null"},
         {" ", "null"},
         {"미정", "null"},
-        {"월13-2", "null"},
+        // Periods 14 and 15 lie below the drawn timetable, but the catalog keeps their cells.
+        {"월13-2", "(27,2)(28,2)(29,2)(30,2)"},
+        {"수15 목5", "(31,4)(32,4)(11,5)(12,5)"},
         {"월1 일2", "null"},
     };
     for (const auto& c : cases)
