@@ -1,0 +1,14 @@
+#include "timetable/occupancy_grid.h"
+
+#include <stdexcept>
+
+namespace timetable {
+
+std::size_t OccupancyGrid::index(int row, int column) {
+    if (row < FirstTimetableRow || row > LastTimetableRow || column < FirstColumn ||
+        column > LastColumn)
+        throw std::out_of_range("timetable cell outside the grid");
+    return std::size_t(row - FirstTimetableRow) * ColumnCount + std::size_t(column - FirstColumn);
+}
+
+} // namespace timetable

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/time_string.h"
+
+#include <QString>
+#include <array>
+
+namespace timetable {
+
+// The day cells of the timetable grid: rows 1 to 28 (half hours from 08:00) and columns 2
+// (Monday) to 7 (Saturday). A cell holds the CourseKey of the course that occupies it, or the
+// empty text when it is free.
+class OccupancyGrid {
+public:
+    static constexpr int FirstColumn = 2;
+    static constexpr int LastColumn = 7;
+    static constexpr int RowCount = LastTimetableRow - FirstTimetableRow + 1;
+    static constexpr int ColumnCount = LastColumn - FirstColumn + 1;
+
+    // A row or column outside the grid throws std::out_of_range.
+    const QString& cell(int row, int column) const { return cells_.at(index(row, column)); }
+    void setCell(int row, int column, const QString& text) { cells_.at(index(row, column)) = text; }
+    bool isFree(int row, int column) const { return cell(row, column).isEmpty(); }
+
+    friend bool operator==(const OccupancyGrid&, const OccupancyGrid&) = default;
+
+private:
+    static std::size_t index(int row, int column);
+
+    std::array<QString, RowCount * ColumnCount> cells_;
+};
+
+} // namespace timetable

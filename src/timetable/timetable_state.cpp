@@ -1,0 +1,39 @@
+#include "timetable/timetable_state.h"
+
+namespace timetable {
+
+std::optional<int> TimetableState::firstFreeBlock() const {
+    for (int index = FirstTakenBlock; index <= LastCourseBlock; ++index) {
+        if (!blocks[index].visible)
+            return index;
+    }
+    return std::nullopt;
+}
+
+int TimetableState::freeBlockCount() const {
+    int free = 0;
+    for (int index = FirstTakenBlock; index <= LastCourseBlock; ++index) {
+        if (!blocks[index].visible)
+            ++free;
+    }
+    return free;
+}
+
+QSet<quint32> TimetableState::visibleBlockColours() const {
+    QSet<quint32> colours;
+    for (const CourseBlock& block : blocks) {
+        if (block.visible)
+            colours.insert(block.colour);
+    }
+    return colours;
+}
+
+std::optional<int> TimetableState::rowOfCourse(const QString& number) const {
+    for (int row = 0; row < timetableList.size(); ++row) {
+        if (timetableList[row].cells[0] == number)
+            return row;
+    }
+    return std::nullopt;
+}
+
+} // namespace timetable
