@@ -61,6 +61,83 @@ void takeUserBlockCode(TimetableState& state, const QString& number) {
         state.nextUserBlockCode = *next;
 }
 
+// The time an add places: its DayGroups with those of one day joined, none for a course that
+// goes in untimed.
+struct CourseTime {
+    QString text; // as Labeltimex then shows it
+    QList<DayGroup> groups;
+    bool madeUntimed = false; // the add turned it into "null"
+};
+
+// A course without usable time goes in untimed: a cyber lecture without time by itself, any
+// other only when the student says Yes, once per check that finds it unusable. nullopt when the
+// student said No. Every Yes shows in panelTime, even when a later No ends the add.
+std::optional<CourseTime> timeToPlace(const QString& shownTime, const QString& name,
+                                      const QString& roomText, std::optional<QString>& panelTime) {
+    CourseTime time{shownTime, {}, false};
+    const auto goUntimed = [&] {
+        time.text = NoTime;
+        time.madeUntimed = true;
+        panelTime = NoTime;
+    };
+    const auto askUntimed = [&] {
+        if (!askAddWithoutTime())
+            return false;
+        goUntimed();
+        return true;
+    };
+    if (name.contains(u"사이버강") && time.text.size() < 2)
+        goUntimed();
+    if (time.text.size() < 2 && !name.contains(u"사이버강") && !askUntimed())
+        return std::nullopt;
+    if (!name.contains(u"(사이버강") && !hasDayLetter(time.text) && !askUntimed())
+        return std::nullopt;
+    if (time.text.contains(u"미정") && !askUntimed())
+        return std::nullopt;
+    if (isNoTime(time.text))
+        return time;
+
+    // The whole time is read before anything is written; one that cannot be placed counts as
+    // no usable time.
+    const auto joined = preview::NormaliseTimeString(time.text, roomText);
+    const auto parsed = parseTimeString(joined.text);
+    if (parsed.kind == ParsedTimeString::Timed) {
+        time.text = joined.text;
+        time.groups = parsed.groups;
+        return time;
+    }
+    if (!askUntimed())
+        return std::nullopt;
+    return time;
+}
+
+// The CourseKey into every cell of the course, then a block over each planned run, each on
+// the first hidden block and with the next room.
+void writeCourse(TimetableState& state, const QList<DayGroup>& groups, const PlacementPlan& plan,
+                 const preview::SelectedCourse& course, quint32 colour, AddResult& result) {
+    const QString& number = cell(course.row, Number);
+    const QString& name = cell(course.row, Name);
+    const QString key = courseKey(number);
+    for (const DayGroup& group : groups) {
+        for (int row : group.rows)
+            state.occupancy.setCell(row, group.column, key);
+    }
+    for (const PlannedBlock& planned : plan.blocks) {
+        const int index = *state.firstFreeBlock();
+        CourseBlock& block = state.blocks[std::size_t(index)];
+        block.visible = true;
+        block.rect =
+            TimetableGeometry::blockRect(planned.column, planned.run.first, planned.run.last);
+        block.caption = preview::blockCaption(name, result.rooms.nextBlockRoom().room);
+        block.toolTip = preview::blockKey(number);
+        block.tag = preview::blockTag(number);
+        block.colour = colour;
+        ++state.placedBlockCount;
+        result.drawnBlocks << index;
+    }
+    result.styledCells = plan.styledCells;
+}
+
 } // namespace
 
 int catalogSemesterStamp(const QString& catalogYear, const QString& catalogTerm) {
@@ -82,44 +159,11 @@ AddResult addCourse(TimetableState& state, const AddRequest& request, const AddC
     }
     const preview::SelectedCourse& course = *request.course;
     const QString& number = cell(course.row, Number);
-    const QString& name = cell(course.row, Name);
-
-    // A course without usable time goes in untimed, mostly only when the student wants it.
-    QString time = request.timeString;
-    bool madeUntimed = false;
-    const auto goUntimed = [&] {
-        time = NoTime;
-        madeUntimed = true;
-        result.timeString = time;
-    };
-    const auto askUntimed = [&] {
-        if (!askAddWithoutTime())
-            return false;
-        goUntimed();
-        return true;
-    };
-    if (name.contains(u"사이버강") && time.size() < 2)
-        goUntimed();
-    if (time.size() < 2 && !name.contains(u"사이버강") && !askUntimed())
+    const auto time = timeToPlace(request.timeString, cell(course.row, Name),
+                                  result.rooms.roomText(), result.timeString);
+    if (!time)
         return result;
-    if (!name.contains(u"(사이버강") && !hasDayLetter(time) && !askUntimed())
-        return result;
-    if (time.contains(u"미정") && !askUntimed())
-        return result;
-
-    // Same-day DayGroups joined, and the whole time read before anything is written; a time
-    // that cannot be placed is a time without usable time.
-    QList<DayGroup> groups;
-    if (!isNoTime(time)) {
-        const auto joined = preview::NormaliseTimeString(time, result.rooms.roomText());
-        const auto parsed = parseTimeString(joined.text);
-        if (parsed.kind == ParsedTimeString::Timed) {
-            time = joined.text;
-            groups = parsed.groups;
-        } else if (!askUntimed()) {
-            return result;
-        }
-    }
+    const QList<DayGroup>& groups = time->groups;
     const PlacementPlan plan = planPlacement(groups);
 
     const auto firstFree = state.firstFreeBlock();
@@ -132,8 +176,8 @@ AddResult addCourse(TimetableState& state, const AddRequest& request, const AddC
         result.message = messages::alreadyAdded();
         return result;
     }
-    if (!groups.isEmpty() && time != request.timeString)
-        result.timeString = time;
+    if (!groups.isEmpty() && time->text != request.timeString)
+        result.timeString = time->text;
     if (groups.size() > MostDayGroups) {
         result.message = messages::noRoomForBlocks();
         return result;
@@ -162,25 +206,7 @@ AddResult addCourse(TimetableState& state, const AddRequest& request, const AddC
             return result;
         }
 
-        const QString key = courseKey(number);
-        for (const DayGroup& group : groups) {
-            for (int row : group.rows)
-                state.occupancy.setCell(row, group.column, key);
-        }
-        for (const PlannedBlock& planned : plan.blocks) {
-            const int index = *state.firstFreeBlock();
-            CourseBlock& block = state.blocks[std::size_t(index)];
-            block.visible = true;
-            block.rect =
-                TimetableGeometry::blockRect(planned.column, planned.run.first, planned.run.last);
-            block.caption = preview::blockCaption(name, result.rooms.nextBlockRoom().room);
-            block.toolTip = preview::blockKey(number);
-            block.tag = preview::blockTag(number);
-            block.colour = colour;
-            ++state.placedBlockCount;
-            result.drawnBlocks << index;
-        }
-        result.styledCells = plan.styledCells;
+        writeCourse(state, groups, plan, course, colour, result);
     }
 
     if (userBlock)
@@ -189,7 +215,7 @@ AddResult addCourse(TimetableState& state, const AddRequest& request, const AddC
         ++state.courseCount;
     state.timetableList.append(
         request.replaying ? course.row
-                          : newEntryRow(course, madeUntimed, colour, context.catalogStamp));
+                          : newEntryRow(course, time->madeUntimed, colour, context.catalogStamp));
     state.timetableModified = !request.replaying;
     state.creditTotal += creditOf(cell(course.row, Credits));
     result.added = true;
