@@ -18,10 +18,12 @@ namespace timetable {
 struct AddRequest {
     // The course as its row was when it was selected; nullopt while the detail panel is blank.
     std::optional<preview::SelectedCourse> course;
-    QString timeString; // Labeltimex: the normalised TimeString shown
-    preview::RoomAssignment
-        rooms;              // RoomList and RoomIndex as the preview left them, and Labelwhere
-    bool replaying = false; // ReplayingTimetable: the course is a row of a timetable file
+    // Labeltimex: the normalised TimeString shown.
+    QString timeString;
+    // RoomList and RoomIndex as the preview left them, and the room text (Labelwhere).
+    preview::RoomAssignment rooms;
+    // ReplayingTimetable: the course is a row of a timetable file being opened.
+    bool replaying = false;
 };
 
 // What the add reads of the main window besides the course.
