@@ -101,6 +101,10 @@ public:
     // The catalog status window, loaded afresh and shown modally.
     void showCatalogStatus();
 
+    // ---- Area box (frmDemo_startup_hooks.cpp, frmDemo_catalog.cpp) ---------------------
+    // Fills the area box with the areas of the caption's track and the favourite areas.
+    void comboitem();
+
     // ---- Menu bar ----------------------------------------------------------------------
     QMenu* mnuFileTOP = nullptr;
     QMenu* mnuSugangTOP = nullptr;
@@ -239,7 +243,6 @@ private:
     void runCatalogWizard();
     void loadFavouritesFile(const QString& path);
     void SyncFavouritesWithCatalog();
-    void comboitem();
 
     // Layout (frmDemo_layout.cpp).
     void layoutForScreen();

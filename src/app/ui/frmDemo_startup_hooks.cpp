@@ -1,5 +1,8 @@
 #include "app/ui/frmDemo.h"
 
+#include "catalog/ui/wizard.h"
+#include "search/ui/area_box.h"
+
 // Start-up calls these at their place in its order; the windows and files they belong to
 // bring their work.
 
@@ -13,11 +16,16 @@ bool frmDemo::newerVersionEndsProgram() {
     return false;
 }
 
-// Unloads the catalog wizard, loads it afresh and shows it modally.
-void frmDemo::runCatalogWizard() {}
+// Unloads the catalog wizard, loads it afresh and shows it modally; not while a search
+// runs.
+void frmDemo::runCatalogWizard() {
+    wizard::run(*this);
+}
 
 // Checks the favourites against the installed catalog.
 void frmDemo::SyncFavouritesWithCatalog() {}
 
 // Fills the area box with the areas of the catalog's track and the favourite areas.
-void frmDemo::comboitem() {}
+void frmDemo::comboitem() {
+    search::fillAreaBox(*Combo1, windowTitle());
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "catalog/catalog_stamp.h"
+
+#include <QString>
+#include <optional>
+
+namespace catalog {
+
+// How the catalog wizard offers to drop the favourites with the install: its caption,
+// whether it is ticked, and whether the student may change it.
+struct FavouriteResetOption {
+    QString caption;
+    bool ticked = false;
+    // nullopt: the box keeps the enabled state it has.
+    std::optional<bool> enabled;
+
+    bool operator==(const FavouriteResetOption&) const = default;
+};
+
+// Without favourites there is nothing to drop. With favourites, a catalog of another
+// semester than the one in the year and term boxes (or no catalog at all) always drops
+// them; a catalog of the same semester leaves the choice to the student.
+FavouriteResetOption favouriteResetOption(bool favouritesPresent,
+                                          const std::optional<CatalogStamp>& installed,
+                                          const QString& yearBox, const QString& termBox);
+
+// The stamp of the installed catalog; nullopt when there is no catalog, no load record,
+// or the file cannot be read.
+std::optional<CatalogStamp> installedCatalogStamp();
+
+} // namespace catalog

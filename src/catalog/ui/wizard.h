@@ -1,0 +1,78 @@
+#pragma once
+
+#include "catalog/track_catalog.h"
+
+#include <QDialog>
+#include <optional>
+
+class frmDemo;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QRadioButton;
+
+namespace catalog {
+struct FavouriteResetOption;
+} // namespace catalog
+
+namespace platform {
+class ButtonPlus;
+} // namespace platform
+
+// The catalog wizard: installs the packaged catalog of the track the student picks,
+// optionally drops the favourites, and brings the main window's title and area box up to
+// the new catalog. It closes itself after an install; closing it otherwise changes nothing.
+class wizard : public QDialog {
+    Q_OBJECT
+public:
+    explicit wizard(frmDemo& main);
+
+    // Opens the wizard afresh, modally, and unloads it once it closes. Refused (false)
+    // while a search runs, since the search reads the catalog the wizard replaces.
+    static bool run(frmDemo& main);
+
+    QGroupBox* FramePlus2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QGroupBox* FramePlus1 = nullptr;
+    QComboBox* Combo1 = nullptr; // year
+    QLabel* Label2 = nullptr;
+    QComboBox* Combo2 = nullptr; // term
+    QLabel* Label3 = nullptr;
+    QComboBox* Combo3 = nullptr; // campus
+    QLabel* Label6 = nullptr;
+    QLabel* Label1 = nullptr; // status line
+    QProgressBar* pbar = nullptr;
+    platform::ButtonPlus* ButtonPlus1 = nullptr; // install
+    QRadioButton* Option1 = nullptr;             // non-engineering
+    QRadioButton* Option2 = nullptr;             // engineering
+    QRadioButton* Option3 = nullptr;             // architecture
+    QCheckBox* Check2 = nullptr;                 // drop the favourites
+    QLabel* Image1 = nullptr;
+    QLabel* Label5 = nullptr;
+    // Written by the catalog import.
+    QPlainTextEdit* Text1 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+
+    // Offers the favourites reset by how the installed catalog's semester compares with
+    // the year and term boxes.
+    void RefreshFavouriteResetOption();
+    // What every change, key and focus loss of the year and term boxes does.
+    void yearOrTermChanged();
+    void ButtonPlus1_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void Form_Load();
+    void applyResetOption(const catalog::FavouriteResetOption& option);
+    std::optional<catalog::Track> selectedTrack() const;
+    // Deletes the favourites file and empties the favourites list when the student asked.
+    void resetFavourites();
+
+    frmDemo& main_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "catalog/track_catalog.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace wizardtest {
+
+// A data folder of its own for one test, as the program finds it on a first start: the
+// shipped settings files and the three packaged catalogs, no installed catalog.
+class DataFolder {
+public:
+    DataFolder();
+    QString file(const QString& name) const;
+    QString packaged(catalog::Track track) const;
+    // Every file in the folder, by name.
+    QStringList files() const;
+
+private:
+    QTemporaryDir appData_;
+};
+
+QByteArray bytesOf(const QString& path);
+void writeFile(const QString& path, const QByteArray& bytes);
+
+// A load record of the first semester of 2014 of a track, as the packaged catalogs hold.
+QString loadRecord(catalog::Track track);
+
+} // namespace wizardtest

@@ -1,0 +1,335 @@
+#include "app/settings_files.h"
+#include "app/ui/frmDemo.h"
+#include "app/ui/window_registry.h"
+#include "app/window_title.h"
+#include "catalog/catalog_file.h"
+#include "catalog/catalog_install.h"
+#include "catalog/ui/wizard.h"
+#include "common/status_texts.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "search/area_box_list.h"
+#include "support/scripted_message_boxes.h"
+#include "support/scripted_system_clock.h"
+#include "wizard_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using catalog::Track;
+using platform::MsgAnswer;
+using platform::MsgIcon;
+using wizardtest::bytesOf;
+
+const QString Notice = QStringLiteral(
+    "누리모대학교 정보전산원에서 Tavelor에 대하여, 학교 서버에 부하를 발생시키는 프로그램은 배포할 "
+    "수 없다는 것이 공식 입장임을 알려왔습니다.\r\n따라서 Tavelor 수강편람 마법사의 수강편람 "
+    "다운로드 기능을 차단하였습니다.\r\n\r\n대신, 2014년 3월 6일자 수강편람을 미리 탑재하여 학교 "
+    "서버에 접속하지 않고도 수강편람을 검색할 수 있게 하였습니다.");
+const QString Done = QStringLiteral(
+    "3월 6일자 수강편람이 연결되었습니다. 이 이후의 수강편람 변동 사항은 반영되어 있지 않음을 "
+    "유의해 주십시오.\r\n\r\n이제 강좌를 검색하실 수 있습니다.");
+const QString SameSemester =
+    QStringLiteral("수강편람을 갱신하므로 기존 관심 강의 목록을 삭제합니다.");
+const QString OtherSemester =
+    QStringLiteral("새로운 학기의 수강편람으로 갱신하므로 현재 관심 강의 목록을 초기화합니다.");
+const QString NoFavourites = QStringLiteral("관심 강의 목록이 존재할 때, 이를 초기화합니다.");
+
+QStringList entriesOf(const QComboBox& box) {
+    QStringList entries;
+    for (int i = 0; i < box.count(); ++i)
+        entries << box.itemText(i);
+    return entries;
+}
+
+void typeInto(QComboBox* box, const QString& text) {
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), text);
+}
+
+class WizardTest : public ::testing::Test {
+protected:
+    WizardTest() { main = std::make_unique<frmDemo>(windows); }
+
+    wizard& open() { return windows.fresh<wizard>(); }
+
+    void writeFavourites() {
+        wizardtest::writeFile(folder.file("Tavelor.fav"), "{\"favourites\":1}");
+        main->grdthisi->appendRow();
+        main->grdthisi->appendRow();
+    }
+
+    QRadioButton* option(wizard& w, Track track) const {
+        switch (track) {
+        case Track::NonEngineering:
+            return w.Option1;
+        case Track::Engineering:
+            return w.Option2;
+        case Track::Architecture:
+            break;
+        }
+        return w.Option3;
+    }
+
+    // The state a failed or refused install must leave alone.
+    struct Snapshot {
+        QByteArray catalog;
+        QByteArray favourites;
+        int favouriteRows;
+        QString title;
+        QStringList areaBox;
+        QString areaText;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const {
+        return {bytesOf(catalog::catalogPath()), bytesOf(folder.file("Tavelor.fav")),
+                main->grdthisi->rows(),          main->windowTitle(),
+                entriesOf(*main->Combo1),        main->Combo1->currentText()};
+    }
+
+    wizardtest::DataFolder folder;
+    testsupport::ScriptedSystemClock clock{QDateTime(QDate(2014, 2, 20), QTime(10, 0))};
+    testsupport::ScriptedMessageBoxes boxes;
+    WindowRegistry windows;
+    std::unique_ptr<frmDemo> main;
+};
+
+TEST_F(WizardTest, OpensWithTheDesignAndTheBoxesOfTheMonth) {
+    wizard& w = open();
+    EXPECT_EQ(w.windowTitle(), "Tavelor 수강편람 마법사");
+    EXPECT_EQ(w.size(), QSize(523, 289));
+    EXPECT_EQ(w.FramePlus2->title(), "수강편람 마법사란?");
+    EXPECT_EQ(w.FramePlus1->title(), "다운로드 설정");
+    EXPECT_EQ(w.ButtonPlus1->caption(), "수강편람 마법사 시작하기");
+    EXPECT_EQ(w.ButtonPlus1->geometry(), QRect(160, 184, 209, 33));
+    EXPECT_EQ(w.Label1->text(), "마법사 준비중입니다.");
+    EXPECT_EQ(w.pbar->value(), 0);
+    EXPECT_FALSE(w.Option1->isChecked() || w.Option2->isChecked() || w.Option3->isChecked());
+    EXPECT_FALSE(w.Text1->isVisibleTo(&w));
+
+    EXPECT_EQ(w.Combo1->currentText(), "2014");
+    EXPECT_EQ(w.Combo1->count(), 0);
+    EXPECT_EQ(w.Combo2->currentText(), "1");
+    EXPECT_EQ(entriesOf(*w.Combo2), QStringList({"1", "하계 계절", "2", "동계 계절"}));
+    EXPECT_EQ(w.Combo3->currentText(), "모랜");
+    EXPECT_EQ(entriesOf(*w.Combo3), QStringList({"모랜", "서울"}));
+    EXPECT_FALSE(w.Combo3->isEnabled());
+
+    // No favourites file, no catalog.
+    EXPECT_EQ(w.Check2->text(), NoFavourites);
+    EXPECT_FALSE(w.Check2->isChecked());
+    EXPECT_FALSE(w.Check2->isEnabled());
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
+TEST_F(WizardTest, DecemberOffersTheNextYearAndTheWinterTerm) {
+    clock.setNow(QDateTime(QDate(2014, 12, 1), QTime(9, 0)));
+    wizard& w = open();
+    EXPECT_EQ(w.Combo1->currentText(), "2014");
+    EXPECT_EQ(entriesOf(*w.Combo1), QStringList({"2014", "2015"}));
+    EXPECT_EQ(w.Combo2->currentText(), "동계 계절");
+}
+
+TEST_F(WizardTest, ResetOptionFollowsTheBoxesAsTheStudentTypes) {
+    ASSERT_FALSE(catalog::installTrackCatalog(Track::NonEngineering).has_value());
+    writeFavourites();
+    wizard& w = open();
+    EXPECT_EQ(w.Check2->text(), SameSemester);
+    EXPECT_FALSE(w.Check2->isChecked());
+    EXPECT_TRUE(w.Check2->isEnabled());
+
+    typeInto(w.Combo1, "2015");
+    EXPECT_EQ(w.Check2->text(), OtherSemester);
+    EXPECT_TRUE(w.Check2->isChecked());
+    EXPECT_FALSE(w.Check2->isEnabled());
+
+    typeInto(w.Combo1, "2014");
+    EXPECT_EQ(w.Check2->text(), SameSemester);
+    EXPECT_FALSE(w.Check2->isChecked());
+    EXPECT_TRUE(w.Check2->isEnabled());
+
+    w.Combo2->setCurrentIndex(1); // "하계 계절"
+    EXPECT_EQ(w.Check2->text(), OtherSemester);
+    EXPECT_TRUE(w.Check2->isChecked());
+}
+
+TEST_F(WizardTest, WithoutACatalogTheResetIsTickedAndLeftAsDesigned) {
+    writeFavourites();
+    wizard& w = open();
+    EXPECT_EQ(w.Check2->text(), "새로운 수강편람을 내려받으므로 관심 강의 목록을 초기화합니다.");
+    EXPECT_TRUE(w.Check2->isChecked());
+    EXPECT_TRUE(w.Check2->isEnabled());
+}
+
+TEST_F(WizardTest, WithoutFavouritesTheResetStaysOffWhateverTheBoxesSay) {
+    ASSERT_FALSE(catalog::installTrackCatalog(Track::NonEngineering).has_value());
+    wizard& w = open();
+    for (const char* year : {"2014", "2015"}) {
+        typeInto(w.Combo1, year);
+        EXPECT_EQ(w.Check2->text(), NoFavourites);
+        EXPECT_FALSE(w.Check2->isChecked());
+        EXPECT_FALSE(w.Check2->isEnabled());
+    }
+}
+
+TEST_F(WizardTest, InstallWithoutATrackOnlyAsksForOne) {
+    wizard& w = open();
+    const Snapshot before = snapshot();
+    boxes.expect(MsgAnswer::Ok);
+    w.ButtonPlus1_Click();
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "계열을 선택해 주십시오.");
+    EXPECT_EQ(boxes.calls()[0].title, "Tavelor");
+    EXPECT_EQ(boxes.calls()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_FALSE(QFile::exists(catalog::catalogPath()));
+}
+
+struct TrackCase {
+    Track track;
+    QString caption;
+    int fixedEntries;
+    QString entry3;
+};
+
+class WizardInstallTest : public WizardTest, public ::testing::WithParamInterface<TrackCase> {};
+
+TEST_P(WizardInstallTest, InstallsTheTrackAndBringsTheMainWindowUpToIt) {
+    const TrackCase& c = GetParam();
+    settings::FavouriteAreas favourites = settings::FavouriteAreas::defaults();
+    favourites.areas[1] = "교직";
+    ASSERT_TRUE(settings::FavouriteAreasFile::write(favourites));
+    wizard& w = open();
+    // Other boxes than the packaged semester change nothing in the title.
+    typeInto(w.Combo1, "2011");
+    option(w, c.track)->setChecked(true);
+    boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+
+    w.ButtonPlus1_Click();
+
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[0].text, Notice);
+    EXPECT_EQ(boxes.calls()[0].title, "Tavelor 수강편람 안내");
+    EXPECT_EQ(boxes.calls()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(boxes.calls()[1].text, Done);
+    EXPECT_EQ(boxes.calls()[1].title, "수강편람 불러오기 완료");
+    EXPECT_EQ(boxes.calls()[1].icon, MsgIcon::Information);
+
+    EXPECT_EQ(bytesOf(catalog::catalogPath()), bytesOf(folder.packaged(c.track)));
+    EXPECT_EQ(main->windowTitle(), c.caption);
+    EXPECT_EQ(main->catalogYear, "2014");
+    EXPECT_EQ(main->catalogTerm, "1");
+
+    const QStringList areaBox = entriesOf(*main->Combo1);
+    ASSERT_EQ(areaBox.size(), c.fixedEntries + 3);
+    EXPECT_EQ(areaBox.mid(0, c.fixedEntries), search::fixedAreaList(c.track));
+    EXPECT_EQ(areaBox.at(3), c.entry3);
+    EXPECT_EQ(areaBox.mid(c.fixedEntries), QStringList({"영역선택 #1", "교직", "영역선택 #3"}));
+    EXPECT_EQ(main->Combo1->currentText(), "검색어 입력 / 영역 선택");
+
+    EXPECT_EQ(w.pbar->value(), 100);
+    EXPECT_EQ(w.Label1->text(), "전체 수강편람 불러오기가 완료되었습니다.");
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tracks, WizardInstallTest,
+    ::testing::Values(
+        TrackCase{Track::NonEngineering, "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 비공학계열",
+                  36, ":: 공통교양 - 전체 ::"},
+        TrackCase{Track::Engineering, "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 공학계열", 36,
+                  ":: ABEEK 교양교과 - 전체 ::"},
+        TrackCase{Track::Architecture, "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 건축학계열", 37,
+                  ":: 건축학 교양교과 - 전체 ::"}));
+
+TEST_F(WizardTest, TickedResetDropsTheFavouritesFileAndList) {
+    writeFavourites();
+    wizard& w = open();
+    ASSERT_TRUE(w.Check2->isChecked());
+    w.Option1->setChecked(true);
+    boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+    w.ButtonPlus1_Click();
+    EXPECT_FALSE(QFile::exists(folder.file("Tavelor.fav")));
+    EXPECT_EQ(main->grdthisi->rows(), 0);
+}
+
+TEST_F(WizardTest, UntickedResetKeepsTheFavourites) {
+    ASSERT_FALSE(catalog::installTrackCatalog(Track::NonEngineering).has_value());
+    writeFavourites();
+    wizard& w = open();
+    ASSERT_TRUE(w.Check2->isEnabled());
+    ASSERT_FALSE(w.Check2->isChecked());
+    w.Option2->setChecked(true);
+    boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+    w.ButtonPlus1_Click();
+    EXPECT_TRUE(QFile::exists(folder.file("Tavelor.fav")));
+    EXPECT_EQ(main->grdthisi->rows(), 2);
+    EXPECT_EQ(bytesOf(catalog::catalogPath()), bytesOf(folder.packaged(Track::Engineering)));
+}
+
+TEST_F(WizardTest, WithoutAFavouritesFileTheListIsLeftAlone) {
+    main->grdthisi->appendRow();
+    wizard& w = open();
+    w.Check2->setChecked(true);
+    w.Option3->setChecked(true);
+    boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+    w.ButtonPlus1_Click();
+    EXPECT_EQ(main->grdthisi->rows(), 1);
+}
+
+class WizardFailureTest : public WizardTest, public ::testing::WithParamInterface<QByteArray> {};
+
+TEST_P(WizardFailureTest, ABadPackageLeavesCatalogFavouritesAndTitleAsTheyWere) {
+    // A working install of the engineering track, with favourites.
+    ASSERT_FALSE(catalog::installTrackCatalog(Track::Engineering).has_value());
+    main->titlereloader();
+    main->comboitem();
+    writeFavourites();
+    const QString packaged = folder.packaged(Track::Architecture);
+    if (GetParam().isNull())
+        QFile::remove(packaged);
+    else
+        wizardtest::writeFile(packaged, GetParam());
+    wizard& w = open();
+    w.Check2->setEnabled(true);
+    w.Check2->setChecked(true);
+    w.Option3->setChecked(true);
+    const Snapshot before = snapshot();
+    ASSERT_TRUE(before.title.endsWith("] 공학계열"));
+    boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+
+    w.ButtonPlus1_Click();
+
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[1].title, "파일 오류");
+    EXPECT_EQ(boxes.calls()[1].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(boxes.calls()[1].text.contains("건축학계열.mdb"));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(w.pbar->value(), 0);
+    EXPECT_EQ(w.Label1->text(), "마법사 준비중입니다.");
+    EXPECT_NE(w.result(), QDialog::Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, WizardFailureTest,
+                         ::testing::Values(QByteArray(), QByteArray("MZ\x90\0garbage", 11)));
+
+TEST_F(WizardTest, IsRefusedWhileASearchRuns) {
+    main->Status(statustexts::SearchingStatus);
+    EXPECT_FALSE(wizard::run(*main));
+    EXPECT_EQ(windows.loaded<wizard>(), nullptr);
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
+} // namespace
