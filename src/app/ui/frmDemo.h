@@ -4,11 +4,15 @@
 #include "app/screen_layout.h"
 #include "catalog/query.h"
 #include "common/block_palette.h"
+#include "preview/preview_surface.h"
+#include "preview/room_assignment.h"
+#include "preview/selected_course.h"
 
 #include <QMainWindow>
 #include <QPixmap>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 class ListTabs;
 class QCheckBox;
@@ -34,7 +38,7 @@ class vbalGrid;
 //
 // Positions are pixels of the window's content (the area below the menu bar). Window
 // sizes are 32-bit pixels; only the placement file keeps twips.
-class frmDemo : public QMainWindow {
+class frmDemo : public QMainWindow, public preview::PreviewSurface {
     Q_OBJECT
 public:
     static constexpr int BlockCount = 81;
@@ -96,6 +100,19 @@ public:
     void emptyDetailPanel();
     // The period labels of the timetable's first column ("0교시", "08:00", ...).
     void writePeriodLabels();
+
+    // ---- Course selection and preview (frmDemo_preview.cpp) ---------------------------
+    // A search result selected: the detail panel, the add buttons and the preview, or the
+    // message of a time that cannot be shown. lCol is not used.
+    void grdThis_SelectionChange(int lRow, int lCol);
+    // A timetable entry selected: the detail panel and the remove button; no preview.
+    void grdthis12_SelectionChange(int lRow, int lCol);
+    // The preview over the timetable's block buttons 66 to 80.
+    void hidePreviewBlocks() override;
+    void showPreviewBlock(const preview::PreviewBlock& block) override;
+    void setPreviewCursor(int cursor) override;
+    void setRoomText(const QString& roomText) override;
+    void searchListPaintingOn() override;
 
     // ---- Catalog (frmDemo_catalog.cpp) -------------------------------------------------
     // The catalog status window, loaded afresh and shown modally.
@@ -206,6 +223,10 @@ public:
     bool timetableModified = false;     // TimetableModified
     bool replayingTimetable = false;    // ReplayingTimetable
     int previewCursor = NoPreviewBlock; // PreviewCursor
+    // SelectedCourse as its source row was when selected; the add takes the course from here.
+    // nullopt while the detail panel is blank.
+    std::optional<preview::SelectedCourse> selectedCourse;
+    preview::RoomAssignment roomAssignment; // RoomList and RoomIndex of the course shown
 
 signals:
     // Every new status text, in order.
@@ -252,6 +273,11 @@ private:
     void applyGeometry();
     int menuHeight() const;
     QSize frameExtra() const;
+
+    // Course selection (frmDemo_preview.cpp): the panel, the list's repaired cells, the
+    // snapshot and the course's rooms.
+    void showSelection(const preview::CourseSelection& selection, platform::vbalGrid* list,
+                       int lRow);
 
     // Grids (frmDemo_grids.cpp).
     // The grids' looks, fixed with the window.

@@ -110,6 +110,9 @@ void frmDemo::createListTabs() {
     SSTab1->setTabPicture(TimetableTab, Image5);
     SSTab1->setTabPicture(FavouritesTab, Image6);
     connect(SSTab1, &ListTabs::tabClicked, this, &frmDemo::SSTab1_Click);
+    connect(grdThis, &platform::vbalGrid::selectionChange, this, &frmDemo::grdThis_SelectionChange);
+    connect(grdthis12, &platform::vbalGrid::selectionChange, this,
+            &frmDemo::grdthis12_SelectionChange);
 }
 
 void frmDemo::createTimetable() {

@@ -1,0 +1,131 @@
+#include "app/ui/frmDemo.h"
+
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "preview/preview_colour.h"
+#include "preview/preview_messages.h"
+#include "preview/show_preview.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+// Selecting a course in the search results or the timetable list: the detail panel, the
+// panel's buttons and the preview of the course's meeting times.
+
+namespace {
+
+// Course texts are shown as they are, never read as markup.
+void setPanelText(QLabel* label, const QString& text, const QString& toolTip) {
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setToolTip(toolTip);
+}
+
+// The area box drops every "'" and "[" from any text it is given.
+void setAreaBoxText(QComboBox* box, const QString& text) {
+    box->setEditText(QString(text).remove(u'\'').remove(u'['));
+}
+
+} // namespace
+
+void frmDemo::grdThis_SelectionChange(int lRow, int /*lCol*/) {
+    const std::optional<CourseListRow> row = grdThis->courseListRow(lRow);
+    if (!row)
+        return;
+    grdThis->setRedraw(false);
+    command2->show();
+    command3->hide();
+    ButtonPlus7->show();
+    ButtonPlus8->hide();
+
+    const preview::CourseSelection selection =
+        preview::selectCourse(*row, preview::CourseList::SearchResults);
+    showSelection(selection, grdThis, lRow);
+    preview::clearPreview(*this);
+
+    if (selection.check != preview::TimeCheck::Drawable) {
+        if (selection.paintingBeforeRefusal)
+            grdThis->setRedraw(true);
+        if (selection.refusal)
+            preview::show(*selection.refusal);
+        grdThis->setRedraw(true);
+        return;
+    }
+
+    const auto occupancy = [this](int r, int column) { return grdthis2->cellText(r, column); };
+    const preview::PreviewRequest request{
+        selection.time.text,
+        selection.time.groupCount,
+        selection.panel.labelnum,
+        selection.panel.Labelname,
+        selection.panel.Labelwhere,
+        preview::ChoosePreviewColour(selection.time.text, selection.time.groupCount, occupancy),
+        preview::previewPolicy(selection.time.groupCount, preview::PreviewCaller::SearchResults)};
+    preview::showPreview(request, roomAssignment, *this);
+    grdThis->setRedraw(true);
+}
+
+void frmDemo::grdthis12_SelectionChange(int lRow, int /*lCol*/) {
+    const std::optional<CourseListRow> row = grdthis12->courseListRow(lRow);
+    if (!row)
+        return;
+    ButtonPlus7->show();
+    ButtonPlus8->hide();
+    const preview::CourseSelection selection =
+        preview::selectCourse(*row, preview::CourseList::TimetableList);
+    // The preview on the timetable stays; the next one starts again at its first block.
+    previewCursor = NoPreviewBlock;
+    command2->hide();
+    command3->show();
+    showSelection(selection, grdthis12, lRow);
+}
+
+void frmDemo::showSelection(const preview::CourseSelection& selection, platform::vbalGrid* list,
+                            int lRow) {
+    for (int column : selection.repairedColumns)
+        list->setCellText(lRow, column, selection.course.row.cells.at(column - 1));
+
+    const preview::DetailPanel& panel = selection.panel;
+    setPanelText(labelnum, panel.labelnum, panel.labelnum);
+    Label2->setToolTip(panel.labelnum);
+    setPanelText(Labelname, panel.Labelname, panel.Labelname);
+    setPanelText(Labelprof, panel.Labelprof, panel.Labelprof);
+    setPanelText(Labelhak, panel.Labelhak, panel.Labelhak);
+    setPanelText(Labeltimex, panel.Labeltimex, panel.LabeltimexToolTip);
+    setPanelText(Labelwhere, panel.Labelwhere, panel.Labelwhere);
+    setPanelText(labelbigo2, panel.labelbigo2, panel.labelbigo2);
+    if (panel.areaText)
+        setAreaBoxText(Combo1, *panel.areaText);
+
+    selectedCourse = selection.course;
+    // The rooms of the course shown, whether a preview follows or not; a preview lengthens
+    // them when its blocks need more.
+    roomAssignment = preview::RoomAssignment(panel.Labelwhere);
+}
+
+void frmDemo::hidePreviewBlocks() {
+    for (int i = preview::FirstPreviewBlock; i <= preview::LastPreviewBlock; ++i)
+        timecommand1.at(i)->hide();
+}
+
+void frmDemo::showPreviewBlock(const preview::PreviewBlock& block) {
+    platform::ButtonPlus* button = timecommand1.at(block.index);
+    button->setGeometry(block.rect);
+    button->setCaption(block.caption);
+    button->setToolTip(block.toolTip);
+    button->setTag(block.tag);
+    button->setFaceColor(block.colour);
+    button->show();
+}
+
+void frmDemo::setPreviewCursor(int cursor) {
+    previewCursor = cursor;
+}
+
+void frmDemo::setRoomText(const QString& roomText) {
+    Labelwhere->setText(roomText);
+}
+
+void frmDemo::searchListPaintingOn() {
+    grdThis->setRedraw(true);
+}
