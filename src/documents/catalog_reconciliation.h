@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/course_list_row.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace documents {
+
+// The two lists that are checked against the installed catalog.
+enum class ReconciledList { Timetable, Favourites };
+
+// The fields of a course's catalog record that a list row is compared with. A null QString
+// is a field without any value, which never counts as different from the row's text.
+struct CatalogCourse {
+    QString prof;
+    QString fulltime;
+    QString wheredong;
+    QString bigo;
+};
+
+// The catalog record of a course number; nullopt when the catalog does not hold it.
+using CourseLookup = std::function<std::optional<CatalogCourse>(const QString& number)>;
+
+// What the catalog says about one row: either the course is gone, or the cells to write
+// (each only when it differs from the catalog).
+struct RowUpdate {
+    int row = 0; // position in the list, from 0
+    bool vanished = false;
+    std::optional<QString> prof;
+    std::optional<QString> time;
+    std::optional<QString> rooms;
+    std::optional<QString> remark;
+};
+
+struct Reconciliation {
+    // One line per heading and finding, each ended by CR LF.
+    QString report;
+    // Vanished courses plus changed items; 0 means nothing to tell the student.
+    int changeCount = 0;
+    // Every row to update or remove, in list order.
+    QList<RowUpdate> updates;
+};
+
+// Compares every row but the user blocks with its course's catalog record. Rows whose
+// differences are not worth a report (a time "null" against a catalog time " "; the same
+// two DayGroups in the other order) are still brought in line when the student agrees.
+// Throws whatever the lookup throws.
+Reconciliation reconcile(const QList<CourseListRow>& rows, ReconciledList list,
+                         const CourseLookup& lookup);
+
+// The rows after the student agreed: changed cells written, vanished rows removed.
+QList<CourseListRow> applyReconciliation(const QList<CourseListRow>& rows,
+                                         const Reconciliation& reconciliation);
+
+} // namespace documents

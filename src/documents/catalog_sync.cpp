@@ -1,0 +1,135 @@
+#include "documents/catalog_sync.h"
+
+#include "catalog/catalog.h"
+#include "catalog/catalog_queries.h"
+#include "catalog/database_error.h"
+#include "documents/catalog_reconciliation.h"
+#include "documents/document_texts.h"
+#include "platform/message_box.h"
+
+#include <QFile>
+
+namespace documents {
+
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+struct ListTexts {
+    ReconciledList list;
+    QString title;
+    QString question;
+    QString failure;
+};
+
+const ListTexts& textsFor(ReconciledList list) {
+    static const ListTexts timetable{
+        ReconciledList::Timetable, documenttexts::TimetableDiffersTitle,
+        documenttexts::TimetableUpdateQuestion, documenttexts::TimetableCheckFailed};
+    static const ListTexts favourites{
+        ReconciledList::Favourites, documenttexts::FavouritesDifferTitle,
+        documenttexts::FavouritesUpdateQuestion, documenttexts::FavouritesCheckFailed};
+    return list == ReconciledList::Timetable ? timetable : favourites;
+}
+
+// The catalog fields one list row is compared with, by a bound course number.
+CourseLookup lookupIn(const catalog::Catalog& db) {
+    return [&db](const QString& number) -> std::optional<CatalogCourse> {
+        catalog::Recordset found = db.run(catalog::courseLookupQuery(number));
+        if (found.isEmpty())
+            return std::nullopt;
+        return CatalogCourse{found.text(u"prof"), found.text(u"fulltime"), found.text(u"wheredong"),
+                             found.text(u"bigo")};
+    };
+}
+
+bool sameSemester(const catalog::CatalogStamp& catalogStamp, const QList<CourseListRow>& rows) {
+    const qint64 installed = semesterStampOf(catalogStamp);
+    return installed != 0 && installed == rows.first().data[CourseListRow::SemesterStampData];
+}
+
+// Asks about the report; on OK the rows take the catalog's values.
+bool offerUpdate(QList<CourseListRow>& rows, const Reconciliation& found, const ListTexts& texts) {
+    if (found.changeCount == 0)
+        return false;
+    const MsgAnswer answer =
+        platform::messageBoxes().show(found.report + QStringLiteral("\r\n") + texts.question,
+                                      MsgButtons::OkCancel, MsgIcon::None, texts.title);
+    if (answer != MsgAnswer::Ok)
+        return false;
+    rows = applyReconciliation(rows, found);
+    return true;
+}
+
+void removeFile(const QString& path) {
+    if (!path.isEmpty() && QFile::exists(path))
+        QFile::remove(path);
+}
+
+// The steps both lists share; `otherSemester` decides what another semester's list gets.
+template <class OtherSemester>
+SyncOutcome synchronise(QList<CourseListRow>& rows, const QString& catalogFile,
+                        const ListTexts& texts, OtherSemester otherSemester) {
+    SyncOutcome outcome;
+    if (rows.isEmpty() || !catalog::isCatalogPresent(catalogFile))
+        return outcome;
+    try {
+        const std::optional<catalog::Catalog> db = catalog::Catalog::open(catalogFile);
+        if (!db)
+            return outcome;
+        outcome.catalogStamp = catalog::readCatalogStamp(*db);
+        if (!outcome.catalogStamp) {
+            platform::msgBox(documenttexts::DamagedCatalog, MsgIcon::Exclamation,
+                             documenttexts::FileErrorTitle);
+            return outcome;
+        }
+        if (!sameSemester(*outcome.catalogStamp, rows)) {
+            outcome.changed = otherSemester(rows);
+            return outcome;
+        }
+        // Every lookup is made before anything changes, so a failure part way leaves the
+        // rows as they were.
+        const Reconciliation found = reconcile(rows, texts.list, lookupIn(*db));
+        outcome.changed = offerUpdate(rows, found, texts);
+    } catch (const catalog::DatabaseError&) {
+        platform::msgBox(texts.failure, MsgIcon::Exclamation, documenttexts::ProgramTitle);
+    }
+    return outcome;
+}
+
+} // namespace
+
+qint64 semesterStampOf(const catalog::CatalogStamp& stamp) {
+    const QString text = stamp.year + stamp.termCode();
+    qsizetype digits = 0;
+    while (digits < text.size() && text.at(digits).isDigit() && text.at(digits).unicode() < 128)
+        ++digits;
+    bool ok = false;
+    const qint64 number = text.left(digits).toLongLong(&ok);
+    return ok ? number : 0;
+}
+
+SyncOutcome syncTimetableWithCatalog(QList<CourseListRow>& rows, const QString& catalogFile) {
+    return synchronise(rows, catalogFile, textsFor(ReconciledList::Timetable),
+                       [](QList<CourseListRow>&) { return false; });
+}
+
+SyncOutcome syncFavouritesWithCatalog(QList<CourseListRow>& rows, const QString& favouritesFile,
+                                      const QString& catalogFile) {
+    SyncOutcome outcome = synchronise(
+        rows, catalogFile, textsFor(ReconciledList::Favourites), [&](QList<CourseListRow>& list) {
+            if (platform::messageBoxes().show(documenttexts::OtherSemesterFavourites,
+                                              MsgButtons::OkCancel, MsgIcon::None,
+                                              documenttexts::ProgramTitle) != MsgAnswer::Ok)
+                return false;
+            list.clear();
+            return true;
+        });
+    if (outcome.changed && rows.isEmpty())
+        removeFile(favouritesFile);
+    return outcome;
+}
+
+} // namespace documents

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/course_list_row.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace documents {
+
+// How a save ended. Only Saved means the file on disk now holds the timetable.
+enum class SaveResult { Saved, Cancelled, Failed };
+
+// The save command: the save dialog for a timetable file (its filter, the extension "tvl",
+// the overwrite prompt), then the rows written beside the chosen file and renamed over it,
+// so a failed write leaves the old file. An empty list is refused with a message before any
+// dialog; a failed write is told in a message.
+SaveResult saveTimetableFile(const QList<CourseListRow>& rows);
+
+// The save question of New, Open and closing, asked only for a timetable with entries that
+// changed since it was last saved or opened. True to go on: after No, or after Yes once the
+// save really happened; Cancel, and a save that was cancelled or failed, stop the command.
+bool askSaveChangedTimetable(int entryCount, bool modified, const QString& title,
+                             const std::function<SaveResult()>& save);
+
+// The open dialog for a timetable file and the rows of the file chosen. nullopt when the
+// student cancelled, or when the file could not be read or is no course-list file (then a
+// message has said why).
+std::optional<QList<CourseListRow>> openTimetableFile();
+
+// The rows of a timetable file named outside the program (the command line); nullopt after
+// a message when it cannot be read.
+std::optional<QList<CourseListRow>> loadTimetableRows(const QString& path);
+
+} // namespace documents

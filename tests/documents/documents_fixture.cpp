@@ -1,0 +1,85 @@
+#include "documents_fixture.h"
+
+#include "catalog/catalog_schema.h"
+#include "catalog/connection.h"
+#include "catalog/statement.h"
+#include "common/course_record.h"
+
+#include <QFile>
+#include <memory>
+
+namespace documentstest {
+
+CourseListRow listRow(const QString& number, const QString& name, const QString& prof,
+                      const QString& time, const QString& rooms, const QString& remark,
+                      qint32 stamp, qint32 colour) {
+    CourseListRow row;
+    row.cells = {number,
+                 name,
+                 prof,
+                 QStringLiteral("2"),
+                 QStringLiteral("전공"),
+                 QStringLiteral("3학점"),
+                 time,
+                 rooms,
+                 QStringLiteral("전공기초 (컴퓨터공학과)"),
+                 QStringLiteral("40"),
+                 QStringLiteral("38"),
+                 QStringLiteral("0"),
+                 QStringLiteral("일반"),
+                 remark};
+    row.data = {colour, 40, 1101, stamp};
+    return row;
+}
+
+void writeCatalog(const QString& path, const QList<CatalogEntry>& courses,
+                  const QStringList& logTexts) {
+    catalog::writeEmptyCatalog(path);
+    auto db = std::make_shared<catalog::Connection>(path, catalog::Connection::Mode::ReadWrite);
+    for (const CatalogEntry& entry : courses) {
+        CourseRecord row;
+        for (int i = 0; i < CourseRecord::FieldCount; ++i)
+            row.field(i) = QStringLiteral(" ");
+        row.Num = entry.num;
+        row.Name = QStringLiteral("강의");
+        row.prof = entry.prof;
+        row.fulltime = entry.fulltime;
+        row.wheredong = entry.wheredong;
+        row.bigo = entry.bigo;
+        QStringList marks;
+        QStringList values;
+        for (int i = 0; i < CourseRecord::FieldCount; ++i) {
+            if (row.field(i).isNull()) {
+                marks << QStringLiteral("NULL");
+            } else {
+                marks << QStringLiteral("?");
+                values << row.field(i);
+            }
+        }
+        catalog::Statement(
+            db,
+            {QStringLiteral("INSERT INTO sugang VALUES (%1)").arg(marks.join(QStringLiteral(", "))),
+             values})
+            .step();
+    }
+    for (const QString& log : logTexts) {
+        catalog::Statement(db, {QStringLiteral("INSERT INTO log VALUES (?, ?)"),
+                                {log, QStringLiteral("2014-03-06 오후 3:04:05")}})
+            .step();
+    }
+}
+
+void writeCatalogWithoutProf(const QString& path) {
+    catalog::Connection db(path, catalog::Connection::Mode::Create);
+    db.execute(QStringLiteral("CREATE TABLE sugang (Num TEXT, fulltime TEXT)"));
+    db.execute(QStringLiteral("CREATE TABLE log (log TEXT, logtime TEXT)"));
+    db.execute(QStringLiteral("INSERT INTO sugang VALUES ('1001-01', '월1,2')"));
+    db.execute(QStringLiteral("INSERT INTO log VALUES ('2014 1학기 - 비공학계열', 'x')"));
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace documentstest
