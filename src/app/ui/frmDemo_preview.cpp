@@ -28,7 +28,7 @@ void setAreaBoxText(QComboBox* box, const QString& text) {
 
 } // namespace
 
-void frmDemo::grdThis_SelectionChange(int lRow, int /*lCol*/) {
+void frmDemo::grdThis_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
     const std::optional<CourseListRow> row = grdThis->courseListRow(lRow);
     if (!row)
         return;
@@ -65,7 +65,7 @@ void frmDemo::grdThis_SelectionChange(int lRow, int /*lCol*/) {
     grdThis->setRedraw(true);
 }
 
-void frmDemo::grdthis12_SelectionChange(int lRow, int /*lCol*/) {
+void frmDemo::grdthis12_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
     const std::optional<CourseListRow> row = grdthis12->courseListRow(lRow);
     if (!row)
         return;
