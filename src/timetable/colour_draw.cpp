@@ -20,16 +20,25 @@ int paletteIndexOfDraw(int draw) {
     return indexOfDraw[std::size_t(draw - 1)];
 }
 
+int shufflePaletteIndexOfDraw(int draw) {
+    constexpr int FavouredIndices = 5;
+    if (draw > DrawCount && draw <= ShuffleDrawCount)
+        return (draw - DrawCount - 1) % FavouredIndices + 1;
+    if (draw < 1 || draw > DrawCount)
+        throw std::out_of_range("shuffle draw outside 1..40");
+    return paletteIndexOfDraw(draw);
+}
+
 quint32 drawBlockColour(const BlockPalette& palette, const QSet<quint32>& coloursInUse,
-                        const RandomSource& random) {
+                        const RandomSource& random, ColourDraws draws) {
     QList<int> freeDraws;
-    for (int draw = 1; draw <= DrawCount; ++draw) {
-        if (!coloursInUse.contains(palette.colour(paletteIndexOfDraw(draw))))
+    for (int draw = 1; draw <= draws.count; ++draw) {
+        if (!coloursInUse.contains(palette.colour(draws.paletteIndex(draw))))
             freeDraws << draw;
     }
     const int draw =
-        freeDraws.isEmpty() ? random(DrawCount) + 1 : freeDraws[random(int(freeDraws.size()))];
-    return palette.colour(paletteIndexOfDraw(draw));
+        freeDraws.isEmpty() ? random(draws.count) + 1 : freeDraws[random(int(freeDraws.size()))];
+    return palette.colour(draws.paletteIndex(draw));
 }
 
 } // namespace timetable

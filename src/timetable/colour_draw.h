@@ -19,10 +19,23 @@ RandomSource systemRandomSource();
 constexpr int DrawCount = 30;
 int paletteIndexOfDraw(int draw);
 
-// A course's block colour: drawn with those chances among the palette colours that no shown
-// block carries (coloursInUse). When every palette colour is in use, a plain draw decides
-// and the colour is shared.
+// "Shuffle!" draws 1 to 40: the first 30 as above, the ten more again on indices 1 to 5, so
+// those come with 6 chances in 40 and indices 6 to 15 with 1 chance in 40 each.
+constexpr int ShuffleDrawCount = 40;
+int shufflePaletteIndexOfDraw(int draw);
+
+// The draws of one kind: 1 to count, each naming a palette index.
+struct ColourDraws {
+    int count = DrawCount;
+    int (*paletteIndex)(int draw) = paletteIndexOfDraw;
+};
+inline constexpr ColourDraws PlacementDraws{};
+inline constexpr ColourDraws ShuffleDraws{ShuffleDrawCount, shufflePaletteIndexOfDraw};
+
+// A course's block colour: drawn with the chances of `draws` among the palette colours that
+// no shown block carries (coloursInUse). When every palette colour is in use, a plain draw
+// decides and the colour is shared.
 quint32 drawBlockColour(const BlockPalette& palette, const QSet<quint32>& coloursInUse,
-                        const RandomSource& random);
+                        const RandomSource& random, ColourDraws draws = PlacementDraws);
 
 } // namespace timetable

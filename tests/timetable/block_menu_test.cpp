@@ -1,0 +1,214 @@
+#include "timetable/block_menu.h"
+
+#include "common/colours.h"
+#include "support/scripted_colour_dialog.h"
+#include "support/scripted_message_boxes.h"
+#include "support/scripted_text_prompt.h"
+#include "timetable/add_course.h"
+#include "timetable_fixture.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+using namespace timetable;
+using namespace timetabletest;
+using platform::MsgAnswer;
+
+namespace {
+
+const QString Number = QStringLiteral("CSE2010-01");
+const QString Other = QStringLiteral("CSE3010-01");
+
+void add(TimetableState& state, const CourseListRow& row, const AddContext& context) {
+    ASSERT_TRUE(addCourse(state, selectedFrom(row), context).added);
+}
+
+// Two courses: the course in palette colour 1 on Monday and Wednesday (rooms A and B), the
+// other in palette colour 2.
+TimetableState twoCourses() {
+    TimetableState state;
+    AddContext context = firstFreeColour();
+    add(state, courseRow(Number, "월1 수1", "A,B"), context);
+    add(state, courseRow(Other, "금3", "C"), context);
+    state.timetableModified = false;
+    return state;
+}
+
+QList<quint32> colours(const TimetableState& state, const QList<int>& blocks) {
+    QList<quint32> found;
+    for (int index : blocks)
+        found << state.blocks[std::size_t(index)].colour;
+    return found;
+}
+
+QStringList captions(const TimetableState& state, const QString& number) {
+    QStringList found;
+    for (int index : blocksOfCourse(state, number))
+        found << state.blocks[std::size_t(index)].caption;
+    return found;
+}
+
+TEST(BlockMenu, CaptionsByIndex) {
+    EXPECT_EQ(blockMenuCaptions(),
+              QStringList({"셀 색상 바꾸기", "Shuffle!", "-", "셀에 메모 넣기", "이 강의를 빼기"}));
+}
+
+TEST(BlockMenu, ChosenColourGoesToEveryBlockAndTheRow) {
+    TimetableState state = twoCourses();
+    const QList<int> blocks = blocksOfCourse(state, Number);
+    ASSERT_EQ(blocks, QList<int>({1, 2}));
+    const quint32 old = state.blocks[1].colour;
+    testsupport::ScriptedColourDialog dialog;
+    dialog.expect(QColor(10, 20, 30));
+
+    EXPECT_EQ(chooseCourseColour(state, Number, 2), blocks);
+
+    ASSERT_EQ(dialog.calls().size(), 1u);
+    EXPECT_EQ(dialog.calls()[0].title, QStringLiteral("셀 색상을 선택해 주세요."));
+    EXPECT_EQ(dialog.calls()[0].initial, colourFromBgr(old));
+    const quint32 chosen = 0x1E140A;
+    EXPECT_EQ(colours(state, blocks), QList<quint32>({chosen, chosen}));
+    EXPECT_EQ(quint32(state.timetableList[0].data[CourseListRow::BlockColourData]), chosen);
+    EXPECT_NE(state.blocks[3].colour, chosen);
+    EXPECT_TRUE(state.timetableModified);
+}
+
+TEST(BlockMenu, CancelledColourChangesNothingEvenOnAWhiteBlock) {
+    TimetableState state = twoCourses();
+    recolourCourse(state, Number, 0xFFFFFF);
+    state.timetableModified = false;
+    const TimetableState before = state;
+    testsupport::ScriptedColourDialog dialog;
+    dialog.expectCancel();
+
+    EXPECT_TRUE(chooseCourseColour(state, Number, 1).isEmpty());
+
+    EXPECT_EQ(dialog.calls()[0].initial, QColor(255, 255, 255));
+    EXPECT_EQ(state, before);
+}
+
+TEST(BlockMenu, SameColourAgainIsNoChange) {
+    TimetableState state = twoCourses();
+    recolourCourse(state, Number, state.blocks[1].colour);
+    EXPECT_FALSE(state.timetableModified);
+}
+
+TEST(BlockMenu, ShuffleTakesAPaletteColourNoShownBlockCarries) {
+    const BlockPalette palette = BlockPalette::defaults();
+    TimetableState state;
+    AddContext context = firstFreeColour();
+    const QString numbers[] = {"A-01", "B-01", "C-01", "D-01"};
+    const char* times[] = {"월1", "화1", "수1", "목1"};
+    for (int i = 0; i < 4; ++i)
+        add(state, courseRow(numbers[i], times[i], "R"), context);
+    // The first free draw each time: palette colours 1, 6, 7 and 2.
+    ASSERT_EQ(state.visibleBlockColours(), QSet<quint32>({palette.colour(1), palette.colour(6),
+                                                          palette.colour(7), palette.colour(2)}));
+    state.timetableModified = false;
+
+    QList<int> bounds;
+    const RandomSource last = [&bounds](int bound) {
+        bounds << bound;
+        return bound - 1;
+    };
+    EXPECT_EQ(shuffleCourseColour(state, numbers[0], palette, last), QList<int>({1}));
+    // 40 draws less the six each of colours 1 and 2 and one each of 6 and 7; the last free draw
+    // is 40, palette index 5.
+    EXPECT_EQ(bounds, QList<int>({26}));
+    EXPECT_EQ(state.blocks[1].colour, palette.colour(5));
+    EXPECT_EQ(quint32(state.timetableList[0].data[CourseListRow::BlockColourData]),
+              palette.colour(5));
+    EXPECT_TRUE(state.timetableModified);
+}
+
+TEST(BlockMenu, ShuffleEndsWithFifteenCoursesInEveryPaletteColour) {
+    const BlockPalette palette = BlockPalette::defaults();
+    TimetableState state;
+    AddContext context = firstFreeColour();
+    const char* days = "월화수목금";
+    for (int i = 0; i < 15; ++i) {
+        const QString time =
+            QString(QChar(QString::fromUtf8(days)[i % 5])) + QString::number(1 + 2 * (i / 5));
+        add(state, courseRow(QStringLiteral("C%1-01").arg(i), time, "R"), context);
+    }
+    ASSERT_EQ(state.visibleBlockColours().size(), 15);
+
+    int draws = 0;
+    const RandomSource first = [&draws](int) {
+        ++draws;
+        return 0;
+    };
+    EXPECT_EQ(shuffleCourseColour(state, QStringLiteral("C7-01"), palette, first).size(), 1);
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(state.blocks[8].colour, palette.colour(1));
+}
+
+TEST(BlockMenu, ShuffleTableFavoursTheFirstFiveIndices) {
+    QMap<int, int> chances;
+    for (int draw = 1; draw <= ShuffleDrawCount; ++draw)
+        ++chances[shufflePaletteIndexOfDraw(draw)];
+    for (int index = 1; index <= BlockPalette::Size; ++index)
+        EXPECT_EQ(chances.value(index), index <= 5 ? 6 : 1) << index;
+    EXPECT_EQ(shufflePaletteIndexOfDraw(36), 1);
+    EXPECT_EQ(shufflePaletteIndexOfDraw(40), 5);
+    EXPECT_EQ(shufflePaletteIndexOfDraw(14), 14);
+}
+
+TEST(BlockMenu, MemoWrittenEditedAndClearedKeepsEachBlocksRoom) {
+    TimetableState state = twoCourses();
+    ASSERT_EQ(captions(state, Number), QStringList({"자료구조\rA", "자료구조\rB"}));
+    testsupport::ScriptedTextPrompt prompt;
+    prompt.expect(QStringLiteral("R&D 발표")).expect(QStringLiteral("과제")).expectCancel();
+
+    EXPECT_EQ(editCourseMemo(state, Number), QList<int>({1, 2}));
+    EXPECT_EQ(captions(state, Number),
+              QStringList({"자료구조\rA\rR&D 발표", "자료구조\rB\rR&D 발표"}));
+    editCourseMemo(state, Number);
+    EXPECT_EQ(captions(state, Number), QStringList({"자료구조\rA\r과제", "자료구조\rB\r과제"}));
+    // Cancel with a memo present removes it.
+    editCourseMemo(state, Number);
+    EXPECT_EQ(captions(state, Number), QStringList({"자료구조\rA", "자료구조\rB"}));
+
+    ASSERT_EQ(prompt.calls().size(), 3u);
+    EXPECT_EQ(prompt.calls()[0].prompt, QStringLiteral("강의 셀에 메모를 입력합니다."));
+    EXPECT_EQ(prompt.calls()[0].title, QStringLiteral("셀에 메모 넣기"));
+    EXPECT_EQ(prompt.calls()[0].defaultText, QString());
+    EXPECT_EQ(prompt.calls()[1].defaultText, QStringLiteral("R&D 발표"));
+    EXPECT_EQ(prompt.calls()[2].defaultText, QStringLiteral("과제"));
+    // Memos are not saved: the timetable has not changed, nor has the other course.
+    EXPECT_FALSE(state.timetableModified);
+    EXPECT_EQ(captions(state, Other), QStringList({"자료구조\rC"}));
+}
+
+TEST(BlockMenu, EmptyOrCancelledFirstMemoChangesNothing) {
+    TimetableState state = twoCourses();
+    const TimetableState before = state;
+    testsupport::ScriptedTextPrompt prompt;
+    prompt.expect(QString()).expectCancel();
+    EXPECT_TRUE(editCourseMemo(state, Number).isEmpty());
+    EXPECT_TRUE(editCourseMemo(state, Number).isEmpty());
+    EXPECT_EQ(state, before);
+}
+
+TEST(BlockMenu, MemoAsksNothingForACourseWithoutBlocksOrOfAnotherShape) {
+    TimetableState state = twoCourses();
+    state.blocks[3].caption = QStringLiteral("이름만");
+    testsupport::ScriptedTextPrompt prompt;
+    EXPECT_TRUE(editCourseMemo(state, QStringLiteral("NONE-01")).isEmpty());
+    EXPECT_TRUE(editCourseMemo(state, Other).isEmpty());
+    EXPECT_TRUE(prompt.calls().empty());
+}
+
+TEST(BlockMenu, RemovalIsAskedWithoutIcon) {
+    testsupport::ScriptedMessageBoxes boxes;
+    boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::No);
+    EXPECT_TRUE(askRemoveCourse());
+    EXPECT_FALSE(askRemoveCourse());
+    const auto& call = boxes.calls().at(0);
+    EXPECT_EQ(call.text, QStringLiteral("정말 이 강의을 시간표에서 지우시겠습니까?"));
+    EXPECT_EQ(call.title, QStringLiteral("넣은 강의에서 빼기"));
+    EXPECT_EQ(call.buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(call.icon, platform::MsgIcon::None);
+}
+
+} // namespace
