@@ -1,5 +1,7 @@
 #include "platform/ui/real_message_boxes.h"
 
+#include "platform/ui/message_box_fit.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,8 +29,7 @@ QMessageBox::Icon toQt(MsgIcon icon) {
 
 MsgAnswer RealMessageBoxes::show(const QString& text, MsgButtons buttons, MsgIcon icon,
                                  const QString& title) {
-    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     struct Choice {
         QAbstractButton* button;
         MsgAnswer answer;
@@ -60,6 +61,7 @@ MsgAnswer RealMessageBoxes::show(const QString& text, MsgButtons buttons, MsgIco
         break;
     }
     box.setDefaultButton(qobject_cast<QPushButton*>(choices.front().button));
+    fitMessageBoxToScreen(box);
     box.exec();
     for (const Choice& choice : choices) {
         if (box.clickedButton() == choice.button)
