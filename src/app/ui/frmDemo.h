@@ -114,6 +114,17 @@ public:
     void setRoomText(const QString& roomText) override;
     void searchListPaintingOn() override;
 
+    // ---- Favourites (frmDemo_favourites.cpp) -------------------------------------------
+    // "이 강의를 관심 강의 등록" (and item 1 of the search-result and timetable list menus):
+    // keeps the course shown as a favourite, stamped with the installed catalog's semester.
+    void ButtonPlus7_Click();
+    // "이 강의를 관심 강의 삭제" (and item 1 of the favourites list menu): drops the favourite
+    // shown. The panel then shows the favourite in its place, or goes blank with the last
+    // one, which also takes the favourites file away.
+    void ButtonPlus8_Click();
+    // A favourite selected: the detail panel, the favourite's buttons and the preview.
+    void grdthisi_SelectionChange(int lRow, int lCol);
+
     // ---- Catalog (frmDemo_catalog.cpp) -------------------------------------------------
     // The catalog status window, loaded afresh and shown modally.
     void showCatalogStatus();

@@ -113,6 +113,8 @@ void frmDemo::createListTabs() {
     connect(grdThis, &platform::vbalGrid::selectionChange, this, &frmDemo::grdThis_SelectionChange);
     connect(grdthis12, &platform::vbalGrid::selectionChange, this,
             &frmDemo::grdthis12_SelectionChange);
+    connect(grdthisi, &platform::vbalGrid::selectionChange, this,
+            &frmDemo::grdthisi_SelectionChange);
 }
 
 void frmDemo::createTimetable() {
@@ -218,6 +220,10 @@ void frmDemo::createDetailPanel() {
     ButtonPlus7 = button(f, "ButtonPlus7", QStringLiteral("이 강의를 관심 강의 등록"),
                          QRect(tw(120), tw(2880), tw(2895), tw(375)));
     ButtonPlus7->hide();
+    ButtonPlus7->setToolTip(QStringLiteral("이 강의를 관심 강의 목록에 추가합니다."));
+    ButtonPlus8->setToolTip(QStringLiteral("이 강의를 관심 강의 목록에서 제외합니다."));
+    connect(ButtonPlus7, &QPushButton::clicked, this, &frmDemo::ButtonPlus7_Click);
+    connect(ButtonPlus8, &QPushButton::clicked, this, &frmDemo::ButtonPlus8_Click);
     const QString& site = weblinks::CommunitySiteName;
     ButtonPlus6 = button(f, "ButtonPlus6", site + QStringLiteral(" 강의명 검색"),
                          QRect(tw(120), tw(3120), tw(2895), tw(375)));

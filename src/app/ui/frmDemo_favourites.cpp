@@ -1,0 +1,118 @@
+#include "app/ui/frmDemo.h"
+
+#include "documents/favourites_file.h"
+#include "favourites/favourite_add.h"
+#include "favourites/favourite_messages.h"
+#include "favourites/favourite_removal.h"
+#include "favourites/forget_favourites_file.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "preview/preview_colour.h"
+#include "preview/preview_messages.h"
+#include "preview/show_preview.h"
+#include "timetable/add_course.h"
+#include "timetable/add_messages.h"
+
+#include <QLabel>
+
+// The favourites list: keeping the course shown, dropping a favourite, and selecting one, which
+// shows it and previews its meeting times like a search result.
+
+namespace {
+
+// The course numbers of the list's rows, in list order.
+QStringList keptNumbers(const platform::vbalGrid& list) {
+    QStringList numbers;
+    for (int row = 1; row <= list.rows(); ++row)
+        numbers << list.cellText(row, 1);
+    return numbers;
+}
+
+} // namespace
+
+void frmDemo::ButtonPlus7_Click() {
+    const int tab = activeList();
+    const favourites::AddRequest request{labelnum->text(), selectedCourse,
+                                         tab == SearchResultTab || tab == TimetableTab,
+                                         timetable::catalogSemesterStamp(catalogYear, catalogTerm)};
+    const favourites::AddDecision decision =
+        favourites::addFavourite(request, keptNumbers(*grdthisi));
+    if (decision.refusal) {
+        preview::show(*decision.refusal);
+        return;
+    }
+    if (!decision.favourite)
+        return;
+
+    // Writing the row after the last one appends it. The course lists centre every cell but
+    // the name.
+    const int row = grdthisi->rows() + 1;
+    for (int column = 1; column <= CourseListRow::CellCount; ++column) {
+        const Qt::Alignment alignment = column == 2 ? Qt::Alignment() : Qt::AlignCenter;
+        grdthisi->setCell(row, column, decision.favourite->cells.at(column - 1), alignment);
+    }
+    for (int slot = 0; slot < CourseListRow::DataCount; ++slot)
+        grdthisi->setCellData(row, slot + 1, decision.favourite->data.at(slot));
+}
+
+void frmDemo::ButtonPlus8_Click() {
+    const int removed = favourites::favouriteToRemove(keptNumbers(*grdthisi),
+                                                      grdthisi->selectedRow(), labelnum->text());
+    if (removed == 0) {
+        preview::show(timetable::messages::noCourseSelected());
+        return;
+    }
+    grdthisi->removeRow(removed);
+    preview::clearPreview(*this);
+
+    int shown = grdthisi->selectedRow();
+    if (shown == 0) {
+        shown = favourites::rowShownAfterRemoval(removed, grdthisi->rows());
+        grdthisi->setSelectedRow(shown);
+    }
+    if (shown > 0) {
+        showSelection(favourites::favouriteShownAfterRemoval(*grdthisi->courseListRow(shown)),
+                      grdthisi, shown);
+        return;
+    }
+
+    emptyDetailPanel();
+    QString error;
+    if (!favourites::forgetFavouritesFile(documents::favouritesFilePath(), &error))
+        preview::show(favourites::messages::fileNotUpdated(error));
+}
+
+void frmDemo::grdthisi_SelectionChange(int lRow, int /*lCol*/) {
+    const std::optional<CourseListRow> row = grdthisi->courseListRow(lRow);
+    if (!row)
+        return;
+    grdthisi->setRedraw(false);
+    ButtonPlus8->show();
+    ButtonPlus7->hide();
+    command2->show();
+    command3->hide();
+
+    const preview::CourseSelection selection =
+        preview::selectCourse(*row, preview::CourseList::Favourites);
+    showSelection(selection, grdthisi, lRow);
+    preview::clearPreview(*this);
+
+    if (selection.check != preview::TimeCheck::Drawable) {
+        if (selection.refusal)
+            preview::show(*selection.refusal);
+        grdthisi->setRedraw(true);
+        return;
+    }
+
+    const auto occupancy = [this](int r, int column) { return grdthis2->cellText(r, column); };
+    const preview::PreviewRequest request{
+        selection.time.text,
+        selection.time.groupCount,
+        selection.panel.labelnum,
+        selection.panel.Labelname,
+        selection.panel.Labelwhere,
+        preview::ChoosePreviewColour(selection.time.text, selection.time.groupCount, occupancy),
+        preview::previewPolicy(selection.time.groupCount, preview::PreviewCaller::Favourites)};
+    preview::showPreview(request, roomAssignment, *this);
+    grdthisi->setRedraw(true);
+}
