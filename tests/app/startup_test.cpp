@@ -282,6 +282,7 @@ TEST_F(StartupTest, DamagedFavouritesFileIsToldAndLeavesTheListEmpty) {
 
 TEST_F(StartupTest, CommandLineTimetableKeepsTheTimetableTab) {
     ASSERT_TRUE(courselistfile::save(folder.file("Tavelor.fav"), {favourite("A-1")}));
+    ASSERT_TRUE(courselistfile::save(folder.file("plan.tvl"), {}));
     boxes.expect(MsgAnswer::No);
     ASSERT_TRUE(start({folder.file("plan.tvl")}));
     EXPECT_EQ(statuses.mid(0, 3),

@@ -30,6 +30,7 @@ frmDemo::frmDemo(WindowRegistry& windows, QWidget* parent)
     createListTabs();
     createTimetable();
     createOptions();
+    createTimetableControls();
     createStatusStrip();
     column->addWidget(picStatus);
     applyGridDesign();

@@ -7,6 +7,7 @@
 #include "preview/preview_surface.h"
 #include "preview/room_assignment.h"
 #include "preview/selected_course.h"
+#include "timetable/add_course.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -24,6 +25,7 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QScrollBar;
+class QTimer;
 class StatusStrip;
 class WindowRegistry;
 
@@ -125,6 +127,26 @@ public:
     // A favourite selected: the detail panel, the favourite's buttons and the preview.
     void grdthisi_SelectionChange(int lRow, int lCol);
 
+    // ---- Timetable (frmDemo_timetable.cpp, frmDemo_blocks.cpp) --------------------------
+    // "이 강의를 넣기": adds the course shown in the detail panel, with its checks and
+    // messages. The double click and the Insert key in the search results and the favourites
+    // and a click on a preview block do the same.
+    void command2_Click();
+    // Places the rows of a timetable file on the timetable through the add, one after the
+    // other, taking no user input meanwhile; rows that cannot be placed are left out.
+    void replayTimetableRows(const QList<CourseListRow>& rows);
+    // Shows the whole of timetableState: course blocks, day cells, timetable list, counters.
+    void showTimetableState();
+    // The block action: a preview block adds the course shown; a course block brings up the
+    // timetable list with its entry selected and opens the block menu beside it.
+    void timecommand1_Click(int index);
+    // A mouse button on a block: the focus, and for the right button the block action 50 ms
+    // later (Timer11).
+    void timecommand1_MouseButton(int index, Qt::MouseButton button);
+    void Timer11_Timer();
+    // The add-user-block button: its dialog while a user-block code is free.
+    void ButtonPlus4_Click();
+
     // ---- Catalog (frmDemo_catalog.cpp) -------------------------------------------------
     // The catalog status window, loaded afresh and shown modally.
     void showCatalogStatus();
@@ -209,6 +231,12 @@ public:
     platform::ButtonPlus* ButtonPlus9 = nullptr; // DIRAD OZAV dialog
     platform::ButtonPlus* ad1 = nullptr;         // advertisement
 
+    // Credits on the timetable (CreditTotal).
+    QLabel* chonum = nullptr;
+    // The block menu, popped up beside a course block; its items act on the course selected.
+    QMenu* MNUContextTOP = nullptr;
+    QTimer* Timer11 = nullptr; // the right button's deferred block action
+
     // ---- Status strip ------------------------------------------------------------------
     StatusStrip* picStatus = nullptr;
     QProgressBar* vbBar1 = nullptr;
@@ -227,13 +255,15 @@ public:
     catalog::Query lastQuery;           // LastQuery
     QString catalogYear;                // CatalogYear
     QString catalogTerm;                // CatalogTerm (the TermCode as text)
-    int courseCount = 0;                // CourseCount
-    int creditTotal = 0;                // CreditTotal
-    int timetableEntryCount = 0;        // TimetableEntryCount
-    int placedBlockCount = 0;           // PlacedBlockCount
-    bool timetableModified = false;     // TimetableModified
     bool replayingTimetable = false;    // ReplayingTimetable
     int previewCursor = NoPreviewBlock; // PreviewCursor
+    // The timetable: its cells, course blocks and list, CourseCount, CreditTotal,
+    // TimetableEntryCount, PlacedBlockCount, the user-block codes and TimetableModified.
+    timetable::TimetableState timetableState;
+    // Where block colours are drawn from; tests put in their own.
+    timetable::RandomSource blockColourRandom = timetable::systemRandomSource();
+    int contextBlockIndex = 0;  // ContextBlockIndex: the block whose menu opened last
+    int deferredBlockIndex = 0; // DeferredBlockIndex: the block the right button pressed last
     // SelectedCourse as its source row was when selected; the add takes the course from here.
     // nullopt while the detail panel is blank.
     std::optional<preview::SelectedCourse> selectedCourse;
@@ -270,7 +300,6 @@ private:
     void askForCatalogWizard(const QString& question);
 
     // Hooks of start-up for work that lives elsewhere (frmDemo_startup_hooks.cpp).
-    void replayTimetableFile(const QString& path);
     bool newerVersionEndsProgram();
     void runCatalogWizard();
     void loadFavouritesFile(const QString& path);
@@ -289,6 +318,21 @@ private:
     // snapshot and the course's rooms.
     void showSelection(const preview::CourseSelection& selection, platform::vbalGrid* list,
                        int lRow);
+
+    // Timetable (frmDemo_timetable.cpp, frmDemo_blocks.cpp).
+    void createTimetableControls();
+    void createBlockActions();
+    timetable::AddContext addContext() const;
+    // Shows what an add changed, then its message.
+    void applyAddResult(const timetable::AddResult& result);
+    void showCourseBlock(int index);
+    void showOccupancy();
+    void writeTimetableRow(int row);
+    void showCounters();
+    // The timetable file named on the command line, loaded and replayed.
+    void replayTimetableFile(const QString& path);
+    // The user-block dialog, loaded afresh and shown modally.
+    void userdefineShow();
 
     // Grids (frmDemo_grids.cpp).
     // The grids' looks, fixed with the window.

@@ -6,10 +6,6 @@
 // Start-up calls these at their place in its order; the windows and files they belong to
 // bring their work.
 
-// Loads a timetable file into the timetable list, checks it against the installed catalog
-// and places its courses one by one, with ReplayingTimetable set while it does.
-void frmDemo::replayTimetableFile(const QString&) {}
-
 // Reads the version page; true when the user chose to fetch a newer version, which ends
 // the program.
 bool frmDemo::newerVersionEndsProgram() {

@@ -1,0 +1,81 @@
+#include "app/ui/frmDemo.h"
+
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "timetable/block_click.h"
+
+#include <QMenu>
+#include <QTimer>
+
+// The block buttons over the timetable as handles: a course block shows its timetable entry
+// and opens the block menu beside it, a preview block adds the course shown. Also the entry
+// to user-defined blocks.
+
+namespace {
+
+// The right button acts once its mouse event has returned.
+constexpr int DeferredBlockDelayMs = 50;
+
+} // namespace
+
+void frmDemo::createBlockActions() {
+    MNUContextTOP = new QMenu(this);
+    MNUContextTOP->setObjectName(QStringLiteral("MNUContextTOP"));
+    Timer11 = new QTimer(this);
+    Timer11->setObjectName(QStringLiteral("Timer11"));
+    Timer11->setInterval(DeferredBlockDelayMs);
+    Timer11->setSingleShot(true);
+    connect(Timer11, &QTimer::timeout, this, &frmDemo::Timer11_Timer);
+
+    for (int index = 0; index < BlockCount; ++index) {
+        platform::ButtonPlus* block = timecommand1.at(index);
+        connect(block, &QPushButton::clicked, this, [this, index] { timecommand1_Click(index); });
+        connect(block, &platform::ButtonPlus::mouseButton, this,
+                [this, index](Qt::MouseButton button) { timecommand1_MouseButton(index, button); });
+    }
+    connect(ButtonPlus4, &QPushButton::clicked, this, &frmDemo::ButtonPlus4_Click);
+}
+
+void frmDemo::timecommand1_Click(int index) {
+    if (replayingTimetable)
+        return;
+    const timetable::BlockClick click = timetable::blockClick(timetableState, index, backbox->y());
+    if (click.kind == timetable::BlockClick::AddShownCourse) {
+        command2_Click();
+        return;
+    }
+    setActiveList(TimetableTab);
+    grdthis12->deselectAll();
+    if (click.kind == timetable::BlockClick::NoEntry)
+        return;
+
+    const int row = click.row + 1;
+    grdthis12->setSelectedRow(row);
+    grdthis12_SelectionChange(row, 1);
+    contextBlockIndex = index;
+    MNUContextTOP->popup(m_canvas->mapToGlobal(click.menuPosition));
+}
+
+void frmDemo::timecommand1_MouseButton(int index, Qt::MouseButton button) {
+    timecommand1.at(index)->setFocus();
+    if (button != Qt::RightButton)
+        return;
+    deferredBlockIndex = index;
+    Timer11->start();
+}
+
+void frmDemo::Timer11_Timer() {
+    Timer11->stop();
+    timecommand1_Click(deferredBlockIndex);
+}
+
+void frmDemo::ButtonPlus4_Click() {
+    if (const auto refusal = timetable::userBlockEntryRefusal(timetableState.userBlockSlots)) {
+        preview::show(*refusal);
+        return;
+    }
+    userdefineShow();
+}
+
+// The user-block dialog, loaded afresh and shown modally, comes with the editing of blocks.
+void frmDemo::userdefineShow() {}

@@ -1,0 +1,157 @@
+#include "app/ui/frmDemo.h"
+
+#include "common/colours.h"
+#include "documents/timetable_file.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "preview/show_preview.h"
+#include "timetable/list_menus.h"
+#include "timetable/replay.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <utility>
+
+// Adding courses to the timetable and showing what the timetable holds: the course blocks,
+// the day cells of the timetable grid, the timetable list and the credit total. The state
+// in `timetableState` decides; the widgets follow it.
+
+namespace {
+
+constexpr quint32 RestyledCellText = 0xFFFFFF;
+constexpr int CourseNameColumn = 2;
+
+} // namespace
+
+void frmDemo::createTimetableControls() {
+    auto* caption = new QLabel(QStringLiteral("신청 학점"), FramePlus2);
+    caption->setObjectName(QStringLiteral("creditCaption"));
+    caption->setGeometry(8, 12, 64, 16);
+    chonum = new QLabel(QStringLiteral("0"), FramePlus2);
+    chonum->setObjectName(QStringLiteral("chonum"));
+    chonum->setGeometry(76, 12, 48, 16);
+
+    createBlockActions();
+    connect(command2, &QPushButton::clicked, this, &frmDemo::command2_Click);
+    for (platform::vbalGrid* list : {grdThis, grdthisi}) {
+        connect(list, &platform::vbalGrid::doubleClick, this, [this] {
+            const bool rightButton = QGuiApplication::mouseButtons() & Qt::RightButton;
+            if (timetable::doubleClickActs(labelnum->text(), rightButton))
+                command2_Click();
+        });
+        const int addKey = timetable::listEditingKey(
+            list == grdThis ? preview::CourseList::SearchResults : preview::CourseList::Favourites);
+        connect(list, &platform::vbalGrid::keyDown, this,
+                [this, list, addKey](int key, Qt::KeyboardModifiers, bool& proceed) {
+                    // Keys wait while the list is being filled.
+                    if (!list->redraw()) {
+                        proceed = false;
+                        return;
+                    }
+                    if (key == addKey)
+                        command2_Click();
+                });
+    }
+}
+
+timetable::AddContext frmDemo::addContext() const {
+    return {blockPalette, timetable::catalogSemesterStamp(catalogYear, catalogTerm),
+            blockColourRandom};
+}
+
+void frmDemo::command2_Click() {
+    if (replayingTimetable)
+        return;
+    const timetable::AddRequest request{selectedCourse, Labeltimex->text(), roomAssignment, false};
+    applyAddResult(timetable::addCourse(timetableState, request, addContext()));
+}
+
+void frmDemo::applyAddResult(const timetable::AddResult& result) {
+    if (result.timeString)
+        Labeltimex->setText(*result.timeString);
+    if (result.rooms.roomText() != roomAssignment.roomText())
+        Labelwhere->setText(result.rooms.roomText());
+    roomAssignment = result.rooms;
+    if (result.previewCleared)
+        preview::clearPreview(*this);
+
+    for (int index : result.drawnBlocks)
+        showCourseBlock(index);
+    showOccupancy();
+    for (const timetable::StyledCell& cell : result.styledCells) {
+        grdthis2->setCell(cell.row, cell.column, grdthis2->cellText(cell.row, cell.column),
+                          Qt::AlignCenter, QColor(), colourFromBgr(RestyledCellText));
+    }
+    if (result.added)
+        writeTimetableRow(timetableState.timetableEntryCount());
+    showCounters();
+
+    if (result.message)
+        preview::show(*result.message);
+}
+
+void frmDemo::showCourseBlock(int index) {
+    const timetable::CourseBlock& state = timetableState.blocks.at(std::size_t(index));
+    platform::ButtonPlus* block = timecommand1.at(index);
+    block->setGeometry(state.rect);
+    block->setCaption(state.caption);
+    block->setToolTip(state.toolTip);
+    block->setTag(state.tag);
+    block->setFaceColor(state.colour);
+    block->setVisible(state.visible);
+}
+
+void frmDemo::showOccupancy() {
+    using timetable::OccupancyGrid;
+    for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
+        for (int column = OccupancyGrid::FirstColumn; column <= OccupancyGrid::LastColumn;
+             ++column) {
+            const QString& key = timetableState.occupancy.cell(row, column);
+            if (grdthis2->cellText(row, column) != key)
+                grdthis2->setCellText(row, column, key);
+        }
+    }
+}
+
+// Row `row` (from 1) of the timetable list from the state's entry: every text centred but
+// the course name, and the entry's four numbers.
+void frmDemo::writeTimetableRow(int row) {
+    const CourseListRow& entry = timetableState.timetableList.at(row - 1);
+    for (int column = 1; column <= CourseListRow::CellCount; ++column) {
+        const QString& text = entry.cells.at(std::size_t(column - 1));
+        if (column == CourseNameColumn)
+            grdthis12->setCellText(row, column, text);
+        else
+            grdthis12->setCell(row, column, text, Qt::AlignCenter);
+    }
+    for (int column = 1; column <= CourseListRow::DataCount; ++column)
+        grdthis12->setCellData(row, column, entry.data.at(std::size_t(column - 1)));
+}
+
+void frmDemo::showCounters() {
+    chonum->setText(QString::number(timetableState.creditTotal));
+}
+
+void frmDemo::showTimetableState() {
+    for (int index = 0; index <= LastCourseBlock; ++index)
+        showCourseBlock(index);
+    showOccupancy();
+    grdthis12->clearRows();
+    for (int row = 1; row <= timetableState.timetableEntryCount(); ++row)
+        writeTimetableRow(row);
+    showCounters();
+}
+
+void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
+    const bool replaying = std::exchange(replayingTimetable, true);
+    timetable::replayTimetable(timetableState, rows, addContext());
+    showTimetableState();
+    replayingTimetable = replaying;
+}
+
+// A file that cannot be read has been told and leaves the timetable empty.
+void frmDemo::replayTimetableFile(const QString& path) {
+    if (const std::optional<QList<CourseListRow>> rows = documents::loadTimetableRows(path))
+        replayTimetableRows(*rows);
+}

@@ -1,0 +1,503 @@
+#include "app/ui/frmDemo.h"
+#include "app/ui/window_registry.h"
+#include "app_fixture.h"
+#include "common/course_list_file.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "support/scripted_message_boxes.h"
+#include "support/scripted_screen_info.h"
+#include "support/scripted_system_clock.h"
+#include "timetable/add_messages.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgIcon;
+namespace messages = timetable::messages;
+
+const QString Number = QStringLiteral("CSE2010-01");
+const QString Key = QStringLiteral("CSE2010-01 ");
+constexpr quint32 UserBlockColour = 0x00ABCDEF;
+
+// A started main window without a catalog (the first-run question answered No) whose block
+// colours are always the first palette colour still free, for the first semester of 2014.
+class Window {
+public:
+    explicit Window(const QStringList& arguments = {}, const QList<MsgAnswer>& startAnswers = {}) {
+        screen.setSize(QSize(1280, 1080), QSize(1280, 1040));
+        for (MsgAnswer answer : startAnswers)
+            boxes.expect(answer);
+        boxes.expect(MsgAnswer::No);
+        w = std::make_unique<frmDemo>(windows);
+        w->blockColourRandom = [](int) { return 0; };
+        started = w->Form_Load(arguments);
+        w->catalogYear = QStringLiteral("2014");
+        w->catalogTerm = QStringLiteral("1");
+    }
+
+    apptest::DataFolderScope folder;
+    testsupport::ScriptedScreenInfo screen;
+    testsupport::ScriptedSystemClock clock;
+    testsupport::ScriptedMessageBoxes boxes;
+    WindowRegistry windows;
+    std::unique_ptr<frmDemo> w;
+    bool started = false;
+};
+
+CourseListRow courseRow(const QString& time, const QString& rooms, const QString& number = Number,
+                        const QString& name = QStringLiteral("자료구조")) {
+    CourseListRow row;
+    row.cells = {number,
+                 name,
+                 QStringLiteral("김교수"),
+                 QStringLiteral("2"),
+                 QStringLiteral("전공"),
+                 QStringLiteral("3학점"),
+                 time,
+                 rooms,
+                 QStringLiteral("전공기초 (컴퓨터공학과)"),
+                 QStringLiteral("40"),
+                 QStringLiteral("12"),
+                 QStringLiteral("0"),
+                 QStringLiteral("일반"),
+                 QStringLiteral("영어강의")};
+    row.data = {0x00FF8080, 40, 1, 20132};
+    return row;
+}
+
+CourseListRow userBlockRow(const QString& code, const QString& time) {
+    CourseListRow row = courseRow(time, QStringLiteral(" "), QStringLiteral("99.999") + code,
+                                  QStringLiteral("동아리"));
+    row.cells[2] = QStringLiteral("사용자");
+    row.cells[5] = QStringLiteral("0학점");
+    row.data[0] = qint32(UserBlockColour);
+    return row;
+}
+
+// The row as the only search result, selected with a click as the student does.
+void clickResult(frmDemo& w, const CourseListRow& row) {
+    w.grdThis->clearRows();
+    w.grdThis->appendRows({row});
+    const QRect cell = w.grdThis->visualRect(w.grdThis->model()->index(0, 1));
+    QTest::mouseClick(w.grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void addByButton(frmDemo& w, const CourseListRow& row) {
+    clickResult(w, row);
+    QTest::mouseClick(w.command2, Qt::LeftButton);
+}
+
+void rightClick(QWidget* block) {
+    QTest::mousePress(block, Qt::RightButton);
+    QTest::mouseRelease(block, Qt::RightButton);
+}
+
+QList<int> shownBlocks(const frmDemo& w, int first, int last) {
+    QList<int> shown;
+    for (int i = first; i <= last; ++i) {
+        if (w.timecommand1.at(i)->isVisibleTo(&w))
+            shown << i;
+    }
+    return shown;
+}
+
+QList<int> shownCourseBlocks(const frmDemo& w) {
+    return shownBlocks(w, 0, frmDemo::LastCourseBlock);
+}
+
+// Every day cell of the timetable grid.
+QStringList dayCells(const frmDemo& w) {
+    QStringList cells;
+    for (int row = 1; row <= 28; ++row) {
+        for (int column = 2; column <= 7; ++column)
+            cells << w.grdthis2->cellText(row, column);
+    }
+    return cells;
+}
+
+QList<CourseListRow> timetableRows(const frmDemo& w) {
+    QList<CourseListRow> rows;
+    for (int row = 1; row <= w.grdthis12->rows(); ++row)
+        rows << *w.grdthis12->courseListRow(row);
+    return rows;
+}
+
+void expectMessage(const testsupport::MessageBoxCall& call, const preview::PanelMessage& message) {
+    EXPECT_EQ(call.text, message.text);
+    EXPECT_EQ(call.title, message.title);
+    EXPECT_EQ(call.icon, message.icon);
+}
+
+struct Block {
+    int left;
+    int top;
+    int height;
+    const char* room;
+};
+
+struct PlacementCase {
+    const char* time;
+    const char* rooms;
+    QList<Block> blocks;
+    QList<std::pair<int, int>> cells; // row, column
+    QList<std::pair<int, int>> styled;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << '"' << c.time << "\" in \"" << c.rooms << '"';
+}
+
+class AddByTheButton : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
+    const PlacementCase& c = GetParam();
+    Window m;
+    ASSERT_TRUE(m.started);
+    frmDemo& w = *m.w;
+    const CourseListRow source = courseRow(QString::fromUtf8(c.time), QString::fromUtf8(c.rooms));
+    const quint32 colour = w.blockPalette.colour(1);
+
+    addByButton(w, source);
+
+    QList<int> expectedBlocks;
+    for (int i = 1; i <= c.blocks.size(); ++i)
+        expectedBlocks << i;
+    ASSERT_EQ(shownCourseBlocks(w), expectedBlocks);
+    for (int i = 0; i < c.blocks.size(); ++i) {
+        SCOPED_TRACE(i);
+        const platform::ButtonPlus* block = w.timecommand1.at(i + 1);
+        EXPECT_EQ(block->geometry(),
+                  QRect(c.blocks[i].left, c.blocks[i].top, 97, c.blocks[i].height));
+        EXPECT_EQ(block->caption(),
+                  QStringLiteral("자료구조\r") + QString::fromUtf8(c.blocks[i].room));
+        EXPECT_EQ(block->toolTip(), QStringLiteral("CSE2010-01  "));
+        EXPECT_EQ(block->tag(), QStringLiteral("CSE2010-01 "));
+        EXPECT_EQ(block->faceColor(), colour);
+    }
+
+    QStringList expectedCells(28 * 6);
+    for (const auto& [row, column] : c.cells)
+        expectedCells[(row - 1) * 6 + column - 2] = Key;
+    EXPECT_EQ(dayCells(w), expectedCells);
+    for (const auto& [row, column] : c.styled) {
+        EXPECT_EQ(w.grdthis2->cellLook(row, column).fore, QColor(Qt::white));
+        EXPECT_EQ(w.grdthis2->cellLook(row, column).alignment, Qt::AlignCenter);
+    }
+
+    CourseListRow entry = source;
+    entry.data = {qint32(colour), 40, 1101, 20141};
+    EXPECT_EQ(timetableRows(w), QList<CourseListRow>({entry}));
+    EXPECT_EQ(w.grdthis12->cellLook(1, 1).alignment, Qt::AlignCenter);
+    EXPECT_EQ(w.grdthis12->cellLook(1, 2).alignment, Qt::Alignment());
+
+    EXPECT_EQ(w.timetableState.courseCount, 1);
+    EXPECT_EQ(w.timetableState.timetableEntryCount(), 1);
+    EXPECT_EQ(w.timetableState.placedBlockCount, c.blocks.size());
+    EXPECT_EQ(w.timetableState.creditTotal, 3);
+    EXPECT_EQ(w.chonum->text(), QStringLiteral("3"));
+    EXPECT_TRUE(w.timetableState.timetableModified);
+    // The preview is gone; the course stays in the panel.
+    EXPECT_TRUE(shownBlocks(w, frmDemo::FirstPreviewBlock, frmDemo::BlockCount - 1).isEmpty());
+    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+    EXPECT_EQ(w.labelnum->text(), Number);
+    EXPECT_EQ(m.boxes.calls().size(), 1u); // the first-run question only
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geometry, AddByTheButton,
+    ::testing::Values(
+        PlacementCase{"월5-2",
+                      "A101",
+                      {{76, 211, 76, "A101"}},
+                      {{11, 2}, {12, 2}, {13, 2}, {14, 2}},
+                      {{11, 2}, {12, 2}}},
+        PlacementCase{
+            "토0-1.5", "A101", {{561, 21, 57, "A101"}}, {{1, 7}, {2, 7}, {3, 7}}, {{1, 7}, {2, 7}}},
+        PlacementCase{"수3,4,5",
+                      "A101",
+                      {{270, 135, 114, "A101"}},
+                      {{7, 4}, {8, 4}, {9, 4}, {10, 4}, {11, 4}, {12, 4}},
+                      {{7, 4}, {8, 4}}},
+        PlacementCase{"화1,3",
+                      "A,B",
+                      {{173, 59, 38, "A"}, {173, 135, 38, "B"}},
+                      {{3, 3}, {4, 3}, {7, 3}, {8, 3}},
+                      {{3, 3}, {4, 3}}},
+        PlacementCase{"월1 수2 금3",
+                      "A,B,C",
+                      {{76, 59, 38, "A"}, {270, 97, 38, "B"}, {464, 135, 38, "C"}},
+                      {{3, 2}, {4, 2}, {5, 4}, {6, 4}, {7, 6}, {8, 6}},
+                      {{3, 2}, {5, 4}, {7, 6}}}));
+
+// The state an add must leave alone when it is refused.
+struct Snapshot {
+    explicit Snapshot(const frmDemo& w)
+        : blocks(shownCourseBlocks(w)), cells(dayCells(w)), rows(timetableRows(w)),
+          state(w.timetableState), credits(w.chonum->text()) {}
+
+    QList<int> blocks;
+    QStringList cells;
+    QList<CourseListRow> rows;
+    timetable::TimetableState state;
+    QString credits;
+
+    bool operator==(const Snapshot&) const = default;
+};
+
+TEST(AddCourseInTheWindow, ClashInTheSecondDayGroupWritesNothing) {
+    Window m;
+    frmDemo& w = *m.w;
+    addByButton(w, courseRow(QStringLiteral("월1,2"), QStringLiteral("A")));
+    w.timetableState.timetableModified = false;
+    const Snapshot before(w);
+
+    m.boxes.expect(MsgAnswer::Ok);
+    addByButton(
+        w, courseRow(QStringLiteral("화3 월2"), QStringLiteral("B"), QStringLiteral("MAT1010-01")));
+
+    ASSERT_EQ(m.boxes.calls().size(), 2u);
+    expectMessage(m.boxes.calls()[1], messages::timeTaken());
+    EXPECT_EQ(Snapshot(w), before);
+    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+}
+
+TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
+    Window m;
+    frmDemo& w = *m.w;
+    const QString days = QStringLiteral("월화수목금토");
+    for (int i = 0; i < 15; ++i) {
+        const QString time = days.at(i % 6) + QString::number(i / 6 * 2 + 1);
+        addByButton(w, courseRow(time, QStringLiteral("R"), QStringLiteral("C%1").arg(i)));
+    }
+    ASSERT_EQ(w.timetableState.courseCount, 15);
+    ASSERT_EQ(m.boxes.calls().size(), 1u);
+    const Snapshot before(w);
+
+    m.boxes.expect(MsgAnswer::Ok);
+    addByButton(w, courseRow(QStringLiteral("토9"), QStringLiteral("R"), QStringLiteral("C15")));
+    ASSERT_EQ(m.boxes.calls().size(), 2u);
+    expectMessage(m.boxes.calls()[1], messages::courseLimit());
+    EXPECT_EQ(Snapshot(w), before);
+
+    addByButton(w, userBlockRow(QStringLiteral("001"), QStringLiteral("토9")));
+    EXPECT_EQ(m.boxes.calls().size(), 2u);
+    EXPECT_EQ(w.grdthis12->rows(), 16);
+    EXPECT_EQ(w.timetableState.courseCount, 15);
+    EXPECT_EQ(w.chonum->text(), QStringLiteral("45"));
+}
+
+TEST(AddCourseInTheWindow, CourseAlreadyOnTheTimetableIsRefused) {
+    Window m;
+    frmDemo& w = *m.w;
+    const CourseListRow row = courseRow(QStringLiteral("목2"), QStringLiteral("A"));
+    addByButton(w, row);
+    const Snapshot before(w);
+
+    m.boxes.expect(MsgAnswer::Ok);
+    addByButton(w, row);
+
+    ASSERT_EQ(m.boxes.calls().size(), 2u);
+    expectMessage(m.boxes.calls()[1], messages::alreadyAdded());
+    EXPECT_EQ(Snapshot(w), before);
+}
+
+TEST(AddCourseInTheWindow, UserBlockTakesItsCodeAndKeepsItsColour) {
+    Window m;
+    frmDemo& w = *m.w;
+    w.timetableState.userBlockSlots.setUsed(1, true);
+    w.timetableState.nextUserBlockCode = QStringLiteral("002");
+
+    addByButton(w, userBlockRow(QStringLiteral("002"), QStringLiteral("금7-2")));
+
+    ASSERT_EQ(shownCourseBlocks(w), QList<int>({1}));
+    EXPECT_EQ(w.timecommand1.at(1)->faceColor(), UserBlockColour);
+    EXPECT_EQ(w.timecommand1.at(1)->toolTip(), QStringLiteral("99.999002  "));
+    EXPECT_TRUE(w.timetableState.userBlockSlots.used(2));
+    EXPECT_EQ(w.timetableState.nextUserBlockCode, QStringLiteral("003"));
+    EXPECT_EQ(w.timetableState.courseCount, 0);
+    EXPECT_EQ(w.grdthis12->rows(), 1);
+    EXPECT_EQ(w.chonum->text(), QStringLiteral("0"));
+}
+
+TEST(AddCourseInTheWindow, UntimedCourseGoesInAfterTheQuestion) {
+    Window m;
+    frmDemo& w = *m.w;
+    // The selection tells that the time is undecided; the add asks.
+    m.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Yes);
+    addByButton(w, courseRow(QStringLiteral("미정"), QStringLiteral(" ")));
+
+    EXPECT_TRUE(shownCourseBlocks(w).isEmpty());
+    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("null"));
+    ASSERT_EQ(w.grdthis12->rows(), 1);
+    EXPECT_EQ(w.grdthis12->cellText(1, 7), QStringLiteral("null"));
+    EXPECT_EQ(w.grdthis12->cellData(1, 1), 0);
+    // The search result keeps its time.
+    EXPECT_EQ(w.grdThis->cellText(1, 7), QStringLiteral("미정"));
+    EXPECT_EQ(w.chonum->text(), QStringLiteral("3"));
+}
+
+TEST(AddCourseInTheWindow, NoCourseShownIsTold) {
+    Window m;
+    frmDemo& w = *m.w;
+    m.boxes.expect(MsgAnswer::Ok);
+    QTest::mouseClick(w.command2, Qt::LeftButton);
+    ASSERT_EQ(m.boxes.calls().size(), 2u);
+    expectMessage(m.boxes.calls()[1], messages::noCourseSelected());
+    EXPECT_EQ(w.grdthis12->rows(), 0);
+}
+
+TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
+    const struct {
+        const char* name;
+        std::function<void(frmDemo&)> trigger;
+    } cases[] = {
+        {"double click",
+         [](frmDemo& w) {
+             const QRect cell = w.grdThis->visualRect(w.grdThis->model()->index(0, 1));
+             QTest::mouseDClick(w.grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+         }},
+        {"Insert key", [](frmDemo& w) { QTest::keyClick(w.grdThis, Qt::Key_Insert); }},
+        {"preview block",
+         [](frmDemo& w) { QTest::mouseClick(w.timecommand1.at(67), Qt::LeftButton); }},
+        {"right button on a preview block",
+         [](frmDemo& w) {
+             rightClick(w.timecommand1.at(66));
+             EXPECT_TRUE(w.Timer11->isActive());
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Timer11->isActive(); }));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window m;
+        frmDemo& w = *m.w;
+        clickResult(w, courseRow(QStringLiteral("월1 화2"), QStringLiteral("A,B")));
+        ASSERT_EQ(shownBlocks(w, frmDemo::FirstPreviewBlock, frmDemo::BlockCount - 1),
+                  QList<int>({66, 67}));
+
+        c.trigger(w);
+
+        EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
+        EXPECT_EQ(w.grdthis12->rows(), 1);
+        EXPECT_EQ(m.boxes.calls().size(), 1u);
+    }
+}
+
+TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
+    Window m;
+    frmDemo& w = *m.w;
+    addByButton(w, courseRow(QStringLiteral("월1"), QStringLiteral("A")));
+    addByButton(w, courseRow(QStringLiteral("수3,5"), QStringLiteral("B"),
+                             QStringLiteral("MAT1010-01"), QStringLiteral("미적분학")));
+    ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3}));
+
+    QTest::mouseClick(w.timecommand1.at(3), Qt::LeftButton);
+
+    EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
+    EXPECT_EQ(w.grdthis12->selectedRow(), 2);
+    EXPECT_EQ(w.labelnum->text(), QStringLiteral("MAT1010-01"));
+    EXPECT_EQ(w.Labelname->text(), QStringLiteral("미적분학"));
+    EXPECT_EQ(w.contextBlockIndex, 3);
+    const QRect block = w.timecommand1.at(3)->geometry();
+    const QPoint beside(block.left() + 70, block.top() + 20 + w.backbox->y());
+    EXPECT_TRUE(w.MNUContextTOP->isVisible());
+    EXPECT_EQ(w.MNUContextTOP->pos(), w.backbox->parentWidget()->mapToGlobal(beside));
+    w.MNUContextTOP->close();
+
+    // The right button does the same once its event has returned.
+    rightClick(w.timecommand1.at(1));
+    EXPECT_EQ(w.deferredBlockIndex, 1);
+    EXPECT_EQ(w.grdthis12->selectedRow(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.grdthis12->selectedRow() == 1; }));
+    EXPECT_EQ(w.contextBlockIndex, 1);
+    w.MNUContextTOP->close();
+    EXPECT_EQ(m.boxes.calls().size(), 1u);
+}
+
+TEST(BlockClick, BlockOfNoEntryOnlyBringsUpTheTimetableList) {
+    Window m;
+    frmDemo& w = *m.w;
+    addByButton(w, courseRow(QStringLiteral("월1"), QStringLiteral("A")));
+    w.timetableState.blocks[1].toolTip = QStringLiteral("GONE-01  ");
+
+    QTest::mouseClick(w.timecommand1.at(1), Qt::LeftButton);
+
+    EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
+    EXPECT_EQ(w.grdthis12->selectedRow(), 0);
+    EXPECT_FALSE(w.MNUContextTOP->isVisible());
+}
+
+TEST(UserBlockButton, RefusedOnlyWhileAllTenCodesAreUsed) {
+    Window m;
+    frmDemo& w = *m.w;
+    for (int code = 1; code <= 9; ++code)
+        w.timetableState.userBlockSlots.setUsed(code, true);
+    QTest::mouseClick(w.ButtonPlus4, Qt::LeftButton);
+    EXPECT_EQ(m.boxes.calls().size(), 1u);
+
+    w.timetableState.userBlockSlots.setUsed(10, true);
+    m.boxes.expect(MsgAnswer::Ok);
+    QTest::mouseClick(w.ButtonPlus4, Qt::LeftButton);
+    ASSERT_EQ(m.boxes.calls().size(), 2u);
+    expectMessage(m.boxes.calls()[1], messages::userBlocksFull());
+}
+
+TEST(CommandLineTimetable, RowsThatCannotBePlacedAreLeftOut) {
+    CourseListRow first = courseRow(QStringLiteral("월1,2"), QStringLiteral("A"));
+    first.data = {0x00112233, 40, 1101, 20141};
+    CourseListRow clash =
+        courseRow(QStringLiteral("화4 월2"), QStringLiteral("B"), QStringLiteral("MAT1010-01"));
+    CourseListRow third =
+        courseRow(QStringLiteral("수3"), QStringLiteral("C"), QStringLiteral("PHY1010-01"));
+    third.data = {0x00445566, 40, 1101, 20141};
+    const QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("plan.tvl"));
+    ASSERT_TRUE(courselistfile::save(path, {first, first, clash, third}));
+
+    Window m({path}, {MsgAnswer::Ok, MsgAnswer::Ok});
+    ASSERT_TRUE(m.started);
+    frmDemo& w = *m.w;
+
+    ASSERT_EQ(m.boxes.calls().size(), 3u);
+    expectMessage(m.boxes.calls()[0], messages::alreadyAdded());
+    expectMessage(m.boxes.calls()[1], messages::timeTaken());
+    EXPECT_EQ(timetableRows(w), QList<CourseListRow>({first, third}));
+    EXPECT_TRUE(w.timetableState.timetableModified);
+    EXPECT_FALSE(w.replayingTimetable);
+    EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
+    ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
+    EXPECT_EQ(w.timecommand1.at(1)->faceColor(), 0x00112233u);
+    EXPECT_EQ(w.timecommand1.at(2)->faceColor(), 0x00445566u);
+    EXPECT_EQ(w.timecommand1.at(2)->caption(), QStringLiteral("자료구조\rC"));
+    EXPECT_EQ(w.grdthis2->cellText(8, 4), QStringLiteral("PHY1010-01 "));
+    EXPECT_EQ(w.grdthis2->cellText(9, 3), QString());
+    EXPECT_EQ(w.timetableState.courseCount, 2);
+    EXPECT_EQ(w.chonum->text(), QStringLiteral("6"));
+}
+
+TEST(CommandLineTimetable, FileThatCannotBeReadIsToldAndLeavesTheTimetableEmpty) {
+    const QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("plan.tvl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a timetable");
+    file.close();
+
+    Window m({path}, {MsgAnswer::Ok});
+    ASSERT_TRUE(m.started);
+    ASSERT_EQ(m.boxes.calls().size(), 2u);
+    EXPECT_EQ(m.boxes.calls()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(m.w->grdthis12->rows(), 0);
+    EXPECT_FALSE(m.w->timetableState.timetableModified);
+}
+
+} // namespace
