@@ -154,6 +154,8 @@ public:
     // ---- Area box (frmDemo_startup_hooks.cpp, frmDemo_catalog.cpp) ---------------------
     // Fills the area box with the areas of the caption's track and the favourite areas.
     void comboitem();
+    // "찾기": the area finder, loaded afresh and shown modally.
+    void ButtonPlus10_Click();
 
     // ---- Menu bar ----------------------------------------------------------------------
     QMenu* mnuFileTOP = nullptr;
@@ -230,6 +232,8 @@ public:
     platform::ButtonPlus* ButtonPlus2 = nullptr; // area search
     platform::ButtonPlus* ButtonPlus9 = nullptr; // DIRAD OZAV dialog
     platform::ButtonPlus* ad1 = nullptr;         // advertisement
+    // The area finder, "찾기".
+    platform::ButtonPlus* ButtonPlus10 = nullptr;
 
     // Credits on the timetable (CreditTotal).
     QLabel* chonum = nullptr;

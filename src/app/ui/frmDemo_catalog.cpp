@@ -6,6 +6,7 @@
 #include "catalog/catalog_queries.h"
 #include "catalog/database_error.h"
 #include "catalog/ui/logger.h"
+#include "search/ui/sugangareadirect.h"
 
 // A catalog that cannot be read leaves the caption as it was, without a message: the
 // title is only a label of what is installed.
@@ -36,4 +37,8 @@ void frmDemo::titlereloader() {
 
 void frmDemo::showCatalogStatus() {
     windows().fresh<logger>().exec();
+}
+
+void frmDemo::ButtonPlus10_Click() {
+    sugangareadirect::open(*this);
 }

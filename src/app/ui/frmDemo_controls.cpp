@@ -249,6 +249,9 @@ void frmDemo::createOptionFrame() {
         checkBox(f, "Check6", QStringLiteral("DIRAD OZAV! 지정 조건 사용"), QRect(8, 128, 193, 18));
     ButtonPlus9 =
         button(f, "ButtonPlus9", QStringLiteral("DIRAD OZAV! 조건 설정"), QRect(8, 150, 193, 25));
+    ButtonPlus10 = button(f, "ButtonPlus10", QStringLiteral("찾기"), QRect(161, 50, 40, 18));
+    ButtonPlus10->setToolTip(QStringLiteral("수강편람 영역 직접 찾기"));
+    connect(ButtonPlus10, &QPushButton::clicked, this, &frmDemo::ButtonPlus10_Click);
 }
 
 void frmDemo::createStatusStrip() {

@@ -110,6 +110,9 @@ void wizard::createControls() {
     for (QComboBox* box : {Combo1, Combo2, Combo3}) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
+        // The boxes are as narrow as designed; a slim arrow leaves the terms readable.
+        box->setStyleSheet(QStringLiteral(
+            "QComboBox { padding-left: 1px; } QComboBox::drop-down { width: 12px; }"));
     }
     Combo1->setEditText(QStringLiteral("2009"));
     Combo2->setEditText(QStringLiteral("1"));
@@ -175,6 +178,9 @@ void wizard::Form_Load() {
     Combo2->setEditText(boxes.termText);
     Combo3->addItems({QStringLiteral("모랜"), QStringLiteral("서울")});
     Combo3->setEditText(QStringLiteral("모랜"));
+    // Show each box's text from its start when it is wider than the box.
+    for (QComboBox* box : {Combo1, Combo2, Combo3})
+        box->lineEdit()->setCursorPosition(0);
 
     yearOrTermChanged();
     // Every change of the two boxes, by typing or by choosing, and every key and focus loss

@@ -1,0 +1,181 @@
+#include "search/ui/sugangareadirect.h"
+
+#include "app/ui/frmDemo.h"
+#include "app/ui/window_registry.h"
+#include "catalog/area_list.h"
+#include "catalog/catalog.h"
+#include "catalog/database_error.h"
+#include "platform/message_box.h"
+#include "platform/ui/ButtonPlus.h"
+#include "search/area_box_list.h"
+#include "search/area_finder.h"
+#include "search/ui/simple_combo.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int tw(int twips) {
+    return (twips + 7) / 15;
+}
+
+void warn(const QString& text, const QString& title) {
+    platform::msgBox(text, platform::MsgIcon::Exclamation, title);
+}
+
+void warnCatalogMissing() {
+    warn(QStringLiteral("Tavelor 수강편람 파일이 없습니다! 수강편람 마법사를 실행해 주세요."),
+         QStringLiteral("수강편람 생성 요청"));
+}
+
+QStringList entriesOf(const QComboBox& box) {
+    QStringList entries;
+    for (int i = 0; i < box.count(); ++i)
+        entries << box.itemText(i);
+    return entries;
+}
+
+platform::ButtonPlus* button(QWidget* parent, const char* name, const QString& caption, QRect at) {
+    auto* b = new platform::ButtonPlus(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(at);
+    // Enter belongs to the area box, never to a button.
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect at) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(at);
+    return l;
+}
+
+} // namespace
+
+sugangareadirect::sugangareadirect(frmDemo& main) : main_(main) {
+    setObjectName(QStringLiteral("sugangareadirect"));
+    setWindowTitle(QStringLiteral("Tavelor 수강편람 영역 찾기"));
+    setFont(main.font());
+    setFixedSize(tw(8055), tw(4665));
+
+    FramePlus1 = new QGroupBox(QStringLiteral("수강편람 영역 찾기"), this);
+    FramePlus1->setObjectName(QStringLiteral("FramePlus1"));
+    FramePlus1->setGeometry(tw(120), tw(120), tw(7815), tw(4455));
+    QWidget* f = FramePlus1;
+    Label4 =
+        label(f, "Label4",
+              QStringLiteral(" 수강편람 조건 설정에서 사용할 영역을 선택하여, 바로 수강편람 영역 "
+                             "조건으로 지정합니다."),
+              QRect(tw(120), tw(480), tw(7575), tw(255)));
+    Label1 = label(f, "Label1",
+                   QStringLiteral(" 키보드 입력을 통한 검색 및 마우스 선택 검색, 엔터 키로 "
+                                  "입력(확인)이 가능합니다."),
+                   QRect(tw(120), tw(840), tw(7575), tw(255)));
+    Combo1 = new SimpleCombo(f);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(tw(240), tw(1200), tw(7335), tw(2655));
+    Combo1->setText(QStringLiteral("검색어를 입력해 주세요."));
+    // The prompt is selected, so the first key typed replaces it.
+    Combo1->edit()->selectAll();
+    Combo1->setFocus();
+    ButtonPlus1 = button(f, "ButtonPlus1", QStringLiteral("즐겨찾는 영역 넣기"),
+                         QRect(tw(240), tw(3960), tw(2205), tw(375)));
+    ButtonPlus2 = button(f, "ButtonPlus2", QStringLiteral("확인"),
+                         QRect(tw(2880), tw(3960), tw(1005), tw(375)));
+    ButtonPlus3 = button(f, "ButtonPlus3", QStringLiteral("취소"),
+                         QRect(tw(3960), tw(3960), tw(1005), tw(375)));
+
+    connect(Combo1, &SimpleCombo::keyUp, this, &sugangareadirect::Combo1_KeyUp);
+    connect(ButtonPlus1, &QPushButton::clicked, this, &sugangareadirect::ButtonPlus1_Click);
+    connect(ButtonPlus2, &QPushButton::clicked, this, &sugangareadirect::ButtonPlus2_Click);
+    connect(ButtonPlus3, &QPushButton::clicked, this, &sugangareadirect::ButtonPlus3_Click);
+
+    Form_Load();
+}
+
+void sugangareadirect::open(frmDemo& main) {
+    if (!catalog::isCatalogPresent()) {
+        warnCatalogMissing();
+        return;
+    }
+    main.windows().fresh<sugangareadirect>().exec();
+    main.windows().unload<sugangareadirect>();
+}
+
+void sugangareadirect::Form_Load() {
+    if (!catalog::isCatalogPresent()) {
+        warnCatalogMissing();
+        Combo1->setEnabled(false);
+        return;
+    }
+    std::optional<QStringList> areas;
+    try {
+        if (const std::optional<catalog::Catalog> db = catalog::Catalog::open())
+            areas = catalog::readAreaList(*db);
+    } catch (const catalog::DatabaseError&) {
+        warn(QStringLiteral("에러 발생 : Tavelor 수강편람 파일이 올바르지 않습니다."),
+             QStringLiteral("파일 오류"));
+        Combo1->setEnabled(false);
+        return;
+    }
+    if (!areas) {
+        warn(QStringLiteral("수강편람 자료를 입력하지 않으셨습니다. 수강편람 마법사를 실행해 "
+                            "주세요."),
+             QStringLiteral("파일 오류"));
+        Combo1->setEnabled(false);
+        return;
+    }
+    for (const QString& area : *areas)
+        Combo1->addItem(area);
+}
+
+void sugangareadirect::Combo1_KeyUp(int key, Qt::KeyboardModifiers) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    const int selected = Combo1->listIndex();
+    const QString selectedText = selected >= 0 ? Combo1->itemText(selected) : QString();
+    if (selectedText == Combo1->text()) {
+        ButtonPlus2_Click();
+        return;
+    }
+    if (const std::optional<int> found =
+            search::firstAreaContaining(Combo1->items(), Combo1->text()))
+        Combo1->setListIndex(*found);
+}
+
+void sugangareadirect::ButtonPlus1_Click() {
+    if (Combo1->listIndex() < 0)
+        return;
+    QComboBox& areaBox = *main_.Combo1;
+    const QString caption = main_.windowTitle();
+    const std::optional<int> slot = search::firstFreeFavouriteSlot(entriesOf(areaBox), caption);
+    if (!slot) {
+        warn(QStringLiteral("즐겨찾는 영역을 더 이상 지정할 수 없습니다! 환경 설정에서 직접 변경 "
+                            "혹은 초기화를 선택하십시오."),
+             QStringLiteral("Tavelor"));
+        return;
+    }
+    const QString area = settings::FavouriteAreas::cleanArea(Combo1->text());
+    QString why;
+    if (!search::storeFavouriteArea(*slot, area, &why)) {
+        warn(QStringLiteral("즐겨찾는 영역을 설정 파일(Tavelor.ini)에 저장할 수 없습니다.\r\n") +
+                 why,
+             QStringLiteral("파일 오류"));
+        return;
+    }
+    areaBox.setItemText(search::favouriteBaseIndex(caption) + *slot - 1, area);
+}
+
+void sugangareadirect::ButtonPlus2_Click() {
+    if (Combo1->listIndex() >= 0)
+        main_.Combo1->setEditText(Combo1->text());
+    accept();
+}
+
+void sugangareadirect::ButtonPlus3_Click() {
+    reject();
+}

@@ -1,0 +1,118 @@
+#include "app/startup_texts.h"
+#include "app/ui/frmDemo.h"
+#include "app/ui/window_registry.h"
+#include "catalog/catalog_file.h"
+#include "catalog/catalog_install.h"
+#include "catalog/catalog_schema.h"
+#include "catalog/ui/wizard.h"
+#include "platform/ui/ButtonPlus.h"
+#include "search/area_box_list.h"
+#include "support/scripted_message_boxes.h"
+#include "support/scripted_screen_info.h"
+#include "support/scripted_system_clock.h"
+#include "wizard_fixture.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using catalog::Track;
+using platform::MsgAnswer;
+using wizardtest::bytesOf;
+
+// Runs the start-up; whatever the wizard is shown, `inWizard` acts on it while it is
+// open, as the student would.
+class WizardStartupTest : public ::testing::Test {
+protected:
+    bool start(std::function<void(wizard&)> inWizard) {
+        window = std::make_unique<frmDemo>(windows);
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            wizard* shown = windows.loaded<wizard>();
+            if (!shown || !shown->isVisible())
+                return;
+            watch.stop();
+            wizardSeenModal = shown->isModal();
+            inWizard(*shown);
+        });
+        watch.start();
+        return window->Form_Load({});
+    }
+
+    wizardtest::DataFolder folder;
+    testsupport::ScriptedScreenInfo screen;
+    testsupport::ScriptedSystemClock clock{QDateTime(QDate(2014, 3, 9), QTime(12, 0))};
+    testsupport::ScriptedMessageBoxes boxes;
+    WindowRegistry windows;
+    std::unique_ptr<frmDemo> window;
+    bool wizardSeenModal = false;
+};
+
+TEST_F(WizardStartupTest, FirstRunYesInstallsTheChosenTrack) {
+    boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+
+    ASSERT_TRUE(start([](wizard& w) {
+        w.Option2->setChecked(true);
+        w.ButtonPlus1->click();
+    }));
+
+    EXPECT_TRUE(wizardSeenModal);
+    ASSERT_EQ(boxes.calls().size(), 3u);
+    EXPECT_EQ(boxes.calls()[0].text, startuptexts::NoCatalog);
+    EXPECT_EQ(boxes.calls()[2].title, "수강편람 불러오기 완료");
+    EXPECT_EQ(windows.loaded<wizard>(), nullptr);
+    EXPECT_EQ(bytesOf(catalog::catalogPath()), bytesOf(folder.packaged(Track::Engineering)));
+    EXPECT_EQ(window->windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 공학계열");
+    ASSERT_EQ(window->Combo1->count(), 39);
+    EXPECT_EQ(window->Combo1->itemText(3), ":: ABEEK 교양교과 - 전체 ::");
+    EXPECT_EQ(window->Combo1->itemText(36), "영역선택 #1");
+}
+
+struct QuestionCase {
+    const char* id;
+    void (*prepare)();
+    QString question;
+};
+
+const QuestionCase kQuestions[] = {
+    {"NoCatalog", [] {}, startuptexts::NoCatalog},
+    {"EmptyCatalog", [] { catalog::writeEmptyCatalog(catalog::catalogPath()); },
+     startuptexts::EmptyCatalog},
+    // The packaged catalogs were loaded on 6 March 2014; start-up runs on 20 March.
+    {"OldCatalog", [] { ASSERT_FALSE(catalog::installTrackCatalog(Track::Architecture)); },
+     startuptexts::oldCatalogQuestion(14)},
+};
+
+class WizardQuestionTest : public WizardStartupTest,
+                           public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(WizardQuestionTest, YesOpensTheWizardAndClosingItChangesNothing) {
+    clock.setNow(QDateTime(QDate(2014, 3, 20), QTime(12, 0)));
+    GetParam().prepare();
+    const QByteArray catalogBefore = bytesOf(catalog::catalogPath());
+    boxes.expect(MsgAnswer::Yes);
+    bool opened = false;
+
+    ASSERT_TRUE(start([&opened](wizard& w) {
+        opened = true;
+        w.close();
+    }));
+
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(wizardSeenModal);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, GetParam().question);
+    EXPECT_EQ(windows.loaded<wizard>(), nullptr);
+    EXPECT_EQ(bytesOf(catalog::catalogPath()), catalogBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, WizardQuestionTest, ::testing::ValuesIn(kQuestions),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+} // namespace
