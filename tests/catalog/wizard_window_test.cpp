@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -277,6 +278,24 @@ TEST_F(WizardTest, UntickedResetKeepsTheFavourites) {
     EXPECT_TRUE(QFile::exists(folder.file("Tavelor.fav")));
     EXPECT_EQ(main->grdthisi->rows(), 2);
     EXPECT_EQ(bytesOf(catalog::catalogPath()), bytesOf(folder.packaged(Track::Engineering)));
+}
+
+TEST_F(WizardTest, FavouritesThatCannotBeDroppedAreToldAndKept) {
+    // A folder in the file's place can be neither removed nor replaced.
+    ASSERT_TRUE(QDir().mkpath(folder.file("Tavelor.fav") + "/keep"));
+    main->grdthisi->appendRow();
+    wizard& w = open();
+    ASSERT_TRUE(w.Check2->isChecked());
+    w.Option1->setChecked(true);
+    boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+    w.ButtonPlus1_Click();
+    ASSERT_EQ(boxes.calls().size(), 3u);
+    EXPECT_TRUE(boxes.calls()[1].text.startsWith("관심 강의 파일(Tavelor.fav)을 삭제할 수 없어"));
+    EXPECT_EQ(boxes.calls()[1].title, "파일 오류");
+    EXPECT_EQ(main->grdthisi->rows(), 1);
+    // The catalog is installed all the same.
+    EXPECT_EQ(boxes.calls()[2].title, "수강편람 불러오기 완료");
+    EXPECT_TRUE(main->windowTitle().endsWith("] 비공학계열"));
 }
 
 TEST_F(WizardTest, WithoutAFavouritesFileTheListIsLeftAlone) {

@@ -6,9 +6,10 @@
 #include "catalog/date_format_check.h"
 #include "catalog/favourite_reset_option.h"
 #include "catalog/wizard_boxes.h"
-#include "common/data_folder.h"
 #include "common/local_date_text.h"
 #include "common/status_texts.h"
+#include "documents/favourites_file.h"
+#include "favourites/forget_favourites_file.h"
 #include "platform/message_box.h"
 #include "platform/system_clock.h"
 #include "platform/ui/ButtonPlus.h"
@@ -17,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,10 +42,6 @@ template <class W> W* named(W* widget, const char* name, QRect at) {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(at);
     return widget;
-}
-
-QString favouritesPath() {
-    return datafolder::file(QStringLiteral("Tavelor.fav"));
 }
 
 // A small yellow warning sign beside the notice that the old catalog is replaced.
@@ -205,7 +201,7 @@ bool wizard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void wizard::yearOrTermChanged() {
-    if (QFileInfo::exists(favouritesPath()))
+    if (QFileInfo::exists(documents::favouritesFilePath()))
         RefreshFavouriteResetOption();
     else
         applyResetOption(catalog::favouriteResetOption(false, std::nullopt, {}, {}));
@@ -269,13 +265,15 @@ void wizard::ButtonPlus1_Click() {
 }
 
 void wizard::resetFavourites() {
-    const QString path = favouritesPath();
+    const QString path = documents::favouritesFilePath();
     if (!QFileInfo::exists(path) || !Check2->isChecked())
         return;
-    // The list is emptied only with its file gone, so the two never disagree.
-    if (!QFile::remove(path)) {
+    // The list is emptied only once its file cannot bring the favourites back.
+    QString why;
+    if (!favourites::forgetFavouritesFile(path, &why)) {
         platform::msgBox(QStringLiteral("관심 강의 파일(Tavelor.fav)을 삭제할 수 없어 관심 강의 "
-                                        "목록을 초기화하지 못했습니다."),
+                                        "목록을 초기화하지 못했습니다.\r\n") +
+                             why,
                          platform::MsgIcon::Exclamation, FileErrorTitle);
         return;
     }
