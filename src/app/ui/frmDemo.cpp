@@ -34,6 +34,7 @@ frmDemo::frmDemo(WindowRegistry& windows, QWidget* parent)
     createStatusStrip();
     column->addWidget(picStatus);
     applyGridDesign();
+    createSearch();
 
     // The design size, until start-up lays the window out for the screen.
     resize(app::DesignClientWidthPx, 700 + menuHeight());

@@ -7,6 +7,8 @@
 #include "preview/preview_surface.h"
 #include "preview/room_assignment.h"
 #include "preview/selected_course.h"
+#include "search/search_mode.h"
+#include "search/search_query.h"
 #include "timetable/add_course.h"
 
 #include <QMainWindow>
@@ -33,6 +35,10 @@ namespace platform {
 class ButtonPlus;
 class vbalGrid;
 } // namespace platform
+
+namespace search {
+class ResultFill;
+} // namespace search
 
 // The main window: the program's shell. It owns the controls and the shared state and
 // routes events; the longer work lives in the subsystems, which are handed the state they
@@ -157,6 +163,41 @@ public:
     // "찾기": the area finder, loaded afresh and shown modally.
     void ButtonPlus10_Click();
 
+    // ---- Search (frmDemo_search*.cpp, frmDemo_sort.cpp) --------------------------------
+    // The three searches. Each asks to stop a running search first (and runs again once
+    // the status is back at rest), then fills the search-result list in turns of the
+    // event loop.
+    // The text search: the search box in SearchMode. The search button, Enter in the box,
+    // the restart timer and callers that set the box and the mode run it.
+    void combo_Click();
+    // Drop-down item 1 to 7: the prompt and SearchMode; it does not search.
+    void combo_MenuItemClick(int item);
+    // The area search on the area box.
+    void ButtonPlus2_Click();
+    // The time-slot search on the picker's TimeSlotFilter.
+    void timesearch_Click();
+    // "검색 중단": stops the running search; nothing at rest.
+    void ButtonPlus5_Click();
+    // The one stop signal: the running fill ends before its next turn, keeping the rows
+    // read so far. Whoever wants to act afterwards waits for the status at rest.
+    void stopSearch();
+    // ClashFilter from the taken day cells of the timetable.
+    void timekakera();
+    // "특정 시간대 선택 검색": clears the preview and shows the time-slot picker.
+    void ButtonPlus3_Click();
+    // Shows the time-slot picker modally; callers may preselect its cells first.
+    void showTimeSlotPicker();
+    // "DIRAD OZAV! 조건 설정": the DIRAD OZAV dialog, modally, keeping its boxes.
+    void ButtonPlus9_Click();
+    // The window's shortcuts Ctrl+1 (search box) and Ctrl+2 (area box); true when the
+    // key was one of them.
+    bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
+    // Header clicks of the three lists: sort by the column, ascending and descending by
+    // turns.
+    void grdThis_ColumnClick(int column);
+    void grdthis12_ColumnClick(int column);
+    void grdthisi_ColumnClick(int column);
+
     // ---- Menu bar ----------------------------------------------------------------------
     QMenu* mnuFileTOP = nullptr;
     QMenu* mnuSugangTOP = nullptr;
@@ -232,6 +273,7 @@ public:
     platform::ButtonPlus* ButtonPlus2 = nullptr; // area search
     platform::ButtonPlus* ButtonPlus9 = nullptr; // DIRAD OZAV dialog
     platform::ButtonPlus* ad1 = nullptr;         // advertisement
+    platform::ButtonPlus* ButtonPlus3 = nullptr; // time-slot picker
     // The area finder, "찾기".
     platform::ButtonPlus* ButtonPlus10 = nullptr;
 
@@ -272,6 +314,19 @@ public:
     // nullopt while the detail panel is blank.
     std::optional<preview::SelectedCourse> selectedCourse;
     preview::RoomAssignment roomAssignment; // RoomList and RoomIndex of the course shown
+    // Search state.
+    search::SearchMode searchMode = search::SearchMode::CourseName; // SearchMode
+    catalog::Query timeSlotFilter;          // TimeSlotFilter, written by the picker
+    catalog::Query clashFilter;             // ClashFilter
+    catalog::Query smartLifeFilter;         // SmartLifeFilter, written by the DIRAD OZAV dialog
+    search::SearchQuery withinResultsQuery; // WithinResultsQuery, kept while "결과 내" is ticked
+    // The course search that set LastQuery last; its flags hold while LastQuery is unchanged.
+    search::SearchQuery lastSearch;
+    search::ResultFill* resultFill = nullptr; // CatalogRs: the fill while a search runs
+    // Restart of the text, area and time-slot search once a stopped search has ended.
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QTimer* Timer3 = nullptr;
 
 signals:
     // Every new status text, in order.
@@ -308,6 +363,9 @@ private:
     void runCatalogWizard();
     void loadFavouritesFile(const QString& path);
     void SyncFavouritesWithCatalog();
+
+    // Search (frmDemo_search_events.cpp): the search controls and their events.
+    void createSearch();
 
     // Layout (frmDemo_layout.cpp).
     void layoutForScreen();

@@ -1,0 +1,252 @@
+#include "app/ui/frmDemo.h"
+
+#include "app/web_links.h"
+#include "catalog/catalog.h"
+#include "catalog/catalog_queries.h"
+#include "catalog/catalog_stamp.h"
+#include "catalog/database_error.h"
+#include "common/status_texts.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "search/area_filter.h"
+#include "search/clash_filter.h"
+#include "search/course_search_query.h"
+#include "search/result_fill.h"
+#include "search/search_message.h"
+#include "search/search_rows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
+#include <climits>
+
+// The three searches share one frame: the stop question while another search fills the
+// list, the catalog and its semester, the query, and a fill in turns of the event loop
+// during which the status is SearchingStatus.
+
+namespace {
+
+using search::ResultFill;
+
+enum class SearchKind { Text, Area, TimeSlot };
+
+void clearPreview(frmDemo& w) {
+    w.previewCursor = frmDemo::NoPreviewBlock;
+    for (int i = frmDemo::FirstPreviewBlock; i < frmDemo::BlockCount; ++i)
+        w.timecommand1.at(i)->hide();
+}
+
+// While a search fills the list another one only asks to stop it; Yes stops it and arms
+// the asking search's restart timer.
+bool askToStopRunningSearch(frmDemo& w, QTimer* restart) {
+    if (w.statusText() != statustexts::SearchingStatus)
+        return false;
+    if (search::show(search::messages::stopRunningSearch()) == platform::MsgAnswer::Yes) {
+        w.stopSearch();
+        restart->start();
+    }
+    return true;
+}
+
+// The catalog and its semester, read anew by every search; nullopt after a message.
+std::optional<catalog::Catalog> openCatalogForSearch(frmDemo& w) {
+    if (!catalog::isCatalogPresent()) {
+        search::show(search::messages::catalogMissing());
+        return std::nullopt;
+    }
+    w.catalogPath = catalog::catalogPath();
+    try {
+        std::optional<catalog::Catalog> db = catalog::Catalog::open(w.catalogPath);
+        if (!db) {
+            search::show(search::messages::catalogMissing());
+            return std::nullopt;
+        }
+        w.lastQuery = catalog::logQuery();
+        const std::optional<catalog::CatalogStamp> stamp = catalog::readCatalogStamp(*db);
+        if (!stamp) {
+            search::show(search::messages::catalogInvalid());
+            return std::nullopt;
+        }
+        w.catalogYear = stamp->year;
+        w.catalogTerm = stamp->termCode();
+        return db;
+    } catch (const catalog::DatabaseError&) {
+        search::show(search::messages::catalogInvalid());
+        return std::nullopt;
+    }
+}
+
+search::SearchOptions searchOptions(frmDemo& w) {
+    search::SearchOptions options;
+    options.area = w.Check1->isChecked();
+    options.areaText = w.Combo1->currentText();
+    options.timeSlots = w.Check2->isChecked();
+    options.timeSlotFilter = w.timeSlotFilter;
+    options.freeSlots = w.Check3->isChecked();
+    if (options.freeSlots) {
+        w.timekakera();
+        options.clashFilter = w.clashFilter;
+    }
+    options.smartLife = w.Check6->isChecked();
+    options.smartLifeFilter = w.smartLifeFilter;
+    options.withinResults = w.Check7->isChecked();
+    options.withinResultsQuery = w.withinResultsQuery;
+    return options;
+}
+
+// "결과 내" serves one search: unticking it empties WithinResultsQuery.
+void useWithinResults(frmDemo& w, const search::CourseSearch& built) {
+    if (built.usedWithinResults)
+        w.Check7->setChecked(false);
+}
+
+void setLastQuery(frmDemo& w, const search::SearchQuery& query) {
+    w.lastQuery = query.query;
+    w.lastSearch = query;
+}
+
+void endFill(frmDemo& w, ResultFill::End end, SearchKind kind) {
+    if (w.resultFill) {
+        w.resultFill->deleteLater();
+        w.resultFill = nullptr;
+    }
+    w.unsetCursor();
+    w.vbBar1->setValue(0);
+    w.Status(statustexts::readyStatus(weblinks::MakerAddress));
+    if (end == ResultFill::End::Failed)
+        search::show(search::messages::fillFailed());
+    if (kind == SearchKind::Text) {
+        w.Area->setFocus();
+        w.Area->selectAll();
+    }
+}
+
+// Fills the result list with the rows found; the list's tab shows the rows as they come.
+void fillResults(frmDemo& w, catalog::Recordset rows, qint64 rowCount, SearchKind kind) {
+    w.grdThis->clearRows();
+    w.setCursor(Qt::WaitCursor);
+    w.vbBar1->setRange(0, int(qMin<qint64>(rowCount, INT_MAX)));
+    w.vbBar1->setValue(0);
+    w.Status(statustexts::SearchingStatus);
+    if (kind != SearchKind::Text)
+        w.setActiveList(frmDemo::SearchResultTab);
+    auto* fill = new ResultFill(std::move(rows), *w.grdThis->listModel(), &w);
+    w.resultFill = fill;
+    QObject::connect(fill, &ResultFill::rowsAdded, w.vbBar1, &QProgressBar::setValue);
+    QObject::connect(fill, &ResultFill::finished, &w,
+                     [&w, kind](ResultFill::End end) { endFill(w, end, kind); });
+    fill->start();
+}
+
+// Runs the query (and a text search's retry) and fills the list with what it found;
+// false when nothing was found. An engine error is shown in place of the search's own
+// no-result message, before the status has changed.
+bool runSearch(frmDemo& w, const catalog::Catalog& db, const search::CourseSearch& built,
+               SearchKind kind) {
+    setLastQuery(w, built.query);
+    try {
+        search::SearchRows found = search::openSearchRows(db, built);
+        setLastQuery(w, found.lastQuery);
+        if (!found.rows)
+            return false;
+        const qint64 count = db.count(found.lastQuery.query);
+        fillResults(w, std::move(*found.rows), count, kind);
+    } catch (const catalog::DatabaseError&) {
+        search::show(search::messages::fillFailed());
+    }
+    return true;
+}
+
+bool refuse(const std::optional<search::SearchMessage>& message) {
+    if (!message)
+        return false;
+    search::show(*message);
+    return true;
+}
+
+} // namespace
+
+void frmDemo::combo_Click() {
+    clearPreview(*this);
+    if (askToStopRunningSearch(*this, Timer1))
+        return;
+    const std::optional<catalog::Catalog> db = openCatalogForSearch(*this);
+    if (!db)
+        return;
+
+    const QString typed = Area->text();
+    if (refuse(search::checkSearchText(typed))) {
+        Area->setFocus();
+        return;
+    }
+    setActiveList(SearchResultTab);
+    if (Check1->isChecked() && refuse(search::checkAreaOption(Combo1->currentText())))
+        return;
+
+    const search::CourseSearch built =
+        search::textSearchQuery(typed, searchMode, searchOptions(*this));
+    useWithinResults(*this, built);
+    if (runSearch(*this, *db, built, SearchKind::Text))
+        return;
+    search::show(search::messages::textNoResult(typed));
+    Area->setFocus();
+    Area->selectAll();
+}
+
+void frmDemo::ButtonPlus2_Click() {
+    clearPreview(*this);
+    if (askToStopRunningSearch(*this, Timer2))
+        return;
+    const std::optional<catalog::Catalog> db = openCatalogForSearch(*this);
+    if (!db || refuse(search::checkAreaSearch(Combo1->currentText())))
+        return;
+
+    const search::CourseSearch built = search::areaSearchQuery(searchOptions(*this));
+    useWithinResults(*this, built);
+    if (!runSearch(*this, *db, built, SearchKind::Area))
+        search::show(search::messages::areaNoResult());
+}
+
+void frmDemo::timesearch_Click() {
+    if (refuse(search::checkTimeSlotSearch(timeSlotFilter)))
+        return;
+    if (askToStopRunningSearch(*this, Timer3))
+        return;
+    const std::optional<catalog::Catalog> db = openCatalogForSearch(*this);
+    if (!db)
+        return;
+    if (Check1->isChecked()) {
+        // What LastQuery holds when the area box refuses.
+        lastQuery = {search::courseSearchHead() + u' ', {}};
+        lastQuery += timeSlotFilter;
+        if (refuse(search::checkAreaOption(Combo1->currentText())))
+            return;
+    }
+
+    const search::CourseSearch built = search::timeSlotSearchQuery(searchOptions(*this));
+    useWithinResults(*this, built);
+    if (!runSearch(*this, *db, built, SearchKind::TimeSlot))
+        search::show(search::messages::timeSlotNoResult());
+}
+
+void frmDemo::ButtonPlus5_Click() {
+    if (statusText() == statustexts::SearchingStatus)
+        stopSearch();
+}
+
+void frmDemo::stopSearch() {
+    if (resultFill)
+        resultFill->stop();
+}
+
+void frmDemo::timekakera() {
+    clashFilter = search::clashFilter(
+        [this](int row, int column) { return grdthis2->cellText(row, column); });
+}
+
+void frmDemo::ButtonPlus3_Click() {
+    clearPreview(*this);
+    showTimeSlotPicker();
+}

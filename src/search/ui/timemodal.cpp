@@ -1,0 +1,200 @@
+#include "search/ui/timemodal.h"
+
+#include "app/row_labels.h"
+#include "app/ui/frmDemo.h"
+#include "common/colours.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "search/search_message.h"
+#include "search/time_slot_filter.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <array>
+
+namespace {
+
+constexpr int tw(int twips) {
+    return (twips + 7) / 15;
+}
+
+QRect twips(int left, int top, int width, int height) {
+    return {tw(left), tw(top), tw(width), tw(height)};
+}
+
+constexpr int FirstDay = 2;
+constexpr int LastDay = 7;
+
+const std::array<std::pair<const char*, const char*>, 7> Columns{{
+    {"kyoshi", "교시"},
+    {"mon", "월요일"},
+    {"tue", "화요일"},
+    {"wed", "수요일"},
+    {"thu", "목요일"},
+    {"fri", "금요일"},
+    {"sat", "토요일"},
+}};
+
+platform::ButtonPlus* button(QWidget* parent, const char* name, const QString& caption, QRect at) {
+    auto* b = new platform::ButtonPlus(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(at);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+timemodal::timemodal(frmDemo& main) : main_(main) {
+    setObjectName(QStringLiteral("timemodal"));
+    setWindowTitle(QStringLiteral("특정 시간대 선택 검색"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(tw(9510), tw(7785));
+
+    Frame1 = new QGroupBox(QStringLiteral("시간대 검색 방법 안내"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips(0, 0, 9495, 1815));
+
+    // The first words stand out in dark red.
+    Label2 = new QLabel(Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(twips(240, 120, 9015, 615));
+    Label2->setWordWrap(true);
+    Label2->setTextFormat(Qt::RichText);
+    Label2->setText(QStringLiteral(
+        "<span style=\"color:#C00000\">CTRL 키를 누른 상태에서</span><span "
+        "style=\"color:#404040\"> 아래의 시간표 칸을 마우스로 클릭하거나 드래그함으로써 여러 "
+        "개의 시간대를 한꺼번에 선택하실 수 있습니다. SHIFT 키를 누른 상태에서는 연속된 "
+        "범위를 한꺼번에 지정하실 수 있습니다.</span>"));
+
+    Option1 = new QRadioButton(
+        QStringLiteral("AND 검색 (선택한 시간대 모두에 존재하는 강의만 검색)"), Frame1);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->setGeometry(twips(240, 550, 4935, 255));
+    Option1->setChecked(true);
+    Option2 =
+        new QRadioButton(QStringLiteral("OR 검색 (선택한 시간대를 검색 범위로 지정)"), Frame1);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->setGeometry(twips(5280, 550, 4095, 255));
+
+    ButtonPlus2 =
+        button(Frame1, "ButtonPlus2", QStringLiteral("선택 초기화"), twips(960, 840, 1695, 375));
+    Buttonfind = button(Frame1, "Buttonfind", QStringLiteral("시간대 검색을 바로 실행"),
+                        twips(4080, 840, 4455, 375));
+    ButtonPlus3 =
+        button(Frame1, "ButtonPlus3", QStringLiteral("확인 (검색 옵션으로 설정하고 창 닫기)"),
+               twips(960, 1320, 4455, 375));
+    ButtonPlus1 =
+        button(Frame1, "ButtonPlus1", QStringLiteral("취소"), twips(6840, 1320, 1695, 375));
+    connect(Buttonfind, &QPushButton::clicked, this, &timemodal::Buttonfind_Click);
+    connect(ButtonPlus3, &QPushButton::clicked, this, &timemodal::ButtonPlus3_Click);
+    connect(ButtonPlus2, &QPushButton::clicked, this, &timemodal::ButtonPlus2_Click);
+    connect(ButtonPlus1, &QPushButton::clicked, this, &timemodal::ButtonPlus1_Click);
+
+    grdthis2 = new platform::vbalGrid(this);
+    grdthis2->setObjectName(QStringLiteral("grdthis2"));
+    grdthis2->setGeometry(twips(120, 1920, 9255, 5775));
+    setupGrid();
+}
+
+void timemodal::setupGrid() {
+    grdthis2->setSelectionKind(platform::vbalGrid::SelectionKind::Cells);
+    grdthis2->horizontalHeader()->setSectionsClickable(false);
+    QFont gridFont(QStringLiteral("Tahoma"));
+    gridFont.setPointSizeF(8.25);
+    grdthis2->setFont(gridFont);
+    QPalette colours = grdthis2->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    // Marked cells show through a light wash rather than a solid highlight.
+    colours.setColor(QPalette::Highlight, QColor(51, 153, 255, 110));
+    colours.setColor(QPalette::HighlightedText, Qt::black);
+    grdthis2->setPalette(colours);
+
+    grdthis2->setDefaultRowHeight(19);
+    for (std::size_t i = 0; i < Columns.size(); ++i) {
+        const float dayWidth = float(grdthis2->width()) / 7.0f;
+        grdthis2->defineColumn(
+            QString::fromLatin1(Columns.at(i).first), QString::fromUtf8(Columns.at(i).second),
+            qRound(i == 0 ? dayWidth - 20.0f : dayWidth), Qt::AlignCenter, true, true);
+    }
+    grdthis2->setKeyColumn(grdthis2->columnIndex(QStringLiteral("kyoshi")));
+    for (int row = 1; row <= rowlabels::RowCount; ++row) {
+        grdthis2->appendRow();
+        grdthis2->setCell(row, 1, rowlabels::periodLabel(row), Qt::AlignCenter,
+                          colourFromBgr(rowlabels::RowLabelColour),
+                          colourFromBgr(rowlabels::RowLabelTextColour));
+    }
+    grdthis2->viewport()->installEventFilter(this);
+}
+
+catalog::Query timemodal::buildTimeSlotFilter() const {
+    return search::timeSlotFilter(
+        [this](int row, int column) { return grdthis2->cellSelected(row, column); },
+        Option1->isChecked() ? search::TimeSlotJoin::All : search::TimeSlotJoin::Any);
+}
+
+void timemodal::Buttonfind_Click() {
+    main_.timeSlotFilter = buildTimeSlotFilter();
+    if (main_.timeSlotFilter.sql.isEmpty()) {
+        search::show(search::messages::noTimeSlots());
+        return;
+    }
+    hide();
+    main_.timesearch_Click();
+}
+
+void timemodal::ButtonPlus3_Click() {
+    main_.timeSlotFilter = buildTimeSlotFilter();
+    main_.Check2->setChecked(!main_.timeSlotFilter.sql.isEmpty());
+    hide();
+}
+
+void timemodal::ButtonPlus2_Click() {
+    grdthis2->deselectAll();
+    main_.timeSlotFilter = {};
+    main_.Check2->setChecked(false);
+}
+
+void timemodal::ButtonPlus1_Click() {
+    hide();
+}
+
+bool timemodal::grdthis2_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, int x,
+                                   int y) {
+    const Qt::KeyboardModifiers held =
+        shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (button != Qt::LeftButton || held != Qt::ControlModifier)
+        return false;
+    const auto [row, column] = grdthis2->cellAtPoint(x, y);
+    if (row > 0 && column > 1)
+        grdthis2->setCellSelected(row, column, true);
+    return true;
+}
+
+void timemodal::preselect(int row, int column) {
+    if (row >= 1 && row <= rowlabels::RowCount && column >= FirstDay && column <= LastDay)
+        grdthis2->setCellSelected(row, column, true);
+}
+
+void timemodal::closeEvent(QCloseEvent* event) {
+    discarded_ = true;
+    QDialog::closeEvent(event);
+}
+
+// A Ctrl drag marks the cells passed over and nothing else: the grid's own drag would
+// toggle the whole rectangle swept.
+bool timemodal::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grdthis2->viewport() && event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        const QPoint at = move->position().toPoint();
+        return grdthis2_MouseMove(move->buttons(), move->modifiers(), at.x(), at.y());
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,335 @@
+#include "search_window_fixture.h"
+
+#include "app/ui/list_tabs.h"
+#include "common/status_texts.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "search/result_fill.h"
+#include "search/search_message.h"
+#include "search/search_mode.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using searchtest::SearchWindow;
+namespace messages = search::messages;
+
+const QStringList everyCourse{"0001-01", "0002-01", "0003-01", "0004-01",
+                              "0005-01", "0006-01", "0007-01"};
+
+void expectBox(const testsupport::MessageBoxCall& call, const search::SearchMessage& message) {
+    EXPECT_EQ(call.text, message.text);
+    EXPECT_EQ(call.title, message.title);
+    EXPECT_EQ(call.icon, message.icon);
+    EXPECT_EQ(call.buttons, message.buttons);
+}
+
+struct ModeCase {
+    int mode;
+    const char* typed;
+    QStringList found;
+};
+
+class SearchModes : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(SearchModes, FillTheResultListAndEndAtTheReadyStatus) {
+    const ModeCase& c = GetParam();
+    SearchWindow s;
+    frmDemo& w = s.w();
+    QStringList statuses;
+    QObject::connect(&w, &frmDemo::statusChanged, [&](const QString& text) { statuses << text; });
+    w.setActiveList(frmDemo::FavouritesTab);
+
+    s.search(QString::fromUtf8(c.typed), c.mode);
+    EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
+    EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(w.vbBar1->maximum(), c.found.size());
+    ASSERT_TRUE(s.waitForRest());
+
+    EXPECT_EQ(s.results(), c.found);
+    EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
+    EXPECT_EQ(statuses, (QStringList{statustexts::SearchingStatus, w.statusText()}));
+    EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(w.vbBar1->value(), 0);
+    EXPECT_EQ(w.searchMode, static_cast<search::SearchMode>(c.mode));
+    EXPECT_EQ(w.Label1->text(), search::searchModePrompt(w.searchMode));
+    EXPECT_TRUE(w.Area->hasSelectedText() || w.Area->text().isEmpty());
+    EXPECT_EQ(w.lastQuery.sql.count(QStringLiteral("order by num")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMode, SearchModes,
+    testing::Values(ModeCase{1, "글쓰기", {"0001-01", "0002-01"}},
+                    ModeCase{1, "글쓰기,독일어", {"0001-01"}},
+                    ModeCase{1, "자료!", {"0004-01", "0005-01"}},
+                    ModeCase{1, "자료구조", {"0004-01"}}, // found only by the retry
+                    ModeCase{1, "'[", everyCourse}, ModeCase{1, "a,!b", {"0006-01"}},
+                    ModeCase{2, "0003", {"0003-01"}}, ModeCase{3, "철수", {"0006-01"}},
+                    ModeCase{4, "수2", {"0004-01", "0006-01"}}, ModeCase{5, "인문관", {"0007-01"}},
+                    ModeCase{6, "3", {"0001-01", "0003-01", "0004-01", "0006-01"}},
+                    ModeCase{7, "교육", {"0005-01"}}),
+    [](const testing::TestParamInfo<ModeCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
+
+TEST(SearchRun, TheSearchButtonAndItsDropDown) {
+    SearchWindow s;
+    frmDemo& w = s.w();
+    ASSERT_EQ(w.combo->menuItemCount(), 7);
+    // A drop-down item sets the mode and the prompt and does not search.
+    w.combo->dropMenu()->actions().at(2)->trigger();
+    EXPECT_EQ(w.searchMode, search::SearchMode::Professor);
+    EXPECT_EQ(w.Label1->text(), search::searchModePrompt(search::SearchMode::Professor));
+    w.combo_MenuItemClick(8);
+    EXPECT_EQ(w.searchMode, search::SearchMode::Professor);
+    EXPECT_EQ(w.grdThis->rows(), 0);
+
+    // A click on the picture searches; the mode is read when it runs.
+    w.Area->setText(QStringLiteral("철수"));
+    QTest::mouseClick(w.combo, Qt::LeftButton, {}, QPoint(8, 10));
+    ASSERT_TRUE(s.waitForRest());
+    EXPECT_EQ(s.results(), QStringList{"0006-01"});
+}
+
+TEST(SearchRun, MessagesBeforeTheQuery) {
+    SearchWindow s;
+    frmDemo& w = s.w();
+    s.search(QStringLiteral("글쓰기"));
+    ASSERT_TRUE(s.waitForRest());
+    const QStringList before = s.results();
+    w.setActiveList(frmDemo::TimetableTab);
+
+    s.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+    s.search(QString());
+    s.search(QStringLiteral(",,"));
+    // Both refusals come before the list's tab is shown.
+    EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
+    w.Combo1->setEditText(QStringLiteral(":: 전공과목 ::"));
+    w.Check1->setChecked(true);
+    s.search(QStringLiteral("글쓰기"));
+    ASSERT_EQ(s.boxes.calls().size(), 3u);
+    expectBox(s.boxes.calls()[0], messages::emptySearchText());
+    expectBox(s.boxes.calls()[1], messages::onlyCommas());
+    expectBox(s.boxes.calls()[2], messages::majorNotChosen());
+    EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
+    EXPECT_EQ(w.lastQuery.sql, QStringLiteral("SELECT * FROM log"));
+    EXPECT_EQ(s.results(), before);
+    EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
+}
+
+TEST(SearchRun, NoResultKeepsThePreviousRows) {
+    SearchWindow s;
+    frmDemo& w = s.w();
+    s.search(QStringLiteral("글쓰기"));
+    ASSERT_TRUE(s.waitForRest());
+
+    s.boxes.expect(MsgAnswer::Ok);
+    s.search(QStringLiteral("'없는과목"));
+    ASSERT_EQ(s.boxes.calls().size(), 1u);
+    // The text as typed, before cleaning.
+    expectBox(s.boxes.calls()[0], messages::textNoResult(QStringLiteral("'없는과목")));
+    EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
+    EXPECT_TRUE(w.Area->hasFocus() || !w.isActiveWindow());
+    EXPECT_EQ(w.Area->selectedText(), QStringLiteral("'없는과목"));
+}
+
+TEST(SearchRun, MissingAndEmptyCatalog) {
+    SearchWindow s;
+    frmDemo& w = s.w();
+    QFile::remove(w.catalogPath);
+    s.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+    s.search(QStringLiteral("글쓰기"));
+    w.Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
+    w.ButtonPlus2->click();
+    w.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(3,2)*")}};
+    w.timesearch_Click();
+    ASSERT_EQ(s.boxes.calls().size(), 3u);
+    for (const auto& call : s.boxes.calls())
+        expectBox(call, messages::catalogMissing());
+}
+
+TEST(SearchRun, AreaSearch) {
+    SearchWindow s;
+    frmDemo& w = s.w();
+    w.setActiveList(frmDemo::FavouritesTab);
+    w.Combo1->setEditText(QStringLiteral(":: 공통교양 - 전체 ::"));
+    const int entries = w.Combo1->count();
+    QTest::keyClick(w.Combo1, Qt::Key_Return);
+    EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
+    ASSERT_TRUE(s.waitForRest());
+    EXPECT_EQ(s.results(), (QStringList{"0002-01", "0003-01"}));
+    EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
+    EXPECT_EQ(w.Combo1->count(), entries); // Enter adds no entry
+    EXPECT_EQ(w.Combo1->lineEdit()->selectedText(), QStringLiteral(":: 공통교양 - 전체 ::"));
+
+    w.Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
+    w.ButtonPlus2->click();
+    ASSERT_TRUE(s.waitForRest());
+    EXPECT_EQ(s.results().size(), 6); // every course whose area has a group
+
+    // Refusals and an empty result keep the list and its tab.
+    w.setActiveList(frmDemo::TimetableTab);
+    const std::vector<std::pair<QString, search::SearchMessage>> refused{
+        {QStringLiteral("검색어 입력 / 영역 선택"), messages::areaDesignText()},
+        {QString(), messages::areaEmpty()},
+        {QStringLiteral(":: 전공과목 ::"), messages::majorNotChosen()},
+        {QStringLiteral("영역선택 #2"), messages::areaSlotNotChosen()},
+        {QStringLiteral("없는 영역"), messages::areaNoResult()},
+    };
+    for (const auto& [area, message] : refused) {
+        s.boxes.expect(MsgAnswer::Ok);
+        w.Combo1->setEditText(area);
+        w.ButtonPlus2_Click();
+        expectBox(s.boxes.calls().back(), message);
+    }
+    EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
+    EXPECT_EQ(s.results().size(), 6);
+}
+
+TEST(SearchRun, StopInTheMiddleOfAFill) {
+    SearchWindow s;
+    frmDemo& w = s.w();
+    w.ButtonPlus5->click(); // at rest: nothing
+    EXPECT_EQ(w.resultFill, nullptr);
+
+    s.search(QStringLiteral("'"));
+    s.slowFill();
+    ASSERT_TRUE(s.waitForRows(2));
+    EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
+    EXPECT_EQ(w.vbBar1->maximum(), 7);
+    EXPECT_EQ(w.vbBar1->value(), w.grdThis->rows());
+    const int read = w.grdThis->rows();
+    w.ButtonPlus5->click();
+    ASSERT_TRUE(s.waitForRest());
+    // The rows read so far and nothing else.
+    EXPECT_EQ(w.grdThis->rows(), read);
+    EXPECT_LT(read, 7);
+    EXPECT_EQ(s.results(), everyCourse.mid(0, read));
+    EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(w.vbBar1->value(), 0);
+}
+
+TEST(SearchRun, ANewSearchDuringAFillAsksStopsAndRunsOnceAtRest) {
+    SearchWindow s;
+    frmDemo& w = s.w();
+    s.search(QStringLiteral("'"));
+    s.slowFill();
+    ASSERT_TRUE(s.waitForRows(2));
+    w.timecommand1.at(70)->show();
+    w.previewCursor = 70;
+
+    // No: the preview goes, the fill goes on.
+    s.boxes.expect(MsgAnswer::No);
+    s.search(QStringLiteral("글쓰기"));
+    expectBox(s.boxes.calls().back(), messages::stopRunningSearch());
+    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+    EXPECT_FALSE(w.timecommand1.at(70)->isVisible());
+    EXPECT_FALSE(w.Timer1->isActive());
+    ASSERT_NE(w.resultFill, nullptr);
+
+    // Yes: the fill stops and the search runs again once the status is at rest, with the
+    // box as it is then.
+    s.boxes.expect(MsgAnswer::Yes);
+    s.search(QStringLiteral("글쓰기"));
+    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_EQ(w.Timer1->interval(), 100);
+    w.Area->setText(QStringLiteral("독일어"));
+    ASSERT_TRUE(s.waitForRest());
+    EXPECT_EQ(s.results(), (QStringList{"0001-01", "0003-01"}));
+    EXPECT_EQ(s.boxes.calls().size(), 2u);
+}
+
+TEST(SearchRun, TheOtherSearchesRestartWithTheirOwnTimer) {
+    SearchWindow s;
+    frmDemo& w = s.w();
+    s.search(QStringLiteral("'"));
+    s.slowFill();
+    ASSERT_TRUE(s.waitForRows(1));
+    s.boxes.expect(MsgAnswer::Yes);
+    w.Combo1->setEditText(QStringLiteral(":: MSC 교과 - 전체 ::"));
+    w.ButtonPlus2->click();
+    EXPECT_TRUE(w.Timer2->isActive());
+    ASSERT_TRUE(s.waitForRest());
+    EXPECT_EQ(s.results(), (QStringList{"0006-01", "0007-01"}));
+
+    w.Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
+    w.ButtonPlus2->click();
+    s.slowFill();
+    ASSERT_TRUE(s.waitForRows(1));
+    s.boxes.expect(MsgAnswer::Yes);
+    w.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(3,5)*")}};
+    w.timesearch_Click();
+    EXPECT_TRUE(w.Timer3->isActive());
+    ASSERT_TRUE(s.waitForRest());
+    EXPECT_EQ(s.results(), QStringList{"0007-01"});
+}
+
+TEST(SearchRun, AnEngineErrorIsShownAndTheProgramStaysUsable) {
+    SearchWindow s;
+    frmDemo& w = s.w();
+    s.search(QStringLiteral("글쓰기"));
+    ASSERT_TRUE(s.waitForRest());
+    // A previous course search whose conditions the engine refuses at the fourth course.
+    const search::SearchQuery failing{
+        {QStringLiteral("SELECT * FROM sugang WHERE abs(CASE WHEN num = ? THEN "
+                        "-9223372036854775808 ELSE 0 END) = 0 order by num"),
+         {QStringLiteral("0004-01")}},
+        true,
+        true};
+    w.lastQuery = failing.query;
+    w.lastSearch = failing;
+    w.Check8->setChecked(true);
+    ASSERT_TRUE(w.Check7->isChecked());
+
+    s.boxes.expect(MsgAnswer::Ok);
+    s.search(QStringLiteral("'"));
+    ASSERT_TRUE(s.waitForRest());
+    ASSERT_EQ(s.boxes.calls().size(), 1u);
+    expectBox(s.boxes.calls()[0], messages::fillFailed());
+    EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
+    EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
+    EXPECT_FALSE(w.Check7->isChecked());
+
+    s.search(QStringLiteral("철수"), 3);
+    ASSERT_TRUE(s.waitForRest());
+    EXPECT_EQ(s.results(), QStringList{"0006-01"});
+}
+
+TEST(SearchRun, TimeSlotSearch) {
+    SearchWindow s;
+    frmDemo& w = s.w();
+    s.boxes.expect(MsgAnswer::Ok);
+    w.timesearch_Click();
+    expectBox(s.boxes.calls().back(), messages::noTimeSlots());
+
+    w.timecommand1.at(70)->show();
+    w.timeSlotFilter = {QStringLiteral("(nouse4 like ? OR nouse4 like ? )"),
+                        {QStringLiteral("*(5,3)*"), QStringLiteral("*(3,5)*")}};
+    w.timesearch_Click();
+    ASSERT_TRUE(s.waitForRest());
+    EXPECT_EQ(s.results(), (QStringList{"0004-01", "0005-01", "0007-01"}));
+    // The time-slot search leaves the preview as it was.
+    EXPECT_TRUE(w.timecommand1.at(70)->isVisibleTo(w.backbox));
+
+    s.boxes.expect(MsgAnswer::Ok);
+    w.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(27,7)*")}};
+    w.timesearch_Click();
+    expectBox(s.boxes.calls().back(), messages::timeSlotNoResult());
+    EXPECT_EQ(s.results().size(), 3);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "search_window_fixture.h"
+
+#include "catalog/catalog_file.h"
+#include "common/data_folder.h"
+#include "common/status_texts.h"
+#include "platform/ui/vbalGrid.h"
+#include "search/result_fill.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace searchtest {
+
+namespace {
+
+CourseRecord course(const QString& number, const QString& name, const QString& credits,
+                    const QString& time, const QString& cells, const QString& area) {
+    CourseRecord c = fixtureCourse(number, name, credits, time, area);
+    c.nouse4 = cells;
+    return c;
+}
+
+} // namespace
+
+QList<CourseRecord> windowCourses() {
+    QList<CourseRecord> courses{
+        course("0001-01", "글쓰기와독일어", "3", "월0", "(1,2)(2,2)", "일반교양 - 인문계열"),
+        course("0002-01", "대학글쓰기", "2", "월5", "(11,2)(12,2)", "공통교양 - 언어와 문화"),
+        course("0003-01", "독일어회화", "3", "월10", "(21,2)(22,2)", "공통교양 - 제2외국어"),
+        course("0004-01", "구조와자료처리", "3", "화2 수2", "(5,3)(6,3)(5,4)(6,4)",
+               "과학기술대학 - 전자전기공학과"),
+        course("0005-01", "료자실습", "1", "화2", "(5,3)(6,3)", "교직"),
+        course("0006-01", "BasicAlgebra", "3", "수2", "(5,4)(6,4)", "MSC 교과 - MSC수학"),
+        course("0007-01", "Algorithm", "4", "목1", "(3,5)(4,5)", "MSC 교과 - MSC전산"),
+    };
+    courses[4].nouse2 = QStringLiteral("교육학과");
+    courses[5].prof = QStringLiteral("김철수");
+    courses[6].wheredong = QStringLiteral("인문관305");
+    return courses;
+}
+
+SearchWindow::SearchWindow(const QList<CourseRecord>& courses)
+    : previousAppData_(qgetenv("APPDATA")), clock_(QDateTime(QDate(2014, 3, 7), QTime(12, 0))) {
+    qputenv("APPDATA", appData_.path().toUtf8());
+    QDir().mkpath(datafolder::path());
+    {
+        const FixtureCatalog fixture(courses);
+        QFile::copy(fixture.path(), catalog::catalogPath());
+    }
+    window_ = std::make_unique<frmDemo>(windows_);
+    EXPECT_TRUE(window_->Form_Load({}));
+}
+
+SearchWindow::~SearchWindow() {
+    window_.reset();
+    qputenv("APPDATA", previousAppData_);
+}
+
+QStringList SearchWindow::results() const {
+    QStringList numbers;
+    for (int row = 1; row <= window_->grdThis->rows(); ++row)
+        numbers.append(window_->grdThis->cellText(row, 1));
+    return numbers;
+}
+
+bool SearchWindow::waitForRest() {
+    return waitFor([this] {
+        return statustexts::isAtRest(window_->statusText()) && !window_->resultFill &&
+               !window_->Timer1->isActive() && !window_->Timer2->isActive() &&
+               !window_->Timer3->isActive();
+    });
+}
+
+void SearchWindow::search(const QString& text, int mode) {
+    window_->combo_MenuItemClick(mode);
+    window_->Area->setText(text);
+    QTest::keyClick(window_->Area, Qt::Key_Return);
+}
+
+void SearchWindow::slowFill() {
+    ASSERT_NE(window_->resultFill, nullptr);
+    window_->resultFill->setTurnTime(std::chrono::milliseconds(0));
+}
+
+bool SearchWindow::waitForRows(int rows) {
+    return waitFor([this, rows] { return window_->grdThis->rows() >= rows; });
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+    return QTest::qWaitFor(done, timeoutMs);
+}
+
+} // namespace searchtest

@@ -1,0 +1,117 @@
+#include "search_window_fixture.h"
+
+#include "jet_text.h"
+#include "platform/ui/ButtonPlus.h"
+#include "search/ui/smartlife.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using searchtest::SearchWindow;
+
+class SmartLifeDialog : public testing::Test {
+protected:
+    smartlife& dialog() { return s.w().windows().get<smartlife>(); }
+
+    // Ticks the boxes (by number) and presses "확인".
+    QString confirm(std::initializer_list<int> checks) {
+        dialog().ButtonPlus1->click();
+        for (int check : checks)
+            dialog().boxes().at(check - 1)->setChecked(true);
+        dialog().ButtonPlus2->click();
+        return jetText(s.w().smartLifeFilter);
+    }
+
+    SearchWindow s;
+};
+
+QString notLikeRows(int first, int last) {
+    QString text;
+    for (int row = first; row <= last; ++row)
+        text += QStringLiteral(" AND nouse4 not like '*(%1,*'").arg(row);
+    return text;
+}
+
+TEST_F(SmartLifeDialog, OkBuildsTheFilterInItsOrder) {
+    EXPECT_EQ(confirm({1}), QStringLiteral(" AND nouse4 not like '*,2)*'"));
+    EXPECT_TRUE(s.w().Check6->isChecked());
+
+    EXPECT_EQ(confirm({16}),
+              QStringLiteral(" AND ( left(nouse1,1) = '4' OR left(nouse1,1) = '5' OR "
+                             "left(nouse1,1) = '6' OR left(nouse1,1) = '7' OR left(nouse1,1) = "
+                             "'8' OR left(nouse1,1) = '9' )"));
+    // The credit terms come in the order 1, 2, 3 (boxes 14, 13, 15), ending in a blank.
+    EXPECT_EQ(confirm({15, 14}),
+              QStringLiteral(" AND ( left(nouse1,1) = '1' OR left(nouse1,1) = '3' )"));
+    EXPECT_EQ(confirm({13, 14}),
+              QStringLiteral(" AND ( left(nouse1,1) = '1' OR left(nouse1,1) = '2' )"));
+    EXPECT_EQ(confirm({9, 7}), notLikeRows(1, 6) + notLikeRows(9, 10));
+    // Days, hours, credits, categories.
+    EXPECT_EQ(confirm({12, 13, 10, 6}),
+              QStringLiteral(" AND nouse4 not like '*,7)*'") + notLikeRows(11, 12) +
+                  QStringLiteral(" AND ( left(nouse1,1) = '2' ) AND bigo4 <> '비공학'"));
+
+    EXPECT_EQ(confirm({}), QString());
+    EXPECT_FALSE(s.w().Check6->isChecked());
+}
+
+TEST_F(SmartLifeDialog, TheFilterNarrowsTheSearches) {
+    confirm({14, 13}); // one or two credits
+    s.search(QStringLiteral("'"));
+    ASSERT_TRUE(s.waitForRest());
+    EXPECT_EQ(s.results(), (QStringList{"0002-01", "0005-01"}));
+
+    confirm({3}); // Wednesday free
+    s.w().Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
+    s.w().ButtonPlus2_Click();
+    ASSERT_TRUE(s.waitForRest());
+    EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01", "0003-01", "0007-01"}));
+
+    // Unticked by hand, the option no longer applies.
+    s.w().Check6->setChecked(false);
+    s.w().ButtonPlus2_Click();
+    ASSERT_TRUE(s.waitForRest());
+    EXPECT_EQ(s.results().size(), 6);
+}
+
+TEST_F(SmartLifeDialog, TheCategoryBoxesExcludeEachOther) {
+    smartlife& d = dialog();
+    d.Check11->setChecked(true);
+    EXPECT_FALSE(d.Check12->isEnabled());
+    d.Check11->setChecked(false);
+    EXPECT_TRUE(d.Check12->isEnabled());
+    d.Check12->setChecked(true);
+    EXPECT_FALSE(d.Check11->isEnabled());
+    d.ButtonPlus1->click();
+    EXPECT_FALSE(d.Check12->isChecked());
+    EXPECT_TRUE(d.Check11->isEnabled());
+    EXPECT_TRUE(d.Check12->isEnabled());
+}
+
+TEST_F(SmartLifeDialog, CancelKeepsTheBoxesAndTheCloseBoxClearsTheOption) {
+    frmDemo& w = s.w();
+    confirm({1});
+    // The main window's button shows the dialog modally; "취소" keeps what was changed.
+    QTimer::singleShot(0, [&] {
+        dialog().Check2->setChecked(true);
+        dialog().ButtonPlus3->click();
+    });
+    w.ButtonPlus9->click();
+    EXPECT_TRUE(dialog().Check2->isChecked());
+    EXPECT_EQ(jetText(w.smartLifeFilter), QStringLiteral(" AND nouse4 not like '*,2)*'"));
+    EXPECT_TRUE(w.Check6->isChecked());
+
+    QTimer::singleShot(0, [&] { dialog().close(); });
+    w.ButtonPlus9->click();
+    EXPECT_FALSE(w.Check6->isChecked());
+    EXPECT_EQ(jetText(w.smartLifeFilter), QStringLiteral(" AND nouse4 not like '*,2)*'"));
+    // Discarded: the next opening starts with every box clear.
+    EXPECT_FALSE(dialog().Check1->isChecked());
+    EXPECT_FALSE(dialog().Check2->isChecked());
+}
+
+} // namespace
