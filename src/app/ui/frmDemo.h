@@ -391,6 +391,8 @@ private:
     void showOccupancy();
     void writeTimetableRow(int row);
     void showCounters();
+    // The course blocks, the day cells and the counters, without the timetable list.
+    void showPlacedCourses();
     // The timetable file named on the command line, loaded and replayed.
     void replayTimetableFile(const QString& path);
     // The user-block dialog, loaded afresh and shown modally.

@@ -133,19 +133,36 @@ void frmDemo::showCounters() {
     chonum->setText(QString::number(timetableState.creditTotal));
 }
 
-void frmDemo::showTimetableState() {
+void frmDemo::showPlacedCourses() {
     for (int index = 0; index <= LastCourseBlock; ++index)
         showCourseBlock(index);
     showOccupancy();
-    grdthis12->clearRows();
-    for (int row = 1; row <= timetableState.timetableEntryCount(); ++row)
-        writeTimetableRow(row);
     showCounters();
 }
 
+void frmDemo::showTimetableState() {
+    showPlacedCourses();
+    grdthis12->clearRows();
+    for (int row = 1; row <= timetableState.timetableEntryCount(); ++row)
+        writeTimetableRow(row);
+}
+
+// The rows are listed as loaded and placed one at a time, each shown in the detail panel
+// first, so that a message about a row is seen beside its course and the courses placed
+// before it.
 void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
     const bool replaying = std::exchange(replayingTimetable, true);
-    timetable::replayTimetable(timetableState, rows, addContext());
+    const int firstRow = timetableState.timetableEntryCount() + 1;
+    grdthis12->appendRows(rows);
+    bool refused = false;
+    for (int i = 0; i < rows.size(); ++i) {
+        grdthis12->setSelectedRow(firstRow + i);
+        grdthis12_SelectionChange(firstRow + i, 1);
+        refused |= !timetable::replayTimetable(timetableState, {rows[i]}, addContext())
+                        .refusedRows.isEmpty();
+        showPlacedCourses();
+    }
+    timetableState.timetableModified = refused;
     showTimetableState();
     replayingTimetable = replaying;
 }
