@@ -9,6 +9,7 @@
 #include "support/scripted_system_clock.h"
 #include "timetable/add_messages.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -392,6 +393,23 @@ TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
     }
 }
 
+TEST(AddCourseInTheWindow, FavouriteGoesInWithItsOwnSemester) {
+    Window m;
+    frmDemo& w = *m.w;
+    const CourseListRow favourite = courseRow(QStringLiteral("금3"), QStringLiteral("A"));
+    w.setActiveList(frmDemo::FavouritesTab);
+    w.grdthisi->appendRows({favourite});
+    const QRect cell = w.grdthisi->visualRect(w.grdthisi->model()->index(0, 1));
+    QTest::mouseClick(w.grdthisi->viewport(), Qt::LeftButton, {}, cell.center());
+
+    QTest::keyClick(w.grdthisi, Qt::Key_Insert);
+
+    ASSERT_EQ(w.grdthis12->rows(), 1);
+    EXPECT_EQ(w.grdthis12->cellData(1, 4), favourite.data[3]);
+    EXPECT_EQ(shownCourseBlocks(w), QList<int>({1}));
+    EXPECT_EQ(m.boxes.calls().size(), 1u);
+}
+
 TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
     Window m;
     frmDemo& w = *m.w;
@@ -441,7 +459,16 @@ TEST(UserBlockButton, RefusedOnlyWhileAllTenCodesAreUsed) {
     frmDemo& w = *m.w;
     for (int code = 1; code <= 9; ++code)
         w.timetableState.userBlockSlots.setUsed(code, true);
+    // With a code free the user-block dialog opens; it is closed at once.
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            opened = dialog->objectName();
+            dialog->close();
+        }
+    });
     QTest::mouseClick(w.ButtonPlus4, Qt::LeftButton);
+    EXPECT_EQ(opened, QStringLiteral("userdefine"));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 
     w.timetableState.userBlockSlots.setUsed(10, true);
