@@ -31,6 +31,7 @@ frmDemo::frmDemo(WindowRegistry& windows, QWidget* parent)
     createTimetable();
     createOptions();
     createTimetableControls();
+    createEditingActions();
     createStatusStrip();
     column->addWidget(picStatus);
     applyGridDesign();

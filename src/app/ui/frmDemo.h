@@ -153,6 +153,51 @@ public:
     // The add-user-block button: its dialog while a user-block code is free.
     void ButtonPlus4_Click();
 
+    // ---- Editing the timetable (frmDemo_removal.cpp, frmDemo_block_menu.cpp, -----------
+    // frmDemo_list_events.cpp, frmDemo_grid_clicks.cpp, frmDemo_user_block.cpp)
+    // "이 강의를 빼기" (also the timetable list's double click, Delete key and menu, and the
+    // block menu): takes the course shown in the detail panel off the timetable when an
+    // entry has its number, then shows the entry now current or blanks the panel.
+    void command3_Click();
+    // Block menu item 0 to 4 on the course shown: colour, "Shuffle!", memo, removal.
+    void MNUContext_Click(int index);
+    // List menu items 0, 1, 4, 5, 7 and 8 of the search results, the timetable list and the
+    // favourites, on the course shown.
+    void MNUlist1_Click(int index);
+    void MNUlist2_Click(int index);
+    void MNUlist3_Click(int index);
+    // The list menus' timers: the list's menu at the last right press, once.
+    void Timer5_Timer();
+    void Timer6_Timer();
+    void Timer7_Timer();
+    // The timetable list's double click and Delete key remove the course shown.
+    void grdthis12_DblClick();
+    void grdthis12_KeyDown(int keyCode, Qt::KeyboardModifiers shift, bool& proceed);
+    // A press in a course list; the right button arms the list's menu (x, y in the list's
+    // viewport pixels).
+    void courseListMouseDown(preview::CourseList list, Qt::MouseButton button, int x, int y,
+                             bool& proceed);
+    // The timetable grid: the cell chosen last (it keeps no selection), a double click on it
+    // (the time-slot picker at a day cell, period or clock labels on the label column), and
+    // a press, which clears the preview.
+    void grdthis2_SelectionChange(int lRow, int lCol);
+    void grdthis2_DblClick();
+    void grdthis2_MouseDown();
+
+    // The course lists' menus and their timers (50 ms, armed by a right press).
+    QMenu* MNUlist1TOP = nullptr;
+    QMenu* MNUlist2TOP = nullptr;
+    QMenu* MNUlist3TOP = nullptr;
+    QTimer* Timer5 = nullptr;
+    QTimer* Timer6 = nullptr;
+    QTimer* Timer7 = nullptr;
+    // PopupX and PopupY: the last right press that armed a menu, in that list's viewport.
+    QPoint popupPosition;
+    platform::vbalGrid* popupList = nullptr;
+    // LastGridCell: the timetable grid's cell chosen last; 0 before any.
+    int lastGridRow = 0;
+    int lastGridColumn = 0;
+
     // ---- Catalog (frmDemo_catalog.cpp) -------------------------------------------------
     // The catalog status window, loaded afresh and shown modally.
     void showCatalogStatus();
@@ -397,6 +442,12 @@ private:
     void replayTimetableFile(const QString& path);
     // The user-block dialog, loaded afresh and shown modally.
     void userdefineShow();
+    // Editing the timetable.
+    void createEditingActions();
+    // Redraws the blocks an edit changed and rewrites the course's timetable-list row.
+    void showEditedCourse(const QList<int>& blocks, const QString& number);
+    void listMenuClick(preview::CourseList list, int index);
+    void showListMenu(QMenu* menu, QTimer* timer);
 
     // Grids (frmDemo_grids.cpp).
     // The grids' looks, fixed with the window.

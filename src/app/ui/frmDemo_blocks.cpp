@@ -76,6 +76,3 @@ void frmDemo::ButtonPlus4_Click() {
     }
     userdefineShow();
 }
-
-// The user-block dialog, loaded afresh and shown modally, comes with the editing of blocks.
-void frmDemo::userdefineShow() {}

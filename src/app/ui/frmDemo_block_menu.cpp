@@ -1,0 +1,42 @@
+#include "app/ui/frmDemo.h"
+
+#include "platform/ui/vbalGrid.h"
+#include "timetable/block_menu.h"
+
+#include <QMenu>
+
+// The block menu: colour, "Shuffle!", memo and removal for the course of the block clicked,
+// which the detail panel shows by then.
+
+void frmDemo::MNUContext_Click(int index) {
+    if (!selectedCourse)
+        return;
+    const QString number = selectedCourse->row.cells[0];
+    switch (index) {
+    case timetable::ChangeColourItem:
+        showEditedCourse(timetable::chooseCourseColour(timetableState, number, contextBlockIndex),
+                         number);
+        break;
+    case timetable::ShuffleItem:
+        showEditedCourse(
+            timetable::shuffleCourseColour(timetableState, number, blockPalette, blockColourRandom),
+            number);
+        break;
+    case timetable::MemoItem:
+        showEditedCourse(timetable::editCourseMemo(timetableState, number), number);
+        break;
+    case timetable::RemoveItem:
+        if (timetable::askRemoveCourse())
+            command3_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmDemo::showEditedCourse(const QList<int>& blocks, const QString& number) {
+    for (int index : blocks)
+        showCourseBlock(index);
+    if (const auto row = timetableState.rowOfCourse(number))
+        writeTimetableRow(*row + 1);
+}

@@ -1,0 +1,52 @@
+#include "app/ui/frmDemo.h"
+
+#include "app/row_labels.h"
+#include "app/ui/window_registry.h"
+#include "common/colours.h"
+#include "common/time_string.h"
+#include "platform/ui/vbalGrid.h"
+#include "preview/show_preview.h"
+#include "search/ui/timemodal.h"
+
+// The timetable grid's own clicks: it shows no selected cell, a double click on a day cell
+// opens the time-slot picker at that cell, and one on the label column switches between
+// period and clock labels.
+
+namespace {
+
+constexpr int LabelColumn = 1;
+constexpr int FirstDayColumn = 2;
+constexpr int LastDayColumn = 7;
+
+} // namespace
+
+void frmDemo::grdthis2_SelectionChange(int lRow, int lCol) {
+    lastGridRow = lRow;
+    lastGridColumn = lCol;
+    grdthis2->deselectAll();
+}
+
+void frmDemo::grdthis2_DblClick() {
+    if (lastGridColumn == LabelColumn) {
+        // Row 1 tells the mode shown.
+        const bool periodsShown = grdthis2->cellText(1, LabelColumn) == rowlabels::periodLabel(1);
+        for (int row = 1; row <= rowlabels::RowCount; ++row) {
+            grdthis2->setCell(row, LabelColumn,
+                              periodsShown ? rowlabels::clockLabel(row)
+                                           : rowlabels::periodLabel(row),
+                              Qt::AlignCenter, colourFromBgr(rowlabels::RowLabelColour),
+                              colourFromBgr(rowlabels::RowLabelTextColour));
+        }
+        return;
+    }
+    // Before any cell was chosen there is no cell to open the picker at.
+    if (lastGridRow < FirstTimetableRow || lastGridRow > LastTimetableRow ||
+        lastGridColumn < FirstDayColumn || lastGridColumn > LastDayColumn)
+        return;
+    windows().get<timemodal>().preselect(lastGridRow, lastGridColumn);
+    showTimeSlotPicker();
+}
+
+void frmDemo::grdthis2_MouseDown() {
+    preview::clearPreview(*this);
+}

@@ -1,0 +1,27 @@
+#include "app/ui/frmDemo.h"
+
+#include "platform/ui/vbalGrid.h"
+#include "timetable/remove_course.h"
+
+// Taking a course off the timetable.
+
+void frmDemo::command3_Click() {
+    if (replayingTimetable || !selectedCourse)
+        return;
+    const auto removal = timetable::removeCourse(timetableState, selectedCourse->row.cells[0]);
+    if (!removal)
+        return;
+
+    for (int index : removal->freedBlocks)
+        showCourseBlock(index);
+    for (const timetable::GridCell& cell : removal->freedCells)
+        grdthis2->setCell(cell.row, cell.column);
+    grdthis12->removeRow(removal->row + 1);
+    showCounters();
+
+    const int shown = grdthis12->selectedRow();
+    if (shown > 0)
+        grdthis12_SelectionChange(shown, 1);
+    else
+        emptyDetailPanel();
+}

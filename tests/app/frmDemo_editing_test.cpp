@@ -1,0 +1,606 @@
+#include "app/row_labels.h"
+#include "app/ui/frmDemo.h"
+#include "app/ui/window_registry.h"
+#include "app_fixture.h"
+#include "common/colours.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "search/ui/timemodal.h"
+#include "support/scripted_colour_dialog.h"
+#include "support/scripted_message_boxes.h"
+#include "support/scripted_screen_info.h"
+#include "support/scripted_system_clock.h"
+#include "support/scripted_text_prompt.h"
+#include "timetable/ui/userdefine.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using platform::MsgAnswer;
+
+const QString First = QStringLiteral("CSE1010-01");
+const QString Middle = QStringLiteral("CSE2010-01");
+const QString Last = QStringLiteral("CSE3010-01");
+
+// A started main window without a catalog (the first-run question answered No) whose block
+// colours are always the first palette colour still free.
+class Window {
+public:
+    Window() {
+        screen.setSize(QSize(1280, 1080), QSize(1280, 1040));
+        boxes.expect(MsgAnswer::No);
+        w = std::make_unique<frmDemo>(windows);
+        w->blockColourRandom = [](int) { return 0; };
+        started = w->Form_Load({});
+    }
+
+    apptest::DataFolderScope folder;
+    testsupport::ScriptedScreenInfo screen;
+    testsupport::ScriptedSystemClock clock;
+    testsupport::ScriptedMessageBoxes boxes;
+    WindowRegistry windows;
+    std::unique_ptr<frmDemo> w;
+    bool started = false;
+};
+
+CourseListRow courseRow(const QString& number, const QString& time, const QString& rooms,
+                        const QString& credits = QStringLiteral("3학점"),
+                        const QString& professor = QStringLiteral("김교수")) {
+    CourseListRow row;
+    row.cells = {number,
+                 QStringLiteral("과목 ") + number.left(3),
+                 professor,
+                 QStringLiteral("2"),
+                 QStringLiteral("전공"),
+                 credits,
+                 time,
+                 rooms,
+                 QStringLiteral("전공기초 (컴퓨터공학과)"),
+                 QStringLiteral("40"),
+                 QStringLiteral("12"),
+                 QStringLiteral("0"),
+                 QStringLiteral("일반"),
+                 QStringLiteral("영어강의")};
+    row.data = {0x00FF8080, 40, 1, 20141};
+    return row;
+}
+
+void clickRow(platform::vbalGrid* list, int row) {
+    const QRect cell = list->visualRect(list->model()->index(row - 1, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void addByButton(frmDemo& w, const CourseListRow& row) {
+    w.setActiveList(frmDemo::SearchResultTab);
+    w.grdThis->clearRows();
+    w.grdThis->appendRows({row});
+    clickRow(w.grdThis, 1);
+    QTest::mouseClick(w.command2, Qt::LeftButton);
+}
+
+// Three courses: Monday 1, Tuesday and Thursday 3 (two credits), Wednesday 5-2.
+void addThree(frmDemo& w) {
+    addByButton(w, courseRow(First, QStringLiteral("월1"), QStringLiteral("A")));
+    addByButton(w, courseRow(Middle, QStringLiteral("화3 목3"), QStringLiteral("B,C"),
+                             QStringLiteral("2학점")));
+    addByButton(w, courseRow(Last, QStringLiteral("수5-2"), QStringLiteral("D")));
+}
+
+QList<int> shownCourseBlocks(const frmDemo& w) {
+    QList<int> shown;
+    for (int i = 0; i <= frmDemo::LastCourseBlock; ++i) {
+        if (w.timecommand1.at(i)->isVisibleTo(&w))
+            shown << i;
+    }
+    return shown;
+}
+
+QStringList dayCells(const frmDemo& w) {
+    QStringList cells;
+    for (int row = 1; row <= 28; ++row) {
+        for (int column = 2; column <= 7; ++column)
+            cells << w.grdthis2->cellText(row, column);
+    }
+    return cells;
+}
+
+QStringList timetableNumbers(const frmDemo& w) {
+    QStringList numbers;
+    for (int row = 1; row <= w.grdthis12->rows(); ++row)
+        numbers << w.grdthis12->cellText(row, 1);
+    return numbers;
+}
+
+QStringList rowLabels(const frmDemo& w) {
+    QStringList labels;
+    for (int row = 1; row <= 28; ++row)
+        labels << w.grdthis2->cellText(row, 1);
+    return labels;
+}
+
+// Runs `act` on the next modal window or pop-up menu once it shows, from inside its own
+// event loop.
+void onNextModal(std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        QWidget* shown = QApplication::activePopupWidget();
+        if (!shown)
+            shown = QApplication::activeModalWidget();
+        if (!shown)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(shown);
+    });
+    poll->start(5);
+}
+
+QAction* menuItem(QMenu* menu, const QString& caption) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == caption)
+            return action;
+    }
+    ADD_FAILURE() << "no menu item " << caption.toStdString();
+    return nullptr;
+}
+
+// Opens the block menu of the course shown on block `index` and picks an item.
+void blockMenu(frmDemo& w, int index, const QString& item) {
+    QTest::mouseClick(w.timecommand1.at(index), Qt::LeftButton);
+    ASSERT_TRUE(w.MNUContextTOP->isVisible());
+    QAction* action = menuItem(w.MNUContextTOP, item);
+    w.MNUContextTOP->close();
+    if (action)
+        action->trigger();
+}
+
+TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
+    const struct {
+        const char* name;
+        std::function<void(Window&)> remove;
+    } triggers[] = {
+        {"button",
+         [](Window& m) {
+             clickRow(m.w->grdthis12, 2);
+             QTest::mouseClick(m.w->command3, Qt::LeftButton);
+         }},
+        {"Delete key",
+         [](Window& m) {
+             clickRow(m.w->grdthis12, 2);
+             QTest::keyClick(m.w->grdthis12, Qt::Key_Delete);
+         }},
+        {"double click",
+         [](Window& m) {
+             platform::vbalGrid* list = m.w->grdthis12;
+             const QRect cell = list->visualRect(list->model()->index(1, 1));
+             // A click, then the second press of the double click.
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+         }},
+        {"timetable list menu",
+         [](Window& m) {
+             clickRow(m.w->grdthis12, 2);
+             m.w->MNUlist2_Click(0);
+         }},
+        {"block menu",
+         [](Window& m) {
+             m.boxes.expect(MsgAnswer::Yes);
+             blockMenu(*m.w, 3, QStringLiteral("이 강의를 빼기"));
+         }},
+    };
+    for (const auto& trigger : triggers) {
+        SCOPED_TRACE(trigger.name);
+        Window m;
+        frmDemo& w = *m.w;
+        addThree(w);
+        ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4}));
+        ASSERT_EQ(w.chonum->text(), QStringLiteral("8"));
+        w.setActiveList(frmDemo::TimetableTab);
+        QStringList cellsAfter = dayCells(w);
+        cellsAfter.replaceInStrings(Middle + u' ', QString());
+
+        trigger.remove(m);
+
+        EXPECT_EQ(timetableNumbers(w), QStringList({First, Last}));
+        EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 4}));
+        EXPECT_EQ(w.timecommand1.at(2)->caption(), QString());
+        EXPECT_EQ(w.timecommand1.at(3)->toolTip(), QString());
+        EXPECT_EQ(dayCells(w), cellsAfter);
+        EXPECT_EQ(w.chonum->text(), QStringLiteral("6"));
+        EXPECT_EQ(w.timetableState.courseCount, 2);
+        EXPECT_EQ(w.timetableState.placedBlockCount, 2);
+        EXPECT_TRUE(w.timetableState.timetableModified);
+        // The removed row was the current one: no entry is current, the panel is blank.
+        EXPECT_EQ(w.labelnum->text(), QStringLiteral(" "));
+        EXPECT_FALSE(w.selectedCourse);
+        EXPECT_EQ(m.boxes.calls().size(), trigger.name == std::string("block menu") ? 2u : 1u);
+    }
+}
+
+TEST(Removal, NothingGoesWhileThePanelShowsNoEntry) {
+    Window m;
+    frmDemo& w = *m.w;
+    addThree(w);
+    w.setActiveList(frmDemo::TimetableTab);
+    clickRow(w.grdthis12, 2);
+    // Switching tabs blanks the panel; the timetable list is still current on row 2.
+    w.setActiveList(frmDemo::SearchResultTab);
+    w.setActiveList(frmDemo::TimetableTab);
+    w.grdthis12->setSelectedRow(2);
+    ASSERT_EQ(w.labelnum->text(), QStringLiteral(" "));
+    w.timetableState.timetableModified = false;
+    const timetable::TimetableState before = w.timetableState;
+
+    QTest::keyClick(w.grdthis12, Qt::Key_Delete);
+    w.command3_Click();
+    w.MNUlist2_Click(0);
+
+    EXPECT_EQ(w.timetableState, before);
+    EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle, Last}));
+    EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4}));
+}
+
+TEST(Removal, NoToTheBlockMenuQuestionKeepsTheCourse) {
+    Window m;
+    frmDemo& w = *m.w;
+    addThree(w);
+    m.boxes.expect(MsgAnswer::No);
+    blockMenu(w, 2, QStringLiteral("이 강의를 빼기"));
+    EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle, Last}));
+    EXPECT_EQ(m.boxes.calls().back().title, QStringLiteral("넣은 강의에서 빼기"));
+}
+
+TEST(Removal, ShownSearchResultOnTheTimetableIsTakenOffByNumber) {
+    Window m;
+    frmDemo& w = *m.w;
+    addThree(w);
+    // The panel shows the last search result, which is on the timetable as row 3.
+    w.grdthis12->setSelectedRow(1);
+    w.command3_Click();
+    EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle}));
+    // The entry still current is shown next.
+    EXPECT_EQ(w.labelnum->text(), First);
+    EXPECT_EQ(w.timetableState.occupancy.cell(11, 4), QString());
+}
+
+TEST(BlockMenu, ChosenColourRecoloursTheCourseAndItsRowCancelNothing) {
+    Window m;
+    frmDemo& w = *m.w;
+    addThree(w);
+    const quint32 before = w.timecommand1.at(2)->faceColor();
+    w.timetableState.timetableModified = false;
+
+    testsupport::ScriptedColourDialog dialog;
+    dialog.expectCancel().expect(QColor(0x12, 0x34, 0x56));
+    blockMenu(w, 3, QStringLiteral("셀 색상 바꾸기"));
+    EXPECT_EQ(w.timecommand1.at(2)->faceColor(), before);
+    EXPECT_EQ(w.timecommand1.at(3)->faceColor(), before);
+    EXPECT_FALSE(w.timetableState.timetableModified);
+
+    blockMenu(w, 3, QStringLiteral("셀 색상 바꾸기"));
+    EXPECT_EQ(dialog.calls().at(1).initial, colourFromBgr(before));
+    EXPECT_EQ(w.timecommand1.at(2)->faceColor(), 0x563412u);
+    EXPECT_EQ(w.timecommand1.at(3)->faceColor(), 0x563412u);
+    EXPECT_EQ(w.grdthis12->cellData(2, 1), 0x563412);
+    EXPECT_NE(w.timecommand1.at(1)->faceColor(), 0x563412u);
+    EXPECT_TRUE(w.timetableState.timetableModified);
+}
+
+TEST(BlockMenu, ShuffleDrawsAFreePaletteColour) {
+    Window m;
+    frmDemo& w = *m.w;
+    addThree(w);
+    QList<int> bounds;
+    w.blockColourRandom = [&bounds](int bound) {
+        bounds << bound;
+        return bound - 1;
+    };
+    blockMenu(w, 1, QStringLiteral("Shuffle!"));
+    // Palette colours 1, 6 and 7 are shown: 40 draws less 6 + 1 + 1.
+    EXPECT_EQ(bounds, QList<int>({32}));
+    const quint32 shuffled = w.blockPalette.colour(5);
+    EXPECT_EQ(w.timecommand1.at(1)->faceColor(), shuffled);
+    EXPECT_EQ(w.grdthis12->cellData(1, 1), qint32(shuffled));
+}
+
+TEST(BlockMenu, MemoWithAnAmpersandShowsAsTyped) {
+    Window m;
+    frmDemo& w = *m.w;
+    addThree(w);
+    testsupport::ScriptedTextPrompt prompt;
+    prompt.expect(QStringLiteral("R&D 발표")).expectCancel();
+
+    blockMenu(w, 2, QStringLiteral("셀에 메모 넣기"));
+    EXPECT_EQ(w.timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB\rR&D 발표"));
+    EXPECT_EQ(w.timecommand1.at(3)->caption(), QStringLiteral("과목 CSE\rC\rR&D 발표"));
+    EXPECT_EQ(w.timecommand1.at(3)->text(), QStringLiteral("과목 CSE\nC\nR&&D 발표"));
+    // The memo is not in the list row.
+    EXPECT_EQ(w.grdthis12->cellText(2, 8), QStringLiteral("B,C"));
+
+    blockMenu(w, 3, QStringLiteral("셀에 메모 넣기"));
+    EXPECT_EQ(w.timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB"));
+}
+
+// The user-block dialog, filled in and confirmed as soon as it shows.
+void addUserBlockThroughDialog(frmDemo& w, const QString& name, const QString& time) {
+    onNextModal([name, time](QWidget* shown) {
+        auto* dialog = qobject_cast<userdefine*>(shown);
+        ASSERT_TRUE(dialog);
+        dialog->Text1->setText(name);
+        dialog->Text2->setText(time);
+        QTest::mouseClick(dialog->ButtonPlus7, Qt::LeftButton);
+    });
+    QTest::mouseClick(w.ButtonPlus4, Qt::LeftButton);
+}
+
+TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
+    Window m;
+    frmDemo& w = *m.w;
+    addThree(w);
+    w.setActiveList(frmDemo::TimetableTab);
+
+    addUserBlockThroughDialog(w, QStringLiteral("R&D 모임"), QStringLiteral("금5-2"));
+
+    EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
+    ASSERT_EQ(w.grdThis->rows(), 1);
+    EXPECT_EQ(w.grdThis->selectedRow(), 1);
+    EXPECT_EQ(w.grdThis->cellText(1, 1), QStringLiteral("99.999001"));
+    EXPECT_EQ(w.grdThis->cellData(1, 1), 0x0FAE0F);
+    EXPECT_EQ(w.labelnum->text(), QStringLiteral("99.999001"));
+    EXPECT_EQ(w.Labelname->text(), QStringLiteral("R&D 모임"));
+    EXPECT_TRUE(w.timecommand1.at(frmDemo::FirstPreviewBlock)->isVisibleTo(&w));
+
+    QTest::mouseClick(w.command2, Qt::LeftButton);
+    ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4, 5}));
+    EXPECT_EQ(w.timecommand1.at(5)->faceColor(), 0x0FAE0Fu);
+    EXPECT_EQ(w.timecommand1.at(5)->text(), QStringLiteral("R&&D 모임\n "));
+    EXPECT_EQ(w.timetableState.nextUserBlockCode, QStringLiteral("002"));
+    EXPECT_EQ(w.chonum->text(), QStringLiteral("8"));
+
+    m.boxes.expect(MsgAnswer::Yes);
+    blockMenu(w, 5, QStringLiteral("이 강의를 빼기"));
+    EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle, Last}));
+    EXPECT_EQ(w.timetableState.nextUserBlockCode, QStringLiteral("001"));
+
+    addUserBlockThroughDialog(w, QStringLiteral("알바"), QStringLiteral("토1"));
+    EXPECT_EQ(w.grdThis->cellText(1, 1), QStringLiteral("99.999001"));
+    QTest::mouseClick(w.command2, Qt::LeftButton);
+    EXPECT_EQ(timetableNumbers(w).last(), QStringLiteral("99.999001"));
+    EXPECT_EQ(m.boxes.calls().size(), 2u);
+}
+
+TEST(UserBlock, CloseLeavesTheSearchResultsAndThePreview) {
+    Window m;
+    frmDemo& w = *m.w;
+    w.grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
+    clickRow(w.grdThis, 1);
+    onNextModal([](QWidget* shown) {
+        auto* dialog = qobject_cast<userdefine*>(shown);
+        ASSERT_TRUE(dialog);
+        dialog->Text1->setText(QStringLiteral("동아리"));
+        dialog->Text2->setText(QStringLiteral("화5-2"));
+        QTest::mouseClick(dialog->ButtonPlus8, Qt::LeftButton);
+    });
+    QTest::mouseClick(w.ButtonPlus4, Qt::LeftButton);
+
+    EXPECT_EQ(w.grdThis->cellText(1, 1), First);
+    EXPECT_EQ(w.labelnum->text(), First);
+    EXPECT_TRUE(w.timecommand1.at(frmDemo::FirstPreviewBlock)->isVisibleTo(&w));
+}
+
+// The menu the next right press on row `row` of a list opens, and where.
+struct OpenedMenu {
+    QString name;
+    QPoint position;
+};
+
+OpenedMenu rightClickMenu(platform::vbalGrid* list, int row) {
+    OpenedMenu opened;
+    onNextModal([&opened](QWidget* shown) {
+        opened = {shown->objectName(), shown->pos()};
+        shown->close();
+    });
+    const QRect cell = list->visualRect(list->model()->index(row - 1, 1));
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, cell.center());
+    EXPECT_TRUE(QTest::qWaitFor([&opened] { return !opened.name.isEmpty(); }, 2000));
+    return opened;
+}
+
+TEST(ListMenus, RightPressOpensTheListsMenuBesideThePress) {
+    Window m;
+    frmDemo& w = *m.w;
+    addThree(w);
+    w.grdthisi->appendRows({courseRow(Last, QStringLiteral("수5-2"), QStringLiteral("D"))});
+
+    const std::tuple<int, platform::vbalGrid*, const char*> lists[] = {
+        {frmDemo::SearchResultTab, w.grdThis, "MNUlist1TOP"},
+        {frmDemo::TimetableTab, w.grdthis12, "MNUlist2TOP"},
+        {frmDemo::FavouritesTab, w.grdthisi, "MNUlist3TOP"}};
+    for (const auto& [tab, list, menu] : lists) {
+        SCOPED_TRACE(menu);
+        w.setActiveList(tab);
+        clickRow(list, 1);
+        const OpenedMenu opened = rightClickMenu(list, 1);
+        EXPECT_EQ(opened.name, QString::fromLatin1(menu));
+        const QRect cell = list->visualRect(list->model()->index(0, 1));
+        EXPECT_EQ(opened.position, list->viewport()->mapToGlobal(cell.center() + QPoint(10, 10)));
+    }
+
+    // A left press arms no menu, nor a right press on a list without a current row.
+    w.setActiveList(frmDemo::SearchResultTab);
+    clickRow(w.grdThis, 1);
+    EXPECT_FALSE(w.Timer5->isActive());
+    w.grdthisi->deselectAll();
+    bool proceed = true;
+    w.courseListMouseDown(preview::CourseList::Favourites, Qt::RightButton, 5, 5, proceed);
+    EXPECT_FALSE(w.Timer7->isActive());
+}
+
+TEST(ListMenus, EveryItemOfEachList) {
+    Window m;
+    frmDemo& w = *m.w;
+    addThree(w);
+    QSignalSpy syllabus(w.ButtonPlus1, &QPushButton::clicked);
+    QSignalSpy community(w.ButtonPlus6, &platform::ButtonPlus::mouseButton);
+
+    // Search results: add, keep as a favourite.
+    w.grdThis->appendRows(
+        {courseRow(QStringLiteral("ENG1010-01"), QStringLiteral("금1"), QStringLiteral("E"))});
+    clickRow(w.grdThis, 2);
+    w.MNUlist1_Click(0);
+    EXPECT_EQ(timetableNumbers(w).last(), QStringLiteral("ENG1010-01"));
+    w.MNUlist1_Click(1);
+    ASSERT_EQ(w.grdthisi->rows(), 1);
+
+    // Timetable list: keep as a favourite, remove.
+    w.setActiveList(frmDemo::TimetableTab);
+    clickRow(w.grdthis12, 1);
+    w.MNUlist2_Click(1);
+    EXPECT_EQ(w.grdthisi->rows(), 2);
+    w.MNUlist2_Click(0);
+    EXPECT_EQ(timetableNumbers(w), QStringList({Middle, Last, QStringLiteral("ENG1010-01")}));
+
+    // Favourites: add, remove the favourite.
+    w.setActiveList(frmDemo::FavouritesTab);
+    clickRow(w.grdthisi, 2);
+    ASSERT_EQ(w.labelnum->text(), First);
+    w.MNUlist3_Click(0);
+    EXPECT_EQ(timetableNumbers(w).last(), First);
+    w.MNUlist3_Click(1);
+    EXPECT_EQ(w.grdthisi->rows(), 1);
+
+    // Syllabus and community search go to their buttons, from every list.
+    for (auto click :
+         {&frmDemo::MNUlist1_Click, &frmDemo::MNUlist2_Click, &frmDemo::MNUlist3_Click}) {
+        (w.*click)(4);
+        (w.*click)(5);
+        // Separators and the missing index do nothing.
+        (w.*click)(2);
+        (w.*click)(3);
+        (w.*click)(6);
+    }
+    EXPECT_EQ(syllabus.size(), 3);
+    ASSERT_EQ(community.size(), 3);
+    EXPECT_EQ(community.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+    EXPECT_EQ(community.at(0).at(2).toInt(), 100);
+    EXPECT_EQ(community.at(0).at(3).toInt(), 10);
+    EXPECT_EQ(m.boxes.calls().size(), 1u);
+}
+
+TEST(ListMenus, SameNameAndSameProfessorSearches) {
+    Window m;
+    frmDemo& w = *m.w;
+    w.grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A")),
+                           courseRow(Middle, QStringLiteral("화1"), QStringLiteral("B"),
+                                     QStringLiteral("3학점"), QString())});
+    clickRow(w.grdThis, 1);
+    w.searchMode = search::SearchMode::Room;
+    // Without a catalog each search says so; the boxes are what counts here.
+    m.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+
+    w.MNUlist1_Click(7);
+    EXPECT_EQ(w.Area->text(), QStringLiteral("과목 CSE"));
+    EXPECT_EQ(w.searchMode, search::SearchMode::CourseName);
+
+    w.searchMode = search::SearchMode::Room;
+    w.MNUlist1_Click(8);
+    EXPECT_EQ(w.Area->text(), QString());
+    EXPECT_EQ(w.searchMode, search::SearchMode::CourseName);
+    EXPECT_EQ(m.boxes.calls().size(), 3u);
+
+    // A course without professor (shown as " ") searches nothing.
+    clickRow(w.grdThis, 2);
+    ASSERT_EQ(w.Labelprof->text(), QStringLiteral(" "));
+    w.Area->setText(QStringLiteral("그대로"));
+    w.MNUlist1_Click(8);
+    EXPECT_EQ(w.Area->text(), QStringLiteral("그대로"));
+    EXPECT_EQ(m.boxes.calls().size(), 3u);
+}
+
+QPoint cellCentre(platform::vbalGrid* grid, int row, int column) {
+    return grid->visualRect(grid->model()->index(row - 1, column - 1)).center();
+}
+
+// A double click as the window system delivers it: a click, then the second press.
+void doubleClickCell(platform::vbalGrid* grid, int row, int column) {
+    const QPoint at = cellCentre(grid, row, column);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+TEST(TimetableGrid, LabelColumnSwitchesToClockAndBackExactly) {
+    Window m;
+    frmDemo& w = *m.w;
+    const QStringList periods = rowLabels(w);
+    ASSERT_EQ(periods.first(), QStringLiteral("0교시"));
+    QStringList clock;
+    for (int row = 1; row <= 28; ++row)
+        clock << rowlabels::clockLabel(row);
+    const auto looks = [&w] {
+        QList<std::pair<QColor, QColor>> found;
+        for (int row = 1; row <= 28; ++row) {
+            const platform::CellLook look = w.grdthis2->cellLook(row, 1);
+            found.append({look.back, look.fore});
+        }
+        return found;
+    };
+    const auto periodLooks = looks();
+
+    doubleClickCell(w.grdthis2, 4, 1);
+    EXPECT_EQ(rowLabels(w), clock);
+    EXPECT_EQ(rowLabels(w).last(), QStringLiteral("21:30"));
+    doubleClickCell(w.grdthis2, 9, 1);
+    EXPECT_EQ(rowLabels(w), periods);
+    EXPECT_EQ(looks(), periodLooks);
+    // The grid keeps no selected cell.
+    EXPECT_EQ(w.grdthis2->selectedRow(), 0);
+
+    // Any other text in row 1 gives the period labels.
+    w.grdthis2->setCellText(1, 1, QStringLiteral("0교시 "));
+    w.grdthis2_DblClick();
+    EXPECT_EQ(rowLabels(w), periods);
+}
+
+TEST(TimetableGrid, DayCellOpensThePickerAtThatCell) {
+    Window m;
+    frmDemo& w = *m.w;
+    // Before any cell was chosen nothing opens.
+    w.grdthis2_DblClick();
+    EXPECT_FALSE(w.windows().loaded<timemodal>());
+
+    bool marked = false;
+    onNextModal([&marked](QWidget* shown) {
+        auto* picker = qobject_cast<timemodal*>(shown);
+        ASSERT_TRUE(picker);
+        marked = picker->grdthis2->cellSelected(3, 2);
+        picker->ButtonPlus1_Click();
+    });
+    doubleClickCell(w.grdthis2, 3, 2);
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(w.lastGridRow, 3);
+    EXPECT_EQ(w.lastGridColumn, 2);
+    EXPECT_EQ(rowLabels(w).first(), QStringLiteral("0교시"));
+}
+
+TEST(TimetableGrid, PressHidesThePreview) {
+    Window m;
+    frmDemo& w = *m.w;
+    w.grdThis->appendRows({courseRow(First, QStringLiteral("금5,6"), QStringLiteral("A"))});
+    clickRow(w.grdThis, 1);
+    ASSERT_TRUE(w.timecommand1.at(frmDemo::FirstPreviewBlock)->isVisibleTo(&w));
+    QTest::mouseClick(w.grdthis2->viewport(), Qt::RightButton, {}, cellCentre(w.grdthis2, 20, 3));
+    EXPECT_FALSE(w.timecommand1.at(frmDemo::FirstPreviewBlock)->isVisibleTo(&w));
+    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+}
+
+} // namespace
