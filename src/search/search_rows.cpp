@@ -13,4 +13,12 @@ SearchRows openSearchRows(const catalog::Catalog& db, const CourseSearch& search
     return found;
 }
 
+qint64 countSearchRows(const catalog::Catalog& db, const SearchQuery& query) {
+    static const QString ordering = QStringLiteral(" order by num");
+    catalog::Query counted = query.query;
+    if (query.ordered && counted.sql.endsWith(ordering))
+        counted.sql.chop(ordering.size());
+    return db.count(counted);
+}
+
 } // namespace search

@@ -20,4 +20,8 @@ struct SearchRows {
 // Runs the search's query and, when it finds nothing, its retry. Throws DatabaseError.
 SearchRows openSearchRows(const catalog::Catalog& db, const CourseSearch& search);
 
+// The number of rows the query gives, for the progress bar of its fill. Counted without the
+// ordering, which would make the engine sort every row once more. Throws DatabaseError.
+qint64 countSearchRows(const catalog::Catalog& db, const SearchQuery& query);
+
 } // namespace search

@@ -4,7 +4,9 @@
 #include "catalog/connection.h"
 #include "catalog/statement.h"
 #include "common/course_record.h"
+#include "common/data_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <memory>
 
@@ -36,6 +38,7 @@ void writeCatalog(const QString& path, const QList<CatalogEntry>& courses,
                   const QStringList& logTexts) {
     catalog::writeEmptyCatalog(path);
     auto db = std::make_shared<catalog::Connection>(path, catalog::Connection::Mode::ReadWrite);
+    db->execute(QStringLiteral("BEGIN"));
     for (const CatalogEntry& entry : courses) {
         CourseRecord row;
         for (int i = 0; i < CourseRecord::FieldCount; ++i)
@@ -67,6 +70,7 @@ void writeCatalog(const QString& path, const QList<CatalogEntry>& courses,
                                 {log, QStringLiteral("2014-03-06 오후 3:04:05")}})
             .step();
     }
+    db->execute(QStringLiteral("COMMIT"));
 }
 
 void writeCatalogWithoutProf(const QString& path) {
@@ -80,6 +84,15 @@ void writeCatalogWithoutProf(const QString& path) {
 QByteArray readBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+DataFolderScope::DataFolderScope() {
+    qputenv("APPDATA", appData_.path().toUtf8());
+    QDir().mkpath(datafolder::path());
+}
+
+QString DataFolderScope::file(const QString& name) const {
+    return datafolder::file(name);
 }
 
 } // namespace documentstest

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace documentstest {
 
@@ -34,5 +35,16 @@ void writeCatalog(const QString& path, const QList<CatalogEntry>& courses,
 void writeCatalogWithoutProf(const QString& path);
 
 QByteArray readBytes(const QString& path);
+
+// A data folder of its own for one test: APPDATA points into a temporary folder holding an
+// empty `Tavelor_Moraen` folder.
+class DataFolderScope {
+public:
+    DataFolderScope();
+    QString file(const QString& name) const;
+
+private:
+    QTemporaryDir appData_;
+};
 
 } // namespace documentstest

@@ -4,9 +4,11 @@
 #include "common/status_texts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/course_search_query.h"
 #include "search/result_fill.h"
 #include "search/search_message.h"
 #include "search/search_mode.h"
+#include "search/search_rows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,7 +57,6 @@ TEST_P(SearchModes, FillTheResultListAndEndAtTheReadyStatus) {
     s.search(QString::fromUtf8(c.typed), c.mode);
     EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
     EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
-    EXPECT_EQ(w.vbBar1->maximum(), c.found.size());
     ASSERT_TRUE(s.waitForRest());
 
     EXPECT_EQ(s.results(), c.found);
@@ -330,6 +331,34 @@ TEST(SearchRun, TimeSlotSearch) {
     w.timesearch_Click();
     expectBox(s.boxes.calls().back(), messages::timeSlotNoResult());
     EXPECT_EQ(s.results().size(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SearchRows, CountsTheRowsOfEveryKindOfQuery) {
+    const FixtureCatalog catalog(searchtest::windowCourses());
+    const catalog::Catalog db = catalog.open();
+    const auto count = [&](const search::SearchQuery& query) {
+        return search::countSearchRows(db, query);
+    };
+    const search::CourseSearch names =
+        search::textSearchQuery(QStringLiteral("글쓰기"), search::SearchMode::CourseName, {});
+    EXPECT_EQ(count(names.query), 2);
+    EXPECT_EQ(count(search::SearchQuery::logQuery()), 1);
+
+    search::SearchOptions within;
+    within.withinResults = true;
+    within.withinResultsQuery = names.query;
+    const search::CourseSearch refined =
+        search::textSearchQuery(QStringLiteral("대학"), search::SearchMode::CourseName, within);
+    EXPECT_EQ(count(refined.query), 1);
+    // A course name holding the words of the ordering is no ordering.
+    EXPECT_EQ(count(search::textSearchQuery(QStringLiteral(" order by num"),
+                                            search::SearchMode::CourseName, {})
+                        .query),
+              0);
 }
 
 } // namespace

@@ -70,6 +70,7 @@ void frmDemo::createMenus() {
     mnuSugangTOP = menuBar()->addMenu(QStringLiteral("수강편람(&S)"));
     mnuNetTOP = menuBar()->addMenu(QStringLiteral("링크(&N)"));
     mnuHelpTOP = menuBar()->addMenu(QStringLiteral("도움말(&H)"));
+    createFileCommands();
     mnuSugangTOP->addAction(QStringLiteral("현재 수강편람 상태"), this,
                             &frmDemo::showCatalogStatus);
 }

@@ -123,21 +123,40 @@ void endFill(frmDemo& w, ResultFill::End end, SearchKind kind) {
     }
 }
 
+// The progress bar's maximum: the rows the query gives. Counted in a turn of its own once
+// the first rows show, and not at all when they were all the rows.
+void countForProgress(frmDemo& w, ResultFill* fill, const catalog::Catalog& db,
+                      const search::SearchQuery& query) {
+    QTimer::singleShot(0, fill, [&w, fill, db, query] {
+        if (!fill->isRunning())
+            return;
+        try {
+            const qint64 count = search::countSearchRows(db, query);
+            w.vbBar1->setRange(0, int(qMin<qint64>(count, INT_MAX)));
+            w.vbBar1->setValue(fill->rowsRead());
+        } catch (const catalog::DatabaseError&) {
+            // The fill meets the same failure and reports it.
+        }
+    });
+}
+
 // Fills the result list with the rows found; the list's tab shows the rows as they come.
-void fillResults(frmDemo& w, catalog::Recordset rows, qint64 rowCount, SearchKind kind) {
+void fillResults(frmDemo& w, const catalog::Catalog& db, search::SearchRows found,
+                 SearchKind kind) {
     w.grdThis->clearRows();
     w.setCursor(Qt::WaitCursor);
-    w.vbBar1->setRange(0, int(qMin<qint64>(rowCount, INT_MAX)));
+    w.vbBar1->setRange(0, 1);
     w.vbBar1->setValue(0);
     w.Status(statustexts::SearchingStatus);
     if (kind != SearchKind::Text)
         w.setActiveList(frmDemo::SearchResultTab);
-    auto* fill = new ResultFill(std::move(rows), *w.grdThis->listModel(), &w);
+    auto* fill = new ResultFill(std::move(*found.rows), *w.grdThis->listModel(), &w);
     w.resultFill = fill;
     QObject::connect(fill, &ResultFill::rowsAdded, w.vbBar1, &QProgressBar::setValue);
     QObject::connect(fill, &ResultFill::finished, &w,
                      [&w, kind](ResultFill::End end) { endFill(w, end, kind); });
     fill->start();
+    countForProgress(w, fill, db, found.lastQuery);
 }
 
 // Runs the query (and a text search's retry) and fills the list with what it found;
@@ -151,8 +170,7 @@ bool runSearch(frmDemo& w, const catalog::Catalog& db, const search::CourseSearc
         setLastQuery(w, found.lastQuery);
         if (!found.rows)
             return false;
-        const qint64 count = db.count(found.lastQuery.query);
-        fillResults(w, std::move(*found.rows), count, kind);
+        fillResults(w, db, std::move(found), kind);
     } catch (const catalog::DatabaseError&) {
         search::show(search::messages::fillFailed());
     }

@@ -18,9 +18,6 @@ void frmDemo::runCatalogWizard() {
     wizard::run(*this);
 }
 
-// Checks the favourites against the installed catalog.
-void frmDemo::SyncFavouritesWithCatalog() {}
-
 // Fills the area box with the areas of the catalog's track and the favourite areas.
 void frmDemo::comboitem() {
     search::fillAreaBox(*Combo1, windowTitle());

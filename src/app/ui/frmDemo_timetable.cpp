@@ -169,6 +169,6 @@ void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
 
 // A file that cannot be read has been told and leaves the timetable empty.
 void frmDemo::replayTimetableFile(const QString& path) {
-    if (const std::optional<QList<CourseListRow>> rows = documents::loadTimetableRows(path))
-        replayTimetableRows(*rows);
+    if (std::optional<QList<CourseListRow>> rows = documents::loadTimetableRows(path))
+        ReplayTimetableList(std::move(*rows));
 }

@@ -1,0 +1,36 @@
+#include "app/ui/frmDemo.h"
+
+#include "documents/catalog_sync.h"
+#include "documents/favourites_file.h"
+#include "platform/ui/vbalGrid.h"
+
+// The timetable and the favourites checked against the installed catalog: a loaded timetable
+// before its rows are replayed, the favourites once at start-up.
+
+void frmDemo::applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stamp) {
+    if (!stamp)
+        return;
+    catalogYear = stamp->year;
+    catalogTerm = stamp->termCode();
+}
+
+void frmDemo::ReplayTimetableList(QList<CourseListRow> rows) {
+    replayingTimetable = true;
+    applyCatalogStamp(documents::syncTimetableWithCatalog(rows).catalogStamp);
+    replayTimetableRows(rows);
+    setActiveList(TimetableTab);
+    replayingTimetable = false;
+}
+
+void frmDemo::SyncFavouritesWithCatalog() {
+    std::optional<QList<CourseListRow>> rows = grdthisi->listModel()->courseListRows();
+    if (!rows)
+        return;
+    const documents::SyncOutcome outcome =
+        documents::syncFavouritesWithCatalog(*rows, documents::favouritesFilePath());
+    applyCatalogStamp(outcome.catalogStamp);
+    if (!outcome.changed)
+        return;
+    grdthisi->clearRows();
+    grdthisi->appendRows(*rows);
+}

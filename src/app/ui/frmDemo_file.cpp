@@ -1,0 +1,133 @@
+#include "app/ui/frmDemo.h"
+
+#include "app/row_labels.h"
+#include "common/status_texts.h"
+#include "documents/document_texts.h"
+#include "documents/timetable_file.h"
+#include "platform/ui/vbalGrid.h"
+#include "preview/show_preview.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+
+// The File menu: a new timetable, opening and saving timetable files, and the way out. The
+// exports, the print preview, the course folders and the settings dialog bring their own
+// commands; until then their entries do nothing.
+
+namespace {
+
+struct FileMenuItem {
+    const char* caption; // "-" for a separator
+    const char* shortcut;
+};
+
+constexpr int FileItemCount = 15;
+
+const std::array<FileMenuItem, FileItemCount> FileMenuItems{{
+    {"새 시간표", "Ctrl+N"},
+    {"시간표 불러오기", "Ctrl+L"},
+    {"시간표 저장하기", "Ctrl+S"},
+    {"-", ""},
+    {"텍스트 파일로 저장", ""},
+    {"그림 파일로 저장", ""},
+    {"다른 형식으로 내보내기", ""},
+    {"클립보드로 텍스트 복사", ""},
+    {"-", ""},
+    {"학기 강의 폴더 생성", ""},
+    {"프린터 인쇄", "Ctrl+P"},
+    {"-", ""},
+    {"환경 설정", "F9"},
+    {"-", ""},
+    {"끝내기", "Ctrl+X"},
+}};
+
+enum FileItem { NewItem = 0, OpenItem = 1, SaveItem = 2, ExitItem = 14 };
+
+} // namespace
+
+void frmDemo::createFileCommands() {
+    createExitTimer();
+    for (int index = 0; index < FileItemCount; ++index) {
+        const FileMenuItem& item = FileMenuItems.at(index);
+        const QString caption = QString::fromUtf8(item.caption);
+        QAction* action =
+            caption == u'-' ? mnuFileTOP->addSeparator() : mnuFileTOP->addAction(caption);
+        action->setObjectName(QStringLiteral("mnufile_%1").arg(index));
+        if (*item.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        connect(action, &QAction::triggered, this, [this, index] { mnufile_Click(index); });
+        mnufile.at(index) = action;
+    }
+}
+
+void frmDemo::mnufile_Click(int index) {
+    switch (index) {
+    case NewItem:
+        preview::clearPreview(*this);
+        if (AskSaveChangedTimetable(documenttexts::NewTimetableTitle))
+            ResetTimetable();
+        break;
+    case OpenItem:
+        openTimetable();
+        break;
+    case SaveItem:
+        saveTimetable();
+        break;
+    case ExitItem:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+documents::SaveResult frmDemo::saveTimetable() {
+    const documents::SaveResult result = documents::saveTimetableFile(timetableState.timetableList);
+    if (result == documents::SaveResult::Saved)
+        timetableState.timetableModified = false;
+    return result;
+}
+
+bool frmDemo::AskSaveChangedTimetable(const QString& title) {
+    return documents::askSaveChangedTimetable(timetableState.timetableEntryCount(),
+                                              timetableState.timetableModified, title,
+                                              [this] { return saveTimetable(); });
+}
+
+// The file is chosen and read before anything is cleared: a cancelled dialog or a file that
+// cannot be read leaves the timetable as it was.
+void frmDemo::openTimetable() {
+    preview::clearPreview(*this);
+    if (!AskSaveChangedTimetable(documenttexts::NewTimetableTitle))
+        return;
+    std::optional<QList<CourseListRow>> rows = documents::openTimetableFile();
+    if (!rows)
+        return;
+    ResetTimetable();
+    ReplayTimetableList(std::move(*rows));
+}
+
+// TimetableModified stays as it is: only saving, adding and removing change it.
+void frmDemo::ResetTimetable() {
+    // A running search would go on filling the list emptied here.
+    if (statusText() == statustexts::SearchingStatus)
+        stopSearch();
+    const bool modified = timetableState.timetableModified;
+    timetableState = timetable::TimetableState{};
+    timetableState.timetableModified = modified;
+
+    grdThis->clearRows();
+    grdthis2->clearRows();
+    for (int row = 0; row < rowlabels::RowCount; ++row)
+        grdthis2->appendRow();
+    writePeriodLabels();
+    showTimetableState();
+
+    selectedCourse.reset();
+    emptyDetailPanel();
+    setActiveList(SearchResultTab);
+    Area->clear();
+    Area->setFocus();
+}

@@ -1,0 +1,36 @@
+#include "documents_window.h"
+
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+
+#include <QTest>
+
+namespace documentstest {
+
+Window::Window() : Window(Start{}) {}
+
+Window::Window(const Start& start) {
+    screen.setSize(QSize(1280, 1080), QSize(1280, 1040));
+    if (start.prepare)
+        start.prepare();
+    if (!start.catalogInstalled)
+        boxes.expect(platform::MsgAnswer::No);
+    for (platform::MsgAnswer answer : start.answers)
+        boxes.expect(answer);
+    w = std::make_unique<frmDemo>(windows);
+    w->blockColourRandom = [](int) { return 0; };
+    started = w->Form_Load(start.arguments);
+    w->catalogYear = QStringLiteral("2014");
+    w->catalogTerm = QStringLiteral("1");
+}
+
+void addByButton(frmDemo& w, const CourseListRow& row) {
+    w.setActiveList(frmDemo::SearchResultTab);
+    w.grdThis->clearRows();
+    w.grdThis->appendRows({row});
+    const QRect cell = w.grdThis->visualRect(w.grdThis->model()->index(0, 1));
+    QTest::mouseClick(w.grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseClick(w.command2, Qt::LeftButton);
+}
+
+} // namespace documentstest

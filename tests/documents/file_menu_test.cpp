@@ -1,0 +1,329 @@
+#include "catalog/catalog_file.h"
+#include "common/course_list_file.h"
+#include "documents/document_texts.h"
+#include "documents_fixture.h"
+#include "documents_window.h"
+#include "file_size_limit.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using documents::SaveResult;
+using documentstest::listRow;
+using documentstest::Window;
+using platform::MsgAnswer;
+using testsupport::ScriptedFileDialogs;
+
+enum Item { New = 0, Open = 1, Save = 2 };
+
+const CourseListRow Algorithms =
+    listRow(QStringLiteral("1001-01"), QStringLiteral("알고리즘"), QStringLiteral("김교수"),
+            QStringLiteral("월1,2"), QStringLiteral("A101"), QStringLiteral(" "));
+const CourseListRow Physics =
+    listRow(QStringLiteral("2002-01"), QStringLiteral("물리학"), QStringLiteral("이교수"),
+            QStringLiteral("화5-1.5"), QStringLiteral("B202"), QStringLiteral(" "));
+const CourseListRow Chemistry =
+    listRow(QStringLiteral("3003-02"), QStringLiteral("화학"), QStringLiteral("박교수"),
+            QStringLiteral("목1,2"), QStringLiteral("C303"), QStringLiteral(" "));
+const CourseListRow Biology =
+    listRow(QStringLiteral("4004-01"), QStringLiteral("생물학"), QStringLiteral("최교수"),
+            QStringLiteral("금3,4"), QStringLiteral("D404"), QStringLiteral(" "));
+
+CourseListRow userBlock() {
+    CourseListRow row = listRow(QStringLiteral("99.999007"), QStringLiteral("동아리"),
+                                QStringLiteral("사용자"), QStringLiteral("토1,2"),
+                                QStringLiteral(" "), QStringLiteral(" "), 20141, 0x00ABCDEF);
+    row.cells[5] = QStringLiteral("0학점");
+    return row;
+}
+
+documentstest::CatalogEntry entryOf(const CourseListRow& row) {
+    return {row.cells[0], row.cells[2], row.cells[6], row.cells[7], row.cells[13]};
+}
+
+QList<quint32> shownColours(const frmDemo& w) {
+    QList<quint32> colours;
+    for (int i = 0; i <= frmDemo::LastCourseBlock; ++i) {
+        if (w.timecommand1.at(i)->isVisibleTo(&w))
+            colours << w.timecommand1.at(i)->faceColor();
+    }
+    return colours;
+}
+
+// A timetable of a replayed file (a course and a user block) and a course added by hand, so
+// it counts as changed.
+void buildChangedTimetable(Window& window) {
+    window->ReplayTimetableList({Algorithms, userBlock()});
+    documentstest::addByButton(*window, Physics);
+    ASSERT_EQ(window->timetableState.timetableEntryCount(), 3);
+    ASSERT_TRUE(window->timetableState.timetableModified);
+}
+
+TEST(FileMenu, ItemsWithTheirShortcuts) {
+    Window window;
+    ASSERT_TRUE(window.started);
+    const std::array<std::pair<const char*, const char*>, 15> expected{{
+        {"새 시간표", "Ctrl+N"},
+        {"시간표 불러오기", "Ctrl+L"},
+        {"시간표 저장하기", "Ctrl+S"},
+        {"", ""},
+        {"텍스트 파일로 저장", ""},
+        {"그림 파일로 저장", ""},
+        {"다른 형식으로 내보내기", ""},
+        {"클립보드로 텍스트 복사", ""},
+        {"", ""},
+        {"학기 강의 폴더 생성", ""},
+        {"프린터 인쇄", "Ctrl+P"},
+        {"", ""},
+        {"환경 설정", "F9"},
+        {"", ""},
+        {"끝내기", "Ctrl+X"},
+    }};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const QAction* item = window->mnufile.at(i);
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_EQ(item->isSeparator(), *expected[i].first == '\0') << i;
+        EXPECT_EQ(item->text(), QString::fromUtf8(expected[i].first)) << i;
+        EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(expected[i].second))) << i;
+    }
+}
+
+// Saved and opened again, the timetable is the same: every entry with its colour, the user
+// block with its code, and nothing left to save.
+TEST(FileMenu, SaveAndOpenRestoreTheTimetable) {
+    Window window;
+    buildChangedTimetable(window);
+    QTemporaryDir dir;
+    window.dialogs.expectSave(dir.filePath(QStringLiteral("week")));
+    window->mnufile_Click(Save);
+    EXPECT_FALSE(window->timetableState.timetableModified);
+    const timetable::TimetableState saved = window->timetableState;
+    const QList<quint32> colours = shownColours(*window);
+
+    window->mnufile_Click(New);
+    EXPECT_EQ(window->timetableState.timetableEntryCount(), 0);
+    EXPECT_EQ(window->grdthis12->rows(), 0);
+    EXPECT_TRUE(shownColours(*window).isEmpty());
+
+    window.dialogs.expectOpen(dir.filePath(QStringLiteral("week.tvl")));
+    window->mnufile_Click(Open);
+
+    EXPECT_EQ(window->timetableState, saved);
+    EXPECT_EQ(shownColours(*window), colours);
+    EXPECT_TRUE(colours.contains(0x00ABCDEF)) << "the user block keeps its colour";
+    EXPECT_EQ(window->grdthis12->rows(), 3);
+    EXPECT_EQ(window->activeList(), frmDemo::TimetableTab);
+    EXPECT_FALSE(window->replayingTimetable);
+    EXPECT_TRUE(window.boxes.calls().size() == 1u) << "only the first-run question";
+}
+
+TEST(FileMenu, SaveCancelledKeepsTheTimetableChanged) {
+    Window window;
+    buildChangedTimetable(window);
+    window.dialogs.expectCancel();
+    window->mnufile_Click(Save);
+    EXPECT_TRUE(window->timetableState.timetableModified);
+}
+
+struct NewCase {
+    const char* name;
+    MsgAnswer answer;
+    std::optional<SaveResult> save; // how the save after Yes ends
+    bool cleared;
+};
+
+class NewTimetable : public testing::TestWithParam<NewCase> {};
+
+// New goes on after No and after a save that happened; Cancel, a cancelled save dialog and a
+// failed write keep the timetable.
+TEST_P(NewTimetable, AfterTheSaveQuestion) {
+    const NewCase& c = GetParam();
+    Window window;
+    buildChangedTimetable(window);
+    const timetable::TimetableState before = window->timetableState;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("week.tvl"));
+    window.boxes.expect(c.answer);
+    if (c.save == SaveResult::Saved || c.save == SaveResult::Failed)
+        window.dialogs.expectSave(path);
+    if (c.save == SaveResult::Cancelled)
+        window.dialogs.expectCancel();
+    if (c.save == SaveResult::Failed)
+        window.boxes.expect(MsgAnswer::Ok);
+    window->Area->setText(QStringLiteral("검색어"));
+
+    {
+        std::optional<documentstest::FileSizeLimit> limit;
+        if (c.save == SaveResult::Failed)
+            limit.emplace(100);
+        window->mnufile_Click(New);
+    }
+
+    const auto& calls = window.boxes.calls();
+    ASSERT_GE(calls.size(), 2u) << c.name;
+    EXPECT_EQ(calls[1].title, QStringLiteral("새 시간표 확인")) << c.name;
+    if (c.cleared) {
+        EXPECT_EQ(window->timetableState.timetableEntryCount(), 0) << c.name;
+        EXPECT_TRUE(shownColours(*window).isEmpty()) << c.name;
+        EXPECT_EQ(window->grdthis12->rows(), 0) << c.name;
+        EXPECT_TRUE(window->Area->text().isEmpty()) << c.name;
+        EXPECT_EQ(window->activeList(), frmDemo::SearchResultTab) << c.name;
+        EXPECT_EQ(window->timetableState.nextUserBlockCode, QStringLiteral("001")) << c.name;
+        EXPECT_EQ(window->timetableState.timetableModified, c.answer == MsgAnswer::No) << c.name;
+    } else {
+        EXPECT_EQ(window->timetableState, before) << c.name;
+        EXPECT_EQ(window->Area->text(), QStringLiteral("검색어")) << c.name;
+    }
+    EXPECT_EQ(QFile::exists(path), c.save == SaveResult::Saved) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewTimetable,
+    testing::Values(NewCase{"yes, saved", MsgAnswer::Yes, SaveResult::Saved, true},
+                    NewCase{"no", MsgAnswer::No, std::nullopt, true},
+                    NewCase{"cancel", MsgAnswer::Cancel, std::nullopt, false},
+                    NewCase{"yes, dialog cancelled", MsgAnswer::Yes, SaveResult::Cancelled, false},
+                    NewCase{"yes, write failed", MsgAnswer::Yes, SaveResult::Failed, false}));
+
+TEST(FileMenu, NewAfterClockLabelsBringsThePeriodsBack) {
+    Window window;
+    window->grdthis2->setCellText(1, 1, QStringLiteral("08:00"));
+    window->grdthis2->setCellText(2, 1, QStringLiteral("08:30"));
+    window->mnufile_Click(New);
+    EXPECT_EQ(window->grdthis2->rows(), 28);
+    EXPECT_EQ(window->grdthis2->cellText(1, 1), QStringLiteral("0교시"));
+    EXPECT_EQ(window->grdthis2->cellText(2, 1), QStringLiteral("08:00"));
+    EXPECT_EQ(window->grdthis2->cellText(15, 1), QStringLiteral("7교시"));
+}
+
+TEST(FileMenu, OpenOfAnotherShapeChangesNothing) {
+    Window window;
+    buildChangedTimetable(window);
+    const timetable::TimetableState before = window->timetableState;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.tvl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("VBALGRID\x01\x02 not a course list");
+    file.close();
+    window.boxes.expect(MsgAnswer::No).expect(MsgAnswer::Ok);
+    window.dialogs.expectOpen(path);
+
+    window->mnufile_Click(Open);
+
+    ASSERT_EQ(window.boxes.calls().size(), 3u);
+    EXPECT_EQ(window.boxes.calls()[2].title, QStringLiteral("파일 오류"));
+    EXPECT_EQ(window->timetableState, before);
+    EXPECT_EQ(window->grdthis12->rows(), 3);
+}
+
+TEST(FileMenu, OpenCancelledKeepsTheTimetable) {
+    Window window;
+    buildChangedTimetable(window);
+    const timetable::TimetableState before = window->timetableState;
+    window.boxes.expect(MsgAnswer::No);
+    window.dialogs.expectCancel();
+    window->mnufile_Click(Open);
+    EXPECT_EQ(window->timetableState, before);
+}
+
+// A file of the installed semester is checked first: two vanished courses side by side and
+// a changed professor, updated on OK, and only what is left is placed.
+TEST(FileMenu, OpenReconcilesAFileOfTheInstalledSemester) {
+    Window window;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("week.tvl"));
+    ASSERT_TRUE(courselistfile::save(path, {Algorithms, Physics, Chemistry, Biology}));
+    documentstest::CatalogEntry changed = entryOf(Algorithms);
+    changed.prof = QStringLiteral("정교수");
+    documentstest::writeCatalog(catalog::catalogPath(), {changed, entryOf(Biology)});
+    window.dialogs.expectOpen(path);
+    window.boxes.expect(MsgAnswer::Ok);
+
+    window->mnufile_Click(Open);
+
+    ASSERT_EQ(window.boxes.calls().size(), 2u);
+    EXPECT_EQ(window.boxes.calls()[1].title, documenttexts::TimetableDiffersTitle);
+    EXPECT_EQ(window.boxes.calls()[1].text,
+              QStringLiteral("▶ 알고리즘\r\n"
+                             "교수명 변경 : 김교수→정교수\r\n"
+                             "▶ 물리학\r\n"
+                             "이 강의를 현재 Tavelor 수강편람에서 찾을 수 없습니다.\r\n"
+                             "강의가 폐강되었거나, 다른 캠퍼스의 강의일 수 있습니다.\r\n"
+                             "▶ 화학\r\n"
+                             "이 강의를 현재 Tavelor 수강편람에서 찾을 수 없습니다.\r\n"
+                             "강의가 폐강되었거나, 다른 캠퍼스의 강의일 수 있습니다.\r\n"
+                             "\r\n"
+                             "시간표의 내용을 현재 수강편람에 맞게 갱신하시겠습니까?"));
+    const auto& list = window->timetableState.timetableList;
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].cells[0], Algorithms.cells[0]);
+    EXPECT_EQ(list[0].cells[2], QStringLiteral("정교수"));
+    EXPECT_EQ(list[1].cells[0], Biology.cells[0]);
+    EXPECT_EQ(window->grdthis12->cellText(1, 3), QStringLiteral("정교수"));
+    EXPECT_EQ(shownColours(*window).size(), 2);
+    EXPECT_EQ(window->catalogYear, QStringLiteral("2014"));
+    EXPECT_EQ(window->catalogTerm, QStringLiteral("1"));
+}
+
+struct UnreconciledCase {
+    const char* name;
+    qint32 stamp;
+};
+
+class OpenUnreconciled : public testing::TestWithParam<UnreconciledCase> {};
+
+// Another semester's file, or one saved without a stamp, is placed as stored, vanished
+// courses and all, without a word.
+TEST_P(OpenUnreconciled, ReplayedAsStored) {
+    Window window;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.tvl"));
+    CourseListRow first = Algorithms;
+    first.data[CourseListRow::SemesterStampData] = GetParam().stamp;
+    ASSERT_TRUE(courselistfile::save(path, {first, Physics}));
+    documentstest::writeCatalog(catalog::catalogPath(), {});
+    window.dialogs.expectOpen(path);
+
+    window->mnufile_Click(Open);
+
+    EXPECT_EQ(window.boxes.calls().size(), 1u) << GetParam().name;
+    EXPECT_EQ(window->timetableState.timetableList, (QList<CourseListRow>{first, Physics}))
+        << GetParam().name;
+    EXPECT_FALSE(window->timetableState.timetableModified) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenUnreconciled,
+                         testing::Values(UnreconciledCase{"other semester", 20132},
+                                         UnreconciledCase{"no stamp", 0}));
+
+// A row that cannot be placed is left out, and the timetable then counts as changed.
+TEST(FileMenu, RowsTheReplayRefusesAreLeftOut) {
+    Window window;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("clash.tvl"));
+    CourseListRow clash = Physics;
+    clash.cells[6] = Algorithms.cells[6];
+    ASSERT_TRUE(courselistfile::save(path, {Algorithms, clash, Chemistry}));
+    window.dialogs.expectOpen(path);
+    window.boxes.expect(MsgAnswer::Ok);
+
+    window->mnufile_Click(Open);
+
+    ASSERT_EQ(window.boxes.calls().size(), 2u);
+    EXPECT_EQ(window.boxes.calls()[1].text,
+              QStringLiteral("선택하신 시간대에 다른 강의가 있습니다."));
+    EXPECT_EQ(window->grdthis12->rows(), 2);
+    EXPECT_EQ(window->timetableState.timetableEntryCount(), 2);
+    EXPECT_TRUE(window->timetableState.timetableModified);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "catalog/catalog_file.h"
+#include "common/course_list_file.h"
+#include "documents/document_texts.h"
+#include "documents/favourites_file.h"
+#include "documents_fixture.h"
+#include "documents_window.h"
+#include "platform/ui/vbalGrid.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using documentstest::CatalogEntry;
+using documentstest::listRow;
+using documentstest::Window;
+using platform::MsgAnswer;
+
+const CourseListRow Algorithms =
+    listRow(QStringLiteral("1001-01"), QStringLiteral("알고리즘"), QStringLiteral("김교수"),
+            QStringLiteral("월1,2"), QStringLiteral("A101"), QStringLiteral(" "));
+const CourseListRow Physics =
+    listRow(QStringLiteral("2002-01"), QStringLiteral("물리학"), QStringLiteral("이교수"),
+            QStringLiteral("화5-1.5"), QStringLiteral("B202"), QStringLiteral(" "));
+
+const CatalogEntry AlgorithmsNewProf{QStringLiteral("1001-01"), QStringLiteral("정교수"),
+                                     QStringLiteral("월1,2"), QStringLiteral("A101"),
+                                     QStringLiteral(" ")};
+
+QList<CourseListRow> favouritesShown(const frmDemo& w) {
+    return *w.grdthisi->listModel()->courseListRows();
+}
+
+// Start-up with these favourites and this catalog installed, answering the boxes in order.
+Window::Start startWith(const QList<CourseListRow>& favourites,
+                        const QList<CatalogEntry>& catalogCourses, QList<MsgAnswer> answers) {
+    return {{}, answers, true, [favourites, catalogCourses] {
+                documentstest::writeCatalog(catalog::catalogPath(), catalogCourses);
+                ASSERT_TRUE(courselistfile::save(documents::favouritesFilePath(), favourites));
+            }};
+}
+
+TEST(StartupFavourites, ChangedProfessorUpdatedOnOk) {
+    Window window(startWith({Algorithms}, {AlgorithmsNewProf}, {MsgAnswer::Ok}));
+    ASSERT_TRUE(window.started);
+    ASSERT_EQ(window.boxes.calls().size(), 1u);
+    EXPECT_EQ(window.boxes.calls()[0].title, documenttexts::FavouritesDifferTitle);
+    ASSERT_EQ(window->grdthisi->rows(), 1);
+    EXPECT_EQ(window->grdthisi->cellText(1, 3), QStringLiteral("정교수"));
+    EXPECT_EQ(window->activeList(), frmDemo::FavouritesTab);
+}
+
+TEST(StartupFavourites, OtherSemesterClearedOnOk) {
+    CourseListRow old = Algorithms;
+    old.data[CourseListRow::SemesterStampData] = 0;
+    Window window(startWith({old, Physics}, {AlgorithmsNewProf}, {MsgAnswer::Ok}));
+    ASSERT_EQ(window.boxes.calls().size(), 1u);
+    EXPECT_EQ(window.boxes.calls()[0].text, documenttexts::OtherSemesterFavourites);
+    EXPECT_EQ(window->grdthisi->rows(), 0);
+    EXPECT_FALSE(QFile::exists(documents::favouritesFilePath()));
+}
+
+TEST(StartupFavourites, OtherSemesterKeptOnCancel) {
+    CourseListRow old = Algorithms;
+    old.data[CourseListRow::SemesterStampData] = 20132;
+    Window window(startWith({old, Physics}, {AlgorithmsNewProf}, {MsgAnswer::Cancel}));
+    EXPECT_EQ(favouritesShown(*window), (QList<CourseListRow>{old, Physics}));
+    EXPECT_TRUE(QFile::exists(documents::favouritesFilePath()));
+}
+
+// Favourites that all vanished do not come back at the next start.
+TEST(StartupFavourites, AllVanishedAreGoneForGood) {
+    {
+        Window window(startWith({Algorithms, Physics}, {}, {MsgAnswer::Ok}));
+        EXPECT_EQ(window->grdthisi->rows(), 0);
+        EXPECT_TRUE(window->close());
+    }
+    EXPECT_FALSE(QFile::exists(documents::favouritesFilePath()));
+}
+
+TEST(StartupFavourites, SameCatalogNothingAsked) {
+    CatalogEntry physics{Physics.cells[0], Physics.cells[2], Physics.cells[6], Physics.cells[7],
+                         Physics.cells[13]};
+    Window window(startWith({Physics}, {physics}, {}));
+    EXPECT_TRUE(window.boxes.calls().empty());
+    EXPECT_EQ(favouritesShown(*window), QList<CourseListRow>{Physics});
+}
+
+// A timetable named on the command line is checked against the catalog before its rows are
+// placed: the vanished course is not placed, the changed professor is.
+TEST(StartupTimetable, CommandLineFileIsReconciledFirst) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plan.tvl"));
+    Window window({{path}, {MsgAnswer::Ok}, true, [path] {
+                       documentstest::writeCatalog(catalog::catalogPath(), {AlgorithmsNewProf});
+                       ASSERT_TRUE(courselistfile::save(path, {Algorithms, Physics}));
+                   }});
+    ASSERT_TRUE(window.started);
+    ASSERT_EQ(window.boxes.calls().size(), 1u);
+    EXPECT_EQ(window.boxes.calls()[0].title, documenttexts::TimetableDiffersTitle);
+    const auto& list = window->timetableState.timetableList;
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].cells[2], QStringLiteral("정교수"));
+    EXPECT_EQ(window->grdthis12->rows(), 1);
+    EXPECT_EQ(window->activeList(), frmDemo::TimetableTab);
+    EXPECT_FALSE(window->replayingTimetable);
+}
+
+} // namespace
