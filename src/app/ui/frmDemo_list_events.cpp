@@ -13,7 +13,8 @@
 
 // The course lists' own events that edit the timetable: the timetable list's double click
 // and Delete key, the right press that opens a list's menu, and the three list menus. Every
-// action is on the course shown in the detail panel.
+// action is on the course shown in the detail panel. Also where the editing menus are built
+// and the editing events of the lists, the timetable grid and the remove button connected.
 
 namespace {
 
