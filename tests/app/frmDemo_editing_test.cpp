@@ -3,6 +3,7 @@
 #include "app/ui/window_registry.h"
 #include "app_fixture.h"
 #include "common/colours.h"
+#include "common/status_texts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/ui/timemodal.h"
@@ -525,6 +526,28 @@ TEST(ListMenus, SameNameAndSameProfessorSearches) {
     w.MNUlist1_Click(8);
     EXPECT_EQ(w.Area->text(), QStringLiteral("그대로"));
     EXPECT_EQ(m.boxes.calls().size(), 3u);
+}
+
+TEST(ListMenus, ProfessorSearchWaitingForARunningSearchKeepsTheProfessorUntilItStarts) {
+    Window m;
+    frmDemo& w = *m.w;
+    apptest::writeInstalledCatalog({apptest::recordLoadedOn(QStringLiteral("2014-02-01"))});
+    w.grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
+    clickRow(w.grdThis, 1);
+    const QString ready = w.statusText();
+    w.Status(statustexts::SearchingStatus);
+    // Yes to stopping the running search; then the professor search finds nothing.
+    m.boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok);
+
+    w.MNUlist1_Click(8);
+    EXPECT_EQ(w.Area->text(), QStringLiteral("김교수"));
+    EXPECT_EQ(w.searchMode, search::SearchMode::Professor);
+
+    w.Status(ready);
+    ASSERT_TRUE(QTest::qWaitFor([&m] { return m.boxes.calls().size() == 3u; }, 2000));
+    EXPECT_EQ(m.boxes.calls()[2].text, QStringLiteral("[김교수]에 대한 결과가 존재하지 않습니다."));
+    EXPECT_EQ(w.Area->text(), QString());
+    EXPECT_EQ(w.searchMode, search::SearchMode::CourseName);
 }
 
 QPoint cellCentre(platform::vbalGrid* grid, int row, int column) {

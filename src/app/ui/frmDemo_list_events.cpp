@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+#include <memory>
 
 // The course lists' own events that edit the timetable: the timetable list's double click
 // and Delete key, the right press that opens a list's menu, and the three list menus. Every
@@ -48,6 +49,27 @@ QTimer* menuTimer(QObject* parent, const char* name) {
     timer->setInterval(MenuDelayMs);
     timer->setSingleShot(true);
     return timer;
+}
+
+// The search by professor leaves the name search and an empty box behind. A search waiting
+// for a running one to stop reads the box and the mode only when it starts, so they change
+// after that.
+void afterProfessorSearch(frmDemo& w) {
+    const auto reset = [&w] {
+        w.searchMode = search::SearchMode::CourseName;
+        w.Area->clear();
+    };
+    if (!w.Timer1->isActive()) {
+        reset();
+        return;
+    }
+    auto started = std::make_shared<QMetaObject::Connection>();
+    *started = QObject::connect(w.Timer1, &QTimer::timeout, &w, [&w, started, reset] {
+        if (w.Timer1->isActive())
+            return;
+        QObject::disconnect(*started);
+        reset();
+    });
 }
 
 } // namespace
@@ -185,8 +207,7 @@ void frmDemo::listMenuClick(CourseList list, int index) {
         Area->setText(Labelprof->text());
         searchMode = search::SearchMode::Professor;
         combo_Click();
-        searchMode = search::SearchMode::CourseName;
-        Area->clear();
+        afterProfessorSearch(*this);
         break;
     default:
         break;
