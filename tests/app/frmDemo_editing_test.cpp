@@ -505,19 +505,22 @@ TEST(ListMenus, SameNameAndSameProfessorSearches) {
                            courseRow(Middle, QStringLiteral("화1"), QStringLiteral("B"),
                                      QStringLiteral("3학점"), QString())});
     clickRow(w.grdThis, 1);
-    w.searchMode = search::SearchMode::Room;
-    // Without a catalog each search says so; the boxes are what counts here.
-    m.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+    // The items act on the course shown, from every list's menu. Without a catalog each
+    // search says so; the search box and the mode are what counts here.
+    for (auto click :
+         {&frmDemo::MNUlist1_Click, &frmDemo::MNUlist2_Click, &frmDemo::MNUlist3_Click}) {
+        m.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+        w.searchMode = search::SearchMode::Room;
+        (w.*click)(7);
+        EXPECT_EQ(w.Area->text(), QStringLiteral("과목 CSE"));
+        EXPECT_EQ(w.searchMode, search::SearchMode::CourseName);
 
-    w.MNUlist1_Click(7);
-    EXPECT_EQ(w.Area->text(), QStringLiteral("과목 CSE"));
-    EXPECT_EQ(w.searchMode, search::SearchMode::CourseName);
-
-    w.searchMode = search::SearchMode::Room;
-    w.MNUlist1_Click(8);
-    EXPECT_EQ(w.Area->text(), QString());
-    EXPECT_EQ(w.searchMode, search::SearchMode::CourseName);
-    EXPECT_EQ(m.boxes.calls().size(), 3u);
+        w.searchMode = search::SearchMode::Room;
+        (w.*click)(8);
+        EXPECT_EQ(w.Area->text(), QString());
+        EXPECT_EQ(w.searchMode, search::SearchMode::CourseName);
+    }
+    EXPECT_EQ(m.boxes.calls().size(), 7u);
 
     // A course without professor (shown as " ") searches nothing.
     clickRow(w.grdThis, 2);
@@ -525,7 +528,7 @@ TEST(ListMenus, SameNameAndSameProfessorSearches) {
     w.Area->setText(QStringLiteral("그대로"));
     w.MNUlist1_Click(8);
     EXPECT_EQ(w.Area->text(), QStringLiteral("그대로"));
-    EXPECT_EQ(m.boxes.calls().size(), 3u);
+    EXPECT_EQ(m.boxes.calls().size(), 7u);
 }
 
 TEST(ListMenus, ProfessorSearchWaitingForARunningSearchKeepsTheProfessorUntilItStarts) {
