@@ -50,6 +50,13 @@ TEST(ColumnSort, AHeaderClickSortsUpAndDownByTurns) {
     EXPECT_EQ(s.results().first(), QStringLiteral("0005-01"));
     clickHeader(w.grdThis, number);
     EXPECT_EQ(s.results().first(), QStringLiteral("0007-01"));
+    EXPECT_TRUE(w.grdThis->horizontalHeader()->isSortIndicatorShown());
+
+    // A new search fills the list in its own order, and the header says so.
+    s.search(QStringLiteral("'"));
+    ASSERT_TRUE(s.waitForRest());
+    EXPECT_EQ(s.results().first(), QStringLiteral("0001-01"));
+    EXPECT_FALSE(w.grdThis->horizontalHeader()->isSortIndicatorShown());
 }
 
 TEST(ColumnSort, TheOtherListsSwitchTheDetailButtons) {

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
@@ -144,6 +145,8 @@ void countForProgress(frmDemo& w, ResultFill* fill, const catalog::Catalog& db,
 void fillResults(frmDemo& w, const catalog::Catalog& db, search::SearchRows found,
                  SearchKind kind) {
     w.grdThis->clearRows();
+    // The rows come in the query's order, whatever the list was sorted by.
+    w.grdThis->horizontalHeader()->setSortIndicatorShown(false);
     w.setCursor(Qt::WaitCursor);
     w.vbBar1->setRange(0, 1);
     w.vbBar1->setValue(0);

@@ -47,6 +47,9 @@ smartlife::smartlife(frmDemo& main) : main_(main) {
     setWindowTitle(QStringLiteral("Tavelor - DIRAD OZAV!"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    QFont windowFont(QStringLiteral("Tahoma"));
+    windowFont.setPointSizeF(8.25);
+    setFont(windowFont);
 
     Check1 = box("Check1", QStringLiteral("월요일"));
     Check2 = box("Check2", QStringLiteral("화요일"));

@@ -56,6 +56,9 @@ timemodal::timemodal(frmDemo& main) : main_(main) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(tw(9510), tw(7785));
+    QFont windowFont(QStringLiteral("Tahoma"));
+    windowFont.setPointSizeF(8.25);
+    setFont(windowFont);
 
     Frame1 = new QGroupBox(QStringLiteral("시간대 검색 방법 안내"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -106,9 +109,6 @@ timemodal::timemodal(frmDemo& main) : main_(main) {
 void timemodal::setupGrid() {
     grdthis2->setSelectionKind(platform::vbalGrid::SelectionKind::Cells);
     grdthis2->horizontalHeader()->setSectionsClickable(false);
-    QFont gridFont(QStringLiteral("Tahoma"));
-    gridFont.setPointSizeF(8.25);
-    grdthis2->setFont(gridFont);
     QPalette colours = grdthis2->palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
