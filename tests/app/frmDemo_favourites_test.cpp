@@ -1,0 +1,601 @@
+#include "app/ui/frmDemo.h"
+#include "app/ui/window_registry.h"
+#include "app_fixture.h"
+#include "common/colours.h"
+#include "common/course_list_file.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "support/scripted_message_boxes.h"
+#include "support/scripted_screen_info.h"
+#include "support/scripted_system_clock.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgIcon;
+
+// One data folder in which the main window is started, closed and started again.
+class Session {
+public:
+    Session() { screen.setSize(QSize(1280, 1080), QSize(1280, 1040)); }
+    ~Session() { drop(); }
+
+    // Starts the window; without a catalog the first-run question is answered No.
+    frmDemo& start(bool catalogInstalled = false) {
+        if (!catalogInstalled)
+            boxes.expect(MsgAnswer::No);
+        windows = std::make_unique<WindowRegistry>();
+        w = std::make_unique<frmDemo>(*windows);
+        EXPECT_TRUE(w->Form_Load({}));
+        return *w;
+    }
+    // Closes the window as the student does and starts it again.
+    frmDemo& restart(bool catalogInstalled = false) {
+        w->close();
+        drop();
+        return start(catalogInstalled);
+    }
+    QString favouritesFile() const { return folder.file(QStringLiteral("Tavelor.fav")); }
+    size_t boxCount() const { return boxes.calls().size(); }
+    const testsupport::MessageBoxCall& lastBox() const { return boxes.calls().back(); }
+
+    apptest::DataFolderScope folder;
+    testsupport::ScriptedScreenInfo screen;
+    testsupport::ScriptedSystemClock clock;
+    testsupport::ScriptedMessageBoxes boxes;
+    std::unique_ptr<WindowRegistry> windows;
+    std::unique_ptr<frmDemo> w;
+
+private:
+    void drop() {
+        w.reset();
+        windows.reset();
+    }
+};
+
+CourseListRow courseRow(const QString& number, const QString& time = QStringLiteral("화5-2"),
+                        const QString& rooms = QStringLiteral("A101")) {
+    CourseListRow row;
+    row.cells = {number,
+                 QStringLiteral("자료구조"),
+                 QStringLiteral("김교수"),
+                 QStringLiteral("2"),
+                 QStringLiteral("전공"),
+                 QStringLiteral("3학점"),
+                 time,
+                 rooms,
+                 QStringLiteral("전공기초 (컴퓨터공학과)"),
+                 QStringLiteral("40"),
+                 QStringLiteral("12"),
+                 QStringLiteral("0"),
+                 QStringLiteral("일반"),
+                 QStringLiteral("영어강의")};
+    row.data = {0x00FF8080, 40, 1, 20141};
+    return row;
+}
+
+CourseListRow favouriteRow(const QString& number, const QString& time = QStringLiteral("화5-2"),
+                           const QString& rooms = QStringLiteral("A101")) {
+    CourseListRow row = courseRow(number, time, rooms);
+    row.data = {0, 40, 1101, 20141};
+    return row;
+}
+
+void click(platform::vbalGrid* list, int row) {
+    list->setFocus();
+    const QRect cell = list->visualRect(list->model()->index(row - 1, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Shows the course as a search result, selected with a click.
+void showResult(frmDemo& w, const CourseListRow& row) {
+    w.setActiveList(frmDemo::SearchResultTab);
+    w.grdThis->clearRows();
+    w.grdThis->appendRows({row});
+    click(w.grdThis, 1);
+}
+
+// Fills the favourites list and selects one with a click.
+void selectFavourite(frmDemo& w, const QList<CourseListRow>& rows, int row = 1) {
+    w.setActiveList(frmDemo::FavouritesTab);
+    w.grdthisi->clearRows();
+    w.grdthisi->appendRows(rows);
+    click(w.grdthisi, row);
+}
+
+QStringList favouriteNumbers(const frmDemo& w) {
+    QStringList numbers;
+    for (int row = 1; row <= w.grdthisi->rows(); ++row)
+        numbers << w.grdthisi->cellText(row, 1);
+    return numbers;
+}
+
+QList<int> visiblePreviewBlocks(const frmDemo& w) {
+    QList<int> shown;
+    for (int i = frmDemo::FirstPreviewBlock; i < frmDemo::BlockCount; ++i) {
+        if (w.timecommand1.at(i)->isVisibleTo(&w))
+            shown << i;
+    }
+    return shown;
+}
+
+// ---- Adding ------------------------------------------------------------------------------
+
+TEST(AddingAFavourite, KeepsTheShownCourseWithTheCatalogSemester) {
+    Session s;
+    frmDemo& w = s.start();
+    w.catalogYear = QStringLiteral("2014");
+    w.catalogTerm = QStringLiteral("2");
+    const CourseListRow first = courseRow(QStringLiteral("CSE2010-01"));
+    showResult(w, first);
+    ASSERT_TRUE(w.ButtonPlus7->isVisibleTo(&w));
+    EXPECT_EQ(w.ButtonPlus7->toolTip(), QStringLiteral("이 강의를 관심 강의 목록에 추가합니다."));
+
+    w.ButtonPlus7->click();
+
+    ASSERT_EQ(w.grdthisi->rows(), 1);
+    const std::optional<CourseListRow> kept = w.grdthisi->courseListRow(1);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->cells, first.cells);
+    EXPECT_EQ(kept->data, (std::array<qint32, 4>{0x00FF8080, 40, 1101, 20142}));
+    EXPECT_EQ(w.grdthisi->cellLook(1, 1).alignment, Qt::AlignCenter);
+    EXPECT_EQ(w.grdthisi->cellLook(1, 2).alignment, Qt::Alignment());
+    EXPECT_EQ(w.grdthisi->cellLook(1, 14).alignment, Qt::AlignCenter);
+    // Nothing else changes: the tab, the selection, the preview, the file.
+    EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
+    EXPECT_EQ(w.grdthisi->selectedRow(), 0);
+    EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+    EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
+
+    w.catalogTerm = QStringLiteral("5");
+    showResult(w, courseRow(QStringLiteral("MAT1010-02")));
+    w.ButtonPlus7->click();
+    ASSERT_EQ(w.grdthisi->rows(), 2);
+    EXPECT_EQ(w.grdthisi->cellData(2, 4), 20145);
+    EXPECT_EQ(s.boxCount(), 1u); // the first-run question only
+}
+
+TEST(AddingAFavourite, ACourseKeptAlreadyIsRefused) {
+    Session s;
+    frmDemo& w = s.start();
+    showResult(w, courseRow(QStringLiteral("CSE2010-01")));
+    w.ButtonPlus7->click();
+    // The same number with other texts is the same course.
+    CourseListRow again = courseRow(QStringLiteral("CSE2010-01"), QStringLiteral("목1,2"));
+    again.cells[1] = QStringLiteral("자료구조 (재수강)");
+    showResult(w, again);
+    s.boxes.expect(MsgAnswer::Ok);
+
+    w.ButtonPlus7->click();
+
+    EXPECT_EQ(favouriteNumbers(w), QStringList{QStringLiteral("CSE2010-01")});
+    EXPECT_EQ(w.grdthisi->cellText(1, 7), QStringLiteral("화5-2"));
+    ASSERT_EQ(s.boxCount(), 2u);
+    EXPECT_EQ(s.lastBox().text, QStringLiteral("이 강의는 이미 관심 과목에 등록되어 있습니다."));
+    EXPECT_EQ(s.lastBox().title, QStringLiteral("중복 입력 불가"));
+    EXPECT_EQ(s.lastBox().icon, MsgIcon::Exclamation);
+}
+
+TEST(AddingAFavourite, FromTheTimetableListKeepsTheBlockColour) {
+    Session s;
+    frmDemo& w = s.start();
+    w.setActiveList(frmDemo::TimetableTab);
+    CourseListRow entry = courseRow(QStringLiteral("MAT1010-02"), QStringLiteral("월1,2"));
+    entry.data = {0x00ABCDEF, 30, 1101, 20141};
+    w.grdthis12->appendRows({entry});
+    click(w.grdthis12, 1);
+    ASSERT_EQ(w.labelnum->text(), QStringLiteral("MAT1010-02"));
+
+    w.ButtonPlus7_Click();
+
+    ASSERT_EQ(w.grdthisi->rows(), 1);
+    EXPECT_EQ(w.grdthisi->cellData(1, 1), 0x00ABCDEF);
+    EXPECT_EQ(w.grdthisi->cellData(1, 2), 30);
+    EXPECT_EQ(w.grdthisi->cellText(1, 7), QStringLiteral("월1,2"));
+}
+
+TEST(AddingAFavourite, WithoutACourseShownIsRefused) {
+    Session s;
+    frmDemo& w = s.start();
+    s.boxes.expect(MsgAnswer::Ok);
+    w.ButtonPlus7_Click();
+    EXPECT_EQ(w.grdthisi->rows(), 0);
+    ASSERT_EQ(s.boxCount(), 2u);
+    EXPECT_EQ(s.lastBox().text, QStringLiteral("강의가 선택되지 않았습니다!"));
+    EXPECT_EQ(s.lastBox().title, QStringLiteral("입력 오류"));
+}
+
+// ---- Selecting ---------------------------------------------------------------------------
+
+TEST(SelectingAFavourite, ShowsItWithTheFavouritesButtonsAndPreviewsIt) {
+    Session s;
+    frmDemo& w = s.start();
+    CourseListRow row = favouriteRow(QStringLiteral("CSE2010-01"), QStringLiteral("월1,2 월3"),
+                                     QStringLiteral("A101"));
+    row.cells[2] = QString(); // a Null professor
+    selectFavourite(w, {favouriteRow(QStringLiteral("MAT1010-02")), row}, 2);
+
+    EXPECT_EQ(w.labelnum->text(), QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(w.Labelprof->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.grdthisi->cellText(2, 3), QStringLiteral(" "));
+    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("월1,2,3"));
+    EXPECT_EQ(w.Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
+    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("전공기초"));
+    EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
+    EXPECT_EQ(w.ButtonPlus8->toolTip(), QStringLiteral("이 강의를 관심 강의 목록에서 제외합니다."));
+    EXPECT_FALSE(w.ButtonPlus7->isVisibleTo(&w));
+    EXPECT_TRUE(w.command2->isVisibleTo(&w));
+    EXPECT_FALSE(w.command3->isVisibleTo(&w));
+    EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+    EXPECT_EQ(w.timecommand1.at(66)->geometry(), QRect(76, 59, 97, 114));
+    EXPECT_TRUE(w.grdthisi->redraw());
+    ASSERT_TRUE(w.selectedCourse);
+    EXPECT_EQ(w.selectedCourse->source, preview::CourseList::Favourites);
+    EXPECT_EQ(w.selectedCourse->row.cells[0], QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(s.boxCount(), 1u);
+}
+
+struct Block {
+    int left;
+    int top;
+    int height;
+    const char* room;
+};
+
+struct GeometryCase {
+    const char* label;
+    const char* time;
+    const char* rooms;
+    QList<Block> blocks;
+    const char* roomsShown;
+};
+
+void PrintTo(const GeometryCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class FavouritePreview : public ::testing::TestWithParam<GeometryCase> {};
+
+TEST_P(FavouritePreview, DrawsTheBlocksOverTheTimetable) {
+    const GeometryCase& c = GetParam();
+    Session s;
+    frmDemo& w = s.start();
+
+    selectFavourite(w, {favouriteRow(QStringLiteral("CSE2010-01"), QString::fromUtf8(c.time),
+                                     QString::fromUtf8(c.rooms))});
+
+    QList<int> expected;
+    for (int i = 0; i < c.blocks.size(); ++i)
+        expected << frmDemo::FirstPreviewBlock + i;
+    ASSERT_EQ(visiblePreviewBlocks(w), expected);
+    for (int i = 0; i < c.blocks.size(); ++i) {
+        SCOPED_TRACE(i);
+        const platform::ButtonPlus* block = w.timecommand1.at(frmDemo::FirstPreviewBlock + i);
+        EXPECT_EQ(block->geometry(),
+                  QRect(c.blocks[i].left, c.blocks[i].top, 97, c.blocks[i].height));
+        EXPECT_EQ(block->caption(),
+                  QStringLiteral("자료구조\r") + QString::fromUtf8(c.blocks[i].room));
+        EXPECT_EQ(block->toolTip(), QStringLiteral("CSE2010-01  "));
+        EXPECT_EQ(block->faceColor(), IdleBlockColour);
+    }
+    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock + int(c.blocks.size()));
+    EXPECT_EQ(w.Labelwhere->text(), QString::fromUtf8(c.roomsShown));
+    EXPECT_TRUE(w.grdthisi->redraw());
+    EXPECT_EQ(s.boxCount(), 1u); // no message, not even for more than three runs of a day
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneThreeAndSixDayGroups, FavouritePreview,
+    ::testing::Values(
+        GeometryCase{"one", "월5-2", "공학관 301", {{76, 211, 76, "공학관 301"}}, "공학관 301"},
+        GeometryCase{"one, three runs",
+                     "목1,3,5",
+                     "R",
+                     {{367, 59, 38, "R"}, {367, 135, 38, "R"}, {367, 211, 38, "R"}},
+                     "R"},
+        GeometryCase{
+            "one after merging", "월1 월3", "A,A", {{76, 59, 38, "A"}, {76, 135, 38, "A"}}, "A,A"},
+        GeometryCase{"three",
+                     "월1,2 수3,4 금5",
+                     "A,B,C",
+                     {{76, 59, 76, "A"}, {270, 135, 76, "B"}, {464, 211, 38, "C"}},
+                     "A,B,C"},
+        // The rooms run out at the third block: the second is captioned anew.
+        GeometryCase{"three, two rooms",
+                     "월1 수2 금3",
+                     "A,B",
+                     {{76, 59, 38, "A"}, {270, 97, 38, "A"}, {464, 135, 38, "B"}},
+                     "A,A,B,B"},
+        // Six DayGroups are drawn as one, in the column of the first day, from the number
+        // at the start of each part between the commas: periods 1, 2, 4, 6, 8, 10 and 12.
+        GeometryCase{"six",
+                     "월1,2 화3,4 수5,6 목7,8 금9,10 토11,12",
+                     "R",
+                     {{76, 59, 76, "R"},
+                      {76, 173, 38, "R"},
+                      {76, 249, 38, "R"},
+                      {76, 325, 38, "R"},
+                      {76, 401, 38, "R"},
+                      {76, 477, 38, "R"}},
+                     "R"}));
+
+TEST(SelectingAFavourite, ATakenCellOfTheFirstFiveDayGroupsGreysThePreview) {
+    const QString six = QStringLiteral("월1,2 화3,4 수5,6 목7,8 금9,10 토11,12");
+    const struct {
+        const char* time;
+        int row;
+        int column;
+        quint32 colour;
+    } cases[] = {
+        {"월1,2 수3,4 금5", 12, 6, ClashPreviewColour}, // Friday period 5
+        {"월1,2 수3,4 금5", 13, 6, IdleBlockColour},
+        {"월5-2", 14, 2, ClashPreviewColour},
+        {"월5-2", 15, 2, IdleBlockColour},
+        {nullptr, 19, 6, ClashPreviewColour}, // six DayGroups: Friday period 9
+        {nullptr, 23, 7, IdleBlockColour},    // the sixth is not tested
+    };
+    Session s;
+    frmDemo& w = s.start();
+    for (const auto& c : cases) {
+        const QString time = c.time ? QString::fromUtf8(c.time) : six;
+        SCOPED_TRACE(testing::Message() << time.toStdString() << " " << c.row << "," << c.column);
+        w.grdthis2->setCellText(c.row, c.column, QStringLiteral("MAT1010-02 "));
+        selectFavourite(w, {favouriteRow(QStringLiteral("CSE2010-01"), time)});
+        const QList<int> shown = visiblePreviewBlocks(w);
+        ASSERT_FALSE(shown.isEmpty());
+        for (int index : shown)
+            EXPECT_EQ(w.timecommand1.at(index)->faceColor(), c.colour) << index;
+        w.grdthis2->setCellText(c.row, c.column, QString());
+    }
+}
+
+TEST(SelectingAFavourite, APreviewThatCannotBeDrawnWarnsAndLeavesNoBlock) {
+    for (const char* time : {"월1,2,", "월13-2", "월1 화2 수x-2", "월 화"}) {
+        SCOPED_TRACE(time);
+        Session s;
+        frmDemo& w = s.start();
+        selectFavourite(w, {favouriteRow(QStringLiteral("MAT1010-02"), QStringLiteral("금1,2")),
+                            favouriteRow(QStringLiteral("CSE2010-01"), QString::fromUtf8(time))});
+        ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+        s.boxes.expect(MsgAnswer::Ok);
+
+        click(w.grdthisi, 2);
+
+        EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
+        EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+        EXPECT_TRUE(w.grdthisi->redraw());
+        ASSERT_EQ(s.boxCount(), 2u);
+        EXPECT_EQ(s.lastBox().title, QStringLiteral("스크롤 속도가 너무 빠릅니다!"));
+        EXPECT_EQ(s.lastBox().text,
+                  QStringLiteral("검색된 강의 리스트에서 과목을 다시 선택하여 주십시오.\r\n현재 "
+                                 "화면에 잘못된 영역 표시가 나타날 수 있습니다.\r\n\r\n무시하시고 "
+                                 "다시 강좌를 선택하여 주십시오."));
+        EXPECT_EQ(s.lastBox().icon, MsgIcon::Exclamation);
+        // The favourite stays shown and can be added or removed.
+        EXPECT_EQ(w.labelnum->text(), QStringLiteral("CSE2010-01"));
+        EXPECT_TRUE(w.command2->isVisibleTo(&w));
+        EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
+    }
+}
+
+TEST(SelectingAFavourite, TimesWithoutAPreviewShowTheirMessageAndPaintTheListAgain) {
+    const struct {
+        const char* time;
+        const char* name;
+        const char* title; // empty: no message
+    } cases[] = {
+        {"null", "자료구조", ""},        {"미정", "자료구조", "Tavelor"},
+        {"월", "자료구조", "입력 불가"}, {"1,2", "자료구조", "입력 불가"},
+        {"", "글쓰기(사이버강의)", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time);
+        Session s;
+        frmDemo& w = s.start();
+        const bool message = *c.title != '\0';
+        if (message)
+            s.boxes.expect(MsgAnswer::Ok);
+        CourseListRow row = favouriteRow(QStringLiteral("CSE2010-01"), QString::fromUtf8(c.time));
+        row.cells[1] = QString::fromUtf8(c.name);
+
+        selectFavourite(w, {row});
+
+        EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
+        EXPECT_EQ(w.Labeltimex->text(), QString::fromUtf8(c.time));
+        EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
+        EXPECT_TRUE(w.command2->isVisibleTo(&w));
+        EXPECT_TRUE(w.grdthisi->redraw());
+        ASSERT_EQ(s.boxCount(), message ? 2u : 1u);
+        if (message)
+            EXPECT_EQ(s.lastBox().title, QString::fromUtf8(c.title));
+    }
+}
+
+TEST(SelectingAFavourite, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
+    Session s;
+    frmDemo& w = s.start();
+    w.Combo1->setEditText(QStringLiteral("교양"));
+    selectFavourite(w, {favouriteRow(QStringLiteral("99.999003"), QStringLiteral("수3,4"))});
+    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("교양"));
+    EXPECT_EQ(w.labelbigo2->text(), QString());
+    EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+}
+
+// ---- Removing ----------------------------------------------------------------------------
+
+TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
+    Session s;
+    const QList<CourseListRow> kept = {
+        favouriteRow(QStringLiteral("A-1")), favouriteRow(QStringLiteral("B-2")),
+        favouriteRow(QStringLiteral("C-3"), QStringLiteral("월1,2 월3"), QStringLiteral("X,Y"))};
+    ASSERT_TRUE(courselistfile::save(s.favouritesFile(), kept));
+    frmDemo& w = s.start();
+    ASSERT_EQ(favouriteNumbers(w), QStringList({"A-1", "B-2", "C-3"}));
+    click(w.grdthisi, 2);
+    ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+
+    w.ButtonPlus8->click();
+
+    EXPECT_EQ(favouriteNumbers(w), QStringList({"A-1", "C-3"}));
+    EXPECT_EQ(w.grdthisi->selectedRow(), 2);
+    EXPECT_EQ(w.labelnum->text(), QStringLiteral("C-3"));
+    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("월1,2 월3"));
+    EXPECT_EQ(w.Labelwhere->text(), QStringLiteral("X,Y"));
+    EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
+    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+    EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
+    ASSERT_TRUE(w.selectedCourse);
+    EXPECT_EQ(w.selectedCourse->row.cells[0], QStringLiteral("C-3"));
+    // The file follows at closing.
+    EXPECT_EQ(courselistfile::load(s.favouritesFile())->size(), 3);
+    EXPECT_EQ(s.boxCount(), 1u);
+
+    frmDemo& again = s.restart();
+    EXPECT_EQ(again.activeList(), frmDemo::FavouritesTab);
+    EXPECT_EQ(favouriteNumbers(again), QStringList({"A-1", "C-3"}));
+    EXPECT_EQ(again.grdthisi->courseListRow(2)->cells, kept[2].cells);
+}
+
+TEST(RemovingAFavourite, TheLastRowGoneShowsTheRowAboveIt) {
+    Session s;
+    frmDemo& w = s.start();
+    selectFavourite(w, {favouriteRow(QStringLiteral("A-1")), favouriteRow(QStringLiteral("B-2"))},
+                    2);
+    w.ButtonPlus8_Click();
+    EXPECT_EQ(favouriteNumbers(w), QStringList{"A-1"});
+    EXPECT_EQ(w.grdthisi->selectedRow(), 1);
+    EXPECT_EQ(w.labelnum->text(), QStringLiteral("A-1"));
+}
+
+TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
+    Session s;
+    ASSERT_TRUE(courselistfile::save(s.favouritesFile(), {favouriteRow(QStringLiteral("A-1"))}));
+    frmDemo& w = s.start();
+    click(w.grdthisi, 1);
+    ASSERT_EQ(w.labelnum->text(), QStringLiteral("A-1"));
+
+    w.ButtonPlus8->click();
+
+    EXPECT_EQ(w.grdthisi->rows(), 0);
+    EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
+    EXPECT_EQ(w.labelnum->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.labelbigo2->text(), QString());
+    EXPECT_FALSE(w.selectedCourse);
+    EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
+    EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
+    EXPECT_EQ(s.boxCount(), 1u);
+
+    // The button stays; a second click has no course to remove.
+    s.boxes.expect(MsgAnswer::Ok);
+    w.ButtonPlus8->click();
+    ASSERT_EQ(s.boxCount(), 2u);
+    EXPECT_EQ(s.lastBox().text, QStringLiteral("강의가 선택되지 않았습니다!"));
+    EXPECT_EQ(s.lastBox().title, QStringLiteral("입력 오류"));
+
+    frmDemo& again = s.restart();
+    EXPECT_EQ(again.grdthisi->rows(), 0);
+    EXPECT_EQ(again.activeList(), frmDemo::SearchResultTab);
+    EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
+}
+
+TEST(RemovingAFavourite, AListFilledInThisRunEmptiesWithoutAFile) {
+    Session s;
+    frmDemo& w = s.start();
+    showResult(w, courseRow(QStringLiteral("CSE2010-01")));
+    w.ButtonPlus7->click();
+    w.setActiveList(frmDemo::FavouritesTab);
+    click(w.grdthisi, 1);
+    w.ButtonPlus8->click();
+    EXPECT_EQ(w.grdthisi->rows(), 0);
+    EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
+    EXPECT_EQ(s.boxCount(), 1u);
+}
+
+TEST(RemovingAFavourite, WhenTheFileCannotBeClearedItSaysSo) {
+    Session s;
+    frmDemo& w = s.start();
+    ASSERT_TRUE(QDir().mkpath(QDir(s.favouritesFile()).filePath(QStringLiteral("inside"))));
+    selectFavourite(w, {favouriteRow(QStringLiteral("A-1"))});
+    s.boxes.expect(MsgAnswer::Ok);
+    w.ButtonPlus8->click();
+    EXPECT_EQ(w.grdthisi->rows(), 0);
+    EXPECT_EQ(w.labelnum->text(), QStringLiteral(" "));
+    ASSERT_EQ(s.boxCount(), 2u);
+    EXPECT_EQ(s.lastBox().title, QStringLiteral("파일 오류"));
+    EXPECT_EQ(s.lastBox().icon, MsgIcon::Exclamation);
+}
+
+// ---- Between runs ------------------------------------------------------------------------
+
+TEST(FavouritesBetweenRuns, AddedFavouritesComeBackAfterARestart) {
+    Session s;
+    frmDemo& w = s.start();
+    const CourseListRow first = courseRow(QStringLiteral("CSE2010-01"));
+    const CourseListRow second = courseRow(QStringLiteral("MAT1010-02"), QStringLiteral("월1,3"));
+    for (const CourseListRow& row : {first, second}) {
+        showResult(w, row);
+        w.ButtonPlus7->click();
+    }
+
+    frmDemo& again = s.restart();
+
+    EXPECT_EQ(again.activeList(), frmDemo::FavouritesTab);
+    ASSERT_EQ(favouriteNumbers(again), QStringList({"CSE2010-01", "MAT1010-02"}));
+    EXPECT_EQ(again.grdthisi->courseListRow(2)->cells, second.cells);
+    EXPECT_EQ(again.grdthisi->cellData(2, 3), 1101);
+    click(again.grdthisi, 2);
+    EXPECT_EQ(visiblePreviewBlocks(again), QList<int>({66, 67}));
+}
+
+TEST(FavouritesBetweenRuns, AFavouriteGoesOnTheTimetableThroughTheAdd) {
+    Session s;
+    frmDemo& w = s.start();
+    selectFavourite(w, {favouriteRow(QStringLiteral("CSE2010-01"), QStringLiteral("월1,2 수3,4"))});
+
+    w.command2->click();
+
+    ASSERT_EQ(w.grdthis12->rows(), 1);
+    EXPECT_EQ(w.grdthis12->cellText(1, 1), QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(w.grdthis2->cellText(3, 2), QStringLiteral("CSE2010-01 "));
+    EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
+    // The favourite stays a favourite.
+    EXPECT_EQ(favouriteNumbers(w), QStringList{"CSE2010-01"});
+    EXPECT_EQ(w.grdthisi->cellText(1, 7), QStringLiteral("월1,2 수3,4"));
+    EXPECT_EQ(s.boxCount(), 1u);
+}
+
+TEST(FavouritesBetweenRuns, FavouritesOfAnotherSemesterMayBeClearedAtStartUp) {
+    for (MsgAnswer answer : {MsgAnswer::Cancel, MsgAnswer::Ok}) {
+        SCOPED_TRACE(answer == MsgAnswer::Ok ? "cleared" : "kept");
+        Session s;
+        apptest::writeInstalledCatalog({apptest::recordLoadedOn("2014-02-20 오전 9:00:00")});
+        CourseListRow old = favouriteRow(QStringLiteral("CSE2010-01"));
+        old.data[CourseListRow::SemesterStampData] = 20132;
+        ASSERT_TRUE(courselistfile::save(s.favouritesFile(), {old}));
+        s.boxes.expect(answer);
+
+        frmDemo& w = s.start(true);
+
+        ASSERT_EQ(s.boxCount(), 1u);
+        EXPECT_EQ(s.lastBox().text, QStringLiteral("현재 수강편람의 학기와 관심 강의의 학기가 "
+                                                   "다릅니다. 관심 강의를 초기화하시겠습니까?"));
+        const bool cleared = answer == MsgAnswer::Ok;
+        EXPECT_EQ(w.grdthisi->rows(), cleared ? 0 : 1);
+        EXPECT_EQ(QFileInfo::exists(s.favouritesFile()), !cleared);
+
+        // A favourite kept now carries the installed catalog's semester.
+        showResult(w, courseRow(QStringLiteral("MAT1010-02")));
+        w.ButtonPlus7->click();
+        EXPECT_EQ(w.grdthisi->cellData(w.grdthisi->rows(), 4), 20141);
+    }
+}
+
+} // namespace
