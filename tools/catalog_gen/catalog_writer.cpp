@@ -39,6 +39,9 @@ void writeCatalog(const QString& path, const std::vector<CourseRecord>& sourceRo
             insertLoad.bind({load.log, load.logtime});
             insertLoad.step();
         }
+        // Every course search ends in " order by num"; with this index the first rows come
+        // back without sorting the whole table first.
+        db->execute(QStringLiteral("CREATE INDEX sugang_num ON sugang (Num)"));
         db->execute(QStringLiteral("COMMIT"));
     }
     std::error_code error;
