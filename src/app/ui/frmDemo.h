@@ -2,8 +2,10 @@
 
 #include "app/main_geometry.h"
 #include "app/screen_layout.h"
+#include "catalog/catalog_stamp.h"
 #include "catalog/query.h"
 #include "common/block_palette.h"
+#include "documents/timetable_file.h"
 #include "preview/preview_surface.h"
 #include "preview/room_assignment.h"
 #include "preview/selected_course.h"
@@ -18,6 +20,7 @@
 #include <optional>
 
 class ListTabs;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -202,6 +205,25 @@ public:
     // The catalog status window, loaded afresh and shown modally.
     void showCatalogStatus();
 
+    // ---- File menu and closing (frmDemo_file.cpp, frmDemo_catalog_sync.cpp, -------------
+    // frmDemo_exit.cpp)
+    // File menu item `index`, 0 to 14; the separators and any other number do nothing.
+    void mnufile_Click(int index);
+    // The save command (item 2): only a save that happened clears TimetableModified.
+    documents::SaveResult saveTimetable();
+    // The save question of New and Open ("새 시간표 확인") and of closing ("종료 확인"),
+    // asked for a changed timetable; true to go on.
+    bool AskSaveChangedTimetable(const QString& title);
+    // Empties the timetable, the search results and the detail panel.
+    void ResetTimetable();
+    // Checks the rows of a timetable file against the installed catalog, then places them,
+    // with ReplayingTimetable set meanwhile; the timetable tab is shown afterwards.
+    void ReplayTimetableList(QList<CourseListRow> rows);
+    // Checks the favourites against the installed catalog, once at start-up.
+    void SyncFavouritesWithCatalog();
+    // While a close waits for a stopped search: closes once the status is at rest.
+    void Timer4_Timer();
+
     // ---- Area box (frmDemo_startup_hooks.cpp, frmDemo_catalog.cpp) ---------------------
     // Fills the area box with the areas of the caption's track and the favourite areas.
     void comboitem();
@@ -372,6 +394,10 @@ public:
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
     QTimer* Timer3 = nullptr;
+    // File menu and closing.
+    std::array<QAction*, 15> mnufile{}; // the File menu's items, separators included
+    QTimer* Timer4 = nullptr;           // closes the window once a stopped search has ended
+    bool unloadApproved = false;        // UnloadApproved: Timer4's close goes straight through
 
 signals:
     // Every new status text, in order.
@@ -379,6 +405,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Building the controls (frmDemo_controls.cpp).
@@ -407,7 +434,15 @@ private:
     bool newerVersionEndsProgram();
     void runCatalogWizard();
     void loadFavouritesFile(const QString& path);
-    void SyncFavouritesWithCatalog();
+
+    // File menu and closing (frmDemo_file.cpp, frmDemo_catalog_sync.cpp, frmDemo_exit.cpp).
+    void createFileCommands();
+    void createExitTimer();
+    void openTimetable();
+    // CatalogYear and CatalogTerm from the catalog a reconciliation read.
+    void applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stamp);
+    void saveFavouritesOnExit();
+    void saveWindowPlacement();
 
     // Search (frmDemo_search_events.cpp): the search controls and their events.
     void createSearch();
@@ -438,7 +473,7 @@ private:
     void showCounters();
     // The course blocks, the day cells and the counters, without the timetable list.
     void showPlacedCourses();
-    // The timetable file named on the command line, loaded and replayed.
+    // The timetable file named on the command line, loaded, checked and replayed.
     void replayTimetableFile(const QString& path);
     // The user-block dialog, loaded afresh and shown modally.
     void userdefineShow();
