@@ -7,6 +7,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/ui/timemodal.h"
+#include "support/course_rows.h"
 #include "support/scripted_colour_dialog.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_screen_info.h"
@@ -57,23 +58,12 @@ public:
 CourseListRow courseRow(const QString& number, const QString& time, const QString& rooms,
                         const QString& credits = QStringLiteral("3학점"),
                         const QString& professor = QStringLiteral("김교수")) {
-    CourseListRow row;
-    row.cells = {number,
-                 QStringLiteral("과목 ") + number.left(3),
-                 professor,
-                 QStringLiteral("2"),
-                 QStringLiteral("전공"),
-                 credits,
-                 time,
-                 rooms,
-                 QStringLiteral("전공기초 (컴퓨터공학과)"),
-                 QStringLiteral("40"),
-                 QStringLiteral("12"),
-                 QStringLiteral("0"),
-                 QStringLiteral("일반"),
-                 QStringLiteral("영어강의")};
-    row.data = {0x00FF8080, 40, 1, 20141};
-    return row;
+    return testsupport::courseListRow({.number = number,
+                                       .name = QStringLiteral("과목 ") + number.left(3),
+                                       .professor = professor,
+                                       .credits = credits,
+                                       .time = time,
+                                       .rooms = rooms});
 }
 
 void clickRow(platform::vbalGrid* list, int row) {

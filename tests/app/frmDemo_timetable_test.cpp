@@ -4,6 +4,7 @@
 #include "common/course_list_file.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "support/course_rows.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_screen_info.h"
 #include "support/scripted_system_clock.h"
@@ -57,23 +58,11 @@ public:
 
 CourseListRow courseRow(const QString& time, const QString& rooms, const QString& number = Number,
                         const QString& name = QStringLiteral("자료구조")) {
-    CourseListRow row;
-    row.cells = {number,
-                 name,
-                 QStringLiteral("김교수"),
-                 QStringLiteral("2"),
-                 QStringLiteral("전공"),
-                 QStringLiteral("3학점"),
-                 time,
-                 rooms,
-                 QStringLiteral("전공기초 (컴퓨터공학과)"),
-                 QStringLiteral("40"),
-                 QStringLiteral("12"),
-                 QStringLiteral("0"),
-                 QStringLiteral("일반"),
-                 QStringLiteral("영어강의")};
-    row.data = {0x00FF8080, 40, 1, 20132};
-    return row;
+    return testsupport::courseListRow({.number = number,
+                                       .name = name,
+                                       .time = time,
+                                       .rooms = rooms,
+                                       .data = {0x00FF8080, 40, 1, 20132}});
 }
 
 CourseListRow userBlockRow(const QString& code, const QString& time) {

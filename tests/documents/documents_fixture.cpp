@@ -5,6 +5,7 @@
 #include "catalog/statement.h"
 #include "common/course_record.h"
 #include "common/data_folder.h"
+#include "support/course_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,23 +16,15 @@ namespace documentstest {
 CourseListRow listRow(const QString& number, const QString& name, const QString& prof,
                       const QString& time, const QString& rooms, const QString& remark,
                       qint32 stamp, qint32 colour) {
-    CourseListRow row;
-    row.cells = {number,
-                 name,
-                 prof,
-                 QStringLiteral("2"),
-                 QStringLiteral("전공"),
-                 QStringLiteral("3학점"),
-                 time,
-                 rooms,
-                 QStringLiteral("전공기초 (컴퓨터공학과)"),
-                 QStringLiteral("40"),
-                 QStringLiteral("38"),
-                 QStringLiteral("0"),
-                 QStringLiteral("일반"),
-                 remark};
-    row.data = {colour, 40, 1101, stamp};
-    return row;
+    return testsupport::courseListRow({.number = number,
+                                       .name = name,
+                                       .professor = prof,
+                                       .time = time,
+                                       .rooms = rooms,
+                                       .notes = {QStringLiteral("40"), QStringLiteral("38"),
+                                                 QStringLiteral("0"), QStringLiteral("일반")},
+                                       .remark = remark,
+                                       .data = {colour, 40, 1101, stamp}});
 }
 
 void writeCatalog(const QString& path, const QList<CatalogEntry>& courses,

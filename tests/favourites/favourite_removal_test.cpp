@@ -1,6 +1,7 @@
 #include "common/course_list_file.h"
 #include "favourites/favourite_removal.h"
 #include "favourites/forget_favourites_file.h"
+#include "support/course_rows.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
@@ -48,23 +49,11 @@ TEST(RowShownAfterRemoval, TheRowThatMovedUpElseTheNewLastRow) {
 }
 
 CourseListRow favourite(const QString& number, const QString& time) {
-    CourseListRow row;
-    row.cells = {number,
-                 QStringLiteral("자료구조"),
-                 QString(),
-                 QStringLiteral("2"),
-                 QStringLiteral("전공"),
-                 QStringLiteral("3학점"),
-                 time,
-                 QStringLiteral("A,B"),
-                 QStringLiteral("전공기초 (컴퓨터공학과)"),
-                 QStringLiteral("40"),
-                 QStringLiteral("12"),
-                 QStringLiteral("0"),
-                 QStringLiteral("일반"),
-                 QStringLiteral("영어강의")};
-    row.data = {0, 40, 1101, 20141};
-    return row;
+    return testsupport::courseListRow({.number = number,
+                                       .professor = QString(),
+                                       .time = time,
+                                       .rooms = QStringLiteral("A,B"),
+                                       .data = {0, 40, 1101, 20141}});
 }
 
 TEST(FavouriteShownAfterRemoval, ShowsTheTimeAsListedWithNothingToPreview) {

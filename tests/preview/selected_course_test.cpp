@@ -1,4 +1,5 @@
 #include "preview/selected_course.h"
+#include "support/course_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,23 +9,8 @@ namespace {
 
 CourseListRow rowOf(const QString& time, const QString& rooms, const QString& name = "자료구조",
                     const QString& number = "CSE2010-01") {
-    CourseListRow row;
-    row.cells = {number,
-                 name,
-                 QStringLiteral("김교수"),
-                 QStringLiteral("2"),
-                 QStringLiteral("전공"),
-                 QStringLiteral("3학점"),
-                 time,
-                 rooms,
-                 QStringLiteral("전공기초 (컴퓨터공학과)"),
-                 QString(),
-                 QString(),
-                 QString(),
-                 QString(),
-                 QStringLiteral("영어강의")};
-    row.data = {0x00FF8080, 40, 1, 20141};
-    return row;
+    return testsupport::courseListRow(
+        {.number = number, .name = name, .time = time, .rooms = rooms, .notes = {}});
 }
 
 TEST(SelectCourse, SearchResultFillsPanelAndNormalises) {

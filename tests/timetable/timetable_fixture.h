@@ -2,6 +2,7 @@
 
 #include "common/course_list_row.h"
 #include "preview/selected_course.h"
+#include "support/course_rows.h"
 #include "timetable/add_course.h"
 #include "timetable/timetable_state.h"
 
@@ -19,23 +20,14 @@ constexpr int CatalogStamp = 20141;
 inline CourseListRow courseRow(const QString& number, const QString& time, const QString& rooms,
                                const QString& name = QStringLiteral("자료구조"),
                                const QString& credits = QStringLiteral("3학점")) {
-    CourseListRow row;
-    row.cells = {number,
-                 name,
-                 QStringLiteral("김교수"),
-                 QStringLiteral("2"),
-                 QStringLiteral("전공"),
-                 credits,
-                 time,
-                 rooms,
-                 QStringLiteral("전공기초 (컴퓨터공학과)"),
-                 QString(),
-                 QString(),
-                 QString(),
-                 QString(),
-                 QStringLiteral("영어강의")};
-    row.data = {qint32(SearchRowColour), Jungwon, 1, FavouriteStamp};
-    return row;
+    return testsupport::courseListRow(
+        {.number = number,
+         .name = name,
+         .credits = credits,
+         .time = time,
+         .rooms = rooms,
+         .notes = {},
+         .data = {qint32(SearchRowColour), Jungwon, 1, FavouriteStamp}});
 }
 
 // The add of a row as its selection leaves the detail panel.
