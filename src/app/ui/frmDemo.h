@@ -6,6 +6,7 @@
 #include "catalog/query.h"
 #include "common/block_palette.h"
 #include "documents/timetable_file.h"
+#include "preview/preview_policy.h"
 #include "preview/preview_surface.h"
 #include "preview/room_assignment.h"
 #include "preview/selected_course.h"
@@ -460,6 +461,8 @@ private:
     // snapshot and the course's rooms.
     void showSelection(const preview::CourseSelection& selection, platform::vbalGrid* list,
                        int lRow);
+    // Previews a drawable selection on the timetable, as the list it came from previews.
+    void previewSelection(const preview::CourseSelection& selection, preview::PreviewCaller caller);
 
     // Timetable (frmDemo_timetable.cpp, frmDemo_blocks.cpp).
     void createTimetableControls();

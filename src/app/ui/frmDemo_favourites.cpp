@@ -104,15 +104,6 @@ void frmDemo::grdthisi_SelectionChange(int lRow, int /*lCol*/) {
         return;
     }
 
-    const auto occupancy = [this](int r, int column) { return grdthis2->cellText(r, column); };
-    const preview::PreviewRequest request{
-        selection.time.text,
-        selection.time.groupCount,
-        selection.panel.labelnum,
-        selection.panel.Labelname,
-        selection.panel.Labelwhere,
-        preview::ChoosePreviewColour(selection.time.text, selection.time.groupCount, occupancy),
-        preview::previewPolicy(selection.time.groupCount, preview::PreviewCaller::Favourites)};
-    preview::showPreview(request, roomAssignment, *this);
+    previewSelection(selection, preview::PreviewCaller::Favourites);
     grdthisi->setRedraw(true);
 }

@@ -52,16 +52,7 @@ void frmDemo::grdThis_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
         return;
     }
 
-    const auto occupancy = [this](int r, int column) { return grdthis2->cellText(r, column); };
-    const preview::PreviewRequest request{
-        selection.time.text,
-        selection.time.groupCount,
-        selection.panel.labelnum,
-        selection.panel.Labelname,
-        selection.panel.Labelwhere,
-        preview::ChoosePreviewColour(selection.time.text, selection.time.groupCount, occupancy),
-        preview::previewPolicy(selection.time.groupCount, preview::PreviewCaller::SearchResults)};
-    preview::showPreview(request, roomAssignment, *this);
+    previewSelection(selection, preview::PreviewCaller::SearchResults);
     grdThis->setRedraw(true);
 }
 
@@ -78,6 +69,20 @@ void frmDemo::grdthis12_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
     command2->hide();
     command3->show();
     showSelection(selection, grdthis12, lRow);
+}
+
+void frmDemo::previewSelection(const preview::CourseSelection& selection,
+                               preview::PreviewCaller caller) {
+    const auto occupancy = [this](int r, int column) { return grdthis2->cellText(r, column); };
+    const preview::PreviewRequest request{
+        selection.time.text,
+        selection.time.groupCount,
+        selection.panel.labelnum,
+        selection.panel.Labelname,
+        selection.panel.Labelwhere,
+        preview::ChoosePreviewColour(selection.time.text, selection.time.groupCount, occupancy),
+        preview::previewPolicy(selection.time.groupCount, caller)};
+    preview::showPreview(request, roomAssignment, *this);
 }
 
 void frmDemo::showSelection(const preview::CourseSelection& selection, platform::vbalGrid* list,
