@@ -4,22 +4,11 @@
 #include "catalog/catalog_schema.h"
 #include "catalog/connection.h"
 #include "catalog/statement.h"
-#include "common/data_folder.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace apptest {
-
-DataFolderScope::DataFolderScope() {
-    qputenv("APPDATA", appData_.path().toUtf8());
-    QDir().mkpath(datafolder::path());
-}
-
-QString DataFolderScope::file(const QString& name) const {
-    return datafolder::file(name);
-}
 
 void writeCatalog(const QString& path, const std::vector<LoadRecord>& records) {
     catalog::writeEmptyCatalog(path);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "support/data_folder_scope.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <ostream>
 
 inline void PrintTo(const QPoint& p, std::ostream* out) {
@@ -20,16 +21,7 @@ inline void PrintTo(const QRect& r, std::ostream* out) {
 
 namespace apptest {
 
-// A data folder of its own for one test: APPDATA points into a temporary folder holding
-// an empty `Tavelor_Moraen` folder.
-class DataFolderScope {
-public:
-    DataFolderScope();
-    QString file(const QString& name) const;
-
-private:
-    QTemporaryDir appData_;
-};
+using testsupport::DataFolderScope;
 
 struct LoadRecord {
     QString log;

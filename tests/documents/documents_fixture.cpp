@@ -4,10 +4,8 @@
 #include "catalog/connection.h"
 #include "catalog/statement.h"
 #include "common/course_record.h"
-#include "common/data_folder.h"
 #include "support/course_rows.h"
 
-#include <QDir>
 #include <QFile>
 #include <memory>
 
@@ -77,15 +75,6 @@ void writeCatalogWithoutProf(const QString& path) {
 QByteArray readBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-DataFolderScope::DataFolderScope() {
-    qputenv("APPDATA", appData_.path().toUtf8());
-    QDir().mkpath(datafolder::path());
-}
-
-QString DataFolderScope::file(const QString& name) const {
-    return datafolder::file(name);
 }
 
 } // namespace documentstest

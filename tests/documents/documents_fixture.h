@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/course_list_row.h"
+#include "support/data_folder_scope.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace documentstest {
 
@@ -36,15 +36,6 @@ void writeCatalogWithoutProf(const QString& path);
 
 QByteArray readBytes(const QString& path);
 
-// A data folder of its own for one test: APPDATA points into a temporary folder holding an
-// empty `Tavelor_Moraen` folder.
-class DataFolderScope {
-public:
-    DataFolderScope();
-    QString file(const QString& name) const;
-
-private:
-    QTemporaryDir appData_;
-};
+using testsupport::DataFolderScope;
 
 } // namespace documentstest
