@@ -2,7 +2,7 @@
 
 #include "catalog/catalog_schema.h"
 #include "catalog/connection.h"
-#include "catalog/statement.h"
+#include "support/catalog_rows.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -27,29 +27,8 @@ void writeCatalogFile(const QString& path, const std::vector<CourseRecord>& cour
                       const QStringList& logTexts) {
     catalog::writeEmptyCatalog(path);
     auto db = std::make_shared<catalog::Connection>(path, catalog::Connection::Mode::ReadWrite);
-    for (const CourseRecord& row : courses) {
-        QStringList marks;
-        QStringList values;
-        for (int i = 0; i < CourseRecord::FieldCount; ++i) {
-            // Null cannot be bound as text, so a null field is written as a literal NULL.
-            if (row.field(i).isNull()) {
-                marks << QStringLiteral("NULL");
-            } else {
-                marks << QStringLiteral("?");
-                values << row.field(i);
-            }
-        }
-        catalog::Statement(
-            db,
-            {QStringLiteral("INSERT INTO sugang VALUES (%1)").arg(marks.join(QStringLiteral(", "))),
-             values})
-            .step();
-    }
-    for (const QString& log : logTexts) {
-        catalog::Statement(db, {QStringLiteral("INSERT INTO log VALUES (?, ?)"),
-                                {log, QStringLiteral("2014-03-06 오후 3:04:05")}})
-            .step();
-    }
+    testsupport::insertCourses(db, courses);
+    testsupport::insertLoadRecords(db, logTexts);
 }
 
 QByteArray readBytes(const QString& path) {

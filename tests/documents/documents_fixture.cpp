@@ -2,12 +2,13 @@
 
 #include "catalog/catalog_schema.h"
 #include "catalog/connection.h"
-#include "catalog/statement.h"
 #include "common/course_record.h"
+#include "support/catalog_rows.h"
 #include "support/course_rows.h"
 
 #include <QFile>
 #include <memory>
+#include <vector>
 
 namespace documentstest {
 
@@ -29,7 +30,7 @@ void writeCatalog(const QString& path, const QList<CatalogEntry>& courses,
                   const QStringList& logTexts) {
     catalog::writeEmptyCatalog(path);
     auto db = std::make_shared<catalog::Connection>(path, catalog::Connection::Mode::ReadWrite);
-    db->execute(QStringLiteral("BEGIN"));
+    std::vector<CourseRecord> rows;
     for (const CatalogEntry& entry : courses) {
         CourseRecord row;
         for (int i = 0; i < CourseRecord::FieldCount; ++i)
@@ -40,27 +41,11 @@ void writeCatalog(const QString& path, const QList<CatalogEntry>& courses,
         row.fulltime = entry.fulltime;
         row.wheredong = entry.wheredong;
         row.bigo = entry.bigo;
-        QStringList marks;
-        QStringList values;
-        for (int i = 0; i < CourseRecord::FieldCount; ++i) {
-            if (row.field(i).isNull()) {
-                marks << QStringLiteral("NULL");
-            } else {
-                marks << QStringLiteral("?");
-                values << row.field(i);
-            }
-        }
-        catalog::Statement(
-            db,
-            {QStringLiteral("INSERT INTO sugang VALUES (%1)").arg(marks.join(QStringLiteral(", "))),
-             values})
-            .step();
+        rows.push_back(row);
     }
-    for (const QString& log : logTexts) {
-        catalog::Statement(db, {QStringLiteral("INSERT INTO log VALUES (?, ?)"),
-                                {log, QStringLiteral("2014-03-06 오후 3:04:05")}})
-            .step();
-    }
+    db->execute(QStringLiteral("BEGIN"));
+    testsupport::insertCourses(db, rows);
+    testsupport::insertLoadRecords(db, logTexts);
     db->execute(QStringLiteral("COMMIT"));
 }
 
