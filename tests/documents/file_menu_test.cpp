@@ -3,9 +3,9 @@
 #include "documents/document_texts.h"
 #include "documents_fixture.h"
 #include "documents_window.h"
-#include "file_size_limit.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "support/file_size_limit.h"
 
 #include <QAction>
 #include <QFile>
@@ -161,7 +161,7 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
     window->Area->setText(QStringLiteral("검색어"));
 
     {
-        std::optional<documentstest::FileSizeLimit> limit;
+        std::optional<testsupport::FileSizeLimit> limit;
         if (c.save == SaveResult::Failed)
             limit.emplace(100);
         window->mnufile_Click(New);

@@ -2,7 +2,7 @@
 #include "documents/document_texts.h"
 #include "documents/timetable_file.h"
 #include "documents_fixture.h"
-#include "file_size_limit.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_message_boxes.h"
 
@@ -84,7 +84,7 @@ TEST(SaveTimetableFile, FailedWriteKeepsTheOldFileAndSaysSo) {
     boxes.expect(MsgAnswer::Ok);
     SaveResult result = SaveResult::Saved;
     {
-        documentstest::FileSizeLimit limit(2048);
+        testsupport::FileSizeLimit limit(2048);
         ASSERT_TRUE(limit.ok());
         result = documents::saveTimetableFile(many);
     }

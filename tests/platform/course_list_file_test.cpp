@@ -1,12 +1,11 @@
 #include "common/course_list_file.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <limits>
-#include <sys/resource.h>
 
 namespace {
 
@@ -75,28 +74,6 @@ TEST(CourseListFile, SaveIntoMissingFolderFails) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
-// Limits the size of files this process may write, so a write fails part way even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-    bool ok_ = false;
-};
-
 TEST(CourseListFile, FailedWriteLeavesTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.tvl"));
@@ -109,7 +86,7 @@ TEST(CourseListFile, FailedWriteLeavesTheOldFile) {
     QString error;
     bool saved = true;
     {
-        FileSizeLimit limit(1024);
+        testsupport::FileSizeLimit limit(1024);
         ASSERT_TRUE(limit.ok());
         saved = courselistfile::save(path, big, &error);
     }

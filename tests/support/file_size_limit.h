@@ -3,7 +3,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-namespace documentstest {
+namespace testsupport {
 
 // Limits the size of files this process may write while it lives, so a write fails part
 // way even for root.
@@ -30,4 +30,4 @@ private:
     bool ok_ = false;
 };
 
-} // namespace documentstest
+} // namespace testsupport
