@@ -1,6 +1,5 @@
 #include "app/row_labels.h"
 #include "app/ui/frmDemo.h"
-#include "app/ui/window_registry.h"
 #include "app_fixture.h"
 #include "common/colours.h"
 #include "common/status_texts.h"
@@ -9,10 +8,8 @@
 #include "search/ui/timemodal.h"
 #include "support/course_rows.h"
 #include "support/scripted_colour_dialog.h"
-#include "support/scripted_message_boxes.h"
-#include "support/scripted_screen_info.h"
-#include "support/scripted_system_clock.h"
 #include "support/scripted_text_prompt.h"
+#include "support/started_main_window.h"
 #include "timetable/ui/userdefine.h"
 
 #include <QApplication>
@@ -24,7 +21,6 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -36,23 +32,9 @@ const QString Last = QStringLiteral("CSE3010-01");
 
 // A started main window without a catalog (the first-run question answered No) whose block
 // colours are always the first palette colour still free.
-class Window {
+class Window : public testsupport::StartedMainWindow {
 public:
-    Window() {
-        screen.setSize(QSize(1280, 1080), QSize(1280, 1040));
-        boxes.expect(MsgAnswer::No);
-        w = std::make_unique<frmDemo>(windows);
-        w->blockColourRandom = [](int) { return 0; };
-        started = w->Form_Load({});
-    }
-
-    apptest::DataFolderScope folder;
-    testsupport::ScriptedScreenInfo screen;
-    testsupport::ScriptedSystemClock clock;
-    testsupport::ScriptedMessageBoxes boxes;
-    WindowRegistry windows;
-    std::unique_ptr<frmDemo> w;
-    bool started = false;
+    Window() : StartedMainWindow({.blockColourRandom = [](int) { return 0; }}) {}
 };
 
 CourseListRow courseRow(const QString& number, const QString& time, const QString& rooms,

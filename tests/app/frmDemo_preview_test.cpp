@@ -1,42 +1,22 @@
 #include "app/ui/frmDemo.h"
-#include "app/ui/window_registry.h"
 #include "app_fixture.h"
 #include "common/colours.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "support/course_rows.h"
-#include "support/scripted_message_boxes.h"
-#include "support/scripted_screen_info.h"
-#include "support/scripted_system_clock.h"
+#include "support/started_main_window.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
 using platform::MsgAnswer;
 
 // A started main window without a catalog (the first-run question answered No).
-class Window {
-public:
-    Window() {
-        screen.setSize(QSize(1280, 1080), QSize(1280, 1040));
-        boxes.expect(MsgAnswer::No);
-        w = std::make_unique<frmDemo>(windows);
-        started = w->Form_Load({});
-    }
-
-    apptest::DataFolderScope folder;
-    testsupport::ScriptedScreenInfo screen;
-    testsupport::ScriptedSystemClock clock;
-    testsupport::ScriptedMessageBoxes boxes;
-    WindowRegistry windows;
-    std::unique_ptr<frmDemo> w;
-    bool started = false;
-};
+using Window = testsupport::StartedMainWindow;
 
 CourseListRow courseRow(const QString& time, const QString& rooms,
                         const QString& number = QStringLiteral("CSE2010-01"),

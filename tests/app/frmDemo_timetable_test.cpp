@@ -1,13 +1,11 @@
 #include "app/ui/frmDemo.h"
-#include "app/ui/window_registry.h"
 #include "app_fixture.h"
 #include "common/course_list_file.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "support/course_rows.h"
 #include "support/scripted_message_boxes.h"
-#include "support/scripted_screen_info.h"
-#include "support/scripted_system_clock.h"
+#include "support/started_main_window.h"
 #include "timetable/add_messages.h"
 
 #include <QApplication>
@@ -19,7 +17,6 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -33,27 +30,15 @@ constexpr quint32 UserBlockColour = 0x00ABCDEF;
 
 // A started main window without a catalog (the first-run question answered No) whose block
 // colours are always the first palette colour still free, for the first semester of 2014.
-class Window {
+class Window : public testsupport::StartedMainWindow {
 public:
-    explicit Window(const QStringList& arguments = {}, const QList<MsgAnswer>& startAnswers = {}) {
-        screen.setSize(QSize(1280, 1080), QSize(1280, 1040));
-        for (MsgAnswer answer : startAnswers)
-            boxes.expect(answer);
-        boxes.expect(MsgAnswer::No);
-        w = std::make_unique<frmDemo>(windows);
-        w->blockColourRandom = [](int) { return 0; };
-        started = w->Form_Load(arguments);
+    explicit Window(const QStringList& arguments = {}, const QList<MsgAnswer>& startAnswers = {})
+        : StartedMainWindow({.arguments = arguments,
+                             .earlierAnswers = startAnswers,
+                             .blockColourRandom = [](int) { return 0; }}) {
         w->catalogYear = QStringLiteral("2014");
         w->catalogTerm = QStringLiteral("1");
     }
-
-    apptest::DataFolderScope folder;
-    testsupport::ScriptedScreenInfo screen;
-    testsupport::ScriptedSystemClock clock;
-    testsupport::ScriptedMessageBoxes boxes;
-    WindowRegistry windows;
-    std::unique_ptr<frmDemo> w;
-    bool started = false;
 };
 
 CourseListRow courseRow(const QString& time, const QString& rooms, const QString& number = Number,

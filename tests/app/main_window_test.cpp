@@ -1,14 +1,11 @@
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/status_strip.h"
-#include "app/ui/window_registry.h"
 #include "app_fixture.h"
 #include "common/timetable_geometry.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
-#include "support/scripted_message_boxes.h"
-#include "support/scripted_screen_info.h"
-#include "support/scripted_system_clock.h"
+#include "support/started_main_window.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -19,32 +16,16 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
-using platform::MsgAnswer;
-
 // A main window started on a fresh data folder (no catalog: the first-run question is
 // answered No) on a screen of the given height.
-class MainWindow {
+class MainWindow : public testsupport::StartedMainWindow {
 public:
-    explicit MainWindow(int screenHeight) {
-        screen.setSize(QSize(1280, screenHeight), QSize(1280, screenHeight - 40));
-        boxes.expect(MsgAnswer::No);
-        window = std::make_unique<frmDemo>(windows);
-        ok = window->Form_Load({});
-    }
+    explicit MainWindow(int screenHeight) : StartedMainWindow({.screenHeight = screenHeight}) {}
 
-    apptest::DataFolderScope folder;
-    testsupport::ScriptedScreenInfo screen;
-    testsupport::ScriptedSystemClock clock;
-    testsupport::ScriptedMessageBoxes boxes;
-    WindowRegistry windows;
-    std::unique_ptr<frmDemo> window;
-    bool ok = false;
-
-    int menuHeight() const { return window->menuBar()->sizeHint().height(); }
+    int menuHeight() const { return w->menuBar()->sizeHint().height(); }
 };
 
 struct ScreenCase {
@@ -60,8 +41,8 @@ class MainWindowLayoutTest : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(MainWindowLayoutTest, KeyGeometryOfTheLayout) {
     const ScreenCase& c = GetParam();
     MainWindow m(c.height);
-    frmDemo& w = *m.window;
-    ASSERT_TRUE(m.ok);
+    frmDemo& w = *m.w;
+    ASSERT_TRUE(m.started);
     EXPECT_EQ(w.screenLayout.kind, c.kind);
     EXPECT_TRUE(w.layoutReady);
     // Never narrower than the minimum, which the tall layout's design width is below.
@@ -96,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MainWindow, TimetableGridMatchesTheBlockGeometry) {
     MainWindow m(1080);
-    platform::vbalGrid& grid = *m.window->grdthis2;
+    platform::vbalGrid& grid = *m.w->grdthis2;
     ASSERT_EQ(grid.columns(), 7);
     EXPECT_EQ(grid.columnWidth(0), 77);
     for (int column = 1; column < 7; ++column)
@@ -125,10 +106,10 @@ TEST(MainWindow, TimetableGridMatchesTheBlockGeometry) {
     for (int column = 2; column <= 7; ++column)
         EXPECT_EQ(grid.cellText(10, column), "");
 
-    EXPECT_FALSE(m.window->grdthis3->isVisibleTo(m.window.get()));
-    EXPECT_EQ(m.window->grdthis3->rows(), 28);
-    EXPECT_EQ(m.window->grdthis3->columnWidth(0), 77);
-    EXPECT_EQ(m.window->grdthis3->cellText(1, 1), "");
+    EXPECT_FALSE(m.w->grdthis3->isVisibleTo(m.w.get()));
+    EXPECT_EQ(m.w->grdthis3->rows(), 28);
+    EXPECT_EQ(m.w->grdthis3->columnWidth(0), 77);
+    EXPECT_EQ(m.w->grdthis3->cellText(1, 1), "");
 }
 
 TEST(MainWindow, ListsHaveTheFourteenColumns) {
@@ -137,7 +118,7 @@ TEST(MainWindow, ListsHaveTheFourteenColumns) {
         "학수번호", "교과목명",        "교수명",   "학년",     "이수",     "학점",     "강의시간",
         "강의실",   "영역 (개설학과)", "제한인원", "수강인원", "폐강인원", "수강구분", "비고"};
     const QList<int> widths{80, 160, 60, 40, 40, 40, 120, 60, 270, 100, 65, 65, 65, 180};
-    for (platform::vbalGrid* list : {m.window->grdThis, m.window->grdthis12, m.window->grdthisi}) {
+    for (platform::vbalGrid* list : {m.w->grdThis, m.w->grdthis12, m.w->grdthisi}) {
         ASSERT_EQ(list->columns(), 14);
         for (int i = 0; i < 14; ++i) {
             EXPECT_EQ(list->model()->headerData(i, Qt::Horizontal).toString(), headers[i]);
@@ -152,18 +133,18 @@ TEST(MainWindow, ListsHaveTheFourteenColumns) {
 TEST(MainWindow, BlocksWaitHiddenOnTheTimetable) {
     MainWindow m(1080);
     for (int i = 0; i < frmDemo::BlockCount; ++i) {
-        platform::ButtonPlus* block = m.window->timecommand1.at(i);
-        EXPECT_EQ(block->parentWidget(), m.window->backbox);
-        EXPECT_FALSE(block->isVisibleTo(m.window.get()));
+        platform::ButtonPlus* block = m.w->timecommand1.at(i);
+        EXPECT_EQ(block->parentWidget(), m.w->backbox);
+        EXPECT_FALSE(block->isVisibleTo(m.w.get()));
         EXPECT_EQ(block->faceColorSet(), i <= 64) << i;
     }
-    EXPECT_EQ(m.window->timecommand1.at(0)->faceColor(), 0xFFFFFFu);
-    EXPECT_EQ(m.window->timecommand1.at(64)->textColor(), QColor(0x40, 0x40, 0x40));
+    EXPECT_EQ(m.w->timecommand1.at(0)->faceColor(), 0xFFFFFFu);
+    EXPECT_EQ(m.w->timecommand1.at(64)->textColor(), QColor(0x40, 0x40, 0x40));
 }
 
 TEST(MainWindow, CollapsingAndExpandingTheListsMovesTheTimetable) {
     MainWindow m(900);
-    frmDemo& w = *m.window;
+    frmDemo& w = *m.w;
     QTest::mouseClick(w.listup1, Qt::LeftButton);
     EXPECT_TRUE(w.listdown1->isVisibleTo(&w));
     EXPECT_FALSE(w.listup1->isVisibleTo(&w));
@@ -180,7 +161,7 @@ TEST(MainWindow, CollapsingAndExpandingTheListsMovesTheTimetable) {
 
 TEST(MainWindow, ResizingFollowsTheRightEdgeAndGivesTheListsTheHeight) {
     MainWindow m(900);
-    frmDemo& w = *m.window;
+    frmDemo& w = *m.w;
     w.resize(w.width() + 100, w.height() + 40);
     EXPECT_EQ(w.fraOptions->x(), 788);
     EXPECT_EQ(w.SSTab1->size(), QSize(780, 353));
@@ -193,7 +174,7 @@ TEST(MainWindow, ResizingFollowsTheRightEdgeAndGivesTheListsTheHeight) {
 
 TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
     MainWindow m(1080);
-    frmDemo& w = *m.window;
+    frmDemo& w = *m.w;
     EXPECT_EQ(w.FramePlus1->geometry(), QRect(8, 96, 209, 367));
     EXPECT_EQ(w.labelbigo2->y(), 227);
     EXPECT_TRUE(w.labelbigo2->isVisibleTo(&w));
@@ -210,12 +191,12 @@ TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
 
 TEST(MainWindow, DropMenusHoldTheSearchModesAndTheCommunitySearches) {
     MainWindow m(1080);
-    ASSERT_EQ(m.window->combo->menuItemCount(), 7);
-    EXPECT_EQ(m.window->combo->menuItemCaption(1), "과목명으로 찾기");
-    EXPECT_EQ(m.window->combo->menuItemCaption(7), "개설학과명으로 찾기");
-    ASSERT_EQ(m.window->ButtonPlus6->menuItemCount(), 2);
-    EXPECT_TRUE(m.window->ButtonPlus6->menuItemCaption(1).endsWith(" 강의명 검색"));
-    EXPECT_TRUE(m.window->ButtonPlus6->menuItemCaption(2).endsWith(" 교수명 검색"));
+    ASSERT_EQ(m.w->combo->menuItemCount(), 7);
+    EXPECT_EQ(m.w->combo->menuItemCaption(1), "과목명으로 찾기");
+    EXPECT_EQ(m.w->combo->menuItemCaption(7), "개설학과명으로 찾기");
+    ASSERT_EQ(m.w->ButtonPlus6->menuItemCount(), 2);
+    EXPECT_TRUE(m.w->ButtonPlus6->menuItemCaption(1).endsWith(" 강의명 검색"));
+    EXPECT_TRUE(m.w->ButtonPlus6->menuItemCaption(2).endsWith(" 교수명 검색"));
 }
 
 // ---- Status strip -----------------------------------------------------------------------
@@ -235,16 +216,16 @@ protected:
 TEST(MainWindow, StatusIsPaintedBeforeTheCallerGoesOn) {
     MainWindow m(1080);
     PaintCounter counter;
-    m.window->picStatus->installEventFilter(&counter);
+    m.w->picStatus->installEventFilter(&counter);
     QStringList seen;
-    QObject::connect(m.window.get(), &frmDemo::statusChanged,
+    QObject::connect(m.w.get(), &frmDemo::statusChanged,
                      [&](const QString& text) { seen << text; });
-    m.window->Status("긴 작업 중");
+    m.w->Status("긴 작업 중");
     EXPECT_EQ(counter.paints, 1);
-    EXPECT_EQ(m.window->picStatus->text(), "긴 작업 중");
-    m.window->Status("");
+    EXPECT_EQ(m.w->picStatus->text(), "긴 작업 중");
+    m.w->Status("");
     EXPECT_EQ(counter.paints, 2);
-    EXPECT_EQ(m.window->statusText(), "");
+    EXPECT_EQ(m.w->statusText(), "");
     EXPECT_EQ(seen, QStringList({"긴 작업 중", ""}));
 }
 
@@ -289,7 +270,7 @@ protected:
     }
 
     MainWindow m{1080};
-    frmDemo& w = *m.window;
+    frmDemo& w = *m.w;
 };
 
 TEST_F(ListTabsTest, SwitchingHidesThePreviewDeselectsAndEmptiesThePanel) {
