@@ -36,6 +36,25 @@ void writeCatalogWithoutProf(const QString& path);
 
 QByteArray readBytes(const QString& path);
 
+// Courses the tests keep in their lists.
+inline const CourseListRow Algorithms =
+    listRow(QStringLiteral("1001-01"), QStringLiteral("알고리즘"), QStringLiteral("김교수"),
+            QStringLiteral("월1,2"), QStringLiteral("A101"), QStringLiteral(" "));
+inline const CourseListRow Physics =
+    listRow(QStringLiteral("2002-01"), QStringLiteral("물리학"), QStringLiteral("이교수"),
+            QStringLiteral("화5-1.5"), QStringLiteral("B202"), QStringLiteral(" "));
+inline const CourseListRow Chemistry =
+    listRow(QStringLiteral("3003-02"), QStringLiteral("화학"), QStringLiteral("박교수"),
+            QStringLiteral("목1,2"), QStringLiteral("C303"), QStringLiteral(" "));
+inline const CourseListRow Biology =
+    listRow(QStringLiteral("4004-01"), QStringLiteral("생물학"), QStringLiteral("최교수"),
+            QStringLiteral("금3,4"), QStringLiteral("D404"), QStringLiteral(" "));
+
+// The catalog's entry of Algorithms, taught by another professor now.
+inline const CatalogEntry AlgorithmsNewProf{QStringLiteral("1001-01"), QStringLiteral("정교수"),
+                                            QStringLiteral("월1,2"), QStringLiteral("A101"),
+                                            QStringLiteral(" ")};
+
 using testsupport::DataFolderScope;
 
 } // namespace documentstest

@@ -17,16 +17,10 @@
 
 namespace {
 
-using documentstest::listRow;
+using documentstest::Algorithms;
+using documentstest::Physics;
 using documentstest::Window;
 using platform::MsgAnswer;
-
-const CourseListRow Algorithms =
-    listRow(QStringLiteral("1001-01"), QStringLiteral("알고리즘"), QStringLiteral("김교수"),
-            QStringLiteral("월1,2"), QStringLiteral("A101"), QStringLiteral(" "));
-const CourseListRow Physics =
-    listRow(QStringLiteral("2002-01"), QStringLiteral("물리학"), QStringLiteral("이교수"),
-            QStringLiteral("화5-1.5"), QStringLiteral("B202"), QStringLiteral(" "));
 
 QString placementFile() {
     return settings::WindowPlacementFile::path();

@@ -17,25 +17,16 @@
 namespace {
 
 using documents::SaveResult;
+using documentstest::Algorithms;
+using documentstest::Biology;
+using documentstest::Chemistry;
 using documentstest::listRow;
+using documentstest::Physics;
 using documentstest::Window;
 using platform::MsgAnswer;
 using testsupport::ScriptedFileDialogs;
 
 enum Item { New = 0, Open = 1, Save = 2 };
-
-const CourseListRow Algorithms =
-    listRow(QStringLiteral("1001-01"), QStringLiteral("알고리즘"), QStringLiteral("김교수"),
-            QStringLiteral("월1,2"), QStringLiteral("A101"), QStringLiteral(" "));
-const CourseListRow Physics =
-    listRow(QStringLiteral("2002-01"), QStringLiteral("물리학"), QStringLiteral("이교수"),
-            QStringLiteral("화5-1.5"), QStringLiteral("B202"), QStringLiteral(" "));
-const CourseListRow Chemistry =
-    listRow(QStringLiteral("3003-02"), QStringLiteral("화학"), QStringLiteral("박교수"),
-            QStringLiteral("목1,2"), QStringLiteral("C303"), QStringLiteral(" "));
-const CourseListRow Biology =
-    listRow(QStringLiteral("4004-01"), QStringLiteral("생물학"), QStringLiteral("최교수"),
-            QStringLiteral("금3,4"), QStringLiteral("D404"), QStringLiteral(" "));
 
 CourseListRow userBlock() {
     CourseListRow row = listRow(QStringLiteral("99.999007"), QStringLiteral("동아리"),

@@ -9,7 +9,10 @@ namespace {
 
 using documents::CatalogCourse;
 using documents::ReconciledList;
+using documentstest::Biology;
+using documentstest::Chemistry;
 using documentstest::listRow;
+using documentstest::Physics;
 
 // A catalog held in memory that records every course number asked for.
 class Lookup {
@@ -41,15 +44,6 @@ CatalogCourse same(const CourseListRow& row) {
 const CourseListRow Algorithms =
     listRow(QStringLiteral("1001-01"), QStringLiteral("알고리즘"), QStringLiteral("김교수"),
             QStringLiteral("월1,2 수3"), QStringLiteral("A101"), QStringLiteral("영어강의"));
-const CourseListRow Physics =
-    listRow(QStringLiteral("2002-01"), QStringLiteral("물리학"), QStringLiteral("이교수"),
-            QStringLiteral("화5-1.5"), QStringLiteral("B202"), QStringLiteral(" "));
-const CourseListRow Chemistry =
-    listRow(QStringLiteral("3003-02"), QStringLiteral("화학"), QStringLiteral("박교수"),
-            QStringLiteral("목1,2"), QStringLiteral("C303"), QStringLiteral(" "));
-const CourseListRow Biology =
-    listRow(QStringLiteral("4004-01"), QStringLiteral("생물학"), QStringLiteral("최교수"),
-            QStringLiteral("금3,4"), QStringLiteral("D404"), QStringLiteral(" "));
 
 TEST(Reconciliation, NothingToTellWhenTheCatalogAgrees) {
     Lookup catalog;

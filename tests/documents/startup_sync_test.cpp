@@ -12,21 +12,12 @@
 
 namespace {
 
+using documentstest::Algorithms;
+using documentstest::AlgorithmsNewProf;
 using documentstest::CatalogEntry;
-using documentstest::listRow;
+using documentstest::Physics;
 using documentstest::Window;
 using platform::MsgAnswer;
-
-const CourseListRow Algorithms =
-    listRow(QStringLiteral("1001-01"), QStringLiteral("알고리즘"), QStringLiteral("김교수"),
-            QStringLiteral("월1,2"), QStringLiteral("A101"), QStringLiteral(" "));
-const CourseListRow Physics =
-    listRow(QStringLiteral("2002-01"), QStringLiteral("물리학"), QStringLiteral("이교수"),
-            QStringLiteral("화5-1.5"), QStringLiteral("B202"), QStringLiteral(" "));
-
-const CatalogEntry AlgorithmsNewProf{QStringLiteral("1001-01"), QStringLiteral("정교수"),
-                                     QStringLiteral("월1,2"), QStringLiteral("A101"),
-                                     QStringLiteral(" ")};
 
 QList<CourseListRow> favouritesShown(const frmDemo& w) {
     return *w.grdthisi->listModel()->courseListRows();
