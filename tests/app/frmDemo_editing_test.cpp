@@ -7,6 +7,7 @@
 #include "platform/ui/vbalGrid.h"
 #include "search/ui/timemodal.h"
 #include "support/course_rows.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_colour_dialog.h"
 #include "support/scripted_text_prompt.h"
 #include "support/started_main_window.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using platform::MsgAnswer;
+using testsupport::dayCells;
 
 const QString First = QStringLiteral("CSE1010-01");
 const QString Middle = QStringLiteral("CSE2010-01");
@@ -70,21 +72,7 @@ void addThree(frmDemo& w) {
 }
 
 QList<int> shownCourseBlocks(const frmDemo& w) {
-    QList<int> shown;
-    for (int i = 0; i <= frmDemo::LastCourseBlock; ++i) {
-        if (w.timecommand1.at(i)->isVisibleTo(&w))
-            shown << i;
-    }
-    return shown;
-}
-
-QStringList dayCells(const frmDemo& w) {
-    QStringList cells;
-    for (int row = 1; row <= 28; ++row) {
-        for (int column = 2; column <= 7; ++column)
-            cells << w.grdthis2->cellText(row, column);
-    }
-    return cells;
+    return testsupport::shownBlocks(w, 0, frmDemo::LastCourseBlock);
 }
 
 QStringList timetableNumbers(const frmDemo& w) {

@@ -6,6 +6,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "support/course_rows.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_screen_info.h"
 #include "support/scripted_system_clock.h"
@@ -103,12 +104,7 @@ QStringList favouriteNumbers(const frmDemo& w) {
 }
 
 QList<int> visiblePreviewBlocks(const frmDemo& w) {
-    QList<int> shown;
-    for (int i = frmDemo::FirstPreviewBlock; i < frmDemo::BlockCount; ++i) {
-        if (w.timecommand1.at(i)->isVisibleTo(&w))
-            shown << i;
-    }
-    return shown;
+    return testsupport::shownBlocks(w, frmDemo::FirstPreviewBlock, frmDemo::BlockCount - 1);
 }
 
 // ---- Adding ------------------------------------------------------------------------------

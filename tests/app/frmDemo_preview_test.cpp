@@ -4,6 +4,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "support/course_rows.h"
+#include "support/main_window_readers.h"
 #include "support/started_main_window.h"
 
 #include <QComboBox>
@@ -42,12 +43,7 @@ void selectResult(frmDemo& w, const CourseListRow& row) {
 }
 
 QList<int> visiblePreviewBlocks(const frmDemo& w) {
-    QList<int> shown;
-    for (int i = frmDemo::FirstPreviewBlock; i < frmDemo::BlockCount; ++i) {
-        if (w.timecommand1.at(i)->isVisibleTo(&w))
-            shown << i;
-    }
-    return shown;
+    return testsupport::shownBlocks(w, frmDemo::FirstPreviewBlock, frmDemo::BlockCount - 1);
 }
 
 struct Block {

@@ -4,6 +4,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "support/course_rows.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
 #include "support/started_main_window.h"
 #include "timetable/add_messages.h"
@@ -22,6 +23,8 @@ namespace {
 
 using platform::MsgAnswer;
 using platform::MsgIcon;
+using testsupport::dayCells;
+using testsupport::shownBlocks;
 namespace messages = timetable::messages;
 
 const QString Number = QStringLiteral("CSE2010-01");
@@ -77,27 +80,8 @@ void rightClick(QWidget* block) {
     QTest::mouseRelease(block, Qt::RightButton);
 }
 
-QList<int> shownBlocks(const frmDemo& w, int first, int last) {
-    QList<int> shown;
-    for (int i = first; i <= last; ++i) {
-        if (w.timecommand1.at(i)->isVisibleTo(&w))
-            shown << i;
-    }
-    return shown;
-}
-
 QList<int> shownCourseBlocks(const frmDemo& w) {
     return shownBlocks(w, 0, frmDemo::LastCourseBlock);
-}
-
-// Every day cell of the timetable grid.
-QStringList dayCells(const frmDemo& w) {
-    QStringList cells;
-    for (int row = 1; row <= 28; ++row) {
-        for (int column = 2; column <= 7; ++column)
-            cells << w.grdthis2->cellText(row, column);
-    }
-    return cells;
 }
 
 QList<CourseListRow> timetableRows(const frmDemo& w) {
