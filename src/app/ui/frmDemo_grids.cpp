@@ -1,6 +1,7 @@
 #include "app/ui/frmDemo.h"
 
 #include "app/row_labels.h"
+#include "app/ui/timetable_columns.h"
 #include "common/colours.h"
 #include "common/course_list_row.h"
 #include "common/timetable_geometry.h"
@@ -33,21 +34,6 @@ const std::array<ListColumn, CourseListRow::CellCount> ListColumns{{
     {"비고", 180},
 }};
 
-struct DayColumn {
-    const char* key;
-    const char* header;
-};
-
-const std::array<DayColumn, 7> TimetableColumns{{
-    {"kyoshi", "교시"},
-    {"mon", "월요일"},
-    {"tue", "화요일"},
-    {"wed", "수요일"},
-    {"thu", "목요일"},
-    {"fri", "금요일"},
-    {"sat", "토요일"},
-}};
-
 constexpr int ListRowHeight = 20;
 constexpr quint32 White = 0xFFFFFF;
 constexpr quint32 ListText = 0x404040;
@@ -68,14 +54,7 @@ void setupList(platform::vbalGrid* list) {
 // The seven columns of the timetable grids; the widths follow the width of `measure`.
 void setupDays(platform::vbalGrid* grid, const platform::vbalGrid* measure) {
     grid->setDefaultRowHeight(TimetableGeometry::RowHeight);
-    for (std::size_t i = 0; i < TimetableColumns.size(); ++i) {
-        const float dayWidth = float(measure->width()) / 7.0f;
-        const int width = qRound(i == 0 ? dayWidth - 20.0f : dayWidth);
-        grid->defineColumn(QString::fromLatin1(TimetableColumns.at(i).key),
-                           QString::fromUtf8(TimetableColumns.at(i).header), width, Qt::AlignCenter,
-                           true, true);
-    }
-    grid->setKeyColumn(grid->columnIndex(QStringLiteral("kyoshi")));
+    defineTimetableColumns(grid, measure->width());
     for (int row = 0; row < rowlabels::RowCount; ++row)
         grid->appendRow();
 }

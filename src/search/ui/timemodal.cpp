@@ -2,6 +2,7 @@
 
 #include "app/row_labels.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/timetable_columns.h"
 #include "common/colours.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <array>
 
 namespace {
 
@@ -29,16 +29,6 @@ QRect twips(int left, int top, int width, int height) {
 
 constexpr int FirstDay = 2;
 constexpr int LastDay = 7;
-
-const std::array<std::pair<const char*, const char*>, 7> Columns{{
-    {"kyoshi", "교시"},
-    {"mon", "월요일"},
-    {"tue", "화요일"},
-    {"wed", "수요일"},
-    {"thu", "목요일"},
-    {"fri", "금요일"},
-    {"sat", "토요일"},
-}};
 
 platform::ButtonPlus* button(QWidget* parent, const char* name, const QString& caption, QRect at) {
     auto* b = new platform::ButtonPlus(caption, parent);
@@ -118,13 +108,7 @@ void timemodal::setupGrid() {
     grdthis2->setPalette(colours);
 
     grdthis2->setDefaultRowHeight(19);
-    for (std::size_t i = 0; i < Columns.size(); ++i) {
-        const float dayWidth = float(grdthis2->width()) / 7.0f;
-        grdthis2->defineColumn(
-            QString::fromLatin1(Columns.at(i).first), QString::fromUtf8(Columns.at(i).second),
-            qRound(i == 0 ? dayWidth - 20.0f : dayWidth), Qt::AlignCenter, true, true);
-    }
-    grdthis2->setKeyColumn(grdthis2->columnIndex(QStringLiteral("kyoshi")));
+    defineTimetableColumns(grdthis2, grdthis2->width());
     for (int row = 1; row <= rowlabels::RowCount; ++row) {
         grdthis2->appendRow();
         grdthis2->setCell(row, 1, rowlabels::periodLabel(row), Qt::AlignCenter,
