@@ -4,6 +4,8 @@
 #include "support/scripted_message_boxes.h"
 #include "timetable/user_block.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -120,6 +122,23 @@ TEST(UserDefineDialog, CloseHandsNothingOver) {
     EXPECT_TRUE(receiver.shown.empty());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(UserDefineDialog, EveryHintShowsItsWholeTextClearOfTheControls) {
+    Receiver receiver;
+    userdefine dialog(receiver);
+    dialog.show();
+    const QList<QWidget*> controls =
+        dialog.FramePlus1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QLabel* label :
+         dialog.FramePlus1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        for (const QWidget* other : controls)
+            if (other != label)
+                EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                    << other->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -45,10 +45,10 @@ userdefine::userdefine(timetable::UserBlockReceiver& receiver, QWidget* parent)
     : QDialog(parent), receiver_(receiver) {
     setObjectName(QStringLiteral("userdefine"));
     setWindowTitle(QStringLiteral("사용자 정의 시간대 추가"));
-    setFixedSize(480, 420);
+    setFixedSize(480, 434);
 
     FramePlus1 = named(new QGroupBox(QStringLiteral("사용자 정의 시간대 추가"), this), "FramePlus1",
-                       QRect(8, 8, 464, 404));
+                       QRect(8, 8, 464, 418));
     QWidget* f = FramePlus1;
     Label1 = label(f, "Label1",
                    QStringLiteral("사용자 정의 시간대를 이용해 최대 10회까지 시간표 상에 강좌 셀을 "
@@ -86,15 +86,15 @@ userdefine::userdefine(timetable::UserBlockReceiver& receiver, QWidget* parent)
     Label11 = label(f, "Label11",
                     QStringLiteral("시간표 상에 표시될 강의실을 입력해 주세요. 입력하시지 않아도 "
                                    "괜찮습니다."),
-                    QRect(76, 320, 376, 18));
+                    QRect(76, 320, 376, 32));
 
-    Label12 = label(f, "Label12", QStringLiteral("셀 색상"), QRect(12, 344, 60, 22));
+    Label12 = label(f, "Label12", QStringLiteral("셀 색상"), QRect(12, 358, 60, 22));
     const QString pick = QStringLiteral("색상 선택");
-    ButtonPlus2 = button(f, "ButtonPlus2", pick, QRect(76, 344, 72, 22));
-    ButtonPlus4 = button(f, "ButtonPlus4", pick, QRect(152, 344, 72, 22));
-    ButtonPlus3 = button(f, "ButtonPlus3", pick, QRect(228, 344, 72, 22));
-    ButtonPlus5 = button(f, "ButtonPlus5", pick, QRect(304, 344, 72, 22));
-    ButtonPlus6 = button(f, "ButtonPlus6", pick, QRect(380, 344, 72, 22));
+    ButtonPlus2 = button(f, "ButtonPlus2", pick, QRect(76, 358, 72, 22));
+    ButtonPlus4 = button(f, "ButtonPlus4", pick, QRect(152, 358, 72, 22));
+    ButtonPlus3 = button(f, "ButtonPlus3", pick, QRect(228, 358, 72, 22));
+    ButtonPlus5 = button(f, "ButtonPlus5", pick, QRect(304, 358, 72, 22));
+    ButtonPlus6 = button(f, "ButtonPlus6", pick, QRect(380, 358, 72, 22));
     const auto row = swatches();
     for (std::size_t i = 0; i < row.size(); ++i) {
         row[i]->setFaceColor(timetable::UserBlockSwatches[i]);
@@ -103,8 +103,8 @@ userdefine::userdefine(timetable::UserBlockReceiver& receiver, QWidget* parent)
     }
 
     ButtonPlus7 = button(f, "ButtonPlus7", QStringLiteral("사용자 정의 시간대 추가"),
-                         QRect(196, 372, 176, 24));
-    ButtonPlus8 = button(f, "ButtonPlus8", QStringLiteral("닫기"), QRect(376, 372, 76, 24));
+                         QRect(196, 386, 176, 24));
+    ButtonPlus8 = button(f, "ButtonPlus8", QStringLiteral("닫기"), QRect(376, 386, 76, 24));
     connect(ButtonPlus7, &QPushButton::clicked, this, &userdefine::ButtonPlus7_Click);
     connect(ButtonPlus8, &QPushButton::clicked, this, &userdefine::ButtonPlus8_Click);
 
