@@ -1,11 +1,10 @@
 #include "common/sequential_file.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -74,26 +73,6 @@ TEST(SequentialWriter, SaveReplacesTheWholeFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"TavelorC.ini"});
 }
 
-// Lowers the largest file this process may write, so that a write fails even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST(SequentialWriter, FailedWriteKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("Tavelor.ini");
@@ -104,7 +83,7 @@ TEST(SequentialWriter, FailedWriteKeepsTheOldFile) {
     bool saved = true;
     {
         // Nothing is printed while the limit holds: a log file could be cut too.
-        const FileSizeLimit limit(8);
+        const testsupport::FileSizeLimit limit(8);
         saved = writer.save(path, &error);
     }
     EXPECT_FALSE(saved);
