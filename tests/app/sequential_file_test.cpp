@@ -1,27 +1,19 @@
 #include "common/sequential_file.h"
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
 // The test texts in code page 949, spelt out so that the encoder is not checked by itself.
 const QByteArray kTtomBytes = QByteArray::fromHex("8c63b9e6b0a2c7cf");     // 똠방각하
 const QByteArray kAreaBytes = QByteArray::fromHex("b1b3bee72c20c0fcb0f8"); // 교양, 전공
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeRaw(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 TEST(SequentialWriter, WritesOneValueALineInCodePage949) {
     SequentialWriter writer;
@@ -49,7 +41,7 @@ TEST(SequentialWriter, RefusesTextsTheFileCannotHold) {
     const QString path = QDir(dir.path()).filePath("Tavelor.ini");
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
-        writeRaw(path, "old\r\n");
+        writeBytes(path, "old\r\n");
         SequentialWriter writer;
         writer.text(QStringLiteral("앞")).text(text).number(1);
         EXPECT_FALSE(writer.content().has_value());
@@ -57,26 +49,26 @@ TEST(SequentialWriter, RefusesTextsTheFileCannotHold) {
         QString error;
         EXPECT_FALSE(writer.save(path, &error));
         EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
-        EXPECT_EQ(readAll(path), "old\r\n");
+        EXPECT_EQ(readBytes(path), "old\r\n");
     }
 }
 
 TEST(SequentialWriter, SaveReplacesTheWholeFile) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("TavelorC.ini");
-    writeRaw(path, "1\r\n2\r\n3\r\n4\r\n5\r\n");
+    writeBytes(path, "1\r\n2\r\n3\r\n4\r\n5\r\n");
     SequentialWriter writer;
     writer.number(7);
     QString error;
     ASSERT_TRUE(writer.save(path, &error)) << error.toStdString();
-    EXPECT_EQ(readAll(path), "7\r\n");
+    EXPECT_EQ(readBytes(path), "7\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"TavelorC.ini"});
 }
 
 TEST(SequentialWriter, FailedWriteKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("Tavelor.ini");
-    writeRaw(path, "\"old\"\r\n0\r\n");
+    writeBytes(path, "\"old\"\r\n0\r\n");
     SequentialWriter writer;
     writer.text(QStringLiteral("a long enough text to pass the limit")).number(1);
     QString error;
@@ -88,7 +80,7 @@ TEST(SequentialWriter, FailedWriteKeepsTheOldFile) {
     }
     EXPECT_FALSE(saved);
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readAll(path), "\"old\"\r\n0\r\n");
+    EXPECT_EQ(readBytes(path), "\"old\"\r\n0\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Tavelor.ini"});
 }
 

@@ -1,6 +1,7 @@
 #include "app/settings_files.h"
 
 #include "common/data_folder.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 using settings::BlockPaletteFile;
 using settings::FavouriteAreas;
@@ -23,17 +27,6 @@ const QByteArray kResetContent =
 const QByteArray kDefaultPaletteContent = "33023\r\n40896\r\n15370311\r\n41504\r\n43593\r\n"
                                           "21702\r\n8594421\r\n32768\r\n16576\r\n13273088\r\n"
                                           "45018\r\n14221988\r\n4295041\r\n196\r\n1278355\r\n";
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeRaw(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 class SettingsFilesTest : public ::testing::Test {
 protected:
@@ -68,7 +61,7 @@ TEST_F(SettingsFilesTest, WindowPlacementFileLayout) {
         SCOPED_TRACE(c.name);
         QString error;
         ASSERT_TRUE(WindowPlacementFile::write(c.placement, &error)) << error.toStdString();
-        EXPECT_EQ(readAll(inFolder("Tavelor3.ini")), c.expected);
+        EXPECT_EQ(readBytes(inFolder("Tavelor3.ini")), c.expected);
     }
 }
 
@@ -128,9 +121,9 @@ TEST_F(SettingsFilesTest, PlacementDecisionFollowsTheFirstTwoValues) {
 }
 
 TEST_F(SettingsFilesTest, PlacementReadsTextsAsStartUpDoes) {
-    writeRaw(inFolder("Tavelor3.ini"), "\"1\"\r\n0\r\n13800\r\n10500\r\n0\r\n-120\r\n");
+    writeBytes(inFolder("Tavelor3.ini"), "\"1\"\r\n0\r\n13800\r\n10500\r\n0\r\n-120\r\n");
     EXPECT_EQ(WindowPlacementFile::read(), (QStringList{"1", "0", "13800", "10500", "0", "-120"}));
-    writeRaw(inFolder("Tavelor3.ini"), "\"1\"\r\n2\r\n");
+    writeBytes(inFolder("Tavelor3.ini"), "\"1\"\r\n2\r\n");
     EXPECT_EQ(WindowPlacementFile::read(), (QStringList{"1", "2"}));
     QFile::remove(inFolder("Tavelor3.ini"));
     EXPECT_TRUE(WindowPlacementFile::read().isEmpty());
@@ -139,13 +132,13 @@ TEST_F(SettingsFilesTest, PlacementReadsTextsAsStartUpDoes) {
 
 TEST_F(SettingsFilesTest, BlockPaletteFileLayoutAndRoundTrip) {
     ASSERT_TRUE(BlockPaletteFile::write(BlockPalette::defaults()));
-    EXPECT_EQ(readAll(inFolder("TavelorC.ini")), kDefaultPaletteContent);
+    EXPECT_EQ(readBytes(inFolder("TavelorC.ini")), kDefaultPaletteContent);
 
     BlockPalette palette = BlockPalette::defaults();
     palette.setColour(1, 0);
     palette.setColour(15, 0xFFFFFF);
     ASSERT_TRUE(BlockPaletteFile::write(palette));
-    const QByteArray bytes = readAll(inFolder("TavelorC.ini"));
+    const QByteArray bytes = readBytes(inFolder("TavelorC.ini"));
     EXPECT_TRUE(bytes.startsWith("0\r\n40896\r\n"));
     EXPECT_TRUE(bytes.endsWith("\r\n4295041\r\n196\r\n16777215\r\n"));
     const settings::PaletteRead read = BlockPaletteFile::read();
@@ -173,7 +166,7 @@ TEST_F(SettingsFilesTest, DamagedPaletteKeepsWhatItCanAndDefaultsTheRest) {
         SCOPED_TRACE(c.name);
         QFile::remove(inFolder("TavelorC.ini"));
         if (!c.content.isNull())
-            writeRaw(inFolder("TavelorC.ini"), c.content);
+            writeBytes(inFolder("TavelorC.ini"), c.content);
         const settings::PaletteRead read = BlockPaletteFile::read();
         EXPECT_FALSE(read.intact);
         EXPECT_EQ(int(read.palette.colour(1)), c.firstColour);
@@ -189,14 +182,14 @@ TEST_F(SettingsFilesTest, FavouriteAreasFileLayout) {
     ASSERT_TRUE(FavouriteAreasFile::write(values));
     const QByteArray expected = "\"" + QByteArray::fromHex("b1b3bee72c20c0fcb0f8") +
                                 "\"\r\n\"\"\r\n\"" + kMarkerBytes + "3\"\r\n1\r\n";
-    EXPECT_EQ(readAll(inFolder("Tavelor.ini")), expected);
+    EXPECT_EQ(readBytes(inFolder("Tavelor.ini")), expected);
 
     const settings::FavouriteAreasRead read = FavouriteAreasFile::read();
     EXPECT_TRUE(read.intact);
     EXPECT_EQ(read.values, values);
 
     ASSERT_TRUE(FavouriteAreasFile::write(FavouriteAreas::defaults()));
-    EXPECT_EQ(readAll(inFolder("Tavelor.ini")), kResetContent);
+    EXPECT_EQ(readBytes(inFolder("Tavelor.ini")), kResetContent);
 }
 
 TEST_F(SettingsFilesTest, QuoteTypedIntoAnAreaCannotShiftTheValues) {
@@ -212,7 +205,7 @@ TEST_F(SettingsFilesTest, QuoteTypedIntoAnAreaCannotShiftTheValues) {
     EXPECT_FALSE(read.values.deleteCatalogAtStart);
 
     // A file that already holds a stray quote still reads value by value.
-    writeRaw(inFolder("Tavelor.ini"), "\"a\"b\"\r\n\"\"\"\r\n\"c\"\r\n0\r\n");
+    writeBytes(inFolder("Tavelor.ini"), "\"a\"b\"\r\n\"\"\"\r\n\"c\"\r\n0\r\n");
     const settings::FavouriteAreasRead old = FavouriteAreasFile::read();
     EXPECT_EQ(old.values.areas, (std::array<QString, 3>{"ab", "", "c"}));
     EXPECT_FALSE(old.values.deleteCatalogAtStart);
@@ -242,7 +235,7 @@ TEST_F(SettingsFilesTest, MissingOrDamagedAreasFileGivesMarkersAndNoDeletion) {
         SCOPED_TRACE(c.name);
         QFile::remove(inFolder("Tavelor.ini"));
         if (!c.content.isNull())
-            writeRaw(inFolder("Tavelor.ini"), c.content);
+            writeBytes(inFolder("Tavelor.ini"), c.content);
         const settings::FavouriteAreasRead read = FavouriteAreasFile::read();
         EXPECT_FALSE(read.intact);
         EXPECT_EQ(read.values.areas, c.areas);
@@ -251,24 +244,24 @@ TEST_F(SettingsFilesTest, MissingOrDamagedAreasFileGivesMarkersAndNoDeletion) {
 }
 
 TEST_F(SettingsFilesTest, FirstRunCopiesAreMovedOnlyWhereTheFileIsMissing) {
-    writeRaw(inFolder("Tavelor3_I.ini"), "\"0\"\r\n0\r\n1\r\n2\r\n3\r\n4\r\n");
-    writeRaw(inFolder("TavelorC_I.ini"), kDefaultPaletteContent);
+    writeBytes(inFolder("Tavelor3_I.ini"), "\"0\"\r\n0\r\n1\r\n2\r\n3\r\n4\r\n");
+    writeBytes(inFolder("TavelorC_I.ini"), kDefaultPaletteContent);
     EXPECT_TRUE(settings::placeFirstRunCopies());
-    EXPECT_EQ(readAll(inFolder("Tavelor3.ini")), "\"0\"\r\n0\r\n1\r\n2\r\n3\r\n4\r\n");
-    EXPECT_EQ(readAll(inFolder("TavelorC.ini")), kDefaultPaletteContent);
+    EXPECT_EQ(readBytes(inFolder("Tavelor3.ini")), "\"0\"\r\n0\r\n1\r\n2\r\n3\r\n4\r\n");
+    EXPECT_EQ(readBytes(inFolder("TavelorC.ini")), kDefaultPaletteContent);
     EXPECT_FALSE(QFile::exists(inFolder("Tavelor3_I.ini")));
     EXPECT_FALSE(QFile::exists(inFolder("TavelorC_I.ini")));
 
     // An existing settings file is never replaced.
-    writeRaw(inFolder("Tavelor3_I.ini"), "first run");
-    writeRaw(inFolder("TavelorC_I.ini"), "first run");
-    writeRaw(inFolder("TavelorC.ini"), "mine");
+    writeBytes(inFolder("Tavelor3_I.ini"), "first run");
+    writeBytes(inFolder("TavelorC_I.ini"), "first run");
+    writeBytes(inFolder("TavelorC.ini"), "mine");
     QFile::remove(inFolder("Tavelor3.ini"));
     EXPECT_TRUE(settings::placeFirstRunCopies());
-    EXPECT_EQ(readAll(inFolder("Tavelor3.ini")), "first run");
+    EXPECT_EQ(readBytes(inFolder("Tavelor3.ini")), "first run");
     EXPECT_FALSE(QFile::exists(inFolder("Tavelor3_I.ini")));
-    EXPECT_EQ(readAll(inFolder("TavelorC.ini")), "mine");
-    EXPECT_EQ(readAll(inFolder("TavelorC_I.ini")), "first run");
+    EXPECT_EQ(readBytes(inFolder("TavelorC.ini")), "mine");
+    EXPECT_EQ(readBytes(inFolder("TavelorC_I.ini")), "first run");
 
     // Nothing to move is not a failure.
     QFile::remove(inFolder("Tavelor3.ini"));
@@ -280,9 +273,9 @@ TEST_F(SettingsFilesTest, FirstRunCopiesAreMovedOnlyWhereTheFileIsMissing) {
 
 TEST_F(SettingsFilesTest, ShippedFilesGiveAFirstStartWithDefaults) {
     const QDir shipped(datafolder::shippedPath());
-    EXPECT_EQ(readAll(shipped.filePath("TavelorC_I.ini")), kDefaultPaletteContent);
-    EXPECT_EQ(readAll(shipped.filePath("Tavelor.ini")), kResetContent);
-    EXPECT_EQ(readAll(shipped.filePath("Tavelor3_I.ini")),
+    EXPECT_EQ(readBytes(shipped.filePath("TavelorC_I.ini")), kDefaultPaletteContent);
+    EXPECT_EQ(readBytes(shipped.filePath("Tavelor.ini")), kResetContent);
+    EXPECT_EQ(readBytes(shipped.filePath("Tavelor3_I.ini")),
               "\"0\"\r\n0\r\n13800\r\n10500\r\n0\r\n0\r\n");
 
     // A first start from an empty data folder: the shipped files, then the first-run move.
@@ -301,13 +294,13 @@ TEST_F(SettingsFilesTest, ShippedFilesGiveAFirstStartWithDefaults) {
 }
 
 TEST_F(SettingsFilesTest, FailedSettingsWriteKeepsTheOldFile) {
-    writeRaw(inFolder("Tavelor.ini"), kResetContent);
+    writeBytes(inFolder("Tavelor.ini"), kResetContent);
     FavouriteAreas values = FavouriteAreas::defaults();
     values.areas[0] = QStringLiteral("smile \U0001F600");
     QString error;
     EXPECT_FALSE(FavouriteAreasFile::write(values, &error));
     EXPECT_TRUE(error.contains("Tavelor.ini")) << error.toStdString();
-    EXPECT_EQ(readAll(inFolder("Tavelor.ini")), kResetContent);
+    EXPECT_EQ(readBytes(inFolder("Tavelor.ini")), kResetContent);
 
     QFile::remove(inFolder("TavelorC.ini"));
     ASSERT_TRUE(QDir().mkpath(QDir(inFolder("TavelorC.ini")).filePath("x")));

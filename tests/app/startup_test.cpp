@@ -10,6 +10,7 @@
 #include "common/course_list_file.h"
 #include "common/status_texts.h"
 #include "platform/ui/vbalGrid.h"
+#include "support/file_bytes.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_screen_info.h"
 #include "support/scripted_system_clock.h"
@@ -24,14 +25,10 @@ namespace {
 using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
+using testsupport::readBytes;
 namespace texts = startuptexts;
 
 const QString Ready = statustexts::readyStatus(weblinks::MakerAddress);
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class StartupTest : public ::testing::Test {
 protected:
@@ -67,8 +64,8 @@ TEST_F(StartupTest, FirstRunAsksForTheWizardAndEndsReady) {
     ASSERT_TRUE(placement.open(QIODevice::WriteOnly));
     placement.write("\"0\"\r\n0\r\n13800\r\n10500\r\n0\r\n0\r\n");
     placement.close();
-    const QByteArray paletteBytes = bytesOf(folder.file("TavelorC_I.ini"));
-    const QByteArray placementBytes = bytesOf(folder.file("Tavelor3_I.ini"));
+    const QByteArray paletteBytes = readBytes(folder.file("TavelorC_I.ini"));
+    const QByteArray placementBytes = readBytes(folder.file("Tavelor3_I.ini"));
     boxes.expect(MsgAnswer::No);
 
     ASSERT_TRUE(start());
@@ -88,8 +85,8 @@ TEST_F(StartupTest, FirstRunAsksForTheWizardAndEndsReady) {
     // The first-run copies were moved into place, unchanged.
     EXPECT_FALSE(QFileInfo::exists(folder.file("TavelorC_I.ini")));
     EXPECT_FALSE(QFileInfo::exists(folder.file("Tavelor3_I.ini")));
-    EXPECT_EQ(bytesOf(folder.file("TavelorC.ini")), paletteBytes);
-    EXPECT_EQ(bytesOf(folder.file("Tavelor3.ini")), placementBytes);
+    EXPECT_EQ(readBytes(folder.file("TavelorC.ini")), paletteBytes);
+    EXPECT_EQ(readBytes(folder.file("Tavelor3.ini")), placementBytes);
     EXPECT_EQ(window->blockPalette, palette);
     // A placement file that does not start with "1" leaves the window centred.
     EXPECT_EQ(window->pos(), window->screenLayout.topLeftPx());

@@ -31,11 +31,6 @@ void writeCatalogFile(const QString& path, const std::vector<CourseRecord>& cour
     testsupport::insertLoadRecords(db, logTexts);
 }
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

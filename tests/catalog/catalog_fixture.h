@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/course_record.h"
+#include "support/file_bytes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,7 +20,7 @@ CourseRecord course(const QString& num, const QString& name = QStringLiteral("ê°
 void writeCatalogFile(const QString& path, const std::vector<CourseRecord>& courses,
                       const QStringList& logTexts);
 
-QByteArray readBytes(const QString& path);
+using testsupport::readBytes;
 void writeBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace catalogtest

@@ -28,17 +28,6 @@ QStringList DataFolder::files() const {
     return QDir(datafolder::path()).entryList(QDir::Files, QDir::Name);
 }
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 QString loadRecord(catalog::Track track) {
     return QStringLiteral("2014 1학기 일반교양 - 교양필수 (모랜) - ") + catalog::trackWord(track);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/track_catalog.h"
+#include "support/file_bytes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,8 +24,8 @@ private:
     QTemporaryDir appData_;
 };
 
-QByteArray bytesOf(const QString& path);
-void writeFile(const QString& path, const QByteArray& bytes);
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 // A load record of the first semester of 2014 of a track, as the packaged catalogs hold.
 QString loadRecord(catalog::Track track);

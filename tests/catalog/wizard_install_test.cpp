@@ -13,7 +13,7 @@ namespace {
 
 using catalog::InstallProblem;
 using catalog::Track;
-using wizardtest::bytesOf;
+using wizardtest::readBytes;
 
 class TrackInstallTest : public ::testing::TestWithParam<Track> {};
 
@@ -27,9 +27,9 @@ TEST_P(TrackInstallTest, InstallsAnExactCopyOverTheOldCatalogAndLeavesNothingBeh
     const std::optional<catalog::InstallFailure> failure = catalog::installTrackCatalog(GetParam());
 
     ASSERT_FALSE(failure.has_value()) << failure->text.toStdString();
-    const QByteArray packaged = bytesOf(folder.packaged(GetParam()));
+    const QByteArray packaged = readBytes(folder.packaged(GetParam()));
     ASSERT_FALSE(packaged.isEmpty());
-    EXPECT_EQ(bytesOf(catalog::catalogPath()), packaged);
+    EXPECT_EQ(readBytes(catalog::catalogPath()), packaged);
     EXPECT_EQ(folder.files(), before);
     const std::optional<catalog::Catalog> db = catalog::Catalog::open();
     ASSERT_TRUE(db.has_value());
@@ -55,9 +55,9 @@ const BadPackage kBadPackages[] = {
     {"Missing", [](const QString& path) { QFile::remove(path); }, InstallProblem::PackagedMissing,
      "(건축학계열.mdb)이 데이터 폴더에 없습니다."},
     {"Garbage",
-     [](const QString& path) { wizardtest::writeFile(path, QByteArray("garbage\0\1\2", 10)); },
+     [](const QString& path) { wizardtest::writeBytes(path, QByteArray("garbage\0\1\2", 10)); },
      InstallProblem::PackagedDamaged, "(건축학계열.mdb)이 올바르지 않습니다."},
-    {"Empty", [](const QString& path) { wizardtest::writeFile(path, {}); },
+    {"Empty", [](const QString& path) { wizardtest::writeBytes(path, {}); },
      InstallProblem::PackagedDamaged, "(건축학계열.mdb)이 올바르지 않습니다."},
     {"WithoutLoadRecord", [](const QString& path) { catalog::writeEmptyCatalog(path); },
      InstallProblem::PackagedDamaged, "(건축학계열.mdb)이 올바르지 않습니다."},
@@ -74,7 +74,7 @@ class BadPackageTest : public ::testing::TestWithParam<BadPackage> {};
 TEST_P(BadPackageTest, IsRefusedWithItsReasonAndTheOldCatalogStays) {
     wizardtest::DataFolder folder;
     ASSERT_FALSE(catalog::installTrackCatalog(Track::Engineering).has_value());
-    const QByteArray installed = bytesOf(catalog::catalogPath());
+    const QByteArray installed = readBytes(catalog::catalogPath());
     GetParam().spoil(folder.packaged(Track::Architecture));
     const QStringList before = folder.files();
 
@@ -86,7 +86,7 @@ TEST_P(BadPackageTest, IsRefusedWithItsReasonAndTheOldCatalogStays) {
     EXPECT_TRUE(failure->text.contains(QString::fromUtf8(GetParam().textPart)))
         << failure->text.toStdString();
     EXPECT_TRUE(failure->text.endsWith("기존 수강편람과 관심 강의 목록은 바뀌지 않았습니다."));
-    EXPECT_EQ(bytesOf(catalog::catalogPath()), installed);
+    EXPECT_EQ(readBytes(catalog::catalogPath()), installed);
     EXPECT_EQ(folder.files(), before);
 }
 
@@ -97,7 +97,7 @@ TEST(CatalogInstallTest, ACatalogThatCannotBeReplacedIsReported) {
     wizardtest::DataFolder folder;
     // A folder in the catalog's place cannot be renamed over.
     ASSERT_TRUE(QDir().mkpath(catalog::catalogPath()));
-    wizardtest::writeFile(catalog::catalogPath() + "/keep", "x");
+    wizardtest::writeBytes(catalog::catalogPath() + "/keep", "x");
     const QStringList before = folder.files();
 
     const std::optional<catalog::InstallFailure> failure =
@@ -106,7 +106,7 @@ TEST(CatalogInstallTest, ACatalogThatCannotBeReplacedIsReported) {
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->problem, InstallProblem::CannotReplace);
     EXPECT_TRUE(failure->text.startsWith("기존 수강편람 파일(Tavelor.mdb)을 바꿀 수 없습니다."));
-    EXPECT_EQ(bytesOf(catalog::catalogPath() + "/keep"), "x");
+    EXPECT_EQ(readBytes(catalog::catalogPath() + "/keep"), "x");
     EXPECT_EQ(folder.files(), before);
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 using catalog::Track;
 using platform::MsgAnswer;
-using wizardtest::bytesOf;
+using wizardtest::readBytes;
 
 // Runs the start-up; whatever the wizard is shown, `inWizard` acts on it while it is
 // open, as the student would.
@@ -67,7 +67,7 @@ TEST_F(WizardStartupTest, FirstRunYesInstallsTheChosenTrack) {
     EXPECT_EQ(boxes.calls()[0].text, startuptexts::NoCatalog);
     EXPECT_EQ(boxes.calls()[2].title, "수강편람 불러오기 완료");
     EXPECT_EQ(windows.loaded<wizard>(), nullptr);
-    EXPECT_EQ(bytesOf(catalog::catalogPath()), bytesOf(folder.packaged(Track::Engineering)));
+    EXPECT_EQ(readBytes(catalog::catalogPath()), readBytes(folder.packaged(Track::Engineering)));
     EXPECT_EQ(window->windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 공학계열");
     ASSERT_EQ(window->Combo1->count(), 39);
     EXPECT_EQ(window->Combo1->itemText(3), ":: ABEEK 교양교과 - 전체 ::");
@@ -95,7 +95,7 @@ class WizardQuestionTest : public WizardStartupTest,
 TEST_P(WizardQuestionTest, YesOpensTheWizardAndClosingItChangesNothing) {
     clock.setNow(QDateTime(QDate(2014, 3, 20), QTime(12, 0)));
     GetParam().prepare();
-    const QByteArray catalogBefore = bytesOf(catalog::catalogPath());
+    const QByteArray catalogBefore = readBytes(catalog::catalogPath());
     boxes.expect(MsgAnswer::Yes);
     bool opened = false;
 
@@ -109,7 +109,7 @@ TEST_P(WizardQuestionTest, YesOpensTheWizardAndClosingItChangesNothing) {
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text, GetParam().question);
     EXPECT_EQ(windows.loaded<wizard>(), nullptr);
-    EXPECT_EQ(bytesOf(catalog::catalogPath()), catalogBefore);
+    EXPECT_EQ(readBytes(catalog::catalogPath()), catalogBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, WizardQuestionTest, ::testing::ValuesIn(kQuestions),

@@ -32,7 +32,7 @@ namespace {
 using catalog::Track;
 using platform::MsgAnswer;
 using platform::MsgIcon;
-using wizardtest::bytesOf;
+using wizardtest::readBytes;
 
 const QString Notice = QStringLiteral(
     "누리모대학교 정보전산원에서 Tavelor에 대하여, 학교 서버에 부하를 발생시키는 프로그램은 배포할 "
@@ -67,7 +67,7 @@ protected:
     wizard& open() { return windows.fresh<wizard>(); }
 
     void writeFavourites() {
-        wizardtest::writeFile(folder.file("Tavelor.fav"), "{\"favourites\":1}");
+        wizardtest::writeBytes(folder.file("Tavelor.fav"), "{\"favourites\":1}");
         main->grdthisi->appendRow();
         main->grdthisi->appendRow();
     }
@@ -95,9 +95,12 @@ protected:
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot() const {
-        return {bytesOf(catalog::catalogPath()), bytesOf(folder.file("Tavelor.fav")),
-                main->grdthisi->rows(),          main->windowTitle(),
-                entriesOf(*main->Combo1),        main->Combo1->currentText()};
+        return {readBytes(catalog::catalogPath()),
+                readBytes(folder.file("Tavelor.fav")),
+                main->grdthisi->rows(),
+                main->windowTitle(),
+                entriesOf(*main->Combo1),
+                main->Combo1->currentText()};
     }
 
     wizardtest::DataFolder folder;
@@ -228,7 +231,7 @@ TEST_P(WizardInstallTest, InstallsTheTrackAndBringsTheMainWindowUpToIt) {
     EXPECT_EQ(boxes.calls()[1].title, "수강편람 불러오기 완료");
     EXPECT_EQ(boxes.calls()[1].icon, MsgIcon::Information);
 
-    EXPECT_EQ(bytesOf(catalog::catalogPath()), bytesOf(folder.packaged(c.track)));
+    EXPECT_EQ(readBytes(catalog::catalogPath()), readBytes(folder.packaged(c.track)));
     EXPECT_EQ(main->windowTitle(), c.caption);
     EXPECT_EQ(main->catalogYear, "2014");
     EXPECT_EQ(main->catalogTerm, "1");
@@ -277,7 +280,7 @@ TEST_F(WizardTest, UntickedResetKeepsTheFavourites) {
     w.ButtonPlus1_Click();
     EXPECT_TRUE(QFile::exists(folder.file("Tavelor.fav")));
     EXPECT_EQ(main->grdthisi->rows(), 2);
-    EXPECT_EQ(bytesOf(catalog::catalogPath()), bytesOf(folder.packaged(Track::Engineering)));
+    EXPECT_EQ(readBytes(catalog::catalogPath()), readBytes(folder.packaged(Track::Engineering)));
 }
 
 TEST_F(WizardTest, FavouritesThatCannotBeDroppedAreToldAndKept) {
@@ -320,7 +323,7 @@ TEST_P(WizardFailureTest, ABadPackageLeavesCatalogFavouritesAndTitleAsTheyWere) 
     if (GetParam().isNull())
         QFile::remove(packaged);
     else
-        wizardtest::writeFile(packaged, GetParam());
+        wizardtest::writeBytes(packaged, GetParam());
     wizard& w = open();
     w.Check2->setEnabled(true);
     w.Check2->setChecked(true);

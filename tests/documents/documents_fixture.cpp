@@ -6,7 +6,6 @@
 #include "support/catalog_rows.h"
 #include "support/course_rows.h"
 
-#include <QFile>
 #include <memory>
 #include <vector>
 
@@ -55,11 +54,6 @@ void writeCatalogWithoutProf(const QString& path) {
     db.execute(QStringLiteral("CREATE TABLE log (log TEXT, logtime TEXT)"));
     db.execute(QStringLiteral("INSERT INTO sugang VALUES ('1001-01', '월1,2')"));
     db.execute(QStringLiteral("INSERT INTO log VALUES ('2014 1학기 - 비공학계열', 'x')"));
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace documentstest

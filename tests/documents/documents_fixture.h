@@ -2,6 +2,7 @@
 
 #include "common/course_list_row.h"
 #include "support/data_folder_scope.h"
+#include "support/file_bytes.h"
 
 #include <QList>
 #include <QString>
@@ -34,7 +35,7 @@ void writeCatalog(const QString& path, const QList<CatalogEntry>& courses,
 // A catalog whose `sugang` table has no professor field: it opens, but a lookup fails.
 void writeCatalogWithoutProf(const QString& path);
 
-QByteArray readBytes(const QString& path);
+using testsupport::readBytes;
 
 // Courses the tests keep in their lists.
 inline const CourseListRow Algorithms =

@@ -1,4 +1,5 @@
 #include "common/course_list_file.h"
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 
 #include <QDir>
@@ -9,17 +10,14 @@
 
 namespace {
 
+using testsupport::readBytes;
+
 CourseListRow sampleRow(const QString& first, qint32 colour, qint32 stamp) {
     CourseListRow row;
     for (int c = 0; c < CourseListRow::CellCount; ++c)
         row.cells[c] = QStringLiteral("%1-%2").arg(first).arg(c + 1);
     row.data = {colour, 40, 1101, stamp};
     return row;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(CourseListFile, KeepsAwkwardTextsAndExtremeNumbers) {
@@ -39,7 +37,7 @@ TEST(CourseListFile, KeepsAwkwardTextsAndExtremeNumbers) {
 
     QString error;
     ASSERT_TRUE(courselistfile::save(path, rows, &error)) << error.toStdString();
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = readBytes(path);
     EXPECT_TRUE(
         bytes.startsWith(R"({"format":"tavelor-course-list","version":1,"rows":[{"cells":[)"));
     EXPECT_TRUE(bytes.contains(QStringLiteral("똠방각하").toUtf8())) << "texts are plain UTF-8";
@@ -78,7 +76,7 @@ TEST(CourseListFile, FailedWriteLeavesTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.tvl"));
     ASSERT_TRUE(courselistfile::save(path, {sampleRow(QStringLiteral("old"), 7, 20141)}));
-    const QByteArray before = readAll(path);
+    const QByteArray before = readBytes(path);
 
     QList<CourseListRow> big;
     for (int i = 0; i < 200; ++i)
@@ -92,7 +90,7 @@ TEST(CourseListFile, FailedWriteLeavesTheOldFile) {
     }
     EXPECT_FALSE(saved);
     EXPECT_TRUE(error.contains(QStringLiteral("저장하지 못했습니다"))) << error.toStdString();
-    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(readBytes(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.tvl")})
         << "no half-written file is left beside it";
 }

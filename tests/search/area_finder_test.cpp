@@ -25,7 +25,7 @@
 namespace {
 
 using areatest::ansi;
-using areatest::bytesOf;
+using areatest::readBytes;
 using platform::MsgAnswer;
 using platform::MsgIcon;
 
@@ -99,10 +99,10 @@ TEST(AreaFinderLogicTest, StoringASlotChangesOnlyThatValue) {
     areatest::writeBytes(file, iniBytes("교직", "영역선택 #2", "똠방각하, 힣", 1));
 
     ASSERT_TRUE(search::storeFavouriteArea(2, Electronics));
-    EXPECT_EQ(bytesOf(file), iniBytes("교직", Electronics, "똠방각하, 힣", 1));
+    EXPECT_EQ(readBytes(file), iniBytes("교직", Electronics, "똠방각하, 힣", 1));
 
     ASSERT_TRUE(search::storeFavouriteArea(3, ""));
-    EXPECT_EQ(bytesOf(file), iniBytes("교직", Electronics, "", 1));
+    EXPECT_EQ(readBytes(file), iniBytes("교직", Electronics, "", 1));
 }
 
 TEST(AreaFinderLogicTest, AFailedWriteKeepsTheFile) {
@@ -246,14 +246,14 @@ TEST_F(AreaFinderTest, FavouriteGoesToTheFirstFreeSlotOfTheArchitectureList) {
     f.ButtonPlus1->click();
     EXPECT_EQ(main->Combo1->itemText(37), Electronics);
     EXPECT_EQ(main->Combo1->itemText(36), "게임학부 - 게임학부");
-    EXPECT_EQ(bytesOf(settings::FavouriteAreasFile::path()),
+    EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()),
               iniBytes(Electronics, "영역선택 #2", "영역선택 #3", 0));
 
     // The finder stays open; the next area takes the next slot.
     f.Combo1->setListIndex(2);
     f.ButtonPlus1->click();
     EXPECT_EQ(main->Combo1->itemText(38), "교직");
-    EXPECT_EQ(bytesOf(settings::FavouriteAreasFile::path()),
+    EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()),
               iniBytes(Electronics, "교직", "영역선택 #3", 0));
     EXPECT_TRUE(boxes.calls().empty());
 }
@@ -267,7 +267,7 @@ TEST_F(AreaFinderTest, SecondSlotIsWrittenAndTheRestOfTheFileKept) {
     f.Combo1->setListIndex(0);
     f.ButtonPlus1->click();
     EXPECT_EQ(main->Combo1->itemText(37), Machines);
-    EXPECT_EQ(bytesOf(settings::FavouriteAreasFile::path()),
+    EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()),
               iniBytes("교직", Machines, "영역선택 #3", 1));
 }
 
@@ -285,17 +285,17 @@ TEST_F(AreaFinderTest, NoFreeSlotIsToldAndChangesNothing) {
                                      "직접 변경 혹은 초기화를 선택하십시오.");
     EXPECT_EQ(boxes.calls()[0].title, "Tavelor");
     EXPECT_EQ(boxes.calls()[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(bytesOf(settings::FavouriteAreasFile::path()), full);
+    EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()), full);
     EXPECT_EQ(main->Combo1->itemText(36), "교직");
 }
 
 TEST_F(AreaFinderTest, FavouriteWithoutAChoiceDoesNothing) {
     installCatalog();
     showCaption(Engineering);
-    const QByteArray before = bytesOf(settings::FavouriteAreasFile::path());
+    const QByteArray before = readBytes(settings::FavouriteAreasFile::path());
     sugangareadirect& f = finder();
     f.ButtonPlus1->click();
-    EXPECT_EQ(bytesOf(settings::FavouriteAreasFile::path()), before);
+    EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()), before);
     EXPECT_EQ(main->Combo1->itemText(36), "영역선택 #1");
 }
 

@@ -4,7 +4,6 @@
 #include "common/data_folder.h"
 
 #include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace areatest {
@@ -16,17 +15,6 @@ DataFolderScope::DataFolderScope() : previous_(qgetenv("APPDATA")) {
 
 DataFolderScope::~DataFolderScope() {
     qputenv("APPDATA", previous_);
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 QByteArray ansi(const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/file_bytes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -19,8 +21,8 @@ private:
     QTemporaryDir appData_;
 };
 
-QByteArray bytesOf(const QString& path);
-void writeBytes(const QString& path, const QByteArray& bytes);
+using testsupport::readBytes;
+using testsupport::writeBytes;
 // A text in the settings files' code page.
 QByteArray ansi(const QString& text);
 
