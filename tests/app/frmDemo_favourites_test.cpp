@@ -525,6 +525,10 @@ TEST(FavouritesBetweenRuns, AddedFavouritesComeBackAfterARestart) {
         showResult(w, row);
         w.ButtonPlus7->click();
     }
+    QList<Qt::Alignment> keptAlignments;
+    for (int column = 1; column <= CourseListRow::CellCount; ++column)
+        keptAlignments << w.grdthisi->cellLook(2, column).alignment;
+    ASSERT_EQ(keptAlignments.at(0), Qt::AlignCenter);
 
     frmDemo& again = s.restart();
 
@@ -532,6 +536,10 @@ TEST(FavouritesBetweenRuns, AddedFavouritesComeBackAfterARestart) {
     ASSERT_EQ(favouriteNumbers(again), QStringList({"CSE2010-01", "MAT1010-02"}));
     EXPECT_EQ(again.grdthisi->courseListRow(2)->cells, second.cells);
     EXPECT_EQ(again.grdthisi->cellData(2, 3), 1101);
+    // Read back from the file, the rows look as they did when they were kept.
+    for (int column = 1; column <= CourseListRow::CellCount; ++column)
+        EXPECT_EQ(again.grdthisi->cellLook(2, column).alignment, keptAlignments.at(column - 1))
+            << column;
     click(again.grdthisi, 2);
     EXPECT_EQ(visiblePreviewBlocks(again), QList<int>({66, 67}));
 }

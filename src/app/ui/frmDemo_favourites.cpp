@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_list_look.h"
+
 #include "documents/favourites_file.h"
 #include "favourites/favourite_add.h"
 #include "favourites/favourite_messages.h"
@@ -44,15 +46,8 @@ void frmDemo::ButtonPlus7_Click() {
     if (!decision.favourite)
         return;
 
-    // Writing the row after the last one appends it. The course lists centre every cell but
-    // the name.
-    const int row = grdthisi->rows() + 1;
-    for (int column = 1; column <= CourseListRow::CellCount; ++column) {
-        const Qt::Alignment alignment = column == 2 ? Qt::Alignment() : Qt::AlignCenter;
-        grdthisi->setCell(row, column, decision.favourite->cells.at(column - 1), alignment);
-    }
-    for (int slot = 0; slot < CourseListRow::DataCount; ++slot)
-        grdthisi->setCellData(row, slot + 1, decision.favourite->data.at(slot));
+    grdthisi->appendRows({*decision.favourite});
+    centreCellsButName(*grdthisi, grdthisi->rows());
 }
 
 void frmDemo::ButtonPlus8_Click() {

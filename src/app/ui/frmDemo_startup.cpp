@@ -5,6 +5,7 @@
 #include "app/make_dir.h"
 #include "app/settings_files.h"
 #include "app/startup_texts.h"
+#include "app/ui/course_list_look.h"
 #include "app/web_links.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_queries.h"
@@ -208,6 +209,10 @@ void frmDemo::openFavourites() {
 
 void frmDemo::loadFavouritesFile(const QString& path) {
     QString error;
-    if (!grdthisi->loadRowsFromFile(path, &error))
+    if (!grdthisi->loadRowsFromFile(path, &error)) {
         platform::msgBox(error, platform::MsgIcon::Exclamation, startuptexts::FileErrorTitle);
+        return;
+    }
+    for (int row = 1; row <= grdthisi->rows(); ++row)
+        centreCellsButName(*grdthisi, row);
 }

@@ -1,0 +1,15 @@
+#include "app/ui/course_list_look.h"
+
+#include "common/course_list_row.h"
+#include "platform/ui/vbalGrid.h"
+
+namespace {
+constexpr int CourseNameColumn = 2;
+}
+
+void centreCellsButName(platform::vbalGrid& grid, int row) {
+    for (int column = 1; column <= CourseListRow::CellCount; ++column) {
+        if (column != CourseNameColumn)
+            grid.setCell(row, column, grid.cellText(row, column), Qt::AlignCenter);
+    }
+}
