@@ -8,12 +8,20 @@
 #include "platform/ui/install_real.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace app {
 
 int runApplication(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavelor"));
+    // Qt's own dialogs (file, colour, font, the overwrite question) speak Korean like the
+    // rest of the program. Without the translation files they stay in English.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     platform::installReal();
     if (!datafolder::ensure()) {
         platform::msgBox(startuptexts::NoDataFolder + QStringLiteral("\r\n") + datafolder::path(),

@@ -14,7 +14,7 @@
 
 // The File menu: a new timetable, opening and saving timetable files, and the way out. The
 // exports, the print preview, the course folders and the settings dialog bring their own
-// commands; until then their entries do nothing.
+// commands; until then their entries are shown greyed out.
 
 namespace {
 
@@ -45,6 +45,10 @@ const std::array<FileMenuItem, FileItemCount> FileMenuItems{{
 
 enum FileItem { NewItem = 0, OpenItem = 1, SaveItem = 2, ExitItem = 14 };
 
+bool isWorkingItem(int index) {
+    return index == NewItem || index == OpenItem || index == SaveItem || index == ExitItem;
+}
+
 } // namespace
 
 void frmDemo::createFileCommands() {
@@ -57,6 +61,8 @@ void frmDemo::createFileCommands() {
         action->setObjectName(QStringLiteral("mnufile_%1").arg(index));
         if (*item.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        if (!action->isSeparator())
+            action->setEnabled(isWorkingItem(index));
         connect(action, &QAction::triggered, this, [this, index] { mnufile_Click(index); });
         mnufile.at(index) = action;
     }
