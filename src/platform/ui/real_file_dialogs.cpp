@@ -1,6 +1,8 @@
 #include "platform/ui/real_file_dialogs.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace platform {
 namespace {
@@ -17,12 +19,23 @@ QString qtFilter(const FileFilter& filter) {
            QLatin1Char(')');
 }
 
-std::optional<FileChoice> run(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+// The folder of the last file chosen in this run; a dialog without a folder of its own opens
+// there, or in the user's documents, rather than wherever the program was started from.
+QString& lastFolder() {
+    static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder;
+}
+
+std::optional<FileChoice> run(FileDialogRequest request, QFileDialog::AcceptMode mode) {
+    if (request.initialDir.isEmpty())
+        request.initialDir = lastFolder();
     QFileDialog dialog(QApplication::activeWindow());
     prepareFileDialog(dialog, request, mode);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return FileChoice{dialog.selectedFiles().first(), chosenFilterIndex(dialog)};
+    const QString chosen = dialog.selectedFiles().first();
+    lastFolder() = QFileInfo(chosen).absolutePath();
+    return FileChoice{chosen, chosenFilterIndex(dialog)};
 }
 
 } // namespace
