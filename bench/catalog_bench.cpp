@@ -45,14 +45,22 @@ void runLayer(benchmark::State& state, const QString& sql, const QString& patter
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
 }
 
-void runBuiltIn(benchmark::State& state, const QString& sql, const QString& pattern) {
+// The bench catalog opened with SQLite alone (no dialect), or null with the run skipped.
+sqlite3* openBuiltIn(benchmark::State& state) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(catalogFile(int(state.range(0))).toUtf8().constData(), &db,
                         SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         state.SkipWithError("catalog missing");
-        return;
+        return nullptr;
     }
+    return db;
+}
+
+void runBuiltIn(benchmark::State& state, const QString& sql, const QString& pattern) {
+    sqlite3* db = openBuiltIn(state);
+    if (!db)
+        return;
     const QByteArray text = sql.toUtf8();
     const QByteArray value = pattern.toUtf8();
     qint64 rows = 0;
@@ -92,13 +100,9 @@ void countLayer(benchmark::State& state, const QString& pattern) {
 }
 
 void countBuiltIn(benchmark::State& state, const QString& pattern) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(catalogFile(int(state.range(0))).toUtf8().constData(), &db,
-                        SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        state.SkipWithError("catalog missing");
+    sqlite3* db = openBuiltIn(state);
+    if (!db)
         return;
-    }
     const QByteArray text = kNameCountSql.toUtf8();
     const QByteArray value = pattern.toUtf8();
     for (auto _ : state) {
