@@ -137,6 +137,7 @@ TEST(MainWindow, BlocksWaitHiddenOnTheTimetable) {
         EXPECT_EQ(block->parentWidget(), m.w->backbox);
         EXPECT_FALSE(block->isVisibleTo(m.w.get()));
         EXPECT_EQ(block->faceColorSet(), i <= 64) << i;
+        EXPECT_TRUE(block->wrapAnywhere()) << i;
     }
     EXPECT_EQ(m.w->timecommand1.at(0)->faceColor(), 0xFFFFFFu);
     EXPECT_EQ(m.w->timecommand1.at(64)->textColor(), QColor(0x40, 0x40, 0x40));

@@ -1,6 +1,7 @@
 #include "platform/ui/ButtonPlus.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeySequence>
 #include <QMenu>
@@ -69,6 +70,81 @@ TEST(ButtonPlus, CaptionIsShownAsTyped) {
     typed.resize(80, 25);
     plain.resize(80, 25);
     EXPECT_EQ(typed.grab().toImage(), plain.grab().toImage());
+}
+
+// Dark text on a light face: where it lies, how many lines it makes and how much of it
+// there is (the summed darkness, which antialiasing spreads but does not change).
+struct Ink {
+    int left = -1;
+    int right = -1;
+    int lines = 0;
+    double amount = 0;
+};
+
+Ink inkOf(const QImage& image, int faceLightness) {
+    Ink ink;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool rowHasInk = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const int lightness = image.pixelColor(x, y).lightness();
+            if (lightness < 100) {
+                rowHasInk = true;
+                ink.left = ink.left < 0 ? x : qMin(ink.left, x);
+                ink.right = qMax(ink.right, x);
+            }
+            const bool border = x < 2 || y < 2 || x >= image.width() - 2 || y >= image.height() - 2;
+            if (!border)
+                ink.amount += qMax(0, faceLightness - lightness);
+        }
+        ink.lines += rowHasInk && !inLine;
+        inLine = rowHasInk;
+    }
+    return ink;
+}
+
+QImage wrappedBlock(const QString& caption, QSize size) {
+    ButtonPlus block;
+    block.setWrapAnywhere(true);
+    block.resize(size);
+    block.setCaption(caption);
+    block.setFaceColor(0xE0E0E0);
+    block.setTextColor(Qt::black);
+    return block.grab().toImage();
+}
+
+Ink wrappedInk(const QString& caption, QSize size) {
+    return inkOf(wrappedBlock(caption, size), QColor(0xE0, 0xE0, 0xE0).lightness());
+}
+
+TEST(ButtonPlus, WrappedBlockShowsEveryCharacterOfALongName) {
+    const QString caption = QStringLiteral("컴퓨터프로그래밍(1)\r\n제1공학관205");
+    const QImage picture = wrappedBlock(caption, QSize(97, 57));
+    EXPECT_GT(shareOf(picture, QColor(0xE0, 0xE0, 0xE0)), 0.5) << "the face colour is kept";
+    const Ink narrow = inkOf(picture, QColor(0xE0, 0xE0, 0xE0).lightness());
+    const Ink wide = wrappedInk(caption, QSize(400, 57));
+    ASSERT_GT(wide.amount, 0);
+    EXPECT_EQ(wide.lines, 2);
+    EXPECT_EQ(narrow.lines, 3) << "the name wraps onto a second line";
+    EXPECT_GE(narrow.left, 2) << "nothing is cut at the left edge";
+    EXPECT_LE(narrow.right, 94) << "nothing is cut at the right edge";
+    // Every glyph drawn: wrapping moves glyphs but loses none of them.
+    EXPECT_NEAR(narrow.amount, wide.amount, wide.amount * 0.02);
+}
+
+TEST(ButtonPlus, WrappedBlockShowsAmpersandAsTyped) {
+    ButtonPlus block;
+    block.setWrapAnywhere(true);
+    block.setCaption(QStringLiteral("R&D\r본관"));
+    EXPECT_EQ(block.caption(), QStringLiteral("R&D\r본관"));
+    EXPECT_EQ(block.text(), QStringLiteral("R&&D\n본관"));
+
+    const QSize size(97, 38);
+    const Ink typed = wrappedInk(QStringLiteral("A&B"), size);
+    const Ink bare = wrappedInk(QStringLiteral("AB"), size);
+    const int ampersand = QFontMetrics(block.font()).horizontalAdvance(u'&');
+    EXPECT_GE(typed.right - typed.left, bare.right - bare.left + ampersand - 2);
+    EXPECT_EQ(typed.lines, 1);
 }
 
 TEST(ButtonPlus, TextColourTagAndToolTip) {

@@ -127,6 +127,7 @@ void frmDemo::createTimetable() {
         auto* block = new platform::ButtonPlus(backbox);
         block->setObjectName(QStringLiteral("timecommand1_%1").arg(i));
         block->setGeometry(0, 0, 97, 19);
+        block->setWrapAnywhere(true);
         block->hide();
         timecommand1.at(i) = block;
     }

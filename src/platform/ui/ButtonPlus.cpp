@@ -5,18 +5,26 @@
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace platform {
 
 namespace {
 
-// QPushButton reads "&" as a shortcut mark and breaks lines only at "\n".
-QString shownText(const QString& caption) {
+// Text drawing breaks lines only at "\n".
+QString withLineFeeds(const QString& caption) {
     QString text = caption;
-    text.replace(u'&', QStringLiteral("&&"));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
+}
+
+// QPushButton reads "&" as a shortcut mark.
+QString shownText(const QString& caption) {
+    QString text = caption;
+    text.replace(u'&', QStringLiteral("&&"));
+    return withLineFeeds(text);
 }
 
 } // namespace
@@ -55,6 +63,11 @@ void ButtonPlus::clearFaceColor() {
 void ButtonPlus::setTextColor(const QColor& colour) {
     textColor_ = colour;
     applyLook();
+}
+
+void ButtonPlus::setWrapAnywhere(bool on) {
+    wrapAnywhere_ = on;
+    update();
 }
 
 void ButtonPlus::addMenuItem(const QString& caption, const QString& key) {
@@ -98,6 +111,23 @@ void ButtonPlus::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit mouseButton(event->button(), event->modifiers(), at.x(), at.y());
     QPushButton::mousePressEvent(event);
+}
+
+// The style paints the face with no text; the caption follows with the painter, which wraps
+// anywhere and, without Qt::TextShowMnemonic, draws "&" as a plain character.
+void ButtonPlus::paintEvent(QPaintEvent* event) {
+    if (!wrapAnywhere_) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.setPen(textColor_.isValid() ? textColor_ : option.palette.color(foregroundRole()));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWrapAnywhere, withLineFeeds(caption_));
 }
 
 // A style sheet paints the face on every style, where palette colours are ignored by some.

@@ -41,6 +41,11 @@ public:
     QColor textColor() const { return textColor_; }
     void setTextColor(const QColor& colour);
 
+    // Off by default. On, the caption wraps between any two characters within the button,
+    // centred, so a long name without blanks stays readable on a narrow block.
+    bool wrapAnywhere() const { return wrapAnywhere_; }
+    void setWrapAnywhere(bool on);
+
     QString tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
 
@@ -63,6 +68,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyLook();
@@ -71,6 +77,7 @@ private:
     quint32 faceColor_ = 0;
     bool faceColorSet_ = false;
     QColor textColor_;
+    bool wrapAnywhere_ = false;
     QString tag_;
     QMenu* menu_;
 };
