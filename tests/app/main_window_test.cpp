@@ -5,12 +5,17 @@
 #include "common/timetable_geometry.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/search_mode.h"
 #include "support/started_main_window.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -198,6 +203,26 @@ TEST(MainWindow, DropMenusHoldTheSearchModesAndTheCommunitySearches) {
     ASSERT_EQ(m.w->ButtonPlus6->menuItemCount(), 2);
     EXPECT_TRUE(m.w->ButtonPlus6->menuItemCaption(1).endsWith(" 강의명 검색"));
     EXPECT_TRUE(m.w->ButtonPlus6->menuItemCaption(2).endsWith(" 교수명 검색"));
+}
+
+TEST(MainWindow, EverySearchPromptFitsAboveTheSearchBox) {
+    MainWindow m(1080);
+    frmDemo& w = *m.w;
+    QLabel* prompt = w.Label1;
+    EXPECT_LE(prompt->geometry().bottom(), w.Area->y()) << "the prompt stays clear of the box";
+    const QList<QAction*> modes = w.combo->dropMenu()->actions();
+    ASSERT_EQ(modes.size(), 7);
+    for (int item = 1; item <= 7; ++item) {
+        modes.at(item - 1)->trigger();
+        const QString text = search::searchModePrompt(*search::searchModeOfItem(item));
+        ASSERT_EQ(prompt->text(), text) << item;
+        const QRect needed = QFontMetrics(prompt->font())
+                                 .boundingRect(prompt->contentsRect(),
+                                               int(prompt->alignment()) | Qt::TextWordWrap, text);
+        EXPECT_LE(needed.height(), prompt->contentsRect().height()) << item;
+        EXPECT_LE(needed.width(), prompt->contentsRect().width()) << item;
+        EXPECT_GE(prompt->font().pointSizeF(), 7.0) << item << ": still readable";
+    }
 }
 
 // ---- Status strip -----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "app/ui/frmDemo.h"
 
 #include "app/ui/button_pictures.h"
+#include "app/ui/label_fitting.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/status_strip.h"
 #include "app/web_links.h"
@@ -167,9 +168,9 @@ void frmDemo::createOptions() {
 }
 
 void frmDemo::createSearchPanel() {
-    Label1 = label(fraOptions, "Label1", search::searchModePrompt(search::SearchMode::CourseName),
-                   QRect(8, 2, 209, 48));
+    Label1 = label(fraOptions, "Label1", QString(), QRect(8, 2, 209, 48));
     Label1->setWordWrap(true);
+    setTextFittingLabel(Label1, search::searchModePrompt(search::SearchMode::CourseName));
     Area = named(new QLineEdit(fraOptions), "Area");
     Area->setGeometry(8, 56, 168, 24);
     combo = button(fraOptions, "combo", QString(), QRect(180, 55, 37, 26));

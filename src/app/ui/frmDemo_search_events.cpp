@@ -1,5 +1,6 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/label_fitting.h"
 #include "app/ui/window_registry.h"
 #include "common/status_texts.h"
 #include "platform/ui/ButtonPlus.h"
@@ -256,7 +257,7 @@ void frmDemo::combo_MenuItemClick(int item) {
     const std::optional<search::SearchMode> mode = search::searchModeOfItem(item);
     if (!mode)
         return;
-    Label1->setText(search::searchModePrompt(*mode));
+    setTextFittingLabel(Label1, search::searchModePrompt(*mode));
     searchMode = *mode;
 }
 
