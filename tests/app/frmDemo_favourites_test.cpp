@@ -394,8 +394,9 @@ TEST(SelectingAFavourite, TimesWithoutAPreviewShowTheirMessageAndPaintTheListAga
         EXPECT_TRUE(w.command2->isVisibleTo(&w));
         EXPECT_TRUE(w.grdthisi->redraw());
         ASSERT_EQ(s.boxCount(), message ? 2u : 1u);
-        if (message)
+        if (message) {
             EXPECT_EQ(s.lastBox().title, QString::fromUtf8(c.title));
+        }
     }
 }
 

@@ -222,8 +222,9 @@ TEST(PreviewOnTheTimetable, RefusedTimesShowTheirMessageAndNoBlock) {
         EXPECT_TRUE(w.command2->isVisibleTo(&w));
         EXPECT_TRUE(w.grdThis->redraw());
         ASSERT_EQ(m.boxes.calls().size(), message ? 2u : 1u);
-        if (message)
+        if (message) {
             EXPECT_EQ(m.boxes.calls()[1].title, QString::fromUtf8(c.title));
+        }
     }
 }
 

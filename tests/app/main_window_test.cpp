@@ -66,8 +66,9 @@ TEST_P(MainWindowLayoutTest, KeyGeometryOfTheLayout) {
     EXPECT_EQ(w.fraOptions->geometry(), QRect(688 + wider, 0, 225, 860));
 
     EXPECT_EQ(w.Scrollbar->isVisibleTo(&w), c.paged);
-    if (c.paged)
+    if (c.paged) {
         EXPECT_EQ(w.Scrollbar->geometry(), QRect(920, 0, 17, c.scrollBarHeight));
+    }
     EXPECT_EQ(w.listup1->isVisibleTo(&w), c.paged);
     EXPECT_FALSE(w.listdown1->isVisibleTo(&w));
     EXPECT_EQ(w.listup1->geometry(), QRect(658, 0, 23, 21));

@@ -19,9 +19,9 @@ namespace testsupport {
 // before the first-run one; a block colour draw, when given, replaces the random one.
 struct MainWindowStart {
     int screenHeight = 1080;
-    QStringList arguments;
-    QList<platform::MsgAnswer> earlierAnswers;
-    timetable::RandomSource blockColourRandom;
+    QStringList arguments{};
+    QList<platform::MsgAnswer> earlierAnswers{};
+    timetable::RandomSource blockColourRandom{};
 };
 
 // A main window started on a fresh data folder without a catalog (the first-run question is

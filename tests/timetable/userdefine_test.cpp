@@ -134,10 +134,12 @@ TEST(UserDefineDialog, EveryHintShowsItsWholeTextClearOfTheControls) {
          dialog.FramePlus1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_LE(label->heightForWidth(label->width()), label->height());
-        for (const QWidget* other : controls)
-            if (other != label)
+        for (const QWidget* other : controls) {
+            if (other != label) {
                 EXPECT_FALSE(label->geometry().intersects(other->geometry()))
                     << other->objectName().toStdString();
+            }
+        }
     }
 }
 
