@@ -5,6 +5,7 @@
 #include "catalog/catalog_install.h"
 #include "catalog/catalog_schema.h"
 #include "catalog/ui/wizard.h"
+#include "common/status_texts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "search/area_box_list.h"
 #include "support/scripted_message_boxes.h"
@@ -12,7 +13,11 @@
 #include "support/scripted_system_clock.h"
 #include "wizard_fixture.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
 #include <functional>
@@ -114,5 +119,56 @@ TEST_P(WizardQuestionTest, YesOpensTheWizardAndClosingItChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Questions, WizardQuestionTest, ::testing::ValuesIn(kQuestions),
                          [](const auto& info) { return std::string(info.param.id); });
+
+// After the first install the student changes track from the catalog menu; while a search
+// runs the wizard waits until the status is back at rest.
+TEST_F(WizardStartupTest, CatalogMenuOpensTheWizardOnceNoSearchRuns) {
+    boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+    ASSERT_TRUE(start([](wizard& w) {
+        w.Option1->setChecked(true);
+        w.ButtonPlus1->click();
+    }));
+    QAction* item = nullptr;
+    for (QAction* action : window->mnuSugangTOP->actions()) {
+        if (action->text() == "수강편람 마법사")
+            item = action;
+    }
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F2));
+
+    boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+    bool opened = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        wizard* shown = windows.loaded<wizard>();
+        if (!shown || !shown->isVisible())
+            return;
+        watch.stop();
+        opened = true;
+        shown->Option3->setChecked(true);
+        shown->ButtonPlus1->click();
+    });
+    watch.start();
+    const QString ready = window->statusText();
+    window->Status(statustexts::SearchingStatus);
+    item->trigger();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(opened);
+
+    window->Status(ready);
+    waited.restart();
+    while (!opened || windows.loaded<wizard>()) {
+        ASSERT_LT(waited.elapsed(), 10000);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(readBytes(catalog::catalogPath()), readBytes(folder.packaged(Track::Architecture)));
+    EXPECT_EQ(window->windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 건축학계열");
+    ASSERT_EQ(window->Combo1->count(), 40);
+    EXPECT_EQ(window->Combo1->itemText(3), ":: 건축학 교양교과 - 전체 ::");
+}
 
 } // namespace

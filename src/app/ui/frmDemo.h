@@ -205,6 +205,11 @@ public:
     // ---- Catalog (frmDemo_catalog.cpp) -------------------------------------------------
     // The catalog status window, loaded afresh and shown modally.
     void showCatalogStatus();
+    // The catalog menu's wizard: a running search is stopped and the wizard opens once the
+    // status is back at rest (Timer9).
+    void mnuCatalogWizard_Click();
+    void Timer9_Timer();
+    QTimer* Timer9 = nullptr;
 
     // ---- File menu and closing (frmDemo_file.cpp, frmDemo_catalog_sync.cpp, -------------
     // frmDemo_exit.cpp)

@@ -6,7 +6,10 @@
 #include "catalog/catalog_queries.h"
 #include "catalog/database_error.h"
 #include "catalog/ui/logger.h"
+#include "common/status_texts.h"
 #include "search/ui/sugangareadirect.h"
+
+#include <QTimer>
 
 // A catalog that cannot be read leaves the caption as it was, without a message: the
 // title is only a label of what is installed.
@@ -37,6 +40,20 @@ void frmDemo::titlereloader() {
 
 void frmDemo::showCatalogStatus() {
     windows().fresh<logger>().exec();
+}
+
+// The install replaces the catalog a running search reads, so the search ends first.
+void frmDemo::mnuCatalogWizard_Click() {
+    if (statusText() == statustexts::SearchingStatus)
+        stopSearch();
+    Timer9->start();
+}
+
+void frmDemo::Timer9_Timer() {
+    if (!statustexts::isAtRest(statusText()))
+        return;
+    Timer9->stop();
+    runCatalogWizard();
 }
 
 void frmDemo::ButtonPlus10_Click() {

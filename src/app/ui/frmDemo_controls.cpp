@@ -17,11 +17,14 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 // The controls as the window is designed, before start-up fits it to the screen. Controls
 // inside frames are placed from the design's twips.
 
 namespace {
+
+constexpr int WizardPollMs = 100;
 
 constexpr int tw(int twips) {
     return (twips + 7) / 15;
@@ -72,8 +75,15 @@ void frmDemo::createMenus() {
     mnuNetTOP = menuBar()->addMenu(QStringLiteral("링크(&N)"));
     mnuHelpTOP = menuBar()->addMenu(QStringLiteral("도움말(&H)"));
     createFileCommands();
+    mnuSugangTOP
+        ->addAction(QStringLiteral("수강편람 마법사"), this, &frmDemo::mnuCatalogWizard_Click)
+        ->setShortcut(Qt::Key_F2);
     mnuSugangTOP->addAction(QStringLiteral("현재 수강편람 상태"), this,
                             &frmDemo::showCatalogStatus);
+    Timer9 = new QTimer(this);
+    Timer9->setObjectName(QStringLiteral("Timer9"));
+    Timer9->setInterval(WizardPollMs);
+    connect(Timer9, &QTimer::timeout, this, &frmDemo::Timer9_Timer);
 }
 
 void frmDemo::createListTabs() {
