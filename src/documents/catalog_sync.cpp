@@ -5,9 +5,8 @@
 #include "catalog/database_error.h"
 #include "documents/catalog_reconciliation.h"
 #include "documents/document_texts.h"
+#include "favourites/forget_favourites_file.h"
 #include "platform/message_box.h"
-
-#include <QFile>
 
 namespace documents {
 
@@ -61,11 +60,6 @@ bool offerUpdate(QList<CourseListRow>& rows, const Reconciliation& found, const 
         return false;
     rows = applyReconciliation(rows, found);
     return true;
-}
-
-void removeFile(const QString& path) {
-    if (!path.isEmpty() && QFile::exists(path))
-        QFile::remove(path);
 }
 
 // The steps both lists share; `otherSemester` decides what another semester's list gets.
@@ -127,8 +121,9 @@ SyncOutcome syncFavouritesWithCatalog(QList<CourseListRow>& rows, const QString&
             list.clear();
             return true;
         });
+    // An emptied list must not come back from the old file at the next start.
     if (outcome.changed && rows.isEmpty())
-        removeFile(favouritesFile);
+        favourites::forgetFavouritesFile(favouritesFile);
     return outcome;
 }
 
