@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_list_look.h"
+
 #include "common/colours.h"
 #include "documents/timetable_file.h"
 #include "platform/ui/ButtonPlus.h"
@@ -20,7 +22,6 @@
 namespace {
 
 constexpr quint32 RestyledCellText = 0xFFFFFF;
-constexpr int CourseNameColumn = 2;
 
 } // namespace
 
@@ -118,13 +119,9 @@ void frmDemo::showOccupancy() {
 // the course name, and the entry's four numbers.
 void frmDemo::writeTimetableRow(int row) {
     const CourseListRow& entry = timetableState.timetableList.at(row - 1);
-    for (int column = 1; column <= CourseListRow::CellCount; ++column) {
-        const QString& text = entry.cells.at(std::size_t(column - 1));
-        if (column == CourseNameColumn)
-            grdthis12->setCellText(row, column, text);
-        else
-            grdthis12->setCell(row, column, text, Qt::AlignCenter);
-    }
+    for (int column = 1; column <= CourseListRow::CellCount; ++column)
+        grdthis12->setCellText(row, column, entry.cells.at(std::size_t(column - 1)));
+    centreCellsButName(*grdthis12, row);
     for (int column = 1; column <= CourseListRow::DataCount; ++column)
         grdthis12->setCellData(row, column, entry.data.at(std::size_t(column - 1)));
 }
