@@ -1,7 +1,7 @@
 #include "platform/real_http.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
+#include "support/loopback_http_server.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -11,57 +11,19 @@ using namespace std::chrono_literals;
 using platform::HttpError;
 using platform::HttpRequest;
 
-// A one-shot web server on 127.0.0.1: keeps what each client sent and, unless told to
-// stay silent, answers every complete request with `reply` and closes.
-class TinyServer {
-public:
+using testsupport::LoopbackHttpServer;
+
+// A server whose every answer is `reply`; a silent one never answers.
+struct TinyServer : LoopbackHttpServer {
     explicit TinyServer(QByteArray reply, bool silent = false)
-        : reply_(std::move(reply)), silent_(silent) {
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] { accept(); });
-        listening_ = server_.listen(QHostAddress::LocalHost);
+        : LoopbackHttpServer(std::move(reply)) {
+        if (silent)
+            setDefaultReply({QByteArray(), 0, true});
     }
-
-    bool listening() const { return listening_; }
-    QUrl url(const QString& path) const {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
-    }
-    const QByteArray& received() const { return received_; }
-
-private:
-    void accept() {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                received_ += socket->readAll();
-                if (silent_ || !complete())
-                    return;
-                socket->write(reply_);
-                socket->disconnectFromHost();
-            });
-        }
-    }
-
-    bool complete() const {
-        const qsizetype end = received_.indexOf("\r\n\r\n");
-        if (end < 0)
-            return false;
-        qsizetype length = 0;
-        for (const QByteArray& line : received_.left(end).split('\n')) {
-            if (line.toLower().startsWith("content-length:"))
-                length = line.mid(15).trimmed().toLongLong();
-        }
-        return received_.size() >= end + 4 + length;
-    }
-
-    QTcpServer server_;
-    QByteArray reply_;
-    bool silent_;
-    bool listening_ = false;
-    QByteArray received_;
 };
 
 QByteArray httpReply(const QByteArray& status, const QByteArray& body) {
-    return "HTTP/1.1 " + status + "\r\nDate: Thu, 20 Feb 2014 05:06:07 GMT\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return LoopbackHttpServer::reply(status, body);
 }
 
 TEST(RealHttp, GetReturnsStatusHeadersAndBody) {

@@ -1,0 +1,88 @@
+#include "support/loopback_http_server.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <memory>
+
+namespace testsupport {
+
+namespace {
+
+// The length of the first complete request in `data`, or -1 while it is still incomplete.
+qsizetype completeRequestLength(const QByteArray& data) {
+    const qsizetype end = data.indexOf("\r\n\r\n");
+    if (end < 0)
+        return -1;
+    qsizetype length = 0;
+    for (const QByteArray& line : data.left(end).split('\n')) {
+        if (line.toLower().startsWith("content-length:"))
+            length = line.mid(15).trimmed().toLongLong();
+    }
+    const qsizetype total = end + 4 + length;
+    return data.size() >= total ? total : -1;
+}
+
+QByteArray requestPath(const QByteArray& request) {
+    const QList<QByteArray> parts = request.left(request.indexOf("\r\n")).split(' ');
+    if (parts.size() < 2)
+        return {};
+    QByteArray path = parts.at(1);
+    const qsizetype query = path.indexOf('?');
+    return query < 0 ? path : path.left(query);
+}
+
+} // namespace
+
+LoopbackHttpServer::LoopbackHttpServer() : LoopbackHttpServer(QByteArray()) {}
+
+LoopbackHttpServer::LoopbackHttpServer(QByteArray defaultReply) {
+    defaultReply_.bytes = std::move(defaultReply);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] { accept(); });
+    listening_ = server_.listen(QHostAddress::LocalHost);
+}
+
+QUrl LoopbackHttpServer::url(const QString& path) const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
+}
+
+QByteArray LoopbackHttpServer::reply(const QByteArray& status, const QByteArray& body,
+                                     const QByteArray& extraHeaders) {
+    return "HTTP/1.1 " + status + "\r\nDate: Thu, 20 Feb 2014 05:06:07 GMT\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\n" + extraHeaders + "Connection: close\r\n\r\n" +
+           body;
+}
+
+void LoopbackHttpServer::accept() {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        auto pending = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, pending] {
+            const QByteArray bytes = socket->readAll();
+            received_ += bytes;
+            *pending += bytes;
+            const qsizetype length = completeRequestLength(*pending);
+            if (length < 0)
+                return;
+            const QByteArray request = pending->left(length);
+            pending->remove(0, length);
+            requests_.append(request);
+            const Reply chosen = replies_.value(requestPath(request), defaultReply_);
+            if (chosen.silent)
+                return;
+            QPointer<QTcpSocket> guarded(socket);
+            auto answer = [guarded, bytes = chosen.bytes] {
+                if (!guarded)
+                    return;
+                guarded->write(bytes);
+                guarded->disconnectFromHost();
+            };
+            if (chosen.delayMs > 0)
+                QTimer::singleShot(chosen.delayMs, socket, answer);
+            else
+                answer();
+        });
+    }
+}
+
+} // namespace testsupport

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QTcpServer>
+#include <QUrl>
+
+namespace testsupport {
+
+// A small web server on 127.0.0.1 for tests that cross the network. Each complete request
+// is answered with the reply set for its path (or the default reply) and the connection is
+// closed. A reply may be held back for a while, cut short, or never sent.
+class LoopbackHttpServer {
+public:
+    struct Reply {
+        QByteArray bytes;    // the whole answer, status line and headers included
+        int delayMs = 0;     // wait this long before answering
+        bool silent = false; // never answer, keep the connection open
+    };
+
+    LoopbackHttpServer();
+    explicit LoopbackHttpServer(QByteArray defaultReply);
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+    bool listening() const { return listening_; }
+    quint16 port() const { return server_.serverPort(); }
+    QUrl url(const QString& path) const;
+
+    void setDefaultReply(Reply reply) { defaultReply_ = std::move(reply); }
+    // Answers requests for this path (without the query) with this reply from now on.
+    void setReply(const QByteArray& path, Reply reply) { replies_.insert(path, std::move(reply)); }
+
+    // Every complete request received, as sent, in order.
+    const QList<QByteArray>& requests() const { return requests_; }
+    // All bytes received on all connections, as sent.
+    const QByteArray& received() const { return received_; }
+
+    // "HTTP/1.1 <status>" with a Date, a Content-Length and Connection: close, then the body.
+    static QByteArray reply(const QByteArray& status, const QByteArray& body,
+                            const QByteArray& extraHeaders = {});
+
+private:
+    void accept();
+
+    QTcpServer server_;
+    bool listening_ = false;
+    Reply defaultReply_;
+    QHash<QByteArray, Reply> replies_;
+    QList<QByteArray> requests_;
+    QByteArray received_;
+};
+
+} // namespace testsupport
