@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings_files.h"
+#include "common/settings_files.h"
 #include "catalog/track_catalog.h"
 
 #include <QString>

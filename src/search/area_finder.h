@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings_files.h"
+#include "common/settings_files.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "timetable/list_menus.h"
 
-#include "app/web_links.h"
+#include "common/web_links.h"
 
 namespace timetable {
 

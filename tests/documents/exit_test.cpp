@@ -1,4 +1,4 @@
-#include "app/settings_files.h"
+#include "common/settings_files.h"
 #include "catalog/catalog_file.h"
 #include "common/course_list_file.h"
 #include "common/status_texts.h"

@@ -1,4 +1,4 @@
-#include "app/settings_files.h"
+#include "common/settings_files.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/window_registry.h"
 #include "area_fixture.h"

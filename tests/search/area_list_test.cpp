@@ -1,4 +1,4 @@
-#include "app/settings_files.h"
+#include "common/settings_files.h"
 #include "area_fixture.h"
 #include "search/area_box_list.h"
 #include "search/ui/area_box.h"

@@ -4,7 +4,7 @@
 #include "app/ui/label_fitting.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/status_strip.h"
-#include "app/web_links.h"
+#include "common/web_links.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/search_mode.h"

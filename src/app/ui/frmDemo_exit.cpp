@@ -1,6 +1,6 @@
 #include "app/ui/frmDemo.h"
 
-#include "app/settings_files.h"
+#include "common/settings_files.h"
 #include "app/ui/window_registry.h"
 #include "common/status_texts.h"
 #include "documents/document_texts.h"

@@ -1,6 +1,6 @@
 #include "app/ui/frmDemo.h"
 
-#include "app/web_links.h"
+#include "common/web_links.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_queries.h"
 #include "catalog/catalog_stamp.h"

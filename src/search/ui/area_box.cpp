@@ -1,6 +1,6 @@
 #include "search/ui/area_box.h"
 
-#include "app/settings_files.h"
+#include "common/settings_files.h"
 #include "search/area_box_list.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/settings_files.h"
+#include "common/settings_files.h"
 
 #include "common/data_folder.h"
 #include "common/sequential_file.h"
