@@ -4,9 +4,12 @@
 #include "documents/favourites_file.h"
 #include "documents_fixture.h"
 #include "documents_window.h"
+#include "platform/ui/real_message_boxes.h"
 #include "platform/ui/vbalGrid.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -68,6 +71,24 @@ TEST(StartupFavourites, AllVanishedAreGoneForGood) {
         EXPECT_TRUE(window->close());
     }
     EXPECT_FALSE(QFile::exists(documents::favouritesFilePath()));
+}
+
+// A name with markup in the favourites file reaches the question letter for letter, and the
+// box that asks it shows it as plain text: nothing it names is loaded.
+TEST(StartupFavourites, AMarkupNameIsAskedAboutAsTyped) {
+    CourseListRow hostile = Algorithms;
+    hostile.cells[1] = QStringLiteral(R"(<img src="/dev/zero">)");
+    Window window(startWith({hostile}, {}, {MsgAnswer::Cancel}));
+    ASSERT_TRUE(window.started);
+    ASSERT_EQ(window.boxes.calls().size(), 1u);
+    const testsupport::MessageBoxCall& call = window.boxes.calls()[0];
+    EXPECT_TRUE(call.text.contains(QStringLiteral("▶ ") + hostile.cells[1]));
+    const auto box = platform::makeMessageBox(call.text, call.buttons, call.icon, call.title);
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), call.text);
+    EXPECT_EQ(favouritesShown(*window), QList<CourseListRow>{hostile});
 }
 
 TEST(StartupFavourites, SameCatalogNothingAsked) {

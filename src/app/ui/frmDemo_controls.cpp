@@ -37,6 +37,8 @@ template <class W> W* named(W* widget, const char* name) {
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect at) {
     auto* l = named(new QLabel(caption, parent), name);
+    // Labels show course texts from files and the catalog: never read as markup.
+    l->setTextFormat(Qt::PlainText);
     l->setGeometry(at);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;

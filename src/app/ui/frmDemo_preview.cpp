@@ -1,5 +1,6 @@
 #include "app/ui/frmDemo.h"
 
+#include "platform/plain_tool_tip.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/preview_colour.h"
@@ -14,11 +15,11 @@
 
 namespace {
 
-// Course texts are shown as they are, never read as markup.
+// Course texts are shown as they are, never read as markup, in the label and its tool tip.
 void setPanelText(QLabel* label, const QString& text, const QString& toolTip) {
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    label->setToolTip(toolTip);
+    label->setToolTip(platform::plainToolTip(toolTip));
 }
 
 // The area box drops every "'" and "[" from any text it is given.
@@ -92,7 +93,7 @@ void frmDemo::showSelection(const preview::CourseSelection& selection, platform:
 
     const preview::DetailPanel& panel = selection.panel;
     setPanelText(labelnum, panel.labelnum, panel.labelnum);
-    Label2->setToolTip(panel.labelnum);
+    Label2->setToolTip(platform::plainToolTip(panel.labelnum));
     setPanelText(Labelname, panel.Labelname, panel.Labelname);
     setPanelText(Labelprof, panel.Labelprof, panel.Labelprof);
     setPanelText(Labelhak, panel.Labelhak, panel.Labelhak);
@@ -117,7 +118,7 @@ void frmDemo::showPreviewBlock(const preview::PreviewBlock& block) {
     platform::ButtonPlus* button = timecommand1.at(block.index);
     button->setGeometry(block.rect);
     button->setCaption(block.caption);
-    button->setToolTip(block.toolTip);
+    button->setToolTip(platform::plainToolTip(block.toolTip));
     button->setTag(block.tag);
     button->setFaceColor(block.colour);
     button->show();

@@ -4,6 +4,7 @@
 
 #include "common/colours.h"
 #include "documents/timetable_file.h"
+#include "platform/plain_tool_tip.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/show_preview.h"
@@ -97,7 +98,7 @@ void frmDemo::showCourseBlock(int index) {
     platform::ButtonPlus* block = timecommand1.at(index);
     block->setGeometry(state.rect);
     block->setCaption(state.caption);
-    block->setToolTip(state.toolTip);
+    block->setToolTip(platform::plainToolTip(state.toolTip));
     block->setTag(state.tag);
     block->setFaceColor(state.colour);
     block->setVisible(state.visible);

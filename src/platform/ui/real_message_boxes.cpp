@@ -9,6 +9,8 @@
 namespace platform {
 namespace {
 
+constexpr const char* AnswerProperty = "tavelorAnswer";
+
 QMessageBox::Icon toQt(MsgIcon icon) {
     switch (icon) {
     case MsgIcon::Critical:
@@ -27,16 +29,19 @@ QMessageBox::Icon toQt(MsgIcon icon) {
 
 } // namespace
 
-MsgAnswer RealMessageBoxes::show(const QString& text, MsgButtons buttons, MsgIcon icon,
-                                 const QString& title) {
-    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
-    struct Choice {
-        QAbstractButton* button;
-        MsgAnswer answer;
-    };
-    std::vector<Choice> choices;
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
+                                            const QString& title) {
+    auto box = std::make_unique<QMessageBox>(toQt(icon), title, text, QMessageBox::NoButton,
+                                             QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
+    // The first button is the default one; closing the box with Escape or its close box
+    // gives the answer of the last (the cancelling button, or OK when it is the only one).
     auto add = [&](const QString& caption, QMessageBox::ButtonRole role, MsgAnswer answer) {
-        choices.push_back({box.addButton(caption, role), answer});
+        QPushButton* button = box->addButton(caption, role);
+        button->setProperty(AnswerProperty, int(answer));
+        if (!box->defaultButton())
+            box->setDefaultButton(button);
+        box->setProperty(AnswerProperty, int(answer));
     };
     switch (buttons) {
     case MsgButtons::Ok:
@@ -60,16 +65,18 @@ MsgAnswer RealMessageBoxes::show(const QString& text, MsgButtons buttons, MsgIco
         add(QStringLiteral("취소"), QMessageBox::RejectRole, MsgAnswer::Cancel);
         break;
     }
-    box.setDefaultButton(qobject_cast<QPushButton*>(choices.front().button));
-    fitMessageBoxToScreen(box);
-    box.exec();
-    for (const Choice& choice : choices) {
-        if (box.clickedButton() == choice.button)
-            return choice.answer;
-    }
-    // Closed with Escape or the window's close box: the answer of the cancelling button,
-    // or OK when the box has only one.
-    return choices.size() == 1 ? choices.front().answer : choices.back().answer;
+    fitMessageBoxToScreen(*box);
+    return box;
+}
+
+MsgAnswer RealMessageBoxes::show(const QString& text, MsgButtons buttons, MsgIcon icon,
+                                 const QString& title) {
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(text, buttons, icon, title);
+    box->exec();
+    const QAbstractButton* clicked = box->clickedButton();
+    return MsgAnswer((clicked ? static_cast<const QObject*>(clicked) : box.get())
+                         ->property(AnswerProperty)
+                         .toInt());
 }
 
 } // namespace platform
