@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSet>
 #include <cmath>
 #include <limits>
@@ -40,6 +41,38 @@ std::optional<qint32> toInt32(const QJsonValue& value) {
     return qint32(number);
 }
 
+QString tooLarge() {
+    return QStringLiteral("파일이 너무 큽니다. 강의 목록 파일은 %1 MB를 넘을 수 없습니다.")
+        .arg(MaxFileBytes / (1024 * 1024));
+}
+
+QString tooManyRows() {
+    return QStringLiteral("행이 너무 많습니다. 강의 목록 파일은 %1행을 넘을 수 없습니다.")
+        .arg(MaxRows);
+}
+
+QString tooLongCell(qsizetype row, int cell) {
+    QLocale grouped = QLocale::c();
+    grouped.setNumberOptions({});
+    return QStringLiteral("%1번째 행의 %2번째 칸이 너무 깁니다. 한 칸은 %3자를 넘을 수 없습니다.")
+        .arg(row + 1)
+        .arg(cell + 1)
+        .arg(grouped.toString(MaxCellLength));
+}
+
+// Why `rows` go beyond the limits; empty when they do not.
+QString beyondLimits(const QList<CourseListRow>& rows) {
+    if (rows.size() > MaxRows)
+        return tooManyRows();
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < CourseListRow::CellCount; ++c) {
+            if (rows[r].cells[c].size() > MaxCellLength)
+                return tooLongCell(r, c);
+        }
+    }
+    return {};
+}
+
 // The reason a document is refused, or the rows it holds.
 struct Parsed {
     QList<CourseListRow> rows;
@@ -48,6 +81,8 @@ struct Parsed {
 
 Parsed parseDocument(const QByteArray& bytes) {
     auto refuse = [](const QString& reason) { return Parsed{{}, reason}; };
+    if (bytes.size() > MaxFileBytes)
+        return refuse(tooLarge());
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
@@ -64,6 +99,8 @@ Parsed parseDocument(const QByteArray& bytes) {
         return refuse(QStringLiteral("파일의 구성이 올바르지 않습니다."));
 
     const QJsonArray rows = top.value(QStringLiteral("rows")).toArray();
+    if (rows.size() > MaxRows)
+        return refuse(tooManyRows());
     Parsed parsed;
     parsed.rows.reserve(rows.size());
     for (qsizetype r = 0; r < rows.size(); ++r) {
@@ -90,6 +127,8 @@ Parsed parseDocument(const QByteArray& bytes) {
                 return refuse(
                     QStringLiteral("%1의 %2번째 칸이 글이 아닙니다.").arg(where).arg(c + 1));
             out.cells[c] = cells.at(c).toString();
+            if (out.cells[c].size() > MaxCellLength)
+                return refuse(tooLongCell(r, c));
         }
         for (int d = 0; d < CourseListRow::DataCount; ++d) {
             const std::optional<qint32> number = toInt32(data.at(d));
@@ -148,8 +187,13 @@ bool save(const QString& path, const QList<CourseListRow>& rows, QString* error)
                          .arg(QDir::toNativeSeparators(path), why);
         return false;
     };
+    if (const QString beyond = beyondLimits(rows); !beyond.isEmpty())
+        return fail(beyond);
+    const QByteArray bytes = serialise(rows);
+    if (bytes.size() > MaxFileBytes)
+        return fail(tooLarge());
     QString why;
-    if (!writeFileAtomically(path, serialise(rows), &why))
+    if (!writeFileAtomically(path, bytes, &why))
         return fail(why);
     return true;
 }
@@ -162,7 +206,8 @@ std::optional<QList<CourseListRow>> load(const QString& path, QString* error) {
                          .arg(QDir::toNativeSeparators(path), file.errorString());
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    // Never more than one byte past the limit, also from a device without end.
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = QStringLiteral("%1 파일을 읽지 못했습니다. %2")

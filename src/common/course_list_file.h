@@ -14,14 +14,23 @@
 // with the rows in list order and the numbers 32-bit signed.
 namespace courselistfile {
 
+// Limits far above any real list (a timetable holds at most 15 courses, 10 user blocks and
+// a few courses without time), so a damaged or hostile file cannot keep the program busy
+// for long or flood the student with one message per row. Files beyond them are refused
+// when read and never written.
+inline constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
+inline constexpr int MaxRows = 300;
+inline constexpr int MaxCellLength = 10000;
+
 QByteArray serialise(const QList<CourseListRow>& rows);
 
 // The rows of `bytes`; nullopt (with `error` set when given) for anything that is not
-// exactly of the shape above.
+// exactly of the shape above or is beyond the limits.
 std::optional<QList<CourseListRow>> parse(const QByteArray& bytes, QString* error = nullptr);
 
 // Replaces the file at `path` by writing beside it and renaming, so a failed write leaves
-// the old file as it was. On failure `error` (when given) says why.
+// the old file as it was. Rows beyond the limits are not written. On failure `error`
+// (when given) says why.
 bool save(const QString& path, const QList<CourseListRow>& rows, QString* error = nullptr);
 
 // The rows of the file at `path`; nullopt (with `error` set when given) when it cannot be

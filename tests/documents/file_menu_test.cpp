@@ -5,6 +5,7 @@
 #include "documents_window.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 
 #include <QAction>
@@ -219,6 +220,36 @@ TEST(FileMenu, OpenOfAnotherShapeChangesNothing) {
     EXPECT_EQ(window.boxes.calls()[2].title, QStringLiteral("파일 오류"));
     EXPECT_EQ(window->timetableState, before);
     EXPECT_EQ(window->grdthis12->rows(), 3);
+}
+
+// A file beyond the course-list limits is refused with the file error before anything
+// changes: no replay, no message per row.
+TEST(FileMenu, OpenBeyondTheLimitsChangesNothing) {
+    CourseListRow longName = Chemistry;
+    longName.cells[1] = QString(courselistfile::MaxCellLength + 1, QChar(u'화'));
+    const std::pair<const char*, QList<CourseListRow>> files[] = {
+        {"rows", QList<CourseListRow>(courselistfile::MaxRows + 1, Biology)},
+        {"cell", {Biology, longName}},
+    };
+    for (const auto& [what, rows] : files) {
+        SCOPED_TRACE(what);
+        Window window;
+        buildChangedTimetable(window);
+        const timetable::TimetableState before = window->timetableState;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.tvl"));
+        testsupport::writeBytes(path, courselistfile::serialise(rows));
+        window.boxes.expect(MsgAnswer::No).expect(MsgAnswer::Ok);
+        window.dialogs.expectOpen(path);
+
+        window->mnufile_Click(Open);
+
+        ASSERT_EQ(window.boxes.calls().size(), 3u);
+        EXPECT_EQ(window.boxes.calls()[2].title, QStringLiteral("파일 오류"));
+        EXPECT_TRUE(window.boxes.calls()[2].text.contains(QStringLiteral("넘을 수 없습니다.")));
+        EXPECT_EQ(window->timetableState, before);
+        EXPECT_EQ(window->grdthis12->rows(), 3);
+    }
 }
 
 TEST(FileMenu, OpenCancelledKeepsTheTimetable) {

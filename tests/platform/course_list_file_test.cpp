@@ -96,3 +96,73 @@ TEST(CourseListFile, FailedWriteLeavesTheOldFile) {
 }
 
 } // namespace
+
+namespace {
+
+struct LimitCase {
+    const char* what;
+    QList<CourseListRow> rows;
+    QString reason;
+};
+
+QList<CourseListRow> rowsOf(int count, int cellLength) {
+    CourseListRow row = sampleRow(QStringLiteral("r"), 0, 20141);
+    for (QString& cell : row.cells)
+        cell = QString(cellLength, QChar(u'가'));
+    return QList<CourseListRow>(count, row);
+}
+
+// Lists just past each limit; the lists at the limits read and write.
+std::vector<LimitCase> limitCases() {
+    QList<CourseListRow> longCell = rowsOf(3, 5);
+    longCell[2].cells[1] = QString(courselistfile::MaxCellLength + 1, QChar(u'x'));
+    return {
+        {"rows", rowsOf(courselistfile::MaxRows + 1, 5),
+         QStringLiteral("행이 너무 많습니다. 강의 목록 파일은 300행을 넘을 수 없습니다.")},
+        {"cell", longCell,
+         QStringLiteral("3번째 행의 2번째 칸이 너무 깁니다. 한 칸은 10,000자를 넘을 수 "
+                        "없습니다.")},
+        // 14 cells of 1,000 three-byte characters a row: about 5 MB.
+        {"size", rowsOf(120, 1000),
+         QStringLiteral("파일이 너무 큽니다. 강의 목록 파일은 4 MB를 넘을 수 없습니다.")},
+    };
+}
+
+TEST(CourseListFile, ListsBeyondTheLimitsAreNeitherReadNorWritten) {
+    QTemporaryDir dir;
+    for (const LimitCase& c : limitCases()) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("%1.tvl").arg(c.what));
+        testsupport::writeBytes(path, courselistfile::serialise(c.rows));
+        QString error;
+        EXPECT_FALSE(courselistfile::load(path, &error));
+        EXPECT_EQ(error, QStringLiteral("%1 파일은 올바른 강의 목록 파일이 아닙니다. %2")
+                             .arg(QDir::toNativeSeparators(path), c.reason));
+
+        const QString saved = dir.filePath(QStringLiteral("%1-saved.tvl").arg(c.what));
+        EXPECT_FALSE(courselistfile::save(saved, c.rows, &error));
+        EXPECT_TRUE(error.endsWith(c.reason)) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(saved));
+    }
+}
+
+TEST(CourseListFile, ListsAtTheLimitsRoundTrip) {
+    QTemporaryDir dir;
+    QList<CourseListRow> rows = rowsOf(courselistfile::MaxRows, 5);
+    rows[0].cells[1] = QString(courselistfile::MaxCellLength, QChar(u'x'));
+    const QString path = dir.filePath(QStringLiteral("full.tvl"));
+    QString error;
+    ASSERT_TRUE(courselistfile::save(path, rows, &error)) << error.toStdString();
+    EXPECT_EQ(courselistfile::load(path, &error), rows) << error.toStdString();
+}
+
+// A device without end is read no further than the size limit.
+TEST(CourseListFile, EndlessDeviceIsRefusedAsTooLarge) {
+    if (!QFile::exists(QStringLiteral("/dev/zero")))
+        GTEST_SKIP() << "no /dev/zero";
+    QString error;
+    EXPECT_FALSE(courselistfile::load(QStringLiteral("/dev/zero"), &error));
+    EXPECT_TRUE(error.endsWith(QStringLiteral("4 MB를 넘을 수 없습니다."))) << error.toStdString();
+}
+
+} // namespace
