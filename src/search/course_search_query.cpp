@@ -106,6 +106,8 @@ std::optional<SearchMessage> checkSearchText(const QString& typed) {
         return messages::emptySearchText();
     if (isOnlyCommas(typed))
         return messages::onlyCommas();
+    if (charactersOf(typed).size() > MaxSearchTextLength)
+        return messages::searchTextTooLong(MaxSearchTextLength);
     return std::nullopt;
 }
 

@@ -21,8 +21,14 @@ struct CourseSearch {
     bool usedWithinResults = false;
 };
 
-// Text search. Check the typed text first (empty, only commas), then, with the area option
-// ticked, checkAreaOption(options.areaText); build only when both pass.
+// A typed search text may hold this many characters. A course-name search makes one
+// condition per word or, for a single word, per character, and the catalog refuses a
+// query nested too deep: the limit keeps every text well inside it and is far above any
+// real course name.
+inline constexpr int MaxSearchTextLength = 100;
+
+// Text search. Check the typed text first (empty, only commas, too long), then, with the
+// area option ticked, checkAreaOption(options.areaText); build only when both pass.
 std::optional<SearchMessage> checkSearchText(const QString& typed);
 CourseSearch textSearchQuery(const QString& typed, SearchMode mode, const SearchOptions& options);
 

@@ -46,6 +46,12 @@ SearchMessage onlyCommas() {
             retype};
 }
 
+SearchMessage searchTextTooLong(int maxLength) {
+    return {QStringLiteral("검색어가 너무 깁니다. 검색어는 %1자까지 입력할 수 있습니다.")
+                .arg(maxLength),
+            retype};
+}
+
 SearchMessage areaDesignText() {
     return {QStringLiteral("영역을 선택하여 주십시오."), QStringLiteral("수강편람 조건 설정")};
 }

@@ -28,6 +28,7 @@ SearchMessage stopRunningSearch();
 // The search text of the text search.
 SearchMessage emptySearchText();
 SearchMessage onlyCommas();
+SearchMessage searchTextTooLong(int maxLength);
 
 // The area box, as the area option and as the area search's first condition.
 SearchMessage areaDesignText();

@@ -278,6 +278,19 @@ TEST(TextSearchQuery, ChecksTheTypedText) {
     EXPECT_FALSE(checkSearchText(QStringLiteral(",a")).has_value());
     EXPECT_FALSE(checkSearchText(QStringLiteral("'[")).has_value());
 
+    // At most 100 characters (a surrogate pair is one), however they split into words.
+    const QString longest = QString(MaxSearchTextLength - 1, QChar(u'가')) + QStringLiteral("😀");
+    EXPECT_FALSE(checkSearchText(longest).has_value());
+    const QString tooLong = QStringLiteral("가,") + QString(MaxSearchTextLength - 1, QChar(u'나'));
+    const QString commaWords = QStringLiteral("a,").repeated(500);
+    const QString each = QStringLiteral("!") + QString(999, QChar(u'x'));
+    for (const QString& text : {tooLong, commaWords, each})
+        EXPECT_EQ(checkSearchText(text), messages::searchTextTooLong(MaxSearchTextLength));
+    EXPECT_EQ(messages::searchTextTooLong(MaxSearchTextLength).text,
+              QStringLiteral("검색어가 너무 깁니다. 검색어는 100자까지 입력할 수 있습니다."));
+    EXPECT_EQ(messages::searchTextTooLong(MaxSearchTextLength).title,
+              QStringLiteral("다시 입력해 주세요."));
+
     EXPECT_EQ(messages::emptySearchText().text,
               QStringLiteral("찾고자하는 검색어를 입력한 후 엔터키 혹은 검색 아이콘을 누르세요."));
     EXPECT_EQ(messages::onlyCommas().title, QStringLiteral("다시 입력해 주세요."));

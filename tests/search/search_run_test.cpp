@@ -131,6 +131,29 @@ TEST(SearchRun, MessagesBeforeTheQuery) {
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
 }
 
+// A text that would make too many conditions is refused with its own message, not run into
+// the catalog's refusal; the longest text allowed runs (with its character retry) to the end.
+TEST(SearchRun, TooLongSearchText) {
+    SearchWindow s;
+    frmDemo& w = s.w();
+    s.search(QStringLiteral("글쓰기"));
+    ASSERT_TRUE(s.waitForRest());
+    const QStringList before = s.results();
+
+    s.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+    s.search(QString(1000, QChar(u'가')));
+    s.search(QStringLiteral("글,").repeated(1000));
+    const QString longest(search::MaxSearchTextLength, QChar(u'뷁'));
+    s.search(longest);
+    ASSERT_TRUE(s.waitForRest());
+    ASSERT_EQ(s.boxes.calls().size(), 3u);
+    expectBox(s.boxes.calls()[0], messages::searchTextTooLong(search::MaxSearchTextLength));
+    expectBox(s.boxes.calls()[1], messages::searchTextTooLong(search::MaxSearchTextLength));
+    expectBox(s.boxes.calls()[2], messages::textNoResult(longest));
+    EXPECT_EQ(s.results(), before);
+    EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
+}
+
 TEST(SearchRun, NoResultKeepsThePreviousRows) {
     SearchWindow s;
     frmDemo& w = s.w();
