@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -22,7 +23,37 @@ std::optional<int> pixelsFromTwips(const QString& text) {
     return int(std::nearbyint(twips / kTwipsPerPixel));
 }
 
+// The least of a restored frame: enough to see and grab it. So much of it (or all of a
+// smaller frame) must show on a screen for it to stay where the file put it.
+constexpr QSize MinimumFrame{320, 240};
+constexpr int MinimumShown = 100;
+
+qint64 shownArea(const QRect& frame, const QRect& area) {
+    const QRect shown = frame.intersected(area);
+    return shown.isEmpty() ? 0 : qint64(shown.width()) * shown.height();
+}
+
 } // namespace
+
+PlacementDecision fitToScreens(const PlacementDecision& decision, const QList<QRect>& areas) {
+    if (decision.action != PlacementDecision::Action::Restore || areas.isEmpty())
+        return decision;
+    QRect area = areas.front();
+    qint64 best = 0;
+    for (const QRect& candidate : areas) {
+        if (const qint64 shown = shownArea(decision.frame, candidate); shown > best) {
+            best = shown;
+            area = candidate;
+        }
+    }
+    QRect frame = decision.frame;
+    frame.setSize(frame.size().expandedTo(MinimumFrame).boundedTo(area.size()));
+    const QRect shown = frame.intersected(area);
+    if (shown.width() < std::min(frame.width(), MinimumShown) ||
+        shown.height() < std::min(frame.height(), MinimumShown))
+        frame.moveCenter(area.center());
+    return {PlacementDecision::Action::Restore, frame};
+}
 
 bool placeFirstRunCopies(const QString& folder) {
     const QDir dir(folder);

@@ -2,6 +2,7 @@
 
 #include "common/block_palette.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,14 @@ struct PlacementDecision {
 
     bool operator==(const PlacementDecision&) const = default;
 };
+
+// The decision as the screens can show it. A file may hold any frame, and a window larger
+// than the screen or on none of them looks as if the program never started: a restored
+// frame takes at most the size of the available area it shows most on and at least a
+// small usable size, and a frame that would not show a usable piece of itself on any
+// area is centred on the first (the primary screen). `areas` are the screens' available
+// areas in desktop pixels; other decisions pass unchanged.
+PlacementDecision fitToScreens(const PlacementDecision& decision, const QList<QRect>& areas);
 
 class WindowPlacementFile {
 public:

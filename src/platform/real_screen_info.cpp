@@ -30,4 +30,15 @@ QSize RealScreenInfo::availableSize() const {
     return primary() ? primary()->availableSize() : QSize();
 }
 
+QList<QRect> RealScreenInfo::availableAreas() const {
+    QList<QRect> areas;
+    if (primary())
+        areas << primary()->availableGeometry();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary())
+            areas << screen->availableGeometry();
+    }
+    return areas;
+}
+
 } // namespace platform

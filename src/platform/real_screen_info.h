@@ -11,6 +11,7 @@ public:
     double logicalDpiY() const override;
     QSize size() const override;
     QSize availableSize() const override;
+    QList<QRect> availableAreas() const override;
 };
 
 } // namespace platform

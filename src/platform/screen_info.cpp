@@ -11,6 +11,7 @@ public:
     double logicalDpiY() const override { refuseUninstalled("screen query"); }
     QSize size() const override { refuseUninstalled("screen query"); }
     QSize availableSize() const override { refuseUninstalled("screen query"); }
+    QList<QRect> availableAreas() const override { refuseUninstalled("screen query"); }
 };
 
 using Slot = SeamSlot<ScreenInfo, NoScreenInfo>;

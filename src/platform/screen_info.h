@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QSize>
 #include <memory>
 
@@ -15,6 +17,8 @@ public:
     virtual QSize size() const = 0;
     // The size less the task bar and other reserved areas.
     virtual QSize availableSize() const = 0;
+    // The available area of every screen in desktop pixels, the primary screen first.
+    virtual QList<QRect> availableAreas() const = 0;
 };
 
 ScreenInfo& screenInfo();

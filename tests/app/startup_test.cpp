@@ -1,14 +1,14 @@
-#include "common/settings_files.h"
 #include "app/startup_texts.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/window_registry.h"
-#include "common/web_links.h"
 #include "app/window_title.h"
 #include "app_fixture.h"
 #include "catalog/catalog_file.h"
 #include "common/course_list_file.h"
+#include "common/settings_files.h"
 #include "common/status_texts.h"
+#include "common/web_links.h"
 #include "platform/ui/vbalGrid.h"
 #include "support/file_bytes.h"
 #include "support/scripted_message_boxes.h"
@@ -230,6 +230,19 @@ TEST_F(StartupTest, PlacementFileRestoresTheWindow) {
     EXPECT_EQ(window->outerFrame(), QRect(40, 30, 1000, 800));
     // The lists took the extra width.
     EXPECT_EQ(window->SSTab1->width(), 680 + window->width() - 920);
+}
+
+// A file from a hostile or damaged disk: a window far larger than the screen and far off
+// it opens at the screen's size, in its middle, instead of out of sight.
+TEST_F(StartupTest, PlacementFileOffEveryScreenIsCentredAtMostScreenSized) {
+    screen.setSize({1024, 768}, {1024, 728});
+    QFile file(settings::WindowPlacementFile::path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"1\"\r\n0\r\n999999999\r\n999999999\r\n-150000\r\n300000\r\n");
+    file.close();
+    boxes.expect(MsgAnswer::No);
+    ASSERT_TRUE(start());
+    EXPECT_EQ(window->outerFrame(), QRect(0, 0, 1024, 728));
 }
 
 TEST_F(StartupTest, PlacementFileCanMaximise) {

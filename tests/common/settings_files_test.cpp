@@ -120,6 +120,50 @@ TEST_F(SettingsFilesTest, PlacementDecisionFollowsTheFirstTwoValues) {
     }
 }
 
+TEST(PlacementFit, RestoredFramesFitTheScreens) {
+    using Action = PlacementDecision::Action;
+    const QRect small(0, 0, 1024, 728);
+    struct Case {
+        const char* what;
+        QRect frame;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"fits", QRect(40, 30, 900, 600), QRect(40, 30, 900, 600)},
+        {"partly off but grabbable", QRect(-8, 600, 900, 600), QRect(-8, 600, 900, 600)},
+        {"huge", QRect(0, 0, 66666667, 66666667), small},
+        {"huge and far off", QRect(20000, -10000, 66666667, 66666667), QRect(0, 0, 1024, 728)},
+        {"wider only", QRect(10, 20, 5000, 500), QRect(10, 20, 1024, 500)},
+        {"negative, off", QRect(-5000, -3000, 900, 600), QRect(62, 64, 900, 600)},
+        {"right of the screen", QRect(1024, 100, 900, 600), QRect(62, 64, 900, 600)},
+        {"only a sliver shows", QRect(1000, 700, 900, 600), QRect(62, 64, 900, 600)},
+        {"1 x 1", QRect(50, 60, 1, 1), QRect(50, 60, 320, 240)},
+        {"1 x 1 off", QRect(-500, -500, 1, 1), QRect(352, 244, 320, 240)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(settings::fitToScreens({Action::Restore, c.frame}, {small}),
+                  (PlacementDecision{Action::Restore, c.expected}));
+    }
+}
+
+TEST(PlacementFit, TheScreenTheFrameShowsMostOnTakesIt) {
+    using Action = PlacementDecision::Action;
+    const QList<QRect> screens{QRect(0, 0, 1024, 728), QRect(1024, 0, 1920, 1040)};
+    // Mostly on the second screen: stays there, at most its size.
+    EXPECT_EQ(settings::fitToScreens({Action::Restore, QRect(900, 10, 1500, 900)}, screens),
+              (PlacementDecision{Action::Restore, QRect(900, 10, 1500, 900)}));
+    EXPECT_EQ(settings::fitToScreens({Action::Restore, QRect(1100, 0, 5000, 5000)}, screens),
+              (PlacementDecision{Action::Restore, QRect(1100, 0, 1920, 1040)}));
+    // On none: the primary screen, the first.
+    EXPECT_EQ(settings::fitToScreens({Action::Restore, QRect(9000, 9000, 400, 300)}, screens),
+              (PlacementDecision{Action::Restore, QRect(312, 214, 400, 300)}));
+    // Keep and maximise are not frames.
+    EXPECT_EQ(settings::fitToScreens({}, screens), PlacementDecision());
+    EXPECT_EQ(settings::fitToScreens({Action::Maximise, QRect()}, screens),
+              (PlacementDecision{Action::Maximise, QRect()}));
+}
+
 TEST_F(SettingsFilesTest, PlacementReadsTextsAsStartUpDoes) {
     writeBytes(inFolder("Tavelor3.ini"), "\"1\"\r\n0\r\n13800\r\n10500\r\n0\r\n-120\r\n");
     EXPECT_EQ(WindowPlacementFile::read(), (QStringList{"1", "0", "13800", "10500", "0", "-120"}));

@@ -9,6 +9,10 @@ public:
     double logicalDpiY() const override { return owner_.dpiY_; }
     QSize size() const override { return owner_.size_; }
     QSize availableSize() const override { return owner_.available_; }
+    QList<QRect> availableAreas() const override {
+        return owner_.areas_.isEmpty() ? QList<QRect>{QRect(QPoint(0, 0), owner_.available_)}
+                                       : owner_.areas_;
+    }
 
 private:
     const ScriptedScreenInfo& owner_;
@@ -26,6 +30,11 @@ ScriptedScreenInfo& ScriptedScreenInfo::setDpi(double dpiX, double dpiY) {
 ScriptedScreenInfo& ScriptedScreenInfo::setSize(const QSize& size, const QSize& available) {
     size_ = size;
     available_ = available;
+    return *this;
+}
+
+ScriptedScreenInfo& ScriptedScreenInfo::setAreas(const QList<QRect>& areas) {
+    areas_ = areas;
     return *this;
 }
 

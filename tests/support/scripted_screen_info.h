@@ -15,6 +15,8 @@ public:
 
     ScriptedScreenInfo& setDpi(double dpiX, double dpiY);
     ScriptedScreenInfo& setSize(const QSize& size, const QSize& available);
+    // Several screens; without this call there is one, its available area at the origin.
+    ScriptedScreenInfo& setAreas(const QList<QRect>& areas);
 
 private:
     class Forwarder;
@@ -23,6 +25,7 @@ private:
     double dpiY_ = 96.0;
     QSize size_{1920, 1080};
     QSize available_{1920, 1040};
+    QList<QRect> areas_;
     SeamInstall<platform::ScreenInfo> install_;
 };
 

@@ -3,10 +3,8 @@
 #include "app/catalog_age.h"
 #include "app/command_line.h"
 #include "app/make_dir.h"
-#include "common/settings_files.h"
 #include "app/startup_texts.h"
 #include "app/ui/course_list_look.h"
-#include "common/web_links.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_queries.h"
 #include "catalog/database_error.h"
@@ -14,7 +12,9 @@
 #include "common/colours.h"
 #include "common/data_folder.h"
 #include "common/local_date_text.h"
+#include "common/settings_files.h"
 #include "common/status_texts.h"
+#include "common/web_links.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
 #include "platform/system_clock.h"
@@ -93,8 +93,9 @@ bool frmDemo::displayCheck() {
 
 void frmDemo::placeWindow() {
     using settings::PlacementDecision;
-    const PlacementDecision decision =
-        settings::WindowPlacementFile::decide(settings::WindowPlacementFile::read());
+    const PlacementDecision decision = settings::fitToScreens(
+        settings::WindowPlacementFile::decide(settings::WindowPlacementFile::read()),
+        platform::screenInfo().availableAreas());
     switch (decision.action) {
     case PlacementDecision::Action::Keep:
         break;
