@@ -1,3 +1,7 @@
+#include "app/file_size_signal.h"
 #include "app/ui/application.h"
 
-int main(int argc, char** argv) { return app::runApplication(argc, argv); }
+int main(int argc, char** argv) {
+    app::ignoreFileSizeSignal();
+    return app::runApplication(argc, argv);
+}
