@@ -3,8 +3,12 @@
 #include "catalog/catalog.h"
 #include "catalog/catalog_file.h"
 #include "catalog/catalog_stamp.h"
+#include "catalog/connection.h"
 #include "catalog/database_error.h"
+#include "catalog/statement.h"
 #include "common/data_folder.h"
+#include "common/local_date_text.h"
+#include "platform/system_clock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,9 +69,24 @@ bool isInstallableCatalog(const QString& path) {
     }
 }
 
+// The load record that names the installed catalog is the last in table order.
+bool stampInstallTime(const QString& path, const QDateTime& installedAt) {
+    try {
+        auto db = std::make_shared<Connection>(path, Connection::Mode::ReadWrite);
+        Statement update(db, Query{QStringLiteral("UPDATE log SET logtime = ? WHERE rowid = "
+                                                  "(SELECT max(rowid) FROM log)"),
+                                   {localDateText(installedAt)}});
+        update.step();
+        return true;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
 } // namespace
 
-std::optional<InstallFailure> installCatalogFile(const QString& source, const QString& target) {
+std::optional<InstallFailure> installCatalogFile(const QString& source, const QString& target,
+                                                 const QDateTime& installedAt) {
     const QString sourceName = QFileInfo(source).fileName();
     QFile from(source);
     if (!QFileInfo(source).isFile())
@@ -83,6 +102,8 @@ std::optional<InstallFailure> installCatalogFile(const QString& source, const QS
 
     if (!isInstallableCatalog(copy.fileName()))
         return failure(InstallProblem::PackagedDamaged, sourceName);
+    if (!stampInstallTime(copy.fileName(), installedAt))
+        return failure(InstallProblem::CannotCopy, sourceName);
 
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(copy.fileName().toStdU16String()),
@@ -94,7 +115,8 @@ std::optional<InstallFailure> installCatalogFile(const QString& source, const QS
 }
 
 std::optional<InstallFailure> installTrackCatalog(Track track) {
-    return installCatalogFile(datafolder::file(trackCatalogName(track)), catalogPath());
+    return installCatalogFile(datafolder::file(trackCatalogName(track)), catalogPath(),
+                              platform::systemClock().now());
 }
 
 } // namespace catalog

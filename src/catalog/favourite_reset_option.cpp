@@ -2,6 +2,7 @@
 
 #include "catalog/catalog.h"
 #include "catalog/database_error.h"
+#include "common/data_folder.h"
 
 namespace catalog {
 
@@ -21,15 +22,46 @@ FavouriteResetOption favouriteResetOption(bool favouritesPresent,
             true, false};
 }
 
-std::optional<CatalogStamp> installedCatalogStamp() {
+namespace {
+
+std::optional<CatalogStamp> stampOf(const QString& path) {
     try {
-        const std::optional<Catalog> db = Catalog::open();
+        const std::optional<Catalog> db = Catalog::open(path);
         if (!db)
             return std::nullopt;
         return readCatalogStamp(*db);
     } catch (const DatabaseError&) {
         return std::nullopt;
     }
+}
+
+std::optional<CatalogStamp> stampOf(Track track) {
+    return stampOf(datafolder::file(trackCatalogName(track)));
+}
+
+bool sameSemester(const CatalogStamp& a, const CatalogStamp& b) {
+    return a.year == b.year && a.termChar == b.termChar;
+}
+
+} // namespace
+
+std::optional<CatalogStamp> installedCatalogStamp() {
+    return stampOf(catalogPath());
+}
+
+std::optional<CatalogStamp> packagedCatalogStamp(std::optional<Track> track) {
+    if (track)
+        return stampOf(*track);
+    std::optional<CatalogStamp> shared;
+    for (const Track each : AllTracks) {
+        const std::optional<CatalogStamp> stamp = stampOf(each);
+        if (!stamp)
+            continue;
+        if (shared && !sameSemester(*shared, *stamp))
+            return std::nullopt;
+        shared = stamp;
+    }
+    return shared;
 }
 
 } // namespace catalog

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/catalog_stamp.h"
+#include "catalog/track_catalog.h"
 
 #include <QString>
 #include <optional>
@@ -18,9 +19,10 @@ struct FavouriteResetOption {
     bool operator==(const FavouriteResetOption&) const = default;
 };
 
-// Without favourites there is nothing to drop. With favourites, a catalog of another
-// semester than the one in the year and term boxes (or no catalog at all) always drops
-// them; a catalog of the same semester leaves the choice to the student.
+// Without favourites there is nothing to drop. With favourites, an installed catalog of
+// another semester than the one to be installed (or no catalog at all) always drops them; a
+// catalog of the same semester leaves the choice to the student. The semester to be
+// installed is a year and a term name as the wizard's boxes show them.
 FavouriteResetOption favouriteResetOption(bool favouritesPresent,
                                           const std::optional<CatalogStamp>& installed,
                                           const QString& yearBox, const QString& termBox);
@@ -28,5 +30,10 @@ FavouriteResetOption favouriteResetOption(bool favouritesPresent,
 // The stamp of the installed catalog; nullopt when there is no catalog, no load record,
 // or the file cannot be read.
 std::optional<CatalogStamp> installedCatalogStamp();
+
+// The semester of the packaged catalog the wizard would install: that of the track's own
+// load record; with no track chosen yet, the semester the packaged catalogs share. nullopt
+// when none can be read or they do not agree.
+std::optional<CatalogStamp> packagedCatalogStamp(std::optional<Track> track);
 
 } // namespace catalog

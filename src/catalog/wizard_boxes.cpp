@@ -2,19 +2,38 @@
 
 namespace catalog {
 
-WizardBoxes wizardBoxesFor(const QDate& today) {
-    const QStringList terms = {QStringLiteral("1"), QStringLiteral("하계 계절"),
-                               QStringLiteral("2"), QStringLiteral("동계 계절")};
-    const int month = today.month();
-    const int current = month <= 3 ? 0 : month <= 6 ? 1 : month <= 10 ? 2 : 3;
+namespace {
 
+const QStringList Terms = {QStringLiteral("1"), QStringLiteral("하계 계절"), QStringLiteral("2"),
+                           QStringLiteral("동계 계절")};
+constexpr int WinterTerm = 3;
+
+WizardBoxes boxesFrom(int year, int term) {
     WizardBoxes boxes;
-    boxes.yearText = QString::number(today.year());
-    for (int i = 0; i < terms.size(); ++i)
-        boxes.termList << terms.at((current + i) % terms.size());
+    boxes.yearText = QString::number(year);
+    for (int i = 0; i < Terms.size(); ++i)
+        boxes.termList << Terms.at((term + i) % Terms.size());
     boxes.termText = boxes.termList.front();
-    if (current == 3)
-        boxes.yearList << boxes.yearText << QString::number(today.year() + 1);
+    if (term == WinterTerm)
+        boxes.yearList << boxes.yearText << QString::number(year + 1);
+    return boxes;
+}
+
+} // namespace
+
+WizardBoxes wizardBoxesFor(const QDate& today) {
+    const int month = today.month();
+    return boxesFrom(today.year(), month <= 3 ? 0 : month <= 6 ? 1 : month <= 10 ? 2 : 3);
+}
+
+std::optional<WizardBoxes> wizardBoxesFor(const CatalogStamp& catalog) {
+    const int term = int(Terms.indexOf(catalog.termName()));
+    bool isYear = false;
+    const int year = catalog.year.toInt(&isYear);
+    if (term < 0 || !isYear)
+        return std::nullopt;
+    WizardBoxes boxes = boxesFrom(year, term);
+    boxes.yearText = catalog.year;
     return boxes;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "catalog/catalog_stamp.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace catalog {
 
-// What the catalog wizard's year and term boxes hold when it opens: today's year, and the
-// four terms in calendar order from the one under way. Late in the year the next year is
-// offered too, since the winter term runs into it.
+// What the catalog wizard's year and term boxes hold: a year, and the four terms in calendar
+// order from the one shown. With the winter term the next year is offered too, since the
+// winter term runs into it.
 struct WizardBoxes {
     QString yearText;
     QStringList yearList;
@@ -18,6 +21,9 @@ struct WizardBoxes {
     bool operator==(const WizardBoxes&) const = default;
 };
 
+// Today's year and the term under way.
 WizardBoxes wizardBoxesFor(const QDate& today);
+// The semester of a catalog; nullopt when its term character names no term.
+std::optional<WizardBoxes> wizardBoxesFor(const CatalogStamp& catalog);
 
 } // namespace catalog

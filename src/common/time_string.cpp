@@ -69,10 +69,13 @@ QChar dayLetter(int column) {
     return kDayLetters[index];
 }
 
-bool isUntimedTimeString(const QString& timeString) {
+bool isUntimedMarker(const QString& timeString) {
     const QString trimmed = timeString.trimmed();
-    return trimmed.isEmpty() || trimmed.compare(u"null", Qt::CaseInsensitive) == 0 ||
-           trimmed == u"미정";
+    return trimmed.isEmpty() || trimmed.compare(u"null", Qt::CaseInsensitive) == 0;
+}
+
+bool isUntimedTimeString(const QString& timeString) {
+    return isUntimedMarker(timeString) || timeString.trimmed() == u"미정";
 }
 
 std::optional<DayGroup> parseDayGroup(const QString& text, RowLimit limit) {

@@ -42,8 +42,11 @@ struct ParsedTimeString {
     QList<DayGroup> groups; // empty unless Timed
 };
 
-// True for the texts that mean "no meeting time": blank or empty, "null" in any letter case,
-// and "미정".
+// True for the spellings of the untimed marker: blank or empty, and "null" in any letter case.
+// All of them are one value.
+bool isUntimedMarker(const QString& timeString);
+
+// True for the texts that mean "no meeting time": the untimed marker and "미정".
 bool isUntimedTimeString(const QString& timeString);
 
 // Timetable: rows must lie on the timetable (1..28). Coded: rows past 28 (periods 14 and

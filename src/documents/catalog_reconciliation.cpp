@@ -1,5 +1,6 @@
 #include "documents/catalog_reconciliation.h"
 
+#include "common/time_string.h"
 #include "preview/selected_course.h"
 
 namespace documents {
@@ -14,16 +15,16 @@ constexpr int RoomsColumn = 7;
 constexpr int RemarkColumn = 13;
 
 const QString LineEnd = QStringLiteral("\r\n");
-const QString Untimed = QStringLiteral("null");
-const QString BlankTime = QStringLiteral(" ");
 
 // A field without any value never differs from the row.
 bool differs(const QString& cell, const QString& field) {
     return !field.isNull() && cell != field;
 }
 
-bool isUntimedAgainstBlank(const QString& cell, const QString& field) {
-    return cell == Untimed && field == BlankTime;
+// "null", "NULL", "Null", "" and " " all say the course has no time: the list keeps its own
+// spelling and nothing is reported.
+bool bothUntimed(const QString& cell, const QString& field) {
+    return isUntimedMarker(cell) && isUntimedMarker(field);
 }
 
 // The same two DayGroups, listed the other way round.
@@ -35,7 +36,7 @@ bool isSwappedPair(const QString& cell, const QString& field) {
 
 // Whether the time is worth a report line.
 bool timeChanged(const QString& cell, const QString& field) {
-    if (field.isNull() || isUntimedAgainstBlank(cell, field) || cell == field)
+    if (field.isNull() || bothUntimed(cell, field) || cell == field)
         return false;
     return !isSwappedPair(cell, field);
 }
@@ -51,14 +52,14 @@ void appendItem(Reconciliation& result, const QString& prefix, const QString& ol
 }
 
 // The cells the update writes: every differing pair, the time also when only the order of
-// its two DayGroups differs, but never "null" over a blank catalog time.
+// its two DayGroups differs, but never one spelling of the untimed marker over another.
 RowUpdate updateOf(int position, const CourseListRow& row, const CatalogCourse& course) {
     RowUpdate update;
     update.row = position;
     if (differs(row.cells[ProfColumn], course.prof))
         update.prof = course.prof;
     if (differs(row.cells[TimeColumn], course.fulltime) &&
-        !isUntimedAgainstBlank(row.cells[TimeColumn], course.fulltime))
+        !bothUntimed(row.cells[TimeColumn], course.fulltime))
         update.time = course.fulltime;
     if (differs(row.cells[RoomsColumn], course.wheredong))
         update.rooms = course.wheredong;

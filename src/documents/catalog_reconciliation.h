@@ -44,9 +44,10 @@ struct Reconciliation {
     QList<RowUpdate> updates;
 };
 
-// Compares every row but the user blocks with its course's catalog record. Rows whose
-// differences are not worth a report (a time "null" against a catalog time " "; the same
-// two DayGroups in the other order) are still brought in line when the student agrees.
+// Compares every row but the user blocks with its course's catalog record. A row whose time
+// differs only in the order of its two DayGroups is not reported but still brought in line
+// when the student agrees; any two spellings of the untimed marker ("null" in any letter
+// case, "" or " ") are the same time and are left as they are.
 // Throws whatever the lookup throws.
 Reconciliation reconcile(const QList<CourseListRow>& rows, ReconciledList list,
                          const CourseLookup& lookup);

@@ -2,6 +2,10 @@
 
 #include "platform/seam_slot.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace platform {
 namespace {
 
@@ -34,6 +38,15 @@ QList<FileFilter> FileFilter::parseList(const QString& barSeparated) {
         filters.append(filter);
     }
     return filters;
+}
+
+QString dialogStartFolder(const QString& wanted) {
+    for (const QString& folder :
+         {wanted, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 FileDialogs& fileDialogs() {

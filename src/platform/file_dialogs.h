@@ -50,6 +50,11 @@ public:
                                               const QString& startFolder) = 0;
 };
 
+// The folder a dialog opens in: `wanted` when it is an existing folder, else the user's
+// documents, else the home folder (a fresh account may have no documents folder), never the
+// folder the program was started from.
+QString dialogStartFolder(const QString& wanted);
+
 FileDialogs& fileDialogs();
 // Installs the implementation in use; returns the previous one.
 std::unique_ptr<FileDialogs> setFileDialogs(std::unique_ptr<FileDialogs> dialogs);

@@ -1,5 +1,7 @@
 #include "search/area_box_list.h"
 
+#include <algorithm>
+
 namespace search {
 
 namespace {
@@ -83,6 +85,12 @@ QStringList areaBoxEntries(const QString& caption, const settings::FavouriteArea
             entries << area;
     }
     return entries;
+}
+
+bool hasFavouriteSlots(const QString& caption) {
+    return std::any_of(
+        catalog::AllTracks.begin(), catalog::AllTracks.end(),
+        [&](catalog::Track track) { return caption.contains(catalog::trackCaptionSuffix(track)); });
 }
 
 int favouriteBaseIndex(const QString& caption) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/settings_files.h"
 #include "catalog/track_catalog.h"
+#include "common/settings_files.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +20,9 @@ QStringList fixedAreaList(catalog::Track track);
 // caption names (it names one at most) followed each time by the favourite areas. A
 // caption without a track gives no entries at all.
 QStringList areaBoxEntries(const QString& caption, const settings::FavouriteAreas& favourites);
+
+// Whether the caption names a track: only then does the area box have favourite-area slots.
+bool hasFavouriteSlots(const QString& caption);
 
 // The index of the first favourite area in the box under that caption.
 int favouriteBaseIndex(const QString& caption);

@@ -1,6 +1,8 @@
 #include "wizard_fixture.h"
 
+#include "catalog/catalog.h"
 #include "common/data_folder.h"
+#include "common/local_date_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,50 @@ QString DataFolder::packaged(catalog::Track track) const {
 
 QStringList DataFolder::files() const {
     return QDir(datafolder::path()).entryList(QDir::Files, QDir::Name);
+}
+
+namespace {
+
+struct CatalogContent {
+    QStringList courses; // every field of every row, a row a line
+    QStringList logs;
+    QStringList logtimes;
+};
+
+CatalogContent contentOf(const QString& path) {
+    CatalogContent content;
+    const std::optional<catalog::Catalog> db = catalog::Catalog::open(path);
+    EXPECT_TRUE(db.has_value()) << path.toStdString();
+    if (!db)
+        return content;
+    constexpr int CourseFields = 20;
+    for (catalog::Recordset rows = db->run({QStringLiteral("SELECT * FROM sugang"), {}});
+         !rows.eof(); rows.moveNext()) {
+        QStringList fields;
+        for (int i = 0; i < CourseFields; ++i)
+            fields << rows.value(i).value_or(QStringLiteral("<Null>"));
+        content.courses << fields.join(u'|');
+    }
+    for (catalog::Recordset rows = db->run({QStringLiteral("SELECT * FROM log"), {}}); !rows.eof();
+         rows.moveNext()) {
+        content.logs << rows.text(u"log");
+        content.logtimes << rows.text(u"logtime");
+    }
+    return content;
+}
+
+} // namespace
+
+void expectInstalledCopyOf(const QString& packaged, const QDateTime& installedAt) {
+    const CatalogContent original = contentOf(packaged);
+    const CatalogContent installed = contentOf(catalog::catalogPath());
+    ASSERT_FALSE(original.logs.isEmpty());
+    EXPECT_FALSE(original.courses.isEmpty());
+    EXPECT_EQ(installed.courses, original.courses);
+    EXPECT_EQ(installed.logs, original.logs);
+    QStringList times = original.logtimes;
+    times.last() = localDateText(installedAt);
+    EXPECT_EQ(installed.logtimes, times);
 }
 
 QString loadRecord(catalog::Track track) {

@@ -4,6 +4,7 @@
 #include "support/file_bytes.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,5 +30,9 @@ using testsupport::writeBytes;
 
 // A load record of the first semester of 2014 of a track, as the packaged catalogs hold.
 QString loadRecord(catalog::Track track);
+
+// Expects the installed catalog to hold the packaged catalog's courses and load records,
+// the last record timed at the install.
+void expectInstalledCopyOf(const QString& packaged, const QDateTime& installedAt);
 
 } // namespace wizardtest

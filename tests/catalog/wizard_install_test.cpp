@@ -3,6 +3,7 @@
 #include "catalog/catalog_install.h"
 #include "catalog/catalog_schema.h"
 #include "catalog/catalog_stamp.h"
+#include "support/scripted_system_clock.h"
 #include "wizard_fixture.h"
 
 #include <QDir>
@@ -17,8 +18,9 @@ using wizardtest::readBytes;
 
 class TrackInstallTest : public ::testing::TestWithParam<Track> {};
 
-TEST_P(TrackInstallTest, InstallsAnExactCopyOverTheOldCatalogAndLeavesNothingBehind) {
+TEST_P(TrackInstallTest, InstallsACopyTimedAtTheInstallAndLeavesNothingBehind) {
     wizardtest::DataFolder folder;
+    testsupport::ScriptedSystemClock clock{QDateTime(QDate(2026, 12, 12), QTime(21, 40, 5))};
     // Another track is installed first, so the install has a catalog to replace.
     const Track other = GetParam() == Track::Engineering ? Track::Architecture : Track::Engineering;
     ASSERT_FALSE(catalog::installTrackCatalog(other).has_value());
@@ -27,9 +29,7 @@ TEST_P(TrackInstallTest, InstallsAnExactCopyOverTheOldCatalogAndLeavesNothingBeh
     const std::optional<catalog::InstallFailure> failure = catalog::installTrackCatalog(GetParam());
 
     ASSERT_FALSE(failure.has_value()) << failure->text.toStdString();
-    const QByteArray packaged = readBytes(folder.packaged(GetParam()));
-    ASSERT_FALSE(packaged.isEmpty());
-    EXPECT_EQ(readBytes(catalog::catalogPath()), packaged);
+    wizardtest::expectInstalledCopyOf(folder.packaged(GetParam()), clock.now());
     EXPECT_EQ(folder.files(), before);
     const std::optional<catalog::Catalog> db = catalog::Catalog::open();
     ASSERT_TRUE(db.has_value());
@@ -73,6 +73,7 @@ class BadPackageTest : public ::testing::TestWithParam<BadPackage> {};
 
 TEST_P(BadPackageTest, IsRefusedWithItsReasonAndTheOldCatalogStays) {
     wizardtest::DataFolder folder;
+    testsupport::ScriptedSystemClock clock;
     ASSERT_FALSE(catalog::installTrackCatalog(Track::Engineering).has_value());
     const QByteArray installed = readBytes(catalog::catalogPath());
     GetParam().spoil(folder.packaged(Track::Architecture));
@@ -95,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Packages, BadPackageTest, ::testing::ValuesIn(kBadPacka
 
 TEST(CatalogInstallTest, ACatalogThatCannotBeReplacedIsReported) {
     wizardtest::DataFolder folder;
+    testsupport::ScriptedSystemClock clock;
     // A folder in the catalog's place cannot be renamed over.
     ASSERT_TRUE(QDir().mkpath(catalog::catalogPath()));
     wizardtest::writeBytes(catalog::catalogPath() + "/keep", "x");
@@ -114,8 +116,8 @@ TEST(CatalogInstallTest, ACopyThatCannotBeWrittenIsReported) {
     wizardtest::DataFolder folder;
     const QString nowhere = folder.file("missing-folder/Tavelor.mdb");
 
-    const std::optional<catalog::InstallFailure> failure =
-        catalog::installCatalogFile(folder.packaged(Track::Engineering), nowhere);
+    const std::optional<catalog::InstallFailure> failure = catalog::installCatalogFile(
+        folder.packaged(Track::Engineering), nowhere, QDateTime::currentDateTime());
 
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->problem, InstallProblem::CannotCopy);

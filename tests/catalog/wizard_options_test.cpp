@@ -114,3 +114,25 @@ INSTANTIATE_TEST_SUITE_P(Months, WizardBoxesTest, ::testing::ValuesIn(kMonths),
                          [](const auto& info) { return std::to_string(info.param.month); });
 
 } // namespace
+
+namespace {
+
+TEST(WizardBoxesTest, ShowTheSemesterOfACatalog) {
+    const auto first = catalog::wizardBoxesFor(CatalogStamp{"2014", u'1'});
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->yearText, "2014");
+    EXPECT_TRUE(first->yearList.isEmpty());
+    EXPECT_EQ(first->termText, "1");
+    EXPECT_EQ(first->termList, kFromFirst);
+
+    const auto winter = catalog::wizardBoxesFor(CatalogStamp{"2013", u'동'});
+    ASSERT_TRUE(winter.has_value());
+    EXPECT_EQ(winter->yearList, QStringList({"2013", "2014"}));
+    EXPECT_EQ(winter->termText, "동계 계절");
+    EXPECT_EQ(winter->termList, kFromWinter);
+
+    EXPECT_FALSE(catalog::wizardBoxesFor(CatalogStamp{"2014", u'X'}).has_value());
+    EXPECT_FALSE(catalog::wizardBoxesFor(CatalogStamp{"", u'1'}).has_value());
+}
+
+} // namespace

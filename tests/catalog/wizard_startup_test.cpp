@@ -72,7 +72,7 @@ TEST_F(WizardStartupTest, FirstRunYesInstallsTheChosenTrack) {
     EXPECT_EQ(boxes.calls()[0].text, startuptexts::NoCatalog);
     EXPECT_EQ(boxes.calls()[2].title, "수강편람 불러오기 완료");
     EXPECT_EQ(windows.loaded<wizard>(), nullptr);
-    EXPECT_EQ(readBytes(catalog::catalogPath()), readBytes(folder.packaged(Track::Engineering)));
+    wizardtest::expectInstalledCopyOf(folder.packaged(Track::Engineering), clock.now());
     EXPECT_EQ(window->windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 공학계열");
     ASSERT_EQ(window->Combo1->count(), 39);
     EXPECT_EQ(window->Combo1->itemText(3), ":: ABEEK 교양교과 - 전체 ::");
@@ -89,17 +89,18 @@ const QuestionCase kQuestions[] = {
     {"NoCatalog", [] {}, startuptexts::NoCatalog},
     {"EmptyCatalog", [] { catalog::writeEmptyCatalog(catalog::catalogPath()); },
      startuptexts::EmptyCatalog},
-    // The packaged catalogs were loaded on 6 March 2014; start-up runs on 20 March.
+    // Installed on 9 March 2014 (the catalog's own record says 6 March); start-up runs on
+    // 20 March.
     {"OldCatalog", [] { ASSERT_FALSE(catalog::installTrackCatalog(Track::Architecture)); },
-     startuptexts::oldCatalogQuestion(14)},
+     startuptexts::oldCatalogQuestion(11)},
 };
 
 class WizardQuestionTest : public WizardStartupTest,
                            public ::testing::WithParamInterface<QuestionCase> {};
 
 TEST_P(WizardQuestionTest, YesOpensTheWizardAndClosingItChangesNothing) {
-    clock.setNow(QDateTime(QDate(2014, 3, 20), QTime(12, 0)));
     GetParam().prepare();
+    clock.setNow(QDateTime(QDate(2014, 3, 20), QTime(12, 0)));
     const QByteArray catalogBefore = readBytes(catalog::catalogPath());
     boxes.expect(MsgAnswer::Yes);
     bool opened = false;
@@ -165,7 +166,7 @@ TEST_F(WizardStartupTest, CatalogMenuOpensTheWizardOnceNoSearchRuns) {
         ASSERT_LT(waited.elapsed(), 10000);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    EXPECT_EQ(readBytes(catalog::catalogPath()), readBytes(folder.packaged(Track::Architecture)));
+    wizardtest::expectInstalledCopyOf(folder.packaged(Track::Architecture), clock.now());
     EXPECT_EQ(window->windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 건축학계열");
     ASSERT_EQ(window->Combo1->count(), 40);
     EXPECT_EQ(window->Combo1->itemText(3), ":: 건축학 교양교과 - 전체 ::");

@@ -1,10 +1,11 @@
-#include "common/settings_files.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/window_registry.h"
 #include "app/window_title.h"
 #include "catalog/catalog_file.h"
 #include "catalog/catalog_install.h"
+#include "catalog/connection.h"
 #include "catalog/ui/wizard.h"
+#include "common/settings_files.h"
 #include "common/status_texts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
@@ -138,7 +139,18 @@ TEST_F(WizardTest, OpensWithTheDesignAndTheBoxesOfTheMonth) {
     EXPECT_TRUE(boxes.calls().empty());
 }
 
-TEST_F(WizardTest, DecemberOffersTheNextYearAndTheWinterTerm) {
+TEST_F(WizardTest, BoxesShowThePackagedSemesterWhateverTheMonth) {
+    clock.setNow(QDateTime(QDate(2026, 12, 12), QTime(21, 0)));
+    wizard& w = open();
+    EXPECT_EQ(w.Combo1->currentText(), "2014");
+    EXPECT_EQ(w.Combo1->count(), 0);
+    EXPECT_EQ(w.Combo2->currentText(), "1");
+    EXPECT_EQ(entriesOf(*w.Combo2), QStringList({"1", "하계 계절", "2", "동계 계절"}));
+}
+
+TEST_F(WizardTest, WithoutAPackagedCatalogToReadTheBoxesFollowTheMonth) {
+    for (const Track track : catalog::AllTracks)
+        ASSERT_TRUE(QFile::remove(folder.packaged(track)));
     clock.setNow(QDateTime(QDate(2014, 12, 1), QTime(9, 0)));
     wizard& w = open();
     EXPECT_EQ(w.Combo1->currentText(), "2014");
@@ -146,27 +158,63 @@ TEST_F(WizardTest, DecemberOffersTheNextYearAndTheWinterTerm) {
     EXPECT_EQ(w.Combo2->currentText(), "동계 계절");
 }
 
-TEST_F(WizardTest, ResetOptionFollowsTheBoxesAsTheStudentTypes) {
+// Months after the packaged catalog was made, reinstalling it is no change of semester:
+// the student keeps the choice, and an unticked box keeps the favourites file.
+TEST_F(WizardTest, ReinstallingTheInstalledSemesterKeepsTheFavourites) {
+    clock.setNow(QDateTime(QDate(2026, 12, 12), QTime(21, 0)));
     ASSERT_FALSE(catalog::installTrackCatalog(Track::NonEngineering).has_value());
     writeFavourites();
+    const QByteArray favourites = readBytes(folder.file("Tavelor.fav"));
     wizard& w = open();
     EXPECT_EQ(w.Check2->text(), SameSemester);
     EXPECT_FALSE(w.Check2->isChecked());
     EXPECT_TRUE(w.Check2->isEnabled());
 
+    // The boxes cannot talk the wizard into a change of semester it does not make.
     typeInto(w.Combo1, "2015");
-    EXPECT_EQ(w.Check2->text(), OtherSemester);
-    EXPECT_TRUE(w.Check2->isChecked());
-    EXPECT_FALSE(w.Check2->isEnabled());
-
-    typeInto(w.Combo1, "2014");
+    w.Combo2->setCurrentIndex(1); // "하계 계절"
     EXPECT_EQ(w.Check2->text(), SameSemester);
     EXPECT_FALSE(w.Check2->isChecked());
     EXPECT_TRUE(w.Check2->isEnabled());
 
-    w.Combo2->setCurrentIndex(1); // "하계 계절"
+    w.Option1->setChecked(true);
+    EXPECT_EQ(w.Check2->text(), SameSemester);
+    boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+    w.ButtonPlus1_Click();
+    EXPECT_EQ(readBytes(folder.file("Tavelor.fav")), favourites);
+    EXPECT_EQ(main->grdthisi->rows(), 2);
+}
+
+TEST_F(WizardTest, APackagedCatalogOfAnotherSemesterDropsTheFavourites) {
+    ASSERT_FALSE(catalog::installTrackCatalog(Track::NonEngineering).has_value());
+    {
+        catalog::Connection packaged(folder.packaged(Track::Engineering),
+                                     catalog::Connection::Mode::ReadWrite);
+        packaged.execute(QStringLiteral("UPDATE log SET log = '2014 2학기 교직 (모랜) - 공학계열' "
+                                        "WHERE rowid = (SELECT max(rowid) FROM log)"));
+    }
+    writeFavourites();
+    wizard& w = open();
+    // The packaged catalogs disagree until a track is chosen: the boxes stand for it.
+    EXPECT_EQ(w.Check2->text(), SameSemester);
+
+    w.Option2->setChecked(true);
+    EXPECT_EQ(w.Combo1->currentText(), "2014");
+    EXPECT_EQ(w.Combo2->currentText(), "2");
     EXPECT_EQ(w.Check2->text(), OtherSemester);
     EXPECT_TRUE(w.Check2->isChecked());
+    EXPECT_FALSE(w.Check2->isEnabled());
+
+    w.Option1->setChecked(true);
+    EXPECT_EQ(w.Combo2->currentText(), "1");
+    EXPECT_EQ(w.Check2->text(), SameSemester);
+    EXPECT_TRUE(w.Check2->isEnabled());
+
+    w.Option2->setChecked(true);
+    boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+    w.ButtonPlus1_Click();
+    EXPECT_FALSE(QFile::exists(folder.file("Tavelor.fav")));
+    EXPECT_EQ(main->grdthisi->rows(), 0);
 }
 
 TEST_F(WizardTest, WithoutACatalogTheResetIsTickedAndLeftAsDesigned) {
@@ -231,7 +279,7 @@ TEST_P(WizardInstallTest, InstallsTheTrackAndBringsTheMainWindowUpToIt) {
     EXPECT_EQ(boxes.calls()[1].title, "수강편람 불러오기 완료");
     EXPECT_EQ(boxes.calls()[1].icon, MsgIcon::Information);
 
-    EXPECT_EQ(readBytes(catalog::catalogPath()), readBytes(folder.packaged(c.track)));
+    wizardtest::expectInstalledCopyOf(folder.packaged(c.track), clock.now());
     EXPECT_EQ(main->windowTitle(), c.caption);
     EXPECT_EQ(main->catalogYear, "2014");
     EXPECT_EQ(main->catalogTerm, "1");
@@ -280,7 +328,7 @@ TEST_F(WizardTest, UntickedResetKeepsTheFavourites) {
     w.ButtonPlus1_Click();
     EXPECT_TRUE(QFile::exists(folder.file("Tavelor.fav")));
     EXPECT_EQ(main->grdthisi->rows(), 2);
-    EXPECT_EQ(readBytes(catalog::catalogPath()), readBytes(folder.packaged(Track::Engineering)));
+    wizardtest::expectInstalledCopyOf(folder.packaged(Track::Engineering), clock.now());
 }
 
 TEST_F(WizardTest, FavouritesThatCannotBeDroppedAreToldAndKept) {

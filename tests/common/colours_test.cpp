@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -13,6 +14,37 @@ TEST(Colours, BgrNumbersCarryRedInTheLowByte) {
     EXPECT_EQ(bgrFromColour(QColor(164, 2, 217)), 0xD902A4u);
     EXPECT_EQ(bgrFromColour(colourFromBgr(ClashPreviewColour)), ClashPreviewColour);
     EXPECT_EQ(bgrFromColour(QColor::fromHsv(120, 255, 255)), 0x00FF00u);
+}
+
+// Every face a block can carry gets a caption colour that stands out from it: at least the
+// 3 : 1 of large text, far more than the fixed dark caption gives on green and blue.
+TEST(Colours, CaptionOnEveryBlockFaceStandsOut) {
+    std::vector<quint32> faces = {IdleBlockColour, ClashPreviewColour, 0xFFFFFF};
+    const BlockPalette palette = BlockPalette::defaults();
+    for (int k = 1; k <= BlockPalette::Size; ++k)
+        faces.push_back(palette.colour(k));
+    const QColor dark = colourFromBgr(BlockCaptionColour);
+    for (const quint32 face : faces) {
+        const QColor faceColour = colourFromBgr(face);
+        const QColor caption = captionColourOn(faceColour);
+        SCOPED_TRACE(faceColour.name().toStdString());
+        EXPECT_TRUE(caption == dark || caption == QColor(Qt::white));
+        EXPECT_GE(contrastRatio(caption, faceColour), 3.0);
+        EXPECT_GE(contrastRatio(caption, faceColour), contrastRatio(dark, faceColour));
+    }
+    // Light faces keep the dark caption; the darker greens, blue and red take white.
+    EXPECT_EQ(captionColourOn(colourFromBgr(IdleBlockColour)), dark);
+    EXPECT_EQ(captionColourOn(colourFromBgr(palette.colour(1))), dark);               // orange
+    EXPECT_EQ(captionColourOn(colourFromBgr(palette.colour(11))), dark);              // yellow
+    EXPECT_EQ(captionColourOn(colourFromBgr(palette.colour(8))), QColor(Qt::white));  // green
+    EXPECT_EQ(captionColourOn(colourFromBgr(palette.colour(3))), QColor(Qt::white));  // blue
+    EXPECT_EQ(captionColourOn(colourFromBgr(palette.colour(14))), QColor(Qt::white)); // red
+}
+
+TEST(Colours, ContrastRunsFromOneToTwentyOne) {
+    EXPECT_DOUBLE_EQ(contrastRatio(Qt::black, Qt::white), 21.0);
+    EXPECT_DOUBLE_EQ(contrastRatio(Qt::white, Qt::black), 21.0);
+    EXPECT_DOUBLE_EQ(contrastRatio(QColor(0x12, 0x34, 0x56), QColor(0x12, 0x34, 0x56)), 1.0);
 }
 
 TEST(BlockPalette, DefaultsAreTheShippedFifteen) {

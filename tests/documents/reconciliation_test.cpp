@@ -153,7 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TimeCase{"same", "월1,2", "월1,2", false, "월1,2"},
         TimeCase{"two day groups swapped", "월1,2 수3", "수3 월1,2", false, "수3 월1,2"},
+        // Every spelling of the untimed marker is one value, whichever side holds it.
         TimeCase{"untimed against a blank", "null", " ", false, "null"},
+        TimeCase{"untimed against upper case", "null", "NULL", false, "null"},
+        TimeCase{"untimed against capitalised", "null", "Null", false, "null"},
+        TimeCase{"untimed against empty", "null", "", false, "null"},
+        TimeCase{"capitalised against lower case", "Null", "null", false, "Null"},
+        TimeCase{"empty against a blank", "", " ", false, ""},
+        TimeCase{"blank against upper case", " ", "NULL", false, " "},
+        TimeCase{"undecided is not untimed", "null", "미정", true, "미정"},
         TimeCase{"untimed against a time", "null", "월1", true, "월1"},
         TimeCase{"catalog without value", "월1,2", nullptr, false, "월1,2"},
         TimeCase{"three groups reordered", "월1 수2 금3", "금3 월1 수2", true, "금3 월1 수2"},

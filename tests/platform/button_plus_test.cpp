@@ -147,6 +147,36 @@ TEST(ButtonPlus, WrappedBlockShowsAmpersandAsTyped) {
     EXPECT_EQ(typed.lines, 1);
 }
 
+// Pixels of the caption: inside the border, far from the face's lightness.
+int captionPixels(const QImage& image, bool lighterThanFace) {
+    const int face = image.pixelColor(image.width() / 2, 3).lightness();
+    int count = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x) {
+            const int lightness = image.pixelColor(x, y).lightness();
+            count += lighterThanFace ? lightness > face + 80 : lightness < face - 80;
+        }
+    return count;
+}
+
+TEST(ButtonPlus, BlockCaptionTakesTheColourThatStandsOutFromTheFace) {
+    ButtonPlus block;
+    block.setWrapAnywhere(true);
+    block.resize(97, 38);
+    block.setCaption(QStringLiteral("일반물리학\r과학관101"));
+    block.setTextColor(QColor(0x40, 0x40, 0x40));
+
+    block.setFaceColor(0x008000); // dark green: white caption
+    const QImage onGreen = block.grab().toImage();
+    EXPECT_GT(captionPixels(onGreen, true), 20);
+    EXPECT_EQ(captionPixels(onGreen, false), 0);
+
+    block.setFaceColor(0x80FFFF); // light yellow: the dark caption
+    const QImage onYellow = block.grab().toImage();
+    EXPECT_GT(captionPixels(onYellow, false), 20);
+    EXPECT_EQ(captionPixels(onYellow, true), 0);
+}
+
 TEST(ButtonPlus, TextColourTagAndToolTip) {
     ButtonPlus button(QStringLiteral("INFO"));
     button.resize(80, 25);

@@ -1,6 +1,7 @@
 #include "platform/ui/real_file_dialogs.h"
 #include "support/qt_printers.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -59,6 +60,48 @@ TEST(RealFileDialogs, CarriesTheRequestsRules) {
     request.fileMustExist = false;
     platform::prepareFileDialog(open, request, QFileDialog::AcceptOpen);
     EXPECT_EQ(open.fileMode(), QFileDialog::AnyFile);
+}
+
+} // namespace
+
+namespace {
+
+// Restores an environment variable when the test ends.
+class EnvironmentScope {
+public:
+    EnvironmentScope(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~EnvironmentScope() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(DialogStartFolder, FallsBackToTheDocumentsThenToTheHomeFolder) {
+    QTemporaryDir home;
+    const EnvironmentScope homeScope("HOME", home.path().toUtf8());
+    const EnvironmentScope configScope("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    const QString missing = home.path() + "/gone";
+
+    // A fresh account without a documents folder.
+    EXPECT_EQ(platform::dialogStartFolder(QString()), home.path());
+    EXPECT_EQ(platform::dialogStartFolder(missing), home.path());
+
+    ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+    EXPECT_EQ(platform::dialogStartFolder(missing), home.path() + "/Documents");
+
+    ASSERT_TRUE(QDir(home.path()).mkdir("timetables"));
+    EXPECT_EQ(platform::dialogStartFolder(home.path() + "/timetables"),
+              home.path() + "/timetables");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "common/settings_files.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/window_registry.h"
 #include "area_fixture.h"
 #include "catalog/catalog_file.h"
 #include "catalog/catalog_schema.h"
+#include "common/settings_files.h"
 #include "fixture_catalog.h"
 #include "platform/ui/ButtonPlus.h"
 #include "search/area_finder.h"
@@ -287,6 +287,23 @@ TEST_F(AreaFinderTest, NoFreeSlotIsToldAndChangesNothing) {
     EXPECT_EQ(boxes.calls()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()), full);
     EXPECT_EQ(main->Combo1->itemText(36), "교직");
+}
+
+// A caption without a track (a catalog of no known track) gives an area box without slots.
+TEST_F(AreaFinderTest, WithoutATrackThereAreNoSlotsToFill) {
+    installCatalog();
+    const QByteArray before = readBytes(settings::FavouriteAreasFile::path());
+    showCaption(QStringLiteral("Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기]"));
+    sugangareadirect& f = finder();
+    f.Combo1->setListIndex(0);
+    boxes.expect(MsgAnswer::Ok);
+    f.ButtonPlus1->click();
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "현재 수강편람에는 즐겨찾는 영역을 지정할 자리가 없습니다.");
+    EXPECT_EQ(boxes.calls()[0].title, "Tavelor");
+    EXPECT_EQ(boxes.calls()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()), before);
+    EXPECT_EQ(main->Combo1->count(), 0);
 }
 
 TEST_F(AreaFinderTest, FavouriteWithoutAChoiceDoesNothing) {

@@ -5,9 +5,11 @@
 #include "platform/ui/vbalGrid.h"
 #include "search/search_message.h"
 #include "search/ui/timemodal.h"
+#include "support/label_fit.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
@@ -47,6 +49,18 @@ TEST_F(TimePicker, IsSetUpWithTheWeekAndItsLabels) {
     EXPECT_EQ(p.grdthis2->cellText(1, 1), QStringLiteral("0교시"));
     EXPECT_EQ(p.grdthis2->cellText(28, 1), QStringLiteral("21:00"));
     EXPECT_TRUE(p.Option1->isChecked());
+}
+
+// The guidance, the AND/OR choice and the buttons each stand clear of the others, the
+// guidance whole, and the frame's caption inside the frame above them.
+TEST_F(TimePicker, GuidanceShowsWholeClearOfTheControls) {
+    timemodal& p = picker();
+    p.show();
+    testsupport::expectLabelsFitClearOfControls(*p.Frame1);
+    for (const QWidget* control : p.Frame1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(p.Frame1->contentsRect().contains(control->geometry()))
+            << control->objectName().toStdString();
+    p.hide();
 }
 
 TEST_F(TimePicker, OkBuildsTheFilterInAndOrOrMode) {

@@ -1,6 +1,7 @@
 #include "timetable/ui/userdefine.h"
 
 #include "platform/ui/ButtonPlus.h"
+#include "support/label_fit.h"
 #include "support/scripted_message_boxes.h"
 #include "timetable/user_block.h"
 
@@ -128,19 +129,7 @@ TEST(UserDefineDialog, EveryHintShowsItsWholeTextClearOfTheControls) {
     Receiver receiver;
     userdefine dialog(receiver);
     dialog.show();
-    const QList<QWidget*> controls =
-        dialog.FramePlus1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (const QLabel* label :
-         dialog.FramePlus1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        SCOPED_TRACE(label->objectName().toStdString());
-        EXPECT_LE(label->heightForWidth(label->width()), label->height());
-        for (const QWidget* other : controls) {
-            if (other != label) {
-                EXPECT_FALSE(label->geometry().intersects(other->geometry()))
-                    << other->objectName().toStdString();
-            }
-        }
-    }
+    testsupport::expectLabelsFitClearOfControls(*dialog.FramePlus1);
 }
 
 } // namespace

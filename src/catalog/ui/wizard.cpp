@@ -167,24 +167,48 @@ void wizard::Form_Load() {
     const QDateTime now = platform::systemClock().now();
     catalog::dateFormatCheck(localDateText(now));
 
-    const catalog::WizardBoxes boxes = catalog::wizardBoxesFor(now.date());
-    Combo1->addItems(boxes.yearList);
-    Combo1->setEditText(boxes.yearText);
-    Combo2->addItems(boxes.termList);
-    Combo2->setEditText(boxes.termText);
+    showSemester(catalog::wizardBoxesFor(now.date()));
     Combo3->addItems({QStringLiteral("모랜"), QStringLiteral("서울")});
     Combo3->setEditText(QStringLiteral("모랜"));
-    // Show each box's text from its start when it is wider than the box.
-    for (QComboBox* box : {Combo1, Combo2, Combo3})
-        box->lineEdit()->setCursorPosition(0);
+    Combo3->lineEdit()->setCursorPosition(0);
+    showPackagedSemester();
 
     yearOrTermChanged();
     // Every change of the two boxes, by typing or by choosing, and every key and focus loss
-    // offers the favourites reset anew.
+    // offers the favourites reset anew; so does the choice of a track, whose packaged catalog
+    // is the one to be installed.
     for (QComboBox* box : {Combo1, Combo2}) {
         connect(box, &QComboBox::editTextChanged, this, &wizard::yearOrTermChanged);
         box->installEventFilter(this);
         box->lineEdit()->installEventFilter(this);
+    }
+    for (QRadioButton* option : {Option1, Option2, Option3}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) {
+                showPackagedSemester();
+                yearOrTermChanged();
+            }
+        });
+    }
+}
+
+void wizard::showSemester(const catalog::WizardBoxes& boxes) {
+    Combo1->clear();
+    Combo1->addItems(boxes.yearList);
+    Combo1->setEditText(boxes.yearText);
+    Combo2->clear();
+    Combo2->addItems(boxes.termList);
+    Combo2->setEditText(boxes.termText);
+    // Show each box's text from its start when it is wider than the box.
+    for (QComboBox* box : {Combo1, Combo2})
+        box->lineEdit()->setCursorPosition(0);
+}
+
+void wizard::showPackagedSemester() {
+    if (const std::optional<catalog::CatalogStamp> packaged =
+            catalog::packagedCatalogStamp(selectedTrack())) {
+        if (const std::optional<catalog::WizardBoxes> boxes = catalog::wizardBoxesFor(*packaged))
+            showSemester(*boxes);
     }
 }
 
@@ -207,9 +231,15 @@ void wizard::yearOrTermChanged() {
         applyResetOption(catalog::favouriteResetOption(false, std::nullopt, {}, {}));
 }
 
+// The question is whether the semester changes, so the installed catalog is compared with
+// the packaged one to be installed; only when that cannot be read do the boxes stand for it.
 void wizard::RefreshFavouriteResetOption() {
-    applyResetOption(catalog::favouriteResetOption(true, catalog::installedCatalogStamp(),
-                                                   Combo1->currentText(), Combo2->currentText()));
+    const std::optional<catalog::CatalogStamp> packaged =
+        catalog::packagedCatalogStamp(selectedTrack());
+    const QString year = packaged ? packaged->year : Combo1->currentText();
+    const QString term = packaged ? packaged->termName() : Combo2->currentText();
+    applyResetOption(
+        catalog::favouriteResetOption(true, catalog::installedCatalogStamp(), year, term));
 }
 
 void wizard::applyResetOption(const catalog::FavouriteResetOption& option) {

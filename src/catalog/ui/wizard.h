@@ -16,6 +16,7 @@ class QRadioButton;
 
 namespace catalog {
 struct FavouriteResetOption;
+struct WizardBoxes;
 } // namespace catalog
 
 namespace platform {
@@ -57,7 +58,7 @@ public:
     QPlainTextEdit* Text2 = nullptr;
 
     // Offers the favourites reset by how the installed catalog's semester compares with
-    // the year and term boxes.
+    // that of the packaged catalog to be installed.
     void RefreshFavouriteResetOption();
     // What every change, key and focus loss of the year and term boxes does.
     void yearOrTermChanged();
@@ -69,6 +70,9 @@ protected:
 private:
     void createControls();
     void Form_Load();
+    void showSemester(const catalog::WizardBoxes& boxes);
+    // Sets the year and term boxes to the semester of the packaged catalog to be installed.
+    void showPackagedSemester();
     void applyResetOption(const catalog::FavouriteResetOption& option);
     std::optional<catalog::Track> selectedTrack() const;
     // Deletes the favourites file and empties the favourites list when the student asked.

@@ -1,5 +1,6 @@
 #include "platform/ui/ButtonPlus.h"
 
+#include "common/block_caption_fit.h"
 #include "common/colours.h"
 
 #include <QAction>
@@ -113,8 +114,8 @@ void ButtonPlus::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
 }
 
-// The style paints the face with no text; the caption follows with the painter, which wraps
-// anywhere and, without Qt::TextShowMnemonic, draws "&" as a plain character.
+// The style paints the face with no text; the caption follows with the painter, fitted to the
+// block and, without Qt::TextShowMnemonic, with "&" as a plain character.
 void ButtonPlus::paintEvent(QPaintEvent* event) {
     if (!wrapAnywhere_) {
         QPushButton::paintEvent(event);
@@ -126,8 +127,11 @@ void ButtonPlus::paintEvent(QPaintEvent* event) {
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.setPen(textColor_.isValid() ? textColor_ : option.palette.color(foregroundRole()));
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWrapAnywhere, withLineFeeds(caption_));
+    const QColor text = textColor_.isValid() ? textColor_ : option.palette.color(foregroundRole());
+    painter.setPen(faceColorSet_ ? captionColourOn(faceQColor(), text) : text);
+    const FittedCaption fitted = fitBlockCaption(caption_, font(), area.size());
+    painter.setFont(fitted.font);
+    painter.drawText(area, Qt::AlignCenter, fitted.lines.join(u'\n'));
 }
 
 // A style sheet paints the face on every style, where palette colours are ignored by some.

@@ -41,8 +41,11 @@ public:
     QColor textColor() const { return textColor_; }
     void setTextColor(const QColor& colour);
 
-    // Off by default. On, the caption wraps between any two characters within the button,
-    // centred, so a long name without blanks stays readable on a narrow block.
+    // Off by default. On (the course blocks), the caption wraps between any two characters
+    // within the button, centred, so a long name without blanks stays readable on a narrow
+    // block; a caption too long for the block is fitted to it (a smaller font, then the
+    // name's end cut, never the room or the memo), and on a face colour it is drawn in
+    // the text colour or white, whichever stands out more from the face.
     bool wrapAnywhere() const { return wrapAnywhere_; }
     void setWrapAnywhere(bool on);
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace platform {
 namespace {
@@ -19,16 +18,16 @@ QString qtFilter(const FileFilter& filter) {
            QLatin1Char(')');
 }
 
-// The folder of the last file chosen in this run; a dialog without a folder of its own opens
-// there, or in the user's documents, rather than wherever the program was started from.
+// The folder of the last file chosen in this run, where a dialog without a folder of its own
+// opens.
 QString& lastFolder() {
-    static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    static QString folder;
     return folder;
 }
 
 std::optional<FileChoice> run(FileDialogRequest request, QFileDialog::AcceptMode mode) {
-    if (request.initialDir.isEmpty())
-        request.initialDir = lastFolder();
+    request.initialDir =
+        dialogStartFolder(request.initialDir.isEmpty() ? lastFolder() : request.initialDir);
     QFileDialog dialog(QApplication::activeWindow());
     prepareFileDialog(dialog, request, mode);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -90,7 +89,7 @@ std::optional<FileChoice> RealFileDialogs::save(const FileDialogRequest& request
 
 std::optional<QString> RealFileDialogs::pickFolder(const QString& instruction,
                                                    const QString& startFolder) {
-    QFileDialog dialog(QApplication::activeWindow(), instruction, startFolder);
+    QFileDialog dialog(QApplication::activeWindow(), instruction, dialogStartFolder(startFolder));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -152,6 +152,11 @@ void sugangareadirect::ButtonPlus1_Click() {
         return;
     QComboBox& areaBox = *main_.Combo1;
     const QString caption = main_.windowTitle();
+    if (!search::hasFavouriteSlots(caption)) {
+        warn(QStringLiteral("현재 수강편람에는 즐겨찾는 영역을 지정할 자리가 없습니다."),
+             QStringLiteral("Tavelor"));
+        return;
+    }
     const std::optional<int> slot = search::firstFreeFavouriteSlot(entriesOf(areaBox), caption);
     if (!slot) {
         warn(QStringLiteral("즐겨찾는 영역을 더 이상 지정할 수 없습니다! 환경 설정에서 직접 변경 "

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -94,6 +95,43 @@ timemodal::timemodal(frmDemo& main) : main_(main) {
     grdthis2->setObjectName(QStringLiteral("grdthis2"));
     grdthis2->setGeometry(twips(120, 1920, 9255, 5775));
     setupGrid();
+    layOutGuidance();
+}
+
+// The designed rows leave the guidance too little height for its two lines in a Korean
+// font, so the frame's rows are laid out by the height each needs, below a caption drawn
+// inside the frame; the frame and the window grow by what that adds, the grid keeps its size.
+void timemodal::layOutGuidance() {
+    constexpr int Gap = 4;
+    Frame1->setStyleSheet(
+        QStringLiteral(
+            "QGroupBox#Frame1 { border: 1px solid palette(mid); margin-top: 0px; padding-top: "
+            "%1px; }"
+            "QGroupBox#Frame1::title { subcontrol-origin: padding; subcontrol-position: top left; "
+            "left: 6px; top: 2px; }")
+            .arg(fontMetrics().height() + Gap));
+    int top = fontMetrics().height() + 2 * Gap;
+    Label2->move(Label2->x(), top);
+    Label2->resize(Label2->width(), Label2->heightForWidth(Label2->width()));
+    top = Label2->geometry().bottom() + 1 + Gap;
+
+    const int optionHeight =
+        std::max({Option1->height(), Option1->sizeHint().height(), Option2->sizeHint().height()});
+    for (QRadioButton* option : {Option1, Option2})
+        option->setGeometry(option->x(), top, option->width(), optionHeight);
+    top += optionHeight + Gap;
+
+    const int firstRow = ButtonPlus2->y();
+    const int shift = top - firstRow;
+    for (QWidget* control :
+         {static_cast<QWidget*>(ButtonPlus2), static_cast<QWidget*>(Buttonfind),
+          static_cast<QWidget*>(ButtonPlus3), static_cast<QWidget*>(ButtonPlus1)})
+        control->move(control->x(), control->y() + shift);
+    const int frameGrowth =
+        std::max(0, ButtonPlus3->geometry().bottom() + 1 + 2 * Gap - Frame1->height());
+    Frame1->resize(Frame1->width(), Frame1->height() + frameGrowth);
+    grdthis2->move(grdthis2->x(), grdthis2->y() + frameGrowth);
+    setFixedSize(width(), height() + frameGrowth);
 }
 
 void timemodal::setupGrid() {

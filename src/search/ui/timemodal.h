@@ -59,6 +59,7 @@ protected:
 
 private:
     void setupGrid();
+    void layOutGuidance();
     catalog::Query buildTimeSlotFilter() const;
 
     frmDemo& main_;
