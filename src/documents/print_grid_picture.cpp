@@ -27,16 +27,15 @@ QString rowLabel(int row) {
 
 } // namespace
 
-QImage gridPicture(bool colour, bool fiveDays) {
+void paintGrid(QPainter& painter, bool colour, bool fiveDays) {
     const QStringList days{QStringLiteral("월요일"), QStringLiteral("화요일"),
                            QStringLiteral("수요일"), QStringLiteral("목요일"),
                            QStringLiteral("금요일"), QStringLiteral("토요일")};
     const int dayCount = fiveDays ? 5 : 6;
     const int dayWidth = fiveDays ? 120 : 100;
 
-    QImage picture(GridWidth, GridHeight, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
+    painter.save();
+    painter.fillRect(0, 0, GridWidth, GridHeight, Qt::white);
     const QColor heading = colour ? ColourHeading : GreyHeading;
     painter.fillRect(0, 0, GridWidth, RowHeight, heading);
     painter.fillRect(0, 0, LabelWidth, GridHeight, heading);
@@ -62,7 +61,7 @@ QImage gridPicture(bool colour, bool fiveDays) {
         const int x = LabelWidth + dayWidth * day;
         painter.drawLine(x, 0, x, GridHeight - 1);
     }
-    return picture;
+    painter.restore();
 }
 
 } // namespace printpage

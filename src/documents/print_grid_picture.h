@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QImage>
+class QPainter;
 
 // The empty weekly grid under the cells of the printable page: a header row with "교시" and
 // the day names, a label column with the 28 half-hour rows, grey one-pixel rules. Colour
@@ -12,7 +12,8 @@ constexpr int GridTop = 64;
 constexpr int GridWidth = 701;
 constexpr int GridHeight = 871;
 
-// Six days (Monday to Saturday, 100-pixel columns) or five (Monday to Friday, 120 pixels).
-QImage gridPicture(bool colour, bool fiveDays);
+// Paints the grid at (0, 0): six days (Monday to Saturday, 100-pixel columns) or five
+// (Monday to Friday, 120 pixels).
+void paintGrid(QPainter& painter, bool colour, bool fiveDays);
 
 } // namespace printpage

@@ -32,7 +32,7 @@ QStringList captions(const Printerform& form) {
 }
 
 QString shownPicture(const Printerform& form) {
-    for (QLabel* picture : {form.black5, form.black6, form.color5, form.color6}) {
+    for (QWidget* picture : {form.black5, form.black6, form.color5, form.color6}) {
         if (!picture->isHidden())
             return picture->objectName();
     }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -61,13 +62,29 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, Q
     return named(new QCheckBox(caption, parent), name, at);
 }
 
-QLabel* picture(QWidget* page, const char* name, bool colour, bool fiveDays) {
-    auto* label = named(new QLabel(page), name,
-                        QRect(printpage::GridLeft, printpage::GridTop, printpage::GridWidth,
-                              printpage::GridHeight));
-    label->setPixmap(QPixmap::fromImage(printpage::gridPicture(colour, fiveDays)));
-    label->hide();
-    return label;
+// Painted rather than held as an image, so that a printout keeps its labels as text.
+class GridPicture final : public QWidget {
+public:
+    GridPicture(QWidget* page, bool colour, bool fiveDays)
+        : QWidget(page), colour_(colour), fiveDays_(fiveDays) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        printpage::paintGrid(painter, colour_, fiveDays_);
+    }
+
+private:
+    bool colour_;
+    bool fiveDays_;
+};
+
+QWidget* picture(QWidget* page, const char* name, bool colour, bool fiveDays) {
+    QWidget* grid = named(new GridPicture(page, colour, fiveDays), name,
+                          QRect(printpage::GridLeft, printpage::GridTop, printpage::GridWidth,
+                                printpage::GridHeight));
+    grid->hide();
+    return grid;
 }
 
 } // namespace

@@ -79,10 +79,10 @@ public:
     QWidget* frame2 = nullptr; // the page
     QLabel* Label1 = nullptr;  // the title
     // The grid pictures; exactly one is shown, by the mode and the five-day option.
-    QLabel* black5 = nullptr;
-    QLabel* black6 = nullptr;
-    QLabel* color5 = nullptr;
-    QLabel* color6 = nullptr;
+    QWidget* black5 = nullptr;
+    QWidget* black6 = nullptr;
+    QWidget* color5 = nullptr;
+    QWidget* color6 = nullptr;
     std::array<platform::ButtonPlus*, CellCount> timecommand1{}; // cell i shows block i
     QScrollBar* ScrollbarPlus1 = nullptr;
 

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 
 // Saving the page as a picture and printing it. The page is drawn from its widgets, not read
@@ -73,24 +74,30 @@ void Printerform::Buttonprint_Click() {
     enableOutput(true);
 }
 
-// The page's widgets drawn straight onto the printer, so the text stays text. A printer
-// that cannot make copies by itself gets one page per copy.
+// The page's widgets are recorded as drawing commands and played onto the printer, so the
+// text stays text on paper and in a PDF; drawing them onto the printer directly would turn the
+// page into one large image. A printer that cannot make copies by itself gets one page per
+// copy.
 bool Printerform::printOn(QPrinter& printer, int scalePercent) {
+    QPicture page;
+    frame2->render(&page);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const qreal topOffset = printer.resolution() * TopOffsetTwips / TwipsPerInch;
     const QRectF place = printpage::printPlacement(QSizeF(printer.width(), printer.height()),
                                                    topOffset, scalePercent);
+    // A recording plays back enlarged by the printer's resolution over its own.
+    const qreal playback = qreal(page.logicalDpiX()) / printer.logicalDpiX();
     const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
     for (int copy = 0; copy < copies; ++copy) {
         if (copy > 0 && !printer.newPage())
             return false;
         painter.save();
         painter.translate(place.topLeft());
-        painter.scale(place.width() / printpage::PageWidth, place.height() / printpage::PageHeight);
-        frame2->render(&painter, QPoint(), QRegion(),
-                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.scale(place.width() / printpage::PageWidth * playback,
+                      place.height() / printpage::PageHeight * playback);
+        painter.drawPicture(0, 0, page);
         painter.restore();
     }
     return painter.end();
