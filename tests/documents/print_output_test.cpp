@@ -13,15 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// The printed page is read back by poppler's own programs: its text with pdftotext, its
-// drawing with pdftoppm.
+// The printed page is read back by poppler's own programs (its text with pdftotext, its
+// drawing with pdftoppm), the saved picture by libjpeg's djpeg.
 
 namespace documentstest {
 namespace {
@@ -209,9 +208,10 @@ TEST(PrintPreviewOutput, SavesThePageAsAJpegPicture) {
     EXPECT_EQ(dialogs.calls()[0].request.title, QStringLiteral("시간표를 그림 파일로 저장합니다."));
     EXPECT_TRUE(dialogs.calls()[0].request.overwritePrompt);
 
-    QImageReader reader(path);
-    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
-    const QImage saved = reader.read();
+    // libjpeg's own decoder reads it: a colour picture of the page's size.
+    const QByteArray decoded = run(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), path});
+    EXPECT_TRUE(decoded.startsWith("P6\n801 960\n255\n")) << decoded.left(20).toStdString();
+    const QImage saved(path);
     EXPECT_EQ(saved.size(), QSize(801, 960));
     // Nothing scrolled for the picture, and the picture shows the whole page, title included.
     EXPECT_EQ(form.ScrollbarPlus1->value(), 1);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -139,13 +140,27 @@ TEST(Printerform, NumberAndProfessorLinesComeAndGoInAnyOrder) {
               QStringLiteral("HUM1001-01\r\n김교수특강\rB202\r과제 제출"));
 }
 
-TEST(Printerform, TheTitleCanBeLeftOut) {
+// The darkest grey level in the title's band of the page.
+int darkestInTitle(const Printerform& form) {
+    const QImage page = form.pageImage();
+    int darkest = 255;
+    for (int y = 8; y < 49; ++y) {
+        for (int x = 0; x < page.width(); ++x)
+            darkest = std::min(darkest, qGray(page.pixel(x, y)));
+    }
+    return darkest;
+}
+
+TEST(Printerform, TheTitleCanBeLeftOutOfThePage) {
     const Printerform form(sampleTimetable(), Title);
+    EXPECT_LT(darkestInTitle(form), 128);
     form.Check3->click();
     EXPECT_TRUE(form.Label1->isHidden());
+    EXPECT_GT(darkestInTitle(form), 200);
     form.Check3->click();
     EXPECT_FALSE(form.Label1->isHidden());
     EXPECT_EQ(form.Label1->text(), Title);
+    EXPECT_LT(darkestInTitle(form), 128);
 }
 
 TEST(Printerform, BlackAndWhiteAndColourModesAreOneExclusivePair) {
