@@ -1,0 +1,271 @@
+#include "import/list_page_parser.h"
+
+#include "import/html_to_plain_text.h"
+#include "import/import_time.h"
+#include "import/import_write.h"
+#include "import/page_files.h"
+#include "import/page_lines.h"
+
+#include <QFile>
+
+namespace import {
+namespace {
+
+const QString kRowMarker = QStringLiteral("<TR onMouseOver=\"this.style.backgroundColor='#E8F8F8'");
+
+// The cell's text without tags and without any blank.
+QString plain(const QString& line) {
+    return HtmlToPlainText(line).remove(QLatin1Char(' '));
+}
+
+QString withoutLineFeeds(const QString& line) {
+    return QString(line).remove(QLatin1Char('\n'));
+}
+
+QString withoutLeadingComma(QString rooms) {
+    if (rooms.startsWith(QLatin1Char(',')))
+        rooms.remove(0, 1);
+    return rooms;
+}
+
+// The fixed fields and the coding every finished row of both page kinds gets.
+void finishRow(CourseRecord& row, const QString& section) {
+    row.subnum = QStringLiteral(" ");
+    row.nouse3 = section;
+    row.bigo5 = QStringLiteral(" ");
+    for (int i = 0; i < CourseRecord::FieldCount; ++i) {
+        if (row.field(i).isEmpty())
+            row.field(i) = QStringLiteral(" ");
+    }
+    row.nouse4 = BuildCellTokenList(row.fulltime);
+    row.dongzone = whatiszone(row.wheredong);
+    row.jungwon = QStringLiteral("0");
+}
+
+// An empty row: every field empty text, none Null.
+CourseRecord emptyRow() {
+    CourseRecord row;
+    for (int i = 0; i < CourseRecord::FieldCount; ++i)
+        row.field(i) = QLatin1String("");
+    return row;
+}
+
+} // namespace
+
+QString whatiszone(const QString&) {
+    return QStringLiteral("U");
+}
+
+ParsedPage parseListPage(const QStringList& lines, const QString& section,
+                         const ImportChoices& choices) {
+    const int k = (section.contains(QStringLiteral("공통교양")) ||
+                   section.contains(QStringLiteral("ABEEK")) ||
+                   section.contains(QStringLiteral("건축학 교양교과")))
+                      ? 1
+                      : 0;
+    ParsedPage page;
+    bool listStarted = false;
+    QString area;
+    int rowTags = 0;
+    int position = 0; // 0: no row open
+    CourseRecord row;
+    for (int n = 1; n <= lines.size(); ++n) {
+        const QString& line = lines[n - 1];
+        if (withoutLineFeeds(line).contains(QStringLiteral("list_count")))
+            break;
+        if (withoutLineFeeds(line).contains(QStringLiteral("select_list"))) {
+            listStarted = true;
+            area = section;
+        }
+        if (n > 30 && !listStarted) {
+            page.rejected = true;
+            return page;
+        }
+        const bool rowTag = line.contains(QStringLiteral("<tr>"));
+        if (rowTag)
+            ++rowTags;
+        if (position == 0) {
+            if (!rowTag || rowTags < 3)
+                continue;
+            position = 1;
+            row = emptyRow();
+        }
+        const int cell = position - k; // the cell's place in a row without the extra cell
+        if (position == 2)
+            row.att = plain(line);
+        else if (position == 3)
+            row.nouse2 = plain(line);
+        else if (position == 5)
+            row.Year = plain(line);
+        else if (k == 1 && position == 6) {
+            if (section.contains(QStringLiteral("ABEEK")))
+                row.nouse2 = plain(line);
+        } else if (position > 5 + k) {
+            switch (cell) {
+            case 6:
+                row.Num = plain(line);
+                break;
+            case 7:
+                row.Name = plain(line);
+                break;
+            case 8:
+                row.nouse1 = plain(line);
+                break;
+            case 9:
+                row.bigo1 = plain(line);
+                break;
+            case 10:
+                row.bigo2 = plain(line);
+                break;
+            case 11:
+                row.bigo3 = plain(line);
+                break;
+            case 12:
+                row.bigo4 = plain(line);
+                break;
+            case 13:
+                row.prof = HtmlToPlainText(line);
+                break;
+            case 14:
+                row.fulltime =
+                    NormaliseImportedTime(line, choices.term, QString(row.Name).replace('\'', '`'));
+                break;
+            case 15:
+                row.wheredong = withoutLeadingComma(plain(line));
+                break;
+            case 16:
+                row.bigo = plain(line);
+                break;
+            }
+        }
+        if (position == 16 + k) {
+            finishRow(row, section);
+            page.rows.push_back(row);
+            position = 0;
+            continue;
+        }
+        ++position;
+    }
+    // A page that never reached its list is an error page, however short.
+    page.rejected = !listStarted;
+    page.logText = listPageLogText(choices, area);
+    return page;
+}
+
+ParsedPage parseLiberalArtsPage(const QStringList& lines, const QString& section,
+                                const ImportChoices& choices) {
+    ParsedPage page;
+    bool listStarted = false;
+    QString area;
+    int position = 0; // 0: no row open
+    CourseRecord row;
+    for (int n = 1; n <= lines.size(); ++n) {
+        const QString& line = lines[n - 1];
+        if (withoutLineFeeds(line).contains(QStringLiteral("</td></tr></table>")))
+            break;
+        if (withoutLineFeeds(line).left(9) == QStringLiteral("</SCRIPT>")) {
+            listStarted = true;
+            area = section;
+        }
+        if (n > 15 && !listStarted) {
+            page.rejected = true;
+            return page;
+        }
+        if (position == 0) {
+            if (!line.contains(kRowMarker))
+                continue;
+            position = 1;
+            row = emptyRow();
+        }
+        switch (position) {
+        case 2:
+            row.Year = plain(line);
+            break;
+        case 3:
+            row.nouse2 = plain(line);
+            break;
+        case 4:
+            row.att = plain(line);
+            break;
+        case 6:
+            row.Num = plain(line);
+            break;
+        case 8:
+            row.Name = plain(line);
+            break;
+        case 9:
+            row.nouse1 = plain(line);
+            break;
+        case 10:
+            row.bigo1 = plain(line);
+            break;
+        case 11:
+            row.bigo2 = plain(line);
+            break;
+        case 12:
+            row.bigo3 = plain(line);
+            break;
+        case 13:
+            row.bigo4 = plain(line);
+            break;
+        case 14:
+            row.prof = HtmlToPlainText(line);
+            break;
+        case 15:
+            row.fulltime =
+                NormaliseImportedTime(line, choices.term, QString(row.Name).replace('\'', '`'));
+            break;
+        case 16:
+            row.wheredong = withoutLeadingComma(plain(line));
+            break;
+        }
+        if (position == 16) {
+            finishRow(row, section);
+            page.rows.push_back(row);
+            position = 0;
+            continue;
+        }
+        ++position;
+    }
+    page.rejected = !listStarted;
+    page.logText = liberalArtsLogText(choices, area);
+    return page;
+}
+
+namespace {
+
+using Parser = ParsedPage (*)(const QStringList&, const QString&, const ImportChoices&);
+
+PageImport importPage(const QString& datafile, const QString& section, const ImportChoices& choices,
+                      Parser parse) {
+    if (!isBarePageName(datafile))
+        return {badPageName(), 0, {}};
+    if (!choicesNameSemester(choices))
+        return {badYearOrTerm(), 0, {}};
+    const PageFiles files = pageFiles(datafile);
+    QFile::remove(files.byproduct);
+    const auto lines = readPageLines(files.converted);
+    if (!lines)
+        return {notACatalogFile(), 0, {}};
+    const ParsedPage page = parse(*lines, section, choices);
+    if (page.rejected)
+        return {notACatalogFile(), 0, page.logText};
+    const WriteResult written = writeImport(page.rows, page.logText);
+    return {written.failure, written.added, page.logText};
+}
+
+} // namespace
+
+PageImport importListPage(const QString& datafile, const QString& section,
+                          const ImportChoices& choices) {
+    if (!choices.track)
+        return {noTrack(), 0, {}};
+    return importPage(datafile, section, choices, &parseListPage);
+}
+
+PageImport importLiberalArtsPage(const QString& datafile, const QString& section,
+                                 const ImportChoices& choices) {
+    return importPage(datafile, section, choices, &parseLiberalArtsPage);
+}
+
+} // namespace import
