@@ -2,6 +2,17 @@
 #include "test_pages.h"
 
 #include "common/cp949.h"
+#include "common/sequential_file.h"
+#include "import/converter_handshake.h"
+#include "import/import_servers.h"
+#include "import/page_lines.h"
+#include "support/data_folder_scope.h"
+#include "support/file_bytes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +63,50 @@ TEST(PageConverter, BytesAreCodePage949WithCrLf) {
               cp949::encode(QStringLiteral("<tr>\r\n<td>똠 힣</td>\r\n")));
     // Bytes that are no code page 949 text come out as "?" rather than stopping the page.
     EXPECT_EQ(import::convertPage(QByteArray("<td>a\xb0</td>")), QByteArray("<td>a?</td>\r\n"));
+}
+
+} // namespace
+
+namespace {
+
+// The converter program as the import starts it: the page name in the working folder.
+TEST(ConverterProgram, ArgumentsLimitsAndOutput) {
+    const QString program = import::converterProgram();
+    ASSERT_FALSE(program.isEmpty());
+    QTemporaryDir dir;
+    auto run = [&](const QStringList& arguments) {
+        QProcess converter;
+        converter.setWorkingDirectory(dir.path());
+        converter.start(program, arguments);
+        EXPECT_TRUE(converter.waitForFinished(30000));
+        return converter.exitCode();
+    };
+    EXPECT_EQ(run({}), 1);
+    EXPECT_EQ(run({"../page.htm"}), 1);
+    EXPECT_EQ(run({"missing.htm"}), 2);
+    testsupport::writeBytes(dir.filePath("big.htm"), QByteArray(import::MaxPageBytes + 1, 'x'));
+    EXPECT_EQ(run({"big.htm"}), 2);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("Abig.htm")));
+
+    testsupport::writeBytes(dir.filePath("page one.htm"),
+                            cp949::encode(importpages::MajorPage).value());
+    EXPECT_EQ(run({"page one.htm"}), 0);
+    EXPECT_EQ(testsupport::readBytes(dir.filePath("Apage one.htm")),
+              import::convertPage(cp949::encode(importpages::MajorPage).value()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+TEST(ImportServers, DefaultsAndTheSettingsFile) {
+    testsupport::DataFolderScope folder;
+    EXPECT_EQ(import::ImportServers::read().courseServer, "http://sugang.example.com");
+    SequentialWriter()
+        .text("http://127.0.0.1:8080/sugang/")
+        .text("file:///etc")
+        .save(folder.file(import::ImportServers::FileName));
+    const import::ImportServers servers = import::ImportServers::read();
+    EXPECT_EQ(servers.courseServer, "http://127.0.0.1:8080/sugang");
+    EXPECT_EQ(servers.liberalArtsPages, "http://pelm.example.com:8989");
+    EXPECT_EQ(servers.lecturePages, "http://lecture.example.com:7080");
 }
 
 } // namespace

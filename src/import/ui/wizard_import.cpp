@@ -109,7 +109,8 @@ bool WizardImport::tolvaloadkyo(const QString& datafile, const QString& COL, con
                                 const QString& section, const QString& hakgi) {
     Run run(*this, downloading(section));
     return run.started() &&
-           finish(downloadLecturePage(datafile, COL, dept.isNull() ? QLatin1String("") : dept,
+           // A null department would leave the key out: that is the whole college's list.
+           finish(downloadLecturePage(datafile, COL, dept.isNull() ? QStringLiteral("") : dept,
                                       hakgi, choices()));
 }
 
