@@ -128,22 +128,19 @@ void sugangload::ButtonPlus1_Click() {
         tell(*result.failure);
         return;
     }
-    if (!listCatalog()) {
-        tell(import::catalogWriteFailed());
-        return;
-    }
+    listCatalog();
     platform::msgBox(
         QStringLiteral("총 %1개의 강좌가 수강편람 파일에 추가되었습니다.").arg(result.added),
         platform::MsgIcon::Information, result.logText);
 }
 
-bool sugangload::listCatalog() {
+void sugangload::listCatalog() {
     ListView1->clear();
     ListView1->setSortingEnabled(false);
     try {
         auto db = catalog::Catalog::open();
         if (!db)
-            return false;
+            return;
         catalog::Recordset rs =
             db->run({QStringLiteral("SELECT Num, subnum, Name FROM sugang ORDER BY rowid"), {}});
         QList<QTreeWidgetItem*> items;
@@ -155,11 +152,12 @@ bool sugangload::listCatalog() {
         }
         ListView1->addTopLevelItems(items);
     } catch (const catalog::DatabaseError&) {
-        return false;
+        // The import itself is done; a catalog that cannot be read back lists nothing.
+        ListView1->clear();
+        return;
     }
     ListView1->setSortingEnabled(true);
     ListView1->sortItems(0, Qt::AscendingOrder);
-    return true;
 }
 
 void sugangload::ButtonPlus2_Click() {

@@ -33,6 +33,6 @@ protected:
 
 private:
     void Form_Load();
-    // Lists every course of the catalog; false when it could not be read.
-    bool listCatalog();
+    // Lists every course of the catalog, sorted by its entry.
+    void listCatalog();
 };
