@@ -28,6 +28,73 @@ QString withoutLeadingComma(QString rooms) {
     return rooms;
 }
 
+enum class Treatment { Plain, Professor, Time, Rooms };
+
+// Where a cell of a course row stands (the row's tag line is position 1) and what it fills.
+struct CellRule {
+    int position;
+    QString CourseRecord::*field;
+    Treatment treatment = Treatment::Plain;
+};
+
+// A row of a major's list; in the areas with one more cell, every cell from the number on
+// stands one line later.
+const CellRule ListRow[] = {
+    {2, &CourseRecord::att},
+    {3, &CourseRecord::nouse2},
+    {5, &CourseRecord::Year},
+    {6, &CourseRecord::Num},
+    {7, &CourseRecord::Name},
+    {8, &CourseRecord::nouse1},
+    {9, &CourseRecord::bigo1},
+    {10, &CourseRecord::bigo2},
+    {11, &CourseRecord::bigo3},
+    {12, &CourseRecord::bigo4},
+    {13, &CourseRecord::prof, Treatment::Professor},
+    {14, &CourseRecord::fulltime, Treatment::Time},
+    {15, &CourseRecord::wheredong, Treatment::Rooms},
+    {16, &CourseRecord::bigo},
+};
+
+const CellRule LiberalArtsRow[] = {
+    {2, &CourseRecord::Year},
+    {3, &CourseRecord::nouse2},
+    {4, &CourseRecord::att},
+    {6, &CourseRecord::Num},
+    {8, &CourseRecord::Name},
+    {9, &CourseRecord::nouse1},
+    {10, &CourseRecord::bigo1},
+    {11, &CourseRecord::bigo2},
+    {12, &CourseRecord::bigo3},
+    {13, &CourseRecord::bigo4},
+    {14, &CourseRecord::prof, Treatment::Professor},
+    {15, &CourseRecord::fulltime, Treatment::Time},
+    {16, &CourseRecord::wheredong, Treatment::Rooms},
+};
+
+// Fills the rule's field from its cell line. The time needs the row's name, which stands
+// earlier in the row.
+void fill(CourseRecord& row, const CellRule& rule, const QString& line,
+          const ImportChoices& choices) {
+    QString& field = row.*rule.field;
+    switch (rule.treatment) {
+    case Treatment::Plain:
+        field = plain(line);
+        break;
+    case Treatment::Professor:
+        field = HtmlToPlainText(line);
+        break;
+    case Treatment::Time:
+        // Split periods 11 and 12 are joined on both page kinds, so no course lands on
+        // periods 1 and 2 instead.
+        field = NormaliseImportedTime(line, choices.term, QString(row.Name).replace('\'', '`'));
+        break;
+    case Treatment::Rooms:
+        field = withoutLeadingComma(plain(line));
+        break;
+    }
+}
+
 // The fixed fields and the coding every finished row of both page kinds gets.
 void finishRow(CourseRecord& row, const QString& section) {
     row.subnum = QStringLiteral(" ");
@@ -90,53 +157,11 @@ ParsedPage parseListPage(const QStringList& lines, const QString& section,
             position = 1;
             row = emptyRow();
         }
-        const int cell = position - k; // the cell's place in a row without the extra cell
-        if (position == 2)
-            row.att = plain(line);
-        else if (position == 3)
+        if (k == 1 && position == 6 && section.contains(QStringLiteral("ABEEK")))
             row.nouse2 = plain(line);
-        else if (position == 5)
-            row.Year = plain(line);
-        else if (k == 1 && position == 6) {
-            if (section.contains(QStringLiteral("ABEEK")))
-                row.nouse2 = plain(line);
-        } else if (position > 5 + k) {
-            switch (cell) {
-            case 6:
-                row.Num = plain(line);
-                break;
-            case 7:
-                row.Name = plain(line);
-                break;
-            case 8:
-                row.nouse1 = plain(line);
-                break;
-            case 9:
-                row.bigo1 = plain(line);
-                break;
-            case 10:
-                row.bigo2 = plain(line);
-                break;
-            case 11:
-                row.bigo3 = plain(line);
-                break;
-            case 12:
-                row.bigo4 = plain(line);
-                break;
-            case 13:
-                row.prof = HtmlToPlainText(line);
-                break;
-            case 14:
-                row.fulltime =
-                    NormaliseImportedTime(line, choices.term, QString(row.Name).replace('\'', '`'));
-                break;
-            case 15:
-                row.wheredong = withoutLeadingComma(plain(line));
-                break;
-            case 16:
-                row.bigo = plain(line);
-                break;
-            }
+        for (const CellRule& rule : ListRow) {
+            if (position == (rule.position < 6 ? rule.position : rule.position + k))
+                fill(row, rule, line, choices);
         }
         if (position == 16 + k) {
             finishRow(row, section);
@@ -177,47 +202,9 @@ ParsedPage parseLiberalArtsPage(const QStringList& lines, const QString& section
             position = 1;
             row = emptyRow();
         }
-        switch (position) {
-        case 2:
-            row.Year = plain(line);
-            break;
-        case 3:
-            row.nouse2 = plain(line);
-            break;
-        case 4:
-            row.att = plain(line);
-            break;
-        case 6:
-            row.Num = plain(line);
-            break;
-        case 8:
-            row.Name = plain(line);
-            break;
-        case 9:
-            row.nouse1 = plain(line);
-            break;
-        case 10:
-            row.bigo1 = plain(line);
-            break;
-        case 11:
-            row.bigo2 = plain(line);
-            break;
-        case 12:
-            row.bigo3 = plain(line);
-            break;
-        case 13:
-            row.bigo4 = plain(line);
-            break;
-        case 14:
-            row.prof = HtmlToPlainText(line);
-            break;
-        case 15:
-            row.fulltime =
-                NormaliseImportedTime(line, choices.term, QString(row.Name).replace('\'', '`'));
-            break;
-        case 16:
-            row.wheredong = withoutLeadingComma(plain(line));
-            break;
+        for (const CellRule& rule : LiberalArtsRow) {
+            if (position == rule.position)
+                fill(row, rule, line, choices);
         }
         if (position == 16) {
             finishRow(row, section);
