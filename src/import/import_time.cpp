@@ -102,14 +102,12 @@ ListCells codeDayGroups(const QStringList& groups) {
 } // namespace
 
 QString NormaliseImportedTime(const QString& cell, const QString& termText,
-                              const QString& courseName, bool joinSplitPeriods) {
+                              const QString& courseName) {
     QString t = HtmlToPlainText(cell).remove(QLatin1Char(' '));
     t.replace(QLatin1Char(','), QLatin1Char(' '));
-    if (joinSplitPeriods) {
-        for (QChar day : kDays)
-            t.replace(QString(day) + QStringLiteral("11 ") + day + QStringLiteral("12"),
-                      QString(day) + QStringLiteral("1112"));
-    }
+    for (QChar day : kDays)
+        t.replace(QString(day) + QStringLiteral("11 ") + day + QStringLiteral("12"),
+                  QString(day) + QStringLiteral("1112"));
     // Two-digit periods become one letter each, so every period is one character.
     const std::pair<const char*, const char*> marks[] = {
         {"10", "a"}, {"1112", "11c"}, {"1213", "c13"}, {"11", "b"},

@@ -5,12 +5,12 @@
 namespace import {
 
 // The course server's time notation ("월234,화1112") as a TimeString ("월2,3,4 화11,12").
-// Periods 11 and 12 that the server splits into two DayGroups are joined on every day
-// from 월 to 토 when `joinSplitPeriods` is set (the liberal-arts pages do not split them).
+// Periods 11 and 12 that the server splits into two DayGroups ("월11,월12") are joined on
+// every day from 월 to 토.
 // In a seasonal term ("하계 계절", "동계 계절") a cell that names no day is spread over
 // 월 to 금, unless the course name marks a cyber course ("사이버강"). Empty gives " ".
 QString NormaliseImportedTime(const QString& cell, const QString& termText,
-                              const QString& courseName, bool joinSplitPeriods = true);
+                              const QString& courseName);
 
 // The CellToken list of an imported TimeString: two rows per period, a start and a length
 // as the rows they cover. "null" for a course without usable times: " ", "null", "미정",

@@ -90,10 +90,6 @@ TEST(ImportedTime, TheCourseServerNotation) {
     }
 }
 
-TEST(ImportedTime, LiberalArtsPagesKeepSplitPeriodsApart) {
-    EXPECT_EQ(NormaliseImportedTime("월11,월12", "1", "", false), "월11 월1,2");
-}
-
 TEST(ImportedTime, TokenListsOfUnusualTimeStrings) {
     // A day-less group after a timed one does not borrow its column.
     EXPECT_EQ(BuildCellTokenList(",1,2"), "null");
