@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace import {
+
+// One cell line of a converted course page as plain text: "<br>" and "&nbsp;" become
+// blanks, tags go, every run of white space becomes one blank, and "&gt;", "&lt;" and
+// "&amp;" are decoded last, so decoded brackets are never taken for tags. Nothing is
+// trimmed.
+QString HtmlToPlainText(const QString& html);
+
+} // namespace import

@@ -1,0 +1,169 @@
+#include "import/page_download.h"
+
+#include "common/atomic_write.h"
+#include "common/cp949.h"
+#include "import/page_files.h"
+#include "platform/http.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace import {
+namespace {
+
+QByteArray bodyText(const QString& text) {
+    return cp949::encode(text).value_or(text.toUtf8());
+}
+
+bool isYear(const QString& year) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{4}$"));
+    return digits.match(year).hasMatch();
+}
+
+void removePageFiles(const PageFiles& files) {
+    QFile::remove(files.page);
+    QFile::remove(files.converted);
+    QFile::remove(files.byproduct);
+}
+
+struct Fetched {
+    std::optional<ImportMessage> failure;
+    QByteArray body;
+};
+
+Fetched fetch(const platform::HttpRequest& request) {
+    const platform::HttpResult result = platform::http().send(request);
+    if (!result.ok())
+        return {downloadFailed(result.errorText), {}};
+    const int status = result.response.status;
+    if (status < 200 || status > 299)
+        return {downloadFailed(QStringLiteral("서버가 오류로 응답했습니다.")), {}};
+    return {std::nullopt, result.response.body};
+}
+
+platform::HttpRequest getRequest(const QUrl& url) {
+    platform::HttpRequest request;
+    request.url = url;
+    request.timeLimit = DownloadTimeLimit;
+    request.maxBytes = MaxDownloadBytes;
+    return request;
+}
+
+std::optional<ImportMessage> savePage(const QString& path, const QByteArray& bytes) {
+    QString why;
+    if (!writeFileAtomically(path, bytes, &why))
+        return ImportMessage{QStringLiteral("내려받은 수강편람을 저장하지 못했습니다."),
+                             FileErrorTitle, platform::MsgIcon::Exclamation};
+    return std::nullopt;
+}
+
+} // namespace
+
+QByteArray listRequestBody(const ImportChoices& choices, const QString& COL, const QString& hakgi) {
+    QByteArray body =
+        "p_yy=" + bodyText(choices.year) + "&p_hakgi=" + bodyText(hakgi) + "&" + bodyText(COL);
+    if (choices.track) {
+        switch (*choices.track) {
+        case catalog::Track::NonEngineering:
+            body += "&p_abeek=0";
+            break;
+        case catalog::Track::Engineering:
+            body += "&p_abeek=1";
+            break;
+        case catalog::Track::Architecture:
+            body += "&p_abeek=3";
+            break;
+        }
+    }
+    if (!COL.contains(QStringLiteral("p_grade")))
+        body += "&p_grade=0";
+    return body;
+}
+
+QUrl liberalArtsAddress(const ImportServers& servers, const QString& year, const QString& COL,
+                        const QString& hakgi) {
+    return QUrl(servers.liberalArtsPages +
+                QStringLiteral("/jsp/PELM/stu1/stu1_c0_a0_d2.jsp?type=&org_sect=A&ledg_year=") +
+                year + QStringLiteral("&ledg_sessn=") + hakgi +
+                QStringLiteral("&gubun=2&crs_strct_cd=AEBA1_H1&compt_fld_cd=") + COL);
+}
+
+QUrl lectureAddress(const ImportServers& servers, const QString& year, const QString& COL,
+                    const QString& dept, const QString& hakgi) {
+    QString address = servers.lecturePages + QStringLiteral("/lecture/LecEtcSub.jsp?yy=") + year +
+                      QStringLiteral("&tm=") + hakgi + QStringLiteral("&campus=2&col=") + COL;
+    if (!dept.isNull())
+        address += QStringLiteral("&dept=") + dept;
+    return QUrl(address);
+}
+
+bool DownloadFile(const QUrl& URL, const QString& LocalFilename) {
+    const Fetched page = fetch(getRequest(URL));
+    return !page.failure && !savePage(LocalFilename, page.body);
+}
+
+std::optional<ImportMessage> downloadListPage(const QString& datafile, const QString& COL,
+                                              const QString& section, const QString& hakgi,
+                                              const ImportChoices& choices,
+                                              std::chrono::milliseconds converterWait) {
+    if (!isBarePageName(datafile))
+        return badPageName();
+    if (!isYear(choices.year))
+        return badYearOrTerm();
+    const PageFiles files = pageFiles(datafile);
+    removePageFiles(files);
+
+    const QString server = ImportServers::read().courseServer;
+    platform::HttpRequest request = getRequest(QUrl(server + QStringLiteral("/cn4001.jsp")));
+    request.method = "POST";
+    request.headers = {{"Content-Type", "application/x-www-form-urlencoded"},
+                       {"Referer", (server + QStringLiteral("/cn4000.jsp")).toUtf8()}};
+    request.body = listRequestBody(choices, COL, hakgi);
+    const Fetched page = fetch(request);
+    if (page.failure)
+        return page.failure;
+    if (auto failure = savePage(files.page, page.body + "\r\n"))
+        return failure;
+
+    QStringDecoder decoder("windows-949");
+    const QString text = decoder.decode(page.body);
+    if (!text.contains(QStringLiteral("검색 과목수"))) {
+        const ImportMessage warning = listMarkerMissing(section);
+        platform::msgBox(warning.text, warning.icon, warning.title);
+    }
+    return runConverterHandshake(datafile, converterWait);
+}
+
+std::optional<ImportMessage> downloadLiberalArtsPage(const QString& datafile, const QString& COL,
+                                                     const QString& hakgi,
+                                                     const ImportChoices& choices,
+                                                     std::chrono::milliseconds converterWait) {
+    if (!isBarePageName(datafile))
+        return badPageName();
+    if (!isYear(choices.year))
+        return badYearOrTerm();
+    const PageFiles files = pageFiles(datafile);
+    removePageFiles(files);
+    if (!DownloadFile(liberalArtsAddress(ImportServers::read(), choices.year, COL, hakgi),
+                      files.page))
+        return downloadFailed(QStringLiteral("서버와 통신하지 못했습니다."));
+    return runConverterHandshake(datafile, converterWait);
+}
+
+std::optional<ImportMessage> downloadLecturePage(const QString& datafile, const QString& COL,
+                                                 const QString& dept, const QString& hakgi,
+                                                 const ImportChoices& choices) {
+    if (!isBarePageName(datafile))
+        return badPageName();
+    if (!isYear(choices.year))
+        return badYearOrTerm();
+    const PageFiles files = pageFiles(datafile);
+    removePageFiles(files);
+    if (!DownloadFile(lectureAddress(ImportServers::read(), choices.year, COL, dept, hakgi),
+                      files.page))
+        return downloadFailed(QStringLiteral("서버와 통신하지 못했습니다."));
+    return startConverter(datafile);
+}
+
+} // namespace import

@@ -1,0 +1,146 @@
+#include "import/ui/wizard_import.h"
+
+#include "catalog/ui/wizard.h"
+#include "import/converter_handshake.h"
+#include "import/list_file_loader.h"
+#include "import/list_page_parser.h"
+#include "import/page_download.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace import {
+
+// One import on the wizard: refuses to start while another runs, shows the hourglass for
+// as long as it runs.
+class WizardImport::Run {
+public:
+    Run(WizardImport& owner, const QString& status) : owner_(owner), started_(!owner.busy_) {
+        if (!started_)
+            return;
+        owner_.busy_ = true;
+        if (!status.isEmpty())
+            owner_.w_.Label1->setText(status);
+        owner_.w_.setCursor(Qt::WaitCursor);
+    }
+    ~Run() {
+        if (!started_)
+            return;
+        owner_.w_.unsetCursor();
+        owner_.busy_ = false;
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    bool started() const { return started_; }
+
+private:
+    WizardImport& owner_;
+    bool started_;
+};
+
+namespace {
+
+QString downloading(const QString& section) {
+    return section + QStringLiteral(" 수강편람을 내려받는 중입니다.");
+}
+
+QString loading(const QString& section) {
+    return section + QStringLiteral(" 수강편람을 불러오는 중입니다.");
+}
+
+void appendLine(QPlainTextEdit* box, const QString& body) {
+    box->setPlainText(box->toPlainText() + body + QStringLiteral("\r\n"));
+    QTextCursor end = box->textCursor();
+    end.movePosition(QTextCursor::End);
+    box->setTextCursor(end);
+    box->ensureCursorVisible();
+}
+
+} // namespace
+
+WizardImport::WizardImport(wizard& w) : w_(w), converterWait_(ConverterWait) {}
+
+ImportChoices WizardImport::choices() const {
+    ImportChoices choices{w_.Combo1->currentText(), w_.Combo2->currentText(),
+                          w_.Combo3->currentText(), std::nullopt};
+    if (w_.Option1->isChecked())
+        choices.track = catalog::Track::NonEngineering;
+    if (w_.Option2->isChecked())
+        choices.track = catalog::Track::Engineering;
+    if (w_.Option3->isChecked())
+        choices.track = catalog::Track::Architecture;
+    return choices;
+}
+
+bool WizardImport::finish(const std::optional<ImportMessage>& failure) {
+    if (failure)
+        platform::msgBox(failure->text, failure->icon, failure->title);
+    return !failure;
+}
+
+bool WizardImport::pelmload(const QString& datafile, const QString& COL, const QString& section,
+                            const QString& hakgi) {
+    Run run(*this, downloading(section));
+    return run.started() &&
+           finish(downloadListPage(datafile, COL, section, hakgi, choices(), converterWait_));
+}
+
+bool WizardImport::pelmuniv(const QString& datafile, const QString& section) {
+    Run run(*this, loading(section));
+    return run.started() && finish(importListPage(datafile, section, choices()).failure);
+}
+
+bool WizardImport::pelmloadkyo(const QString& datafile, const QString& COL, const QString& section,
+                               const QString& hakgi) {
+    Run run(*this, downloading(section));
+    return run.started() &&
+           finish(downloadLiberalArtsPage(datafile, COL, hakgi, choices(), converterWait_));
+}
+
+bool WizardImport::pelmunivkyo(const QString& datafile, const QString& section) {
+    Run run(*this, loading(section));
+    return run.started() && finish(importLiberalArtsPage(datafile, section, choices()).failure);
+}
+
+bool WizardImport::tolvaloadkyo(const QString& datafile, const QString& COL, const QString& dept,
+                                const QString& section, const QString& hakgi) {
+    Run run(*this, downloading(section));
+    return run.started() &&
+           // A null department would leave the key out: that is the whole college's list.
+           finish(downloadLecturePage(datafile, COL, dept.isNull() ? QStringLiteral("") : dept,
+                                      hakgi, choices()));
+}
+
+bool WizardImport::tolvaloadkyo2(const QString& datafile, const QString& COL,
+                                 const QString& section, const QString& hakgi) {
+    Run run(*this, downloading(section));
+    return run.started() && finish(downloadLecturePage(datafile, COL, QString(), hakgi, choices()));
+}
+
+bool WizardImport::Loaddatafile(const QString& sFile2) {
+    Run run(*this, QString());
+    return run.started() && finish(importListFile(savedListPath(sFile2, ListFileLayout::SavedList),
+                                                  ListFileLayout::SavedList)
+                                       .failure);
+}
+
+bool WizardImport::Loaddatafile2(const QString& sFile2) {
+    Run run(*this, QString());
+    return run.started() &&
+           finish(importListFile(savedListPath(sFile2, ListFileLayout::SavedListWithAreas),
+                                 ListFileLayout::SavedListWithAreas, choices())
+                      .failure);
+}
+
+void WizardImport::ShowInfo(const QString& body) {
+    appendLine(w_.Text1, body);
+}
+
+void WizardImport::ShowInfo2(const QString& body) {
+    appendLine(w_.Text2, body);
+}
+
+} // namespace import

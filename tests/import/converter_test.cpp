@@ -1,0 +1,112 @@
+#include "import/page_converter.h"
+#include "test_pages.h"
+
+#include "common/cp949.h"
+#include "common/sequential_file.h"
+#include "import/converter_handshake.h"
+#include "import/import_servers.h"
+#include "import/page_lines.h"
+#include "support/data_folder_scope.h"
+#include "support/file_bytes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using import::convertPageText;
+
+TEST(PageConverter, ListPageLines) {
+    const QStringList lines = convertPageText(importpages::CommonElectivePage);
+    const qsizetype select = lines.indexOf("<table id=\"select_list\" border=\"1\">");
+    ASSERT_GE(select, 0);
+    EXPECT_LT(select, 31);
+    // Two header rows, then the course rows with one cell a line.
+    EXPECT_EQ(lines.count("<tr>"), 4);
+    const qsizetype first = lines.indexOf("<tr>", select + 2);
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(lines[first + 1], "<td>교양필수</td>");
+    EXPECT_EQ(lines[first + 13], "<td>O'Neil   Kim</td>");
+    EXPECT_EQ(lines[first + 16], "<td>영어 강의</td>");
+    EXPECT_EQ(lines[first + 17], "</tr>");
+    EXPECT_TRUE(lines.contains("<div class=\"list_count\">"));
+    EXPECT_TRUE(lines.contains("검색 과목수 : 2"));
+}
+
+TEST(PageConverter, LiberalArtsPageLines) {
+    const QStringList lines = convertPageText(importpages::LiberalArtsPage);
+    EXPECT_EQ(lines.mid(2, 2), QStringList({"<script language=\"javascript\">", "</SCRIPT>"}));
+    const qsizetype row = lines.indexOf("<TR onMouseOver=\"this.style.backgroundColor='#E8F8F8'\" "
+                                        "onMouseOut=\"this.style.backgroundColor=''\">");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(lines[row + 15], "<td>,D101</td>");
+    EXPECT_EQ(lines[row + 16], "</td></tr></table>");
+}
+
+TEST(PageConverter, UnusualMarkup) {
+    // Unclosed cells end at the next cell or row; a lone "<" is text; comments go.
+    EXPECT_EQ(convertPageText("<tr><td>a<td>b</tr></table>"),
+              QStringList({"<tr>", "<td>a", "<td>b", "</td></tr></table>"}));
+    EXPECT_EQ(convertPageText("a < b <!-- note --> c"), QStringList({"a < b c"}));
+    EXPECT_EQ(convertPageText("<table>\r\n</table>"), QStringList({"<table>", "</table>"}));
+    EXPECT_EQ(convertPageText("<td>open"), QStringList({"<td>open"}));
+    EXPECT_EQ(convertPageText("<script>if (a<b) x();"), QStringList({"<script>"}));
+}
+
+TEST(PageConverter, BytesAreCodePage949WithCrLf) {
+    const QByteArray page = *cp949::encode(QStringLiteral("<tr>\n<td>똠\n힣</td>"));
+    EXPECT_EQ(import::convertPage(page),
+              cp949::encode(QStringLiteral("<tr>\r\n<td>똠 힣</td>\r\n")));
+    // Bytes that are no code page 949 text come out as "?" rather than stopping the page.
+    EXPECT_EQ(import::convertPage(QByteArray("<td>a\xb0</td>")), QByteArray("<td>a?</td>\r\n"));
+}
+
+} // namespace
+
+namespace {
+
+// The converter program as the import starts it: the page name in the working folder.
+TEST(ConverterProgram, ArgumentsLimitsAndOutput) {
+    const QString program = import::converterProgram();
+    ASSERT_FALSE(program.isEmpty());
+    QTemporaryDir dir;
+    auto run = [&](const QStringList& arguments) {
+        QProcess converter;
+        converter.setWorkingDirectory(dir.path());
+        converter.start(program, arguments);
+        EXPECT_TRUE(converter.waitForFinished(30000));
+        return converter.exitCode();
+    };
+    EXPECT_EQ(run({}), 1);
+    EXPECT_EQ(run({"../page.htm"}), 1);
+    EXPECT_EQ(run({"missing.htm"}), 2);
+    testsupport::writeBytes(dir.filePath("big.htm"), QByteArray(import::MaxPageBytes + 1, 'x'));
+    EXPECT_EQ(run({"big.htm"}), 2);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("Abig.htm")));
+
+    testsupport::writeBytes(dir.filePath("page one.htm"),
+                            cp949::encode(importpages::MajorPage).value());
+    EXPECT_EQ(run({"page one.htm"}), 0);
+    EXPECT_EQ(testsupport::readBytes(dir.filePath("Apage one.htm")),
+              import::convertPage(cp949::encode(importpages::MajorPage).value()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+TEST(ImportServers, DefaultsAndTheSettingsFile) {
+    testsupport::DataFolderScope folder;
+    EXPECT_EQ(import::ImportServers::read().courseServer, "http://sugang.example.com");
+    SequentialWriter()
+        .text("http://127.0.0.1:8080/sugang/")
+        .text("file:///etc")
+        .save(folder.file(import::ImportServers::FileName));
+    const import::ImportServers servers = import::ImportServers::read();
+    EXPECT_EQ(servers.courseServer, "http://127.0.0.1:8080/sugang");
+    EXPECT_EQ(servers.liberalArtsPages, "http://pelm.example.com:8989");
+    EXPECT_EQ(servers.lecturePages, "http://lecture.example.com:7080");
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "import/html_to_plain_text.h"
+#include "import/import_time.h"
+#include "import/page_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using import::BuildCellTokenList;
+using import::HtmlToPlainText;
+using import::listFileCellTokens;
+using import::NormaliseImportedTime;
+using import::rewriteListFileTime;
+
+TEST(HtmlToPlainText, Cases) {
+    const std::pair<QString, QString> cases[] = {
+        {"", ""},
+        {"<td> 월1,2 </td>", " 월1,2 "},
+        {"영어<BR>회화", "영어 회화"},
+        {"영어<br/>회화", "영어회화"},
+        {"A&NBSP;&nbsp;B", "A B"},
+        {"&LT;b&GT;굵게&lt;/b&gt;", "<b>굵게</b>"},
+        {"&amp;lt;", "&lt;"},
+        {"a < b", "a < b"},
+        {"<td>O'Neil\n\t Kim</td>", "O'Neil Kim"},
+        {"&#39;&quot;", "&#39;&quot;"},
+        {QStringLiteral("a\u00A0b"), QStringLiteral("a\u00A0b")},
+    };
+    for (const auto& [html, text] : cases)
+        EXPECT_EQ(HtmlToPlainText(html), text) << html.toStdString();
+}
+
+TEST(PageLines, EndAtCarriageReturnsOnly) {
+    EXPECT_EQ(import::splitPageLines("a\r\nb\rc\nd\r\n"), QStringList({"a", "b", "c\nd"}));
+    EXPECT_EQ(import::splitPageLines("a\r\n\r\nb"), QStringList({"a", "", "b"}));
+    EXPECT_TRUE(import::splitPageLines("").isEmpty());
+}
+
+struct TimeCase {
+    QString cell;
+    QString term;
+    QString name;
+    QString timeString;
+    QString cells;
+};
+
+QString rows(int from, int to, int column) {
+    QString tokens;
+    for (int row = from; row <= to; ++row)
+        tokens += QStringLiteral("(%1,%2)").arg(row).arg(column);
+    return tokens;
+}
+
+TEST(ImportedTime, TheCourseServerNotation) {
+    const QString summer = QStringLiteral("하계 계절");
+    const QString winter = QStringLiteral("동계 계절");
+    const TimeCase cases[] = {
+        {"월234", "1", "", "월2,3,4", rows(5, 10, 2)},
+        {"월1112", "1", "", "월11,12", rows(23, 26, 2)},
+        {"월11,월12", "1", "", "월11,12", rows(23, 26, 2)},
+        {"화12,목34", "1", "", "화1,2 목3,4", rows(3, 6, 3) + rows(7, 10, 5)},
+        {"수910", "1", "", "수9,10", rows(19, 22, 4)},
+        {"금1213", "1", "", "금12,13", rows(25, 28, 6)},
+        {"월111213", "1", "", "월11,12,13", rows(23, 28, 2)},
+        {"화1011", "1", "", "화10,11", rows(21, 24, 3)},
+        {"토0", "1", "", "토0", rows(1, 2, 7)},
+        {"월1415", "1", "", "월14,15", rows(29, 32, 2)},
+        {"월 2 3 4", "1", "", "월2,3,4", rows(5, 10, 2)},
+        {"123", summer, "회계원리", "월1,2,3 화1,2,3 수1,2,3 목1,2,3 금1,2,3",
+         rows(3, 8, 2) + rows(3, 8, 3) + rows(3, 8, 4) + rows(3, 8, 5) + rows(3, 8, 6)},
+        // A cyber course of a seasonal term names no day: no cell of any day is its own.
+        {"123", winter, "사이버강의", ",1,2,3", "null"},
+        {"", summer, "", "월 화 수 목 금", "null"},
+        {"", "1", "", " ", "null"},
+        {"미정", "1", "", "미정", "null"},
+        {"null", "1", "", "null", "null"},
+        {"월1,화2,수3,목4,금5,토6", "1", "", "월1 화2 수3 목4 금5 토6", "null"},
+        {"월5-2", "1", "", "월5-,2", "null"},
+        // Saturday's split periods join like the other days'.
+        {"토11,토12", "1", "", "토11,12", rows(23, 26, 7)},
+        // A seasonal cell that names its day keeps it.
+        {"월12", summer, "", "월1,2", rows(3, 6, 2)},
+        // A Sunday group has no column; the other days keep theirs.
+        {"월1,일2", "1", "", "월1 일2", rows(3, 4, 2)},
+    };
+    for (const TimeCase& c : cases) {
+        const QString time = NormaliseImportedTime(c.cell, c.term, c.name);
+        EXPECT_EQ(time, c.timeString) << c.cell.toStdString();
+        EXPECT_EQ(BuildCellTokenList(time), c.cells) << c.cell.toStdString();
+    }
+}
+
+TEST(ImportedTime, TokenListsOfUnusualTimeStrings) {
+    // A day-less group after a timed one does not borrow its column.
+    EXPECT_EQ(BuildCellTokenList(",1,2"), "null");
+    EXPECT_EQ(BuildCellTokenList("금1 ,2"), rows(3, 4, 6));
+    // A period that is no number leaves the course untimed instead of failing the import.
+    EXPECT_EQ(BuildCellTokenList("월월1,2"), "null");
+    EXPECT_EQ(BuildCellTokenList("월1.5"), "(4,2)(5,2)");
+    EXPECT_EQ(BuildCellTokenList("월0.5"), "(2,2)(3,2)");
+}
+
+TEST(ListFileTime, RewriteAndCells) {
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"월1,2", "월1,2", rows(3, 6, 2)},
+        {"화5-2", "화5-2", rows(11, 14, 3)},
+        {"토0-1.5", "토0-1.5", rows(1, 3, 7)},
+        {"월1,2 수3,4 금5", "월1,2 수3,4 금5", rows(3, 6, 2) + rows(7, 10, 4) + rows(11, 12, 6)},
+        {"월1-2,3", "월1,2,3", rows(3, 8, 2)},
+        {"월1-3,5", "월1,2,3,5", rows(3, 8, 2) + rows(11, 12, 2)},
+        {"월1,3-2", "월1,3,4", rows(3, 4, 2) + rows(7, 10, 2)},
+        {"월1.5", "월1.5", "(4,2)(5,2)"},
+        {" ", " ", "null"},
+        {"null", "null", "null"},
+        {"미정", "미정", "null"},
+        {"", "", ""},
+        {"월", "월", ""},
+        {"월1 화2 수3 목4", "월1 화2 수3 목4",
+         rows(3, 4, 2) + rows(5, 6, 3) + rows(7, 8, 4) + rows(9, 10, 5)},
+        {"월1,,2", "월1,,2", "null"},
+        {"일1", "일1", "null"},
+    };
+    for (const auto& [cell, time, cells] : cases) {
+        EXPECT_EQ(rewriteListFileTime(cell), time) << cell.toStdString();
+        EXPECT_EQ(listFileCellTokens(time), cells) << cell.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// The import as the program meets it: the wizard's entry points, the catalog file import
+// window, and an imported catalog opened by the main window.
+
+#include "import/list_file_loader.h"
+#include "import/list_page_parser.h"
+#include "import/page_download.h"
+#include "import/ui/sugangload.h"
+#include "import/ui/wizard_import.h"
+#include "import_fixture.h"
+#include "test_pages.h"
+
+#include "app/ui/frmDemo.h"
+#include "app/ui/window_registry.h"
+#include "catalog/catalog_schema.h"
+#include "catalog/ui/wizard.h"
+#include "common/cp949.h"
+#include "common/data_folder.h"
+#include "common/sequential_file.h"
+#include "common/status_texts.h"
+#include "platform/real_http.h"
+#include "platform/real_shell.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/vbalGrid.h"
+#include "support/file_bytes.h"
+#include "support/loopback_http_server.h"
+#include "support/scripted_file_dialogs.h"
+#include "support/scripted_screen_info.h"
+#include "support/scripted_shell.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using importpages::cellLines;
+using importpages::savedListFile;
+using importtest::course;
+using importtest::storedCourses;
+using importtest::storedLoadRecords;
+using platform::MsgAnswer;
+using platform::MsgIcon;
+using testsupport::LoopbackHttpServer;
+using testsupport::SeamInstall;
+
+const QString CommonElective = QStringLiteral("공통교양 - 언어와 문화");
+
+// The course server on loopback with the common-elective list, the real network and
+// converter, and a main window that is made but not started.
+class ProgramImport : public ::testing::Test, public importtest::CatalogFolder {
+protected:
+    ProgramImport() {
+        const QString address = server.url(QString()).toString(QUrl::StripTrailingSlash);
+        SequentialWriter().text(address).save(datafolder::file("TavelorImport.ini"));
+        server.setReply("/cn4001.jsp",
+                        {LoopbackHttpServer::reply(
+                            "200 OK", cp949::encode(importpages::CommonElectivePage).value())});
+    }
+
+    LoopbackHttpServer server;
+    SeamInstall<platform::Http> http{platform::setHttp, std::make_unique<platform::RealHttp>()};
+    SeamInstall<platform::Shell> shell{platform::setShell, std::make_unique<platform::RealShell>()};
+    testsupport::ScriptedScreenInfo screen;
+    WindowRegistry windows;
+    frmDemo main{windows};
+};
+
+TEST_F(ProgramImport, TheImportedCatalogIsInstalledForTheProgram) {
+    ASSERT_FALSE(import::downloadListPage("p.htm", "p_col=01", CommonElective, "1",
+                                          importtest::firstTerm2009(), 20s));
+    ASSERT_FALSE(
+        import::importListPage("p.htm", CommonElective, importtest::firstTerm2009()).failure);
+    // The load record is as old as the clock says: no question about the catalog's age.
+    ASSERT_TRUE(main.Form_Load({}));
+
+    EXPECT_EQ(main.windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2009년 1학기] 비공학계열");
+    main.combo_MenuItemClick(1);
+    main.Area->setText(QStringLiteral("영어회화"));
+    QTest::keyClick(main.Area, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return statustexts::isAtRest(main.statusText()) && !main.resultFill; }));
+    ASSERT_EQ(main.grdThis->rows(), 1);
+    EXPECT_EQ(main.grdThis->cellText(1, 1), "GEA1002");
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
+TEST_F(ProgramImport, TheWizardsEntryPointsReadItsBoxesOnce) {
+    wizard w(main);
+    w.Combo1->setEditText("2009");
+    w.Combo2->setEditText("1");
+    w.Combo3->setEditText("모랜");
+    w.Option1->setChecked(true);
+    import::WizardImport run(w);
+
+    ASSERT_TRUE(run.pelmload("w.htm", "p_col=01", CommonElective, "1"));
+    EXPECT_EQ(w.Label1->text(), CommonElective + " 수강편람을 내려받는 중입니다.");
+    ASSERT_TRUE(run.pelmuniv("w.htm", CommonElective));
+
+    EXPECT_EQ(w.Label1->text(), CommonElective + " 수강편람을 불러오는 중입니다.");
+    EXPECT_EQ(storedCourses().size(), 2u);
+    EXPECT_EQ(storedLoadRecords().at(0).first,
+              "2009 1학기 공통교양 - 언어와 문화 (모랜) - 비공학계열");
+
+    // A year that is no year: told, and nothing is asked of the server.
+    boxes.expect(MsgAnswer::Ok);
+    w.Combo1->setEditText("09");
+    EXPECT_FALSE(run.pelmload("w.htm", "p_col=01", CommonElective, "1"));
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].title, "입력 오류");
+    EXPECT_EQ(server.requests().size(), 1);
+
+    run.ShowInfo("첫째 줄");
+    run.ShowInfo("둘째 줄");
+    run.ShowInfo2("다른 상자");
+    EXPECT_EQ(w.Text1->toPlainText(), "첫째 줄\n둘째 줄\n");
+    EXPECT_EQ(w.Text2->toPlainText(), "다른 상자\n");
+}
+
+// The catalog file import window on an installed catalog, with its dialogs scripted.
+class CatalogFileWindow : public ::testing::Test, public importtest::CatalogFolder {
+protected:
+    // A catalog data file: a saved list whose area cell has no column span.
+    QString dataFile(QString text) {
+        text.replace("<td align=left colspan=3>교양 - 일반</td></tr>",
+                     "<td align=left>교양 - 일반</td>");
+        const QString path = files.filePath("수강편람.xls");
+        testsupport::writeBytes(path, cp949::encode(text).value());
+        return path;
+    }
+
+    bool buttonAtRest() const {
+        return window.ButtonPlus1->caption() == "수강편람 데이터 파일 불러오기" &&
+               !window.ButtonPlus1->isChecked() && window.ButtonPlus1->isEnabled();
+    }
+
+    QStringList entries() const {
+        QStringList shown;
+        for (int i = 0; i < window.ListView1->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = window.ListView1->topLevelItem(i);
+            shown << item->text(0) + "|" + item->text(1);
+        }
+        return shown;
+    }
+
+    QTemporaryDir files;
+    testsupport::ScriptedFileDialogs dialogs;
+    sugangload window;
+};
+
+TEST_F(CatalogFileWindow, ImportsListsAndCountsTheRowsItAdded) {
+    importtest::writeDataFile(
+        "temp_nm1.txt",
+        savedListFile("교양과목 수강편람", {cellLines({"1", "Z900", " ", "기존", "교필", "3", "월1",
+                                                       "학부", "R", "교수", "12", "x"})}));
+    ASSERT_FALSE(
+        import::importListFile(datafolder::file("temp_nm1.txt"), import::ListFileLayout::SavedList)
+            .failure);
+    const QString path = dataFile(savedListFile(
+        "교양과목 수강편람", {cellLines({"1", "K100", " ", "미적분", "교필", "3", "월1,2", "수학과",
+                                         "A1", "김교수", "MSC", "x"}),
+                              cellLines({"1", "K100", " ", "미적분", "교필", "3", "수3", "수학과",
+                                         "A1", "김교수", "MSC", "x"}),
+                              cellLines({"2", "K200", "01", "물리&nbsp;실험", "교선", "1", "미정",
+                                         "물리학과", "B1", "O'Brien", "MSC", "x"})}));
+    dialogs.expectOpen(path);
+    boxes.expect(MsgAnswer::Ok);
+
+    window.ButtonPlus1_Click();
+
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.calls()[0].request.title, "다운받은 수강편람 파일을 불러옵니다.");
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "총 2개의 강좌가 수강편람 파일에 추가되었습니다.");
+    EXPECT_EQ(boxes.calls()[0].title, "2014 1학기 교양과목 수강편람 (교양 - 일반)");
+    EXPECT_EQ(boxes.calls()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(entries(), QStringList({"K100|미적분", "K200.01|물리실험", "Z900|기존"}));
+    EXPECT_TRUE(buttonAtRest());
+    const auto rows = storedCourses();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].fulltime, "월1,2 수3");
+    EXPECT_EQ(rows[1].nouse4, "(3,2)(4,2)(5,2)(6,2) (7,4)(8,4)");
+    EXPECT_EQ(rows[2].prof, "O`Brien");
+    EXPECT_EQ(rows[2].nouse4, "null");
+    EXPECT_TRUE(rows[2].jungwon.isNull());
+}
+
+TEST_F(CatalogFileWindow, EveryFailureLeavesTheButtonUsable) {
+    // No catalog file, then a file that is no catalog, then a cancelled dialog.
+    QFile::remove(datafolder::file("Tavelor.mdb"));
+    boxes.expect(MsgAnswer::Ok);
+    window.ButtonPlus1_Click();
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].title, "수강편람 생성 요청");
+    EXPECT_TRUE(dialogs.calls().empty());
+
+    catalog::writeEmptyCatalog(datafolder::file("Tavelor.mdb"));
+    dialogs.expectOpen(dataFile("")).expectCancel();
+    boxes.expect(MsgAnswer::Ok);
+    window.ButtonPlus1_Click();
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[1].title, "파일 오류");
+    EXPECT_EQ(boxes.calls()[1].text,
+              "이 파일은 올바른 수강편람 파일이 아닙니다. 다시 확인해주세요.");
+    EXPECT_TRUE(buttonAtRest());
+
+    window.ButtonPlus1_Click();
+    EXPECT_EQ(boxes.calls().size(), 2u);
+    EXPECT_TRUE(buttonAtRest());
+    EXPECT_TRUE(storedLoadRecords().empty());
+}
+
+TEST_F(CatalogFileWindow, ColumnsAndTheInquiryPage) {
+    const int width = window.ListView1->width();
+    EXPECT_EQ(window.windowTitle(), "수강편람 자료 불러오기");
+    EXPECT_EQ(window.ListView1->headerItem()->text(0), "교과목번호");
+    EXPECT_EQ(window.ListView1->columnWidth(0), int(float(width) * 15 / 100));
+    EXPECT_EQ(window.ListView1->columnWidth(1), int(float(width) * 20 / 100));
+    EXPECT_EQ(window.ListView1->columnWidth(2), int(float(width) * 25 / 100));
+
+    testsupport::ScriptedShell shell;
+    shell.expectSuccess();
+    QTest::mouseClick(window.Label3, Qt::LeftButton);
+    ASSERT_EQ(shell.calls().size(), 1u);
+    EXPECT_EQ(shell.calls()[0].target, "http://edu9.example.com/ssg/Ssg02112.jsp");
+}
+
+} // namespace
