@@ -1,3 +1,4 @@
+#include "common/timetable_geometry.h"
 #include "documents/export_texts.h"
 #include "documents/jpeg_file.h"
 #include "documents/ui/export_commands.h"
@@ -5,6 +6,9 @@
 #include "support/file_bytes.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_message_boxes.h"
+#include "support/started_main_window.h"
+
+#include "platform/ui/ButtonPlus.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -60,6 +64,39 @@ TEST(TimetablePictureTest, SameInEveryPlaceAndWithoutThePreview) {
     // The course block is there, 1 pixel left and 2 up of its place on the surface.
     EXPECT_EQ(picture.pixelColor(270 - 1 + 40, 59 - 2 + 20), QColor(0xFF, 0x80, 0x00));
     EXPECT_NE(picture.pixelColor(76 - 1 + 40, 97 - 2 + 10), QColor(0x80, 0x80, 0x80));
+}
+
+// The main window's timetable surface in the tall layout and in the layout of the lowest
+// screens, with a course block and a preview block shown: one picture.
+TEST(TimetablePictureTest, TheMainWindowsPictureIsTheSameInEveryLayout) {
+    QList<QImage> pictures;
+    for (const int screenHeight : {1080, 700}) {
+        testsupport::StartedMainWindow main({.screenHeight = screenHeight});
+        ASSERT_TRUE(main.started);
+        main.w->show();
+        auto* surface = main.w->findChild<QWidget*>(QStringLiteral("backbox"));
+        auto* course = main.w->findChild<platform::ButtonPlus*>(QStringLiteral("timecommand1_5"));
+        auto* preview = main.w->findChild<platform::ButtonPlus*>(QStringLiteral("timecommand1_70"));
+        ASSERT_TRUE(surface && course && preview);
+        course->setGeometry(TimetableGeometry::blockRect(4, 3, 5));
+        course->setCaption(QStringLiteral("자료구조\rT702"));
+        course->setFaceColor(33023);
+        course->show();
+        preview->setGeometry(TimetableGeometry::blockRect(2, 3, 4));
+        preview->setCaption(QStringLiteral("미리보기"));
+        preview->show();
+        // The list buttons of the paged layouts touch the picture's last column.
+        QList<QWidget*> leftOut{main.w->findChild<QWidget*>(QStringLiteral("listdown1")),
+                                main.w->findChild<QWidget*>(QStringLiteral("listup1"))};
+        const QList<QWidget*> buttonsOnly = leftOut;
+        for (int i = 66; i <= 80; ++i)
+            leftOut.append(main.w->findChild<QWidget*>(QStringLiteral("timecommand1_%1").arg(i)));
+        pictures.append(timetablepicture::render(*surface, leftOut));
+        preview->hide();
+        EXPECT_EQ(pictures.last(), timetablepicture::render(*surface, buttonsOnly));
+    }
+    EXPECT_EQ(pictures[0].size(), QSize(658, 551));
+    EXPECT_EQ(pictures[0], pictures[1]);
 }
 
 TEST(TimetablePictureTest, SavesAJpegThatAPictureCheckerAccepts) {

@@ -23,7 +23,7 @@ void saveTextList(const QList<CourseListRow>& rows);
 void copyTextListToClipboard(const QList<CourseListRow>& rows);
 
 // "그림 파일로 저장": the timetable surface as a JPG picture, without the widgets in
-// `leftOut` (the preview blocks).
+// `leftOut` (the preview blocks, the list buttons).
 void savePicture(QWidget& surface, const QList<QWidget*>& leftOut);
 
 // The semester dates dialog, or a stand-in; nullopt when nothing was confirmed.
