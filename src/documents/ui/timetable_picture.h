@@ -17,8 +17,7 @@ inline constexpr int Width = 658;
 inline constexpr int Height = 551;
 
 // Renders `surface` without the widgets in `leftOut` (the preview blocks, the list buttons
-// at its right edge); those are
-// hidden only while it draws.
+// at its right edge); those are hidden only while it draws.
 QImage render(QWidget& surface, const QList<QWidget*>& leftOut);
 
 } // namespace timetablepicture
