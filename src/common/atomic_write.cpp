@@ -3,6 +3,14 @@
 #include <QSaveFile>
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* why) {
+    return writeFileAtomically(
+        path, [&bytes](QIODevice& file, QString*) { return file.write(bytes) == bytes.size(); },
+        why);
+}
+
+bool writeFileAtomically(const QString& path,
+                         const std::function<bool(QIODevice& file, QString* why)>& write,
+                         QString* why) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (why)
@@ -11,9 +19,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     }
     // QSaveFile::commit() does not see an error of its own final flush (a full disk, a
     // file size limit) and would rename a cut file into place, so flush first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    QString writeError;
+    if (!write(file, &writeError) || !file.flush()) {
         if (why)
-            *why = file.errorString();
+            *why = writeError.isEmpty() ? file.errorString() : writeError;
         file.cancelWriting();
         return false;
     }

@@ -1,0 +1,111 @@
+#include "documents/course_folders.h"
+
+#include "documents/document_texts.h"
+#include "documents/export_texts.h"
+#include "platform/file_dialogs.h"
+#include "platform/message_box.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace coursefolders {
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+// The folder exists afterwards: made now or already there. `name` empty: not made.
+bool ensureFolder(const QDir& parent, const QString& name) {
+    if (name.isEmpty() || !parent.exists())
+        return false;
+    const QString path = parent.filePath(name);
+    if (QFileInfo(path).isDir())
+        return true;
+    return parent.mkdir(name);
+}
+
+// The semester name the folders go under; nullopt when the student declined.
+std::optional<QString> chooseSemesterName(const QList<CourseListRow>& rows,
+                                          const catalog::CatalogStamp& installed) {
+    const qint32 stamp = rows.first().data.at(CourseListRow::SemesterStampData);
+    if (stamp == 0) {
+        platform::msgBox(exporttexts::FoldersOldTimetable, MsgIcon::Exclamation,
+                         documenttexts::ProgramTitle);
+        return semesterName(installed.year, installed.termCode());
+    }
+    if (QString::number(stamp) != installed.year + installed.termCode() &&
+        platform::messageBoxes().show(exporttexts::FoldersOtherSemester, MsgButtons::YesNo,
+                                      MsgIcon::None, documenttexts::ProgramTitle) != MsgAnswer::Yes)
+        return std::nullopt;
+    return semesterName(QString::number(stamp / 10), QString::number(stamp % 10));
+}
+
+} // namespace
+
+QString semesterName(const QString& year, const QString& termDigit) {
+    QString words = termDigit;
+    if (termDigit == u'5')
+        words = QStringLiteral("하계 계절");
+    else if (termDigit == u'6')
+        words = QStringLiteral("동계 계절");
+    return QStringLiteral("%1년 %2학기").arg(year, words);
+}
+
+QString folderName(const QString& text) {
+    QString name;
+    for (const QChar c : text) {
+        if (c != u'/' && c != u'\\' && c.category() != QChar::Other_Control)
+            name += c;
+    }
+    while (name.contains(QStringLiteral("..")))
+        name.remove(QStringLiteral(".."));
+    name = name.trimmed();
+    return name == u'.' ? QString() : name;
+}
+
+std::optional<catalog::CatalogStamp> makeCourseFolders(const QList<CourseListRow>& rows,
+                                                       const StampReader& readStamp) {
+    if (rows.isEmpty()) {
+        platform::msgBox(exporttexts::FoldersNothing, MsgIcon::Exclamation,
+                         exporttexts::FoldersTitle);
+        return std::nullopt;
+    }
+    const std::optional<catalog::CatalogStamp> installed = readStamp();
+    if (!installed) {
+        platform::msgBox(exporttexts::FoldersNoCatalog, MsgIcon::Exclamation,
+                         exporttexts::FoldersTitle);
+        return std::nullopt;
+    }
+    const std::optional<QString> semester = chooseSemesterName(rows, *installed);
+    if (!semester)
+        return installed;
+    const std::optional<QString> picked = platform::fileDialogs().pickFolder(
+        exporttexts::FoldersInstruction.arg(*semester), QDir::homePath());
+    if (!picked || !QDir::isAbsolutePath(*picked))
+        return installed;
+
+    QStringList notMade;
+    const QString semesterFolder = folderName(*semester);
+    const bool semesterMade = ensureFolder(QDir(*picked), semesterFolder);
+    if (!semesterMade)
+        notMade.append(*semester);
+    const QDir parent(QDir(*picked).filePath(semesterFolder));
+    for (const CourseListRow& row : rows) {
+        const QString wanted = QStringLiteral("%1 (%2)").arg(row.cells.at(1), row.cells.at(2));
+        const bool made = semesterMade && ensureFolder(parent, folderName(wanted));
+        if (!made && !notMade.contains(wanted))
+            notMade.append(wanted);
+    }
+    if (notMade.isEmpty())
+        platform::msgBox(exporttexts::FoldersDone, MsgIcon::Information,
+                         documenttexts::ProgramTitle);
+    else
+        platform::msgBox(exporttexts::FoldersNotMade + QStringLiteral("\r\n\r\n") +
+                             notMade.join(QStringLiteral("\r\n")),
+                         MsgIcon::Exclamation, exporttexts::FoldersTitle);
+    return installed;
+}
+
+} // namespace coursefolders

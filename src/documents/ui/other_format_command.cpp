@@ -1,0 +1,57 @@
+#include "documents/document_texts.h"
+#include "documents/export_file.h"
+#include "documents/export_html_table.h"
+#include "documents/export_icalendar.h"
+#include "documents/export_texts.h"
+#include "documents/ui/export_commands.h"
+#include "platform/message_box.h"
+#include "platform/system_clock.h"
+
+namespace exportcommands {
+namespace {
+
+using platform::MsgIcon;
+
+void exportICalendar(const timetable::TimetableState& state, const QString& path,
+                     const SemesterDatesAsker& askSemesterDates) {
+    const std::optional<semesterdates::SemesterDates> dates = askSemesterDates();
+    if (!dates)
+        return;
+    if (!exportfile::write(
+            path, icalendar::document(state.blocks, *dates, platform::systemClock().now())))
+        return;
+    platform::msgBox(exporttexts::ICalendarSaved, MsgIcon::Information,
+                     documenttexts::ProgramTitle);
+}
+
+void exportHtmlTable(const timetable::TimetableState& state, const QStringList& rowLabels,
+                     const QString& path) {
+    if (!exportfile::write(path, htmltable::document(state.blocks, rowLabels)))
+        return;
+    platform::msgBox(path.endsWith(QStringLiteral("xls")) ? exporttexts::XlsSaved
+                                                          : exporttexts::HtmlSaved,
+                     MsgIcon::Information, documenttexts::ProgramTitle);
+}
+
+} // namespace
+
+// The file type chosen in the dialog decides the format, not the name typed.
+void exportOtherFormat(const timetable::TimetableState& state, const QStringList& rowLabels,
+                       const SemesterDatesAsker& askSemesterDates) {
+    if (state.timetableList.isEmpty()) {
+        platform::msgBox(documenttexts::NothingToSave, MsgIcon::Exclamation,
+                         documenttexts::InputErrorTitle);
+        return;
+    }
+    static exportfile::ExportDialog dialog(exporttexts::OtherFormatTitle,
+                                           exporttexts::OtherFormatFilter);
+    const std::optional<platform::FileChoice> chosen = dialog.ask();
+    if (!chosen)
+        return;
+    if (chosen->filterIndex == exporttexts::ICalendarFilterIndex)
+        exportICalendar(state, chosen->path, askSemesterDates);
+    else
+        exportHtmlTable(state, rowLabels, chosen->path);
+}
+
+} // namespace exportcommands
