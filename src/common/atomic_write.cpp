@@ -2,9 +2,10 @@
 
 #include <QSaveFile>
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* why) {
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* why,
+                         std::optional<QFileDevice::Permissions> permissions) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly) || (permissions && !file.setPermissions(*permissions))) {
         if (why)
             *why = file.errorString();
         return false;
