@@ -12,7 +12,11 @@ using testsupport::courseListRow;
 
 CourseListRow course(const QString& number, const QString& name = QStringLiteral("자료구조"),
                      const QString& professor = QStringLiteral("김교수")) {
-    return courseListRow({.number = number, .name = name, .professor = professor});
+    testsupport::CourseRowFields fields;
+    fields.number = number;
+    fields.name = name;
+    fields.professor = professor;
+    return courseListRow(fields);
 }
 
 CourseListRow userBlock(const QString& code) {

@@ -3,10 +3,8 @@
 #include "app/catalog_age.h"
 #include "app/command_line.h"
 #include "app/make_dir.h"
-#include "common/settings_files.h"
 #include "app/startup_texts.h"
 #include "app/ui/course_list_look.h"
-#include "common/web_links.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_queries.h"
 #include "catalog/database_error.h"
@@ -14,12 +12,15 @@
 #include "common/colours.h"
 #include "common/data_folder.h"
 #include "common/local_date_text.h"
+#include "common/settings_files.h"
 #include "common/status_texts.h"
+#include "common/web_links.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
 #include "platform/system_clock.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "registration/launcher.h"
 #include "search/search_mode.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
         return false;
     }
     settings::placeFirstRunCopies();
+    registration::deliverLauncher();
     layoutForScreen();
     placeWindow();
 
