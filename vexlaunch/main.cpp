@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QVBoxLayout>
@@ -43,7 +44,15 @@ bool x11Session() {
 
 int communitySearch(const QStringList& words) {
     const QUrl page = registration::communitySearchUrl(words.join(QLatin1Char(' ')));
-    if (!QDesktopServices::openUrl(page)) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The desktop's own opener, as the desktop services would use, without needing a screen
+    // of our own: the browser finds its display itself.
+    const bool opened =
+        QProcess::startDetached(QStringLiteral("xdg-open"), {page.toString(QUrl::FullyEncoded)});
+#else
+    const bool opened = QDesktopServices::openUrl(page);
+#endif
+    if (!opened) {
         tell(launchertexts::NoBrowser, launchertexts::ConnectionErrorTitle);
         return 1;
     }
@@ -113,18 +122,22 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const QString keyword = arguments.value(1);
-    if (!hasScreen()) {
-        // No screen: no browser and no hot keys either.
-        const QString& why = keyword == QLatin1String("nurimoin") ? launchertexts::NoBrowser
-                                                                  : launchertexts::NoGlobalKeys;
-        std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
-        return 1;
-    }
-    QApplication application(argc, argv);
+    // Windows (and message boxes) only where there is a screen to show them on.
+    std::unique_ptr<QCoreApplication> application;
+    if (hasScreen())
+        application = std::make_unique<QApplication>(argc, argv);
+    else
+        application = std::make_unique<QCoreApplication>(argc, argv);
     if (keyword == QLatin1String("nurimoin"))
         return communitySearch(arguments.mid(2));
-    if (keyword == QLatin1String("anfang"))
-        return hotKeys(application);
+    if (keyword == QLatin1String("anfang")) {
+        auto* withScreen = qobject_cast<QApplication*>(application.get());
+        if (!withScreen) {
+            tell(launchertexts::NoGlobalKeys, launchertexts::HotKeysTitle);
+            return 1;
+        }
+        return hotKeys(*withScreen);
+    }
     tell(launchertexts::Usage, launchertexts::Title);
     return 2;
 }
