@@ -120,7 +120,7 @@ Wizard2::Wizard2(const QList<CourseListRow>& timetableList, int courseCount, QWi
     ButtonPlus2 = new platform::ButtonPlus(
         QStringLiteral("수강신청 마법사를 가상 수강신청을 통해 테스트하기"), this);
     ButtonPlus2->setObjectName(QStringLiteral("ButtonPlus2"));
-    ButtonPlus2->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    ButtonPlus2->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     ButtonPlus2->setWrapAnywhere(false);
     ButtonPlus2->setGeometry(220, 330, 330, 46);
     connect(ButtonPlus1, &QPushButton::clicked, this, &Wizard2::ButtonPlus1_Click);
@@ -130,16 +130,19 @@ Wizard2::Wizard2(const QList<CourseListRow>& timetableList, int courseCount, QWi
 }
 
 void Wizard2::Form_Load(const QList<CourseListRow>& timetableList, int courseCount) {
-    grdmacro->defineColumn(QStringLiteral("Skey"), QStringLiteral("단축키"), 70, Qt::AlignRight,
-                           true, true);
-    grdmacro->defineColumn(QStringLiteral("Scode1"), QStringLiteral("교과목"), 80, Qt::AlignRight,
-                           true, true);
-    grdmacro->defineColumn(QStringLiteral("Scode2"), QStringLiteral("강좌"), 40, Qt::AlignRight,
-                           true, true);
-    grdmacro->defineColumn(QStringLiteral("Sname"), QStringLiteral("과목명"), 200, Qt::AlignRight,
-                           true, true);
-    grdmacro->defineColumn(QStringLiteral("Sname2"), QStringLiteral("교수명"), 60, Qt::AlignRight,
-                           true, true);
+    struct Column {
+        const char* key;
+        const char* header;
+        int width;
+    };
+    static const Column columns[] = {{"Skey", "단축키", 70},
+                                     {"Scode1", "교과목", 80},
+                                     {"Scode2", "강좌", 40},
+                                     {"Sname", "과목명", 200},
+                                     {"Sname2", "교수명", 60}};
+    for (const Column& column : columns)
+        grdmacro->defineColumn(QString::fromLatin1(column.key), QString::fromUtf8(column.header),
+                               column.width, Qt::AlignCenter, true, true);
     grdmacro->setDefaultRowHeight(RowHeight);
     grdmacro->clearRows();
 
