@@ -42,6 +42,10 @@ ClockSync::ClockSync(QString host, quint16 port, ClockSyncTiming timing, QObject
     });
 }
 
+ClockSync::~ClockSync() {
+    stop();
+}
+
 QByteArray ClockSync::request(const QString& host, quint16 port) {
     QByteArray hostLine = QUrl::toAce(host);
     if (port != 80)

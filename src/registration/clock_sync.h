@@ -36,6 +36,8 @@ class ClockSync : public QObject {
     Q_OBJECT
 public:
     ClockSync(QString host, quint16 port, ClockSyncTiming timing = {}, QObject* parent = nullptr);
+    // Lets go of the socket first, so that it says nothing to a half-destroyed synchroniser.
+    ~ClockSync() override;
 
     // Begins a new run from pass 0; a run still going is dropped first.
     void start();
