@@ -1,5 +1,6 @@
 #include "fixture_catalog.h"
 
+#include "catalog/course_reader.h"
 #include "common/course_list_row.h"
 #include "platform/course_list_model.h"
 #include "search/result_fill.h"
@@ -161,6 +162,35 @@ TEST(ResultRow, NullFields) {
     ASSERT_FALSE(course.nouse1.isNull());
     EXPECT_EQ(resultRowOf(course).data[CourseListRow::JungwonData], 0);
     EXPECT_EQ(resultRowOf(course).cells[5], QStringLiteral("학점"));
+}
+
+CourseListRow unpacked(const platform::PackedListRow& row) {
+    CourseListRow out;
+    for (int c = 0; c < CourseListRow::CellCount; ++c)
+        out.cells[std::size_t(c)] = row.texts.cell(c);
+    out.data = row.data;
+    return out;
+}
+
+// Rows read straight from the statement are the rows made of the course records, Null and
+// empty fields and fields the query leaves out included.
+TEST_F(ResultFillTest, RowsReadStraightFromTheStatementMatchTheCourseRows) {
+    catalog.setNull("0002-01", "nouse3");
+    catalog.setNull("0002-01", "nouse1");
+    catalog.setNull("0003-01", "nouse2");
+    catalog.setNull("0003-01", "wheredong");
+    catalog.setNull("0004-01", "num");
+    catalog.setNull("0005-01", "name");
+    for (const QString& sql : {QStringLiteral("SELECT * FROM sugang"),
+                               QStringLiteral("SELECT num, name, jungwon FROM sugang")}) {
+        catalog::Recordset rows = db.run({sql, {}});
+        ResultRowReader reader(rows);
+        const catalog::CourseReader records(rows);
+        int count = 0;
+        for (; !rows.eof(); rows.moveNext(), ++count)
+            EXPECT_EQ(unpacked(reader.read(rows)), resultRowOf(records.read(rows))) << count;
+        EXPECT_EQ(count, 5);
+    }
 }
 
 TEST_F(ResultFillTest, NullFieldsFromTheCatalog) {
