@@ -165,9 +165,10 @@ void timedReplay(frmDemo& w) {
     QElapsedTimer clock;
     clock.start();
     trigger(w, "mnufile_1"); // open
+    const qint64 command = clock.nsecsElapsed();
     QCoreApplication::processEvents();
     const qint64 took = clock.nsecsElapsed();
-    say(QStringLiteral("replay %1 %2").arg(ms(took)).arg(timetable->rows()));
+    say(QStringLiteral("replay %1 %2 %3").arg(ms(took)).arg(timetable->rows()).arg(ms(command)));
 }
 
 } // namespace

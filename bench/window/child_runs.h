@@ -6,7 +6,7 @@ namespace bench {
 //   ready                                   the window has painted itself after start-up
 //   fill <first rows ms> <whole ms> <longest wait ms> <rows>
 //   raw <ms> <rows> <bytes>
-//   replay <ms> <timetable rows>
+//   replay <ms> <timetable rows> <ms of the command alone, before painting>
 //   peak_kb <peak resident memory>
 // and returns the process's exit code.
 
