@@ -121,17 +121,19 @@ void timedSearch(frmDemo& w, InputStandIn& input) {
     firstRows.arm(clock);
     input.start();
     button->click();
+    const qint64 handler = clock.nsecsElapsed();
     while (w.statusText() == statustexts::SearchingStatus)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 whole = clock.nsecsElapsed();
     input.stop();
     const int rows = list->rows();
     settle(100);
-    say(QStringLiteral("fill %1 %2 %3 %4")
+    say(QStringLiteral("fill %1 %2 %3 %4 %5")
             .arg(firstRows.painted() ? ms(firstRows.paintedAt()) : -1.0)
             .arg(ms(whole))
             .arg(input.longestWaitMs())
-            .arg(rows));
+            .arg(rows)
+            .arg(ms(handler)));
 }
 
 void timedRawRead(const QString& catalog) {

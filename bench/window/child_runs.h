@@ -4,7 +4,7 @@ namespace bench {
 
 // The runs of one child process. Each prints its figures on stdout, one line each:
 //   ready                                   the window has painted itself after start-up
-//   fill <first rows ms> <whole ms> <longest wait ms> <rows>
+//   fill <first rows ms> <whole ms> <longest wait ms> <rows> <ms in the press's handler>
 //   raw <ms> <rows> <bytes>
 //   replay <ms> <timetable rows> <ms of the command alone, before painting>
 //   peak_kb <peak resident memory>

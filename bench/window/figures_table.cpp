@@ -22,6 +22,7 @@ struct Fill {
     double wholeMs = 0;
     double longestWaitMs = 0;
     int rows = 0;
+    double handlerMs = 0;
 };
 
 struct ChildFigures {
@@ -29,6 +30,7 @@ struct ChildFigures {
     QList<Fill> fills;
     QList<double> rawMs;
     QList<double> replayMs;
+    QList<double> replayCommandMs;
     int replayRows = 0;
     double peakMb = 0;
 };
@@ -58,11 +60,13 @@ bool runChild(const QStringList& arguments, ChildFigures& out) {
                 out.startupMs = double(clock.nsecsElapsed()) / 1e6;
             else if (kind == u"fill")
                 out.fills.append({f.value(1).toDouble(), f.value(2).toDouble(),
-                                  f.value(3).toDouble(), f.value(4).toInt()});
+                                  f.value(3).toDouble(), f.value(4).toInt(),
+                                  f.value(5).toDouble()});
             else if (kind == u"raw")
                 out.rawMs.append(f.value(1).toDouble());
             else if (kind == u"replay") {
                 out.replayMs.append(f.value(1).toDouble());
+                out.replayCommandMs.append(f.value(3).toDouble());
                 out.replayRows = f.value(2).toInt();
             } else if (kind == u"peak_kb")
                 out.peakMb = f.value(1).toDouble() / 1024;
@@ -110,10 +114,10 @@ struct Kind {
             out += run.rawMs;
         return out;
     }
-    QList<double> replays() const {
+    QList<double> replays(QList<double> ChildFigures::*field) const {
         QList<double> out;
         for (const ChildFigures& run : runs)
-            out += run.replayMs;
+            out += run.*field;
         return out;
     }
 };
@@ -207,7 +211,13 @@ int runAllAndPrintTable(int runs) {
         "<= 30 ms every fill");
     row("10,000 rows: longest wait of a posted event during the fill",
         msText(median(small.fillsBy(&Fill::longestWaitMs, false))), "");
-    row("replay of a saved 15-course timetable", msText(median(small.replays())), "<= 15 ms");
+    row("50,000 rows: the search press's own handler (old list cleared)",
+        msText(median(large.fillsBy(&Fill::handlerMs, false))), "");
+    row("replay of a saved 15-course timetable, painted",
+        QStringLiteral("%1 (the command alone %2)")
+            .arg(msText(median(small.replays(&ChildFigures::replayMs))),
+                 msText(median(small.replays(&ChildFigures::replayCommandMs)))),
+        "<= 15 ms");
     row("peak memory after listing 50,000 rows",
         QStringLiteral("%1 MB (bare Qt window %2 MB)")
             .arg(peak, 0, 'f', 0)

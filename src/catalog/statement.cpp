@@ -75,9 +75,10 @@ std::optional<QString> Statement::value(int field) const {
 }
 
 std::optional<QByteArrayView> Statement::utf8(int field) const {
-    if (sqlite3_column_type(stmt_, field) == SQLITE_NULL)
-        return std::nullopt;
+    // Null, and only Null, has no text.
     const auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, field));
+    if (!text)
+        return std::nullopt;
     return QByteArrayView(text, sqlite3_column_bytes(stmt_, field));
 }
 
