@@ -4,7 +4,9 @@
 #include "platform/course_list_model.h"
 #include "search/result_row.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QList>
 #include <algorithm>
 
@@ -12,20 +14,38 @@ namespace search {
 
 ResultFill::ResultFill(catalog::Recordset rows, platform::CourseListModel& list, QObject* parent)
     : QObject(parent), reader_(rows), rows_(std::move(rows)), list_(list) {
+    nextTurn_.setSingleShot(true);
+    nextTurn_.setInterval(0);
+    connect(&nextTurn_, &QTimer::timeout, this, &ResultFill::postTurn);
     // The alignment belongs to the columns: no row pays for it.
     for (int column = 0; column < CourseListRow::CellCount; ++column) {
         if (isCentredResultColumn(column))
             list_.setColumnAlignment(column, Qt::AlignCenter);
     }
-    turns_.setInterval(0);
-    connect(&turns_, &QTimer::timeout, this, &ResultFill::runTurn);
 }
 
 void ResultFill::start() {
-    if (!isRunning() || turns_.isActive())
+    if (!isRunning() || started_)
         return;
+    started_ = true;
     list_.clearRows();
-    turns_.start();
+    postTurn();
+}
+
+namespace {
+const QEvent::Type TurnEvent = QEvent::Type(QEvent::registerEventType());
+}
+
+void ResultFill::postTurn() {
+    QCoreApplication::postEvent(this, new QEvent(TurnEvent), Qt::LowEventPriority);
+}
+
+bool ResultFill::event(QEvent* event) {
+    if (event->type() != TurnEvent)
+        return QObject::event(event);
+    if (runTurn())
+        nextTurn_.start();
+    return true;
 }
 
 void ResultFill::stop() {
@@ -79,7 +99,7 @@ bool ResultFill::runTurn() {
 }
 
 void ResultFill::end(End how) {
-    turns_.stop();
+    nextTurn_.stop();
     rows_.reset();
     emit finished(how);
 }

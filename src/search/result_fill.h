@@ -38,12 +38,18 @@ public:
     // columns are centred from now on, all but the course name.
     ResultFill(catalog::Recordset rows, platform::CourseListModel& list, QObject* parent = nullptr);
 
-    // Removes every row of the list, then fills it in turns driven by a zero timer. Once.
+    // Removes every row of the list, then fills it in turns of the event loop. Once.
+    //
+    // Between two turns the event loop runs once through: the list lays out the rows added
+    // (a zero timer, started during the turn), its repaint is posted, and the next turn is
+    // posted behind it from a zero timer of our own at the repaints' low priority. So the
+    // rows of each turn are painted, and the student's input handled, before the next.
     void start();
     // Ends the fill before its next turn; the rows read so far stay. Nothing once ended.
     void stop();
-    // One turn: reads rows (at least one) and appends them, in about turnTime. The zero
-    // timer runs it; a caller may run turns itself. False once the fill has ended.
+    // One turn: reads rows (at least one) and appends them, in about turnTime. The event
+    // loop runs it after start(); a caller may run turns itself. False once the fill has
+    // ended.
     bool runTurn();
 
     void setTurnTime(std::chrono::milliseconds time) { turnTime_ = time; }
@@ -57,13 +63,18 @@ signals:
     void rowsAdded(int rowsRead);
     void finished(search::ResultFill::End end);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void postTurn();
     void end(End how);
 
     ResultRowReader reader_;
     std::optional<catalog::Recordset> rows_;
     platform::CourseListModel& list_;
-    QTimer turns_;
+    bool started_ = false;
+    QTimer nextTurn_;
     std::chrono::milliseconds turnTime_ = defaultTurnTime;
     bool stopRequested_ = false;
     int rowsRead_ = 0;
