@@ -17,11 +17,11 @@ namespace search {
 
 // Copies a search's rows into the result list in short turns of the event loop, so the
 // window stays usable and the search can be stopped. Each turn reads rows and appends them
-// at once, the two together taking about turnTime; a stop takes effect before the next
-// turn, so a stopped
-// list holds exactly the rows read so far. Every way out (all rows read, stopped, a database
-// error) closes the rows and emits finished() once; the window then restores its ready
-// status, cursor and progress bar, and shows messages::fillFailed() for Failed.
+// at once, the two together taking about turnTime; a stop takes effect before the next turn,
+// so a stopped list holds exactly the rows read so far. Every way out (all rows read,
+// stopped, a database error) closes the rows and emits finished() once; the window then
+// restores its ready status, cursor and progress bar, and shows messages::fillFailed() for
+// Failed.
 //
 // A finished() handler may drop the fill, with deleteLater().
 class ResultFill : public QObject {

@@ -3,11 +3,14 @@
 #include "catalog/course_reader.h"
 #include "common/course_list_row.h"
 #include "platform/course_list_model.h"
+#include "platform/ui/vbalGrid.h"
 #include "search/result_fill.h"
 #include "search/result_row.h"
 #include "search/search_message.h"
 
+#include <QEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace search;
@@ -89,6 +92,46 @@ TEST_F(ResultFillTest, AStoppedFillHoldsOnlyTheRowsRead) {
     EXPECT_FALSE(fill.runTurn());
     EXPECT_EQ(finished.size(), 1);
     EXPECT_EQ(list.rowCount(), 2);
+}
+
+// Notes how many rows the list held when its viewport was last painted.
+class PaintedRows : public QObject {
+public:
+    explicit PaintedRows(platform::vbalGrid& grid) : grid_(grid) {
+        grid.viewport()->installEventFilter(this);
+    }
+    int rows = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            rows = grid_.rows();
+        return false;
+    }
+
+private:
+    platform::vbalGrid& grid_;
+};
+
+// The list shows each turn's rows before the next turn reads more: the first rows do not
+// wait for a second turn, and input is handled between turns.
+TEST_F(ResultFillTest, EachTurnsRowsArePaintedBeforeTheNextTurn) {
+    platform::vbalGrid grid;
+    for (const char* key : CourseListRow::Keys)
+        grid.defineColumn(QString::fromLatin1(key), QString::fromLatin1(key), 40);
+    grid.resize(640, 240);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    PaintedRows painted(grid);
+    ResultFill fill(run(everyCourse()), *grid.listModel());
+    fill.setTurnTime(std::chrono::milliseconds(0)); // one row a turn
+    QList<int> paintedBeforeTurn;
+    QObject::connect(&fill, &ResultFill::rowsAdded, &fill,
+                     [&](int) { paintedBeforeTurn.append(painted.rows); });
+    QSignalSpy finished(&fill, &ResultFill::finished);
+    fill.start();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(paintedBeforeTurn.mid(1), (QList<int>{1, 2, 3, 4}));
 }
 
 TEST_F(ResultFillTest, AStopDuringTheEventLoopEndsBeforeTheNextTurn) {
