@@ -2,7 +2,6 @@
 #include "app/ui/frmDemo.h"
 #include "app_fixture.h"
 #include "common/colours.h"
-#include "common/status_texts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/ui/timemodal.h"
@@ -470,15 +469,15 @@ TEST(ListMenus, SameNameAndSameProfessorSearches) {
     for (auto click :
          {&frmDemo::MNUlist1_Click, &frmDemo::MNUlist2_Click, &frmDemo::MNUlist3_Click}) {
         m.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
-        w.searchMode = search::SearchMode::Room;
+        w.searchSession.mode = search::SearchMode::Room;
         (w.*click)(7);
         EXPECT_EQ(w.Area->text(), QStringLiteral("과목 CSE"));
-        EXPECT_EQ(w.searchMode, search::SearchMode::CourseName);
+        EXPECT_EQ(w.searchSession.mode, search::SearchMode::CourseName);
 
-        w.searchMode = search::SearchMode::Room;
+        w.searchSession.mode = search::SearchMode::Room;
         (w.*click)(8);
         EXPECT_EQ(w.Area->text(), QString());
-        EXPECT_EQ(w.searchMode, search::SearchMode::CourseName);
+        EXPECT_EQ(w.searchSession.mode, search::SearchMode::CourseName);
     }
     EXPECT_EQ(m.boxes.calls().size(), 7u);
 
@@ -497,20 +496,19 @@ TEST(ListMenus, ProfessorSearchWaitingForARunningSearchKeepsTheProfessorUntilItS
     apptest::writeInstalledCatalog({apptest::recordLoadedOn(QStringLiteral("2014-02-01"))});
     w.grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
     clickRow(w.grdThis, 1);
-    const QString ready = w.statusText();
-    w.Status(statustexts::SearchingStatus);
+    w.searchSession.begin();
     // Yes to stopping the running search; then the professor search finds nothing.
     m.boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok);
 
     w.MNUlist1_Click(8);
     EXPECT_EQ(w.Area->text(), QStringLiteral("김교수"));
-    EXPECT_EQ(w.searchMode, search::SearchMode::Professor);
+    EXPECT_EQ(w.searchSession.mode, search::SearchMode::Professor);
 
-    w.Status(ready);
+    w.searchSession.end(search::ResultFill::End::Stopped);
     ASSERT_TRUE(QTest::qWaitFor([&m] { return m.boxes.calls().size() == 3u; }, 2000));
     EXPECT_EQ(m.boxes.calls()[2].text, QStringLiteral("[김교수]에 대한 결과가 존재하지 않습니다."));
     EXPECT_EQ(w.Area->text(), QString());
-    EXPECT_EQ(w.searchMode, search::SearchMode::CourseName);
+    EXPECT_EQ(w.searchSession.mode, search::SearchMode::CourseName);
 }
 
 QPoint cellCentre(platform::vbalGrid* grid, int row, int column) {

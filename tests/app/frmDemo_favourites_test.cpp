@@ -327,13 +327,13 @@ TEST(SelectingAFavourite, ATakenCellOfTheFirstFiveDayGroupsGreysThePreview) {
     for (const auto& c : cases) {
         const QString time = c.time ? QString::fromUtf8(c.time) : six;
         SCOPED_TRACE(testing::Message() << time.toStdString() << " " << c.row << "," << c.column);
-        w.grdthis2->setCellText(c.row, c.column, QStringLiteral("MAT1010-02 "));
+        w.timetableState.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
         selectFavourite(w, {favouriteRow(QStringLiteral("CSE2010-01"), time)});
         const QList<int> shown = visiblePreviewBlocks(w);
         ASSERT_FALSE(shown.isEmpty());
         for (int index : shown)
             EXPECT_EQ(w.timecommand1.at(index)->faceColor(), c.colour) << index;
-        w.grdthis2->setCellText(c.row, c.column, QString());
+        w.timetableState.occupancy.setCell(c.row, c.column, QString());
     }
 }
 

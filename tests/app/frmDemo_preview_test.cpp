@@ -147,12 +147,12 @@ TEST(PreviewOnTheTimetable, OneTakenCellGreysTheWholePreview) {
     frmDemo& w = *m.w;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
-        w.grdthis2->setCellText(c.row, c.column, QStringLiteral("MAT1010-02 "));
+        w.timetableState.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
         selectResult(w, courseRow(QStringLiteral("월1,2 수3,4"), QStringLiteral("A101")));
         ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66, 67}));
         EXPECT_EQ(w.timecommand1.at(66)->faceColor(), c.colour);
         EXPECT_EQ(w.timecommand1.at(67)->faceColor(), c.colour);
-        w.grdthis2->setCellText(c.row, c.column, QString());
+        w.timetableState.occupancy.setCell(c.row, c.column, QString());
     }
 }
 

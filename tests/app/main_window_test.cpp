@@ -72,7 +72,6 @@ TEST_P(MainWindowLayoutTest, KeyGeometryOfTheLayout) {
     EXPECT_EQ(w.listup1->isVisibleTo(&w), c.paged);
     EXPECT_FALSE(w.listdown1->isVisibleTo(&w));
     EXPECT_EQ(w.listup1->geometry(), QRect(658, 0, 23, 21));
-    EXPECT_EQ(w.timetableOffsetY, -112);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,11 +110,6 @@ TEST(MainWindow, TimetableGridMatchesTheBlockGeometry) {
     EXPECT_EQ(grid.cellText(28, 1), "21:00");
     for (int column = 2; column <= 7; ++column)
         EXPECT_EQ(grid.cellText(10, column), "");
-
-    EXPECT_FALSE(m.w->grdthis3->isVisibleTo(m.w.get()));
-    EXPECT_EQ(m.w->grdthis3->rows(), 28);
-    EXPECT_EQ(m.w->grdthis3->columnWidth(0), 77);
-    EXPECT_EQ(m.w->grdthis3->cellText(1, 1), "");
 }
 
 TEST(MainWindow, ListsHaveTheFourteenColumns) {

@@ -1,14 +1,14 @@
-#include "common/settings_files.h"
 #include "app/startup_texts.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/window_registry.h"
-#include "common/web_links.h"
 #include "app/window_title.h"
 #include "app_fixture.h"
 #include "catalog/catalog_file.h"
 #include "common/course_list_file.h"
+#include "common/settings_files.h"
 #include "common/status_texts.h"
+#include "common/web_links.h"
 #include "platform/ui/vbalGrid.h"
 #include "support/file_bytes.h"
 #include "support/scripted_message_boxes.h"
@@ -126,7 +126,7 @@ TEST_F(StartupTest, EmptyCatalogAsksForTheWizard) {
     EXPECT_EQ(boxText(0), texts::EmptyCatalog);
     EXPECT_EQ(boxes.calls().front().title, "Tavelor 시작하기");
     EXPECT_EQ(window->catalogPath, catalog::catalogPath());
-    EXPECT_EQ(window->lastQuery.sql, "SELECT * FROM log");
+    EXPECT_EQ(window->searchSession.lastQuery().sql, "SELECT * FROM log");
     EXPECT_EQ(window->windowTitle(), windowtitle::DesignCaption);
 }
 

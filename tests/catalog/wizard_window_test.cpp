@@ -1,11 +1,10 @@
-#include "common/settings_files.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/window_registry.h"
 #include "app/window_title.h"
 #include "catalog/catalog_file.h"
 #include "catalog/catalog_install.h"
 #include "catalog/ui/wizard.h"
-#include "common/status_texts.h"
+#include "common/settings_files.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/area_box_list.h"
@@ -348,8 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Packages, WizardFailureTest,
                          ::testing::Values(QByteArray(), QByteArray("MZ\x90\0garbage", 11)));
 
 TEST_F(WizardTest, IsRefusedWhileASearchRuns) {
-    main->Status(statustexts::SearchingStatus);
-    EXPECT_FALSE(wizard::run(*main));
+    EXPECT_FALSE(wizard::run(windows, true));
     EXPECT_EQ(windows.loaded<wizard>(), nullptr);
     EXPECT_TRUE(boxes.calls().empty());
 }

@@ -1,6 +1,6 @@
-#include "common/settings_files.h"
 #include "catalog/catalog_file.h"
 #include "common/course_list_file.h"
+#include "common/settings_files.h"
 #include "common/status_texts.h"
 #include "documents/favourites_file.h"
 #include "documents_fixture.h"
@@ -146,8 +146,8 @@ protected:
         window->combo_MenuItemClick(1);
         window->Area->setText(QStringLiteral("강의"));
         window->combo_Click();
-        ASSERT_NE(window->resultFill, nullptr);
-        window->resultFill->setTurnTime(std::chrono::milliseconds(0));
+        ASSERT_NE(window->searchSession.fill(), nullptr);
+        window->searchSession.fill()->setTurnTime(std::chrono::milliseconds(0));
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->grdThis->rows() >= 3; }));
         ASSERT_EQ(window->statusText(), statustexts::SearchingStatus);
     }
@@ -180,9 +180,9 @@ TEST_F(SearchingWindow, CancelAtTheQuestionLetsTheSearchRun) {
 
     EXPECT_FALSE(window->close());
     EXPECT_FALSE(window->Timer4->isActive());
-    ASSERT_NE(window->resultFill, nullptr);
-    window->resultFill->setTurnTime(search::ResultFill::defaultTurnTime);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->resultFill == nullptr; }, 10000));
+    ASSERT_NE(window->searchSession.fill(), nullptr);
+    window->searchSession.fill()->setTurnTime(search::ResultFill::defaultTurnTime);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->searchSession.fill() == nullptr; }, 10000));
     EXPECT_EQ(window->grdThis->rows(), 400) << "the search was not stopped";
     EXPECT_TRUE(window->isVisible());
 }

@@ -69,7 +69,7 @@ QStringList SearchWindow::results() const {
 
 bool SearchWindow::waitForRest() {
     return waitFor([this] {
-        return statustexts::isAtRest(window_->statusText()) && !window_->resultFill &&
+        return statustexts::isAtRest(window_->statusText()) && !window_->searchSession.fill() &&
                !window_->Timer1->isActive() && !window_->Timer2->isActive() &&
                !window_->Timer3->isActive();
     });
@@ -82,8 +82,8 @@ void SearchWindow::search(const QString& text, int mode) {
 }
 
 void SearchWindow::slowFill() {
-    ASSERT_NE(window_->resultFill, nullptr);
-    window_->resultFill->setTurnTime(std::chrono::milliseconds(0));
+    ASSERT_NE(window_->searchSession.fill(), nullptr);
+    window_->searchSession.fill()->setTurnTime(std::chrono::milliseconds(0));
 }
 
 bool SearchWindow::waitForRows(int rows) {

@@ -5,6 +5,7 @@
 #include "catalog/catalog_stamp.h"
 #include "catalog/query.h"
 #include "common/block_palette.h"
+#include "common/sort_turns.h"
 #include "documents/timetable_file.h"
 #include "preview/preview_policy.h"
 #include "preview/preview_surface.h"
@@ -12,6 +13,7 @@
 #include "preview/selected_course.h"
 #include "search/search_mode.h"
 #include "search/search_query.h"
+#include "search/search_session.h"
 #include "timetable/add_course.h"
 
 #include <QMainWindow>
@@ -39,10 +41,6 @@ namespace platform {
 class ButtonPlus;
 class vbalGrid;
 } // namespace platform
-
-namespace search {
-class ResultFill;
-} // namespace search
 
 // The main window: the program's shell. It owns the controls and the shared state and
 // routes events; the longer work lives in the subsystems, which are handed the state they
@@ -74,8 +72,6 @@ public:
     // or a newer version fetched); the window has then been closed, before its layout
     // (layoutReady still false) when the display warning was refused.
     bool Form_Load(const QStringList& arguments);
-    // Creates a folder whose parent exists; silent on any failure.
-    void MakeDir(const QString& pathName);
 
     // ---- Status strip (frmDemo.cpp) ----------------------------------------------------
     // Sets StatusText and paints the strip at once.
@@ -252,7 +248,7 @@ public:
     // "검색 중단": stops the running search; nothing at rest.
     void ButtonPlus5_Click();
     // The one stop signal: the running fill ends before its next turn, keeping the rows
-    // read so far. Whoever wants to act afterwards waits for the status at rest.
+    // read so far. Whoever wants to act afterwards waits for the search session to be idle.
     void stopSearch();
     // ClashFilter from the taken day cells of the timetable.
     void timekakera();
@@ -296,9 +292,8 @@ public:
     QPixmap Image1, Image2, Image3, Image4, Image5, Image6;
 
     // ---- Timetable ---------------------------------------------------------------------
-    QWidget* backbox = nullptr;             // the timetable surface
-    platform::vbalGrid* grdthis2 = nullptr; // RowLabels and OccupancyGrid
-    platform::vbalGrid* grdthis3 = nullptr; // scratch grid of the preview, never shown
+    QWidget* backbox = nullptr;                                   // the timetable surface
+    platform::vbalGrid* grdthis2 = nullptr;                       // RowLabels and OccupancyGrid
     std::array<platform::ButtonPlus*, BlockCount> timecommand1{}; // course and preview blocks
     platform::ButtonPlus* listdown1 = nullptr;                    // expand the lists
     platform::ButtonPlus* listup1 = nullptr;                      // collapse the lists
@@ -366,12 +361,10 @@ public:
     app::MainWindowLayout screenLayout;
     // LastFormWidth/Height, GridHeight, TabHeight and the places that follow the size.
     MainGeometry mainGeometry;
-    int timetableOffsetY = -112; // TimetableOffsetY
 
     // ---- Shared state ------------------------------------------------------------------
     BlockPalette blockPalette;
     QString catalogPath;                // CatalogPath, set once a catalog was found
-    catalog::Query lastQuery;           // LastQuery
     QString catalogYear;                // CatalogYear
     QString catalogTerm;                // CatalogTerm (the TermCode as text)
     bool replayingTimetable = false;    // ReplayingTimetable
@@ -387,15 +380,8 @@ public:
     // nullopt while the detail panel is blank.
     std::optional<preview::SelectedCourse> selectedCourse;
     preview::RoomAssignment roomAssignment; // RoomList and RoomIndex of the course shown
-    // Search state.
-    search::SearchMode searchMode = search::SearchMode::CourseName; // SearchMode
-    catalog::Query timeSlotFilter;          // TimeSlotFilter, written by the picker
-    catalog::Query clashFilter;             // ClashFilter
-    catalog::Query smartLifeFilter;         // SmartLifeFilter, written by the DIRAD OZAV dialog
-    search::SearchQuery withinResultsQuery; // WithinResultsQuery, kept while "결과 내" is ticked
-    // The course search that set LastQuery last; its flags hold while LastQuery is unchanged.
-    search::SearchQuery lastSearch;
-    search::ResultFill* resultFill = nullptr; // CatalogRs: the fill while a search runs
+    // Search state: mode, filters, LastQuery and the running fill.
+    search::SearchSession searchSession;
     // Restart of the text, area and time-slot search once a stopped search has ended.
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
@@ -452,6 +438,9 @@ private:
 
     // Search (frmDemo_search_events.cpp): the search controls and their events.
     void createSearch();
+    // The dialogs' results wired to this window as the registry builds them
+    // (frmDemo_dialogs.cpp).
+    void wireDialogs();
 
     // Layout (frmDemo_layout.cpp).
     void layoutForScreen();
@@ -500,6 +489,8 @@ private:
     void applyListSettings();
 
     WindowRegistry& m_windows;
+    // The header-click turns of the three lists, by tab.
+    std::array<SortTurns, 3> m_sortTurns;
     QWidget* m_canvas = nullptr;
     QString m_statusText;
 };

@@ -150,11 +150,6 @@ void frmDemo::createTimetable() {
     connect(listdown1, &QPushButton::clicked, this, &frmDemo::listdown1_Click);
     connect(listup1, &QPushButton::clicked, this, &frmDemo::listup1_Click);
 
-    // The scratch grid of the preview is never shown; it has the timetable grid's shape.
-    grdthis3 = named(new platform::vbalGrid(m_canvas), "grdthis3");
-    grdthis3->setGeometry(0, 112, 681, 561);
-    grdthis3->hide();
-
     Scrollbar = named(new QScrollBar(Qt::Vertical, m_canvas), "Scrollbar");
     Scrollbar->setRange(0, 2);
     Scrollbar->setPageStep(1);

@@ -1,7 +1,6 @@
 #include "app/ui/frmDemo.h"
 
 #include "app/row_labels.h"
-#include "common/status_texts.h"
 #include "documents/document_texts.h"
 #include "documents/timetable_file.h"
 #include "platform/ui/vbalGrid.h"
@@ -118,8 +117,7 @@ void frmDemo::openTimetable() {
 // TimetableModified stays as it is: only saving, adding and removing change it.
 void frmDemo::ResetTimetable() {
     // A running search would go on filling the list emptied here.
-    if (statusText() == statustexts::SearchingStatus)
-        stopSearch();
+    searchSession.stop();
     const bool modified = timetableState.timetableModified;
     timetableState = timetable::TimetableState{};
     timetableState.timetableModified = modified;

@@ -94,7 +94,6 @@ void frmDemo::SetupGrids() {
         setupList(list);
     setupDays(grdthis2, grdthis2);
     writePeriodLabels();
-    setupDays(grdthis3, grdthis2);
 }
 
 void frmDemo::applyGridDesign() {

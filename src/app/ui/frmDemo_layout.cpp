@@ -48,7 +48,6 @@ int frmDemo::menuHeight() const {
 void frmDemo::layoutForScreen() {
     identifyOS();
     screenLayout = app::mainWindowLayout(platform::screenInfo().size(), osVersion);
-    timetableOffsetY = -112;
     applyCommonAdjustments();
     // Paged layouts start with the lists expanded and offer to collapse them.
     listdown1->hide();

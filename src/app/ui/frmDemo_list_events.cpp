@@ -56,7 +56,7 @@ QTimer* menuTimer(QObject* parent, const char* name) {
 // after that.
 void afterProfessorSearch(frmDemo& w) {
     const auto reset = [&w] {
-        w.searchMode = search::SearchMode::CourseName;
+        w.searchSession.mode = search::SearchMode::CourseName;
         w.Area->clear();
     };
     if (!w.Timer1->isActive()) {
@@ -198,14 +198,14 @@ void frmDemo::listMenuClick(CourseList list, int index) {
         break;
     case timetable::SameNameItem:
         Area->setText(Labelname->text());
-        searchMode = search::SearchMode::CourseName;
+        searchSession.mode = search::SearchMode::CourseName;
         combo_Click();
         break;
     case timetable::SameProfessorItem:
         if (!timetable::professorSearchable(Labelprof->text()))
             break;
         Area->setText(Labelprof->text());
-        searchMode = search::SearchMode::Professor;
+        searchSession.mode = search::SearchMode::Professor;
         combo_Click();
         afterProfessorSearch(*this);
         break;

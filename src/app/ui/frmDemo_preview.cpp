@@ -73,7 +73,9 @@ void frmDemo::grdthis12_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
 
 void frmDemo::previewSelection(const preview::CourseSelection& selection,
                                preview::PreviewCaller caller) {
-    const auto occupancy = [this](int r, int column) { return grdthis2->cellText(r, column); };
+    const auto occupancy = [this](int r, int column) {
+        return timetableState.occupancy.textAt(r, column);
+    };
     const preview::PreviewRequest request{
         selection.time.text,
         selection.time.groupCount,

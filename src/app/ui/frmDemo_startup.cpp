@@ -2,19 +2,18 @@
 
 #include "app/catalog_age.h"
 #include "app/command_line.h"
-#include "app/make_dir.h"
-#include "common/settings_files.h"
 #include "app/startup_texts.h"
 #include "app/ui/course_list_look.h"
-#include "common/web_links.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_queries.h"
-#include "catalog/database_error.h"
 #include "catalog/date_format_check.h"
+#include "catalog/installed_catalog.h"
 #include "common/colours.h"
 #include "common/data_folder.h"
 #include "common/local_date_text.h"
+#include "common/settings_files.h"
 #include "common/status_texts.h"
+#include "common/web_links.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
 #include "platform/system_clock.h"
@@ -76,10 +75,6 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     comboitem();
     Status(statustexts::readyStatus(weblinks::MakerAddress));
     return true;
-}
-
-void frmDemo::MakeDir(const QString& pathName) {
-    app::makeDir(pathName);
 }
 
 // The layout counts on 15 twips to the pixel, a display at 100 %.
@@ -150,36 +145,25 @@ void frmDemo::checkDateFormat() {
 // offer the catalog wizard.
 void frmDemo::checkCatalog() {
     Status(startuptexts::CheckingCatalog);
-    if (!catalog::isCatalogPresent()) {
+    const catalog::InstalledCatalog installed = catalog::readInstalledCatalog();
+    if (installed.reading == catalog::InstalledCatalog::Reading::Missing) {
         askForCatalogWizard(startuptexts::NoCatalog);
         return;
     }
     Status(startuptexts::CheckingCatalogTime);
-    catalogPath = catalog::catalogPath();
-    lastQuery = catalog::logQuery();
-    std::optional<QString> loadTime;
-    try {
-        std::optional<catalog::Catalog> db = catalog::Catalog::open(catalogPath);
-        if (!db) {
-            askForCatalogWizard(startuptexts::NoCatalog);
-            return;
-        }
-        catalog::Recordset log = db->run(lastQuery);
-        if (!log.isEmpty()) {
-            log.moveLast();
-            loadTime = log.text(u"logtime");
-        }
-    } catch (const catalog::DatabaseError&) {
+    catalogPath = installed.path;
+    searchSession.setLastQuery(catalog::logQuery());
+    if (!installed.isRead()) {
         askForCatalogWizard(startuptexts::NoCatalog);
         return;
     }
-    if (!loadTime) {
+    if (!installed.loadTime) {
         askForCatalogWizard(startuptexts::EmptyCatalog);
         return;
     }
     // A load time that is not a date cannot be judged; the catalog is taken as it is.
     const std::optional<qint64> days =
-        app::catalogAgeDays(*loadTime, platform::systemClock().now().date());
+        app::catalogAgeDays(*installed.loadTime, platform::systemClock().now().date());
     if (!days || *days <= 2)
         return;
     Status(startuptexts::OldCatalog);
@@ -198,11 +182,10 @@ void frmDemo::openFavourites() {
     if (!QFileInfo::exists(path))
         return;
     Status(startuptexts::LoadingFavourites);
-    // After a timetable from the command line its tab stays in view.
-    if (activeList() == SearchResultTab) {
+    // After a timetable from the command line its tab stays in view. Switching the tab
+    // runs the list-tab handler, once.
+    if (activeList() == SearchResultTab)
         setActiveList(FavouritesTab);
-        SSTab1_Click(SearchResultTab);
-    }
     loadFavouritesFile(path);
     SyncFavouritesWithCatalog();
 }
