@@ -13,15 +13,12 @@ std::optional<CatalogStamp> InstalledCatalog::stamp() const {
 
 InstalledCatalog readInstalledCatalog() {
     InstalledCatalog installed;
-    if (!isCatalogPresent())
-        return installed;
-    installed.path = catalogPath();
+    const QString path = catalogPath();
     try {
-        installed.db = Catalog::open(installed.path);
-        if (!installed.db) {
-            installed.reading = InstalledCatalog::Reading::Unopened;
+        installed.db = Catalog::open(path);
+        if (!installed.db)
             return installed;
-        }
+        installed.path = path;
         Recordset log = installed.db->run(logQuery());
         if (!log.isEmpty()) {
             log.moveLast();
@@ -30,6 +27,7 @@ InstalledCatalog readInstalledCatalog() {
         }
         installed.reading = InstalledCatalog::Reading::Read;
     } catch (const DatabaseError&) {
+        installed.path = path;
         installed.reading = InstalledCatalog::Reading::Damaged;
     }
     return installed;

@@ -13,15 +13,14 @@ namespace catalog {
 // window title, the start-up age check and every search take what they need from here.
 struct InstalledCatalog {
     enum class Reading {
-        Missing,  // no catalog file
-        Unopened, // the file is there but does not open as a catalog
-        Damaged,  // the engine failed on the file or on its load records
-        Read,     // open, with loadRecord set when `log` has a row
+        Missing, // no catalog file, or a file that does not open as one
+        Damaged, // the engine failed on the file or on its load records
+        Read,    // open, with loadRecord set when `log` has a row
     };
 
     Reading reading = Reading::Missing;
     QString path;
-    // Open from Read on, and for a Damaged catalog whose load records failed.
+    // Open when Read, and for a Damaged catalog whose load records failed.
     std::optional<Catalog> db;
     // The last `log` row in table order: its `log` and `logtime` texts.
     std::optional<QString> loadRecord;
@@ -32,7 +31,7 @@ struct InstalledCatalog {
     std::optional<CatalogStamp> stamp() const;
 };
 
-// Reads the catalog at catalogPath(): never throws.
+// Opens the catalog at catalogPath() once and reads its last load record; never throws.
 InstalledCatalog readInstalledCatalog();
 
 } // namespace catalog

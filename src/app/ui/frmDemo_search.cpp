@@ -55,9 +55,7 @@ bool askToStopRunningSearch(frmDemo& w, QTimer* restart) {
 std::optional<catalog::Catalog> openCatalogForSearch(frmDemo& w) {
     catalog::InstalledCatalog installed = catalog::readInstalledCatalog();
     using Reading = catalog::InstalledCatalog::Reading;
-    if (installed.reading == Reading::Missing || installed.reading == Reading::Unopened) {
-        if (installed.reading == Reading::Unopened)
-            w.catalogPath = installed.path;
+    if (installed.reading == Reading::Missing) {
         search::show(search::messages::catalogMissing());
         return std::nullopt;
     }
