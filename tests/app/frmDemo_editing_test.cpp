@@ -177,12 +177,12 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
         EXPECT_EQ(w.timecommand1.at(3)->toolTip(), QString());
         EXPECT_EQ(dayCells(w), cellsAfter);
         EXPECT_EQ(w.chonum->text(), QStringLiteral("6"));
-        EXPECT_EQ(w.timetableState.courseCount, 2);
-        EXPECT_EQ(w.timetableState.placedBlockCount, 2);
-        EXPECT_TRUE(w.timetableState.timetableModified);
+        EXPECT_EQ(w.timetableSession.state.courseCount, 2);
+        EXPECT_EQ(w.timetableSession.state.placedBlockCount, 2);
+        EXPECT_TRUE(w.timetableSession.state.timetableModified);
         // The removed row was the current one: no entry is current, the panel is blank.
         EXPECT_EQ(w.labelnum->text(), QStringLiteral(" "));
-        EXPECT_FALSE(w.selectedCourse);
+        EXPECT_FALSE(w.timetableSession.selected);
         EXPECT_EQ(m.boxes.calls().size(), trigger.name == std::string("block menu") ? 2u : 1u);
     }
 }
@@ -198,14 +198,14 @@ TEST(Removal, NothingGoesWhileThePanelShowsNoEntry) {
     w.setActiveList(frmDemo::TimetableTab);
     w.grdthis12->setSelectedRow(2);
     ASSERT_EQ(w.labelnum->text(), QStringLiteral(" "));
-    w.timetableState.timetableModified = false;
-    const timetable::TimetableState before = w.timetableState;
+    w.timetableSession.state.timetableModified = false;
+    const timetable::TimetableState before = w.timetableSession.state;
 
     QTest::keyClick(w.grdthis12, Qt::Key_Delete);
     w.command3_Click();
     w.MNUlist2_Click(0);
 
-    EXPECT_EQ(w.timetableState, before);
+    EXPECT_EQ(w.timetableSession.state, before);
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle, Last}));
     EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4}));
 }
@@ -230,7 +230,7 @@ TEST(Removal, ShownSearchResultOnTheTimetableIsTakenOffByNumber) {
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle}));
     // The entry still current is shown next.
     EXPECT_EQ(w.labelnum->text(), First);
-    EXPECT_EQ(w.timetableState.occupancy.cell(11, 4), QString());
+    EXPECT_EQ(w.timetableSession.state.occupancy.cell(11, 4), QString());
 }
 
 TEST(BlockMenu, ChosenColourRecoloursTheCourseAndItsRowCancelNothing) {
@@ -238,14 +238,14 @@ TEST(BlockMenu, ChosenColourRecoloursTheCourseAndItsRowCancelNothing) {
     frmDemo& w = *m.w;
     addThree(w);
     const quint32 before = w.timecommand1.at(2)->faceColor();
-    w.timetableState.timetableModified = false;
+    w.timetableSession.state.timetableModified = false;
 
     testsupport::ScriptedColourDialog dialog;
     dialog.expectCancel().expect(QColor(0x12, 0x34, 0x56));
     blockMenu(w, 3, QStringLiteral("셀 색상 바꾸기"));
     EXPECT_EQ(w.timecommand1.at(2)->faceColor(), before);
     EXPECT_EQ(w.timecommand1.at(3)->faceColor(), before);
-    EXPECT_FALSE(w.timetableState.timetableModified);
+    EXPECT_FALSE(w.timetableSession.state.timetableModified);
 
     blockMenu(w, 3, QStringLiteral("셀 색상 바꾸기"));
     EXPECT_EQ(dialog.calls().at(1).initial, colourFromBgr(before));
@@ -253,7 +253,7 @@ TEST(BlockMenu, ChosenColourRecoloursTheCourseAndItsRowCancelNothing) {
     EXPECT_EQ(w.timecommand1.at(3)->faceColor(), 0x563412u);
     EXPECT_EQ(w.grdthis12->cellData(2, 1), 0x563412);
     EXPECT_NE(w.timecommand1.at(1)->faceColor(), 0x563412u);
-    EXPECT_TRUE(w.timetableState.timetableModified);
+    EXPECT_TRUE(w.timetableSession.state.timetableModified);
 }
 
 TEST(BlockMenu, ShuffleDrawsAFreePaletteColour) {
@@ -261,14 +261,14 @@ TEST(BlockMenu, ShuffleDrawsAFreePaletteColour) {
     frmDemo& w = *m.w;
     addThree(w);
     QList<int> bounds;
-    w.blockColourRandom = [&bounds](int bound) {
+    w.timetableSession.random = [&bounds](int bound) {
         bounds << bound;
         return bound - 1;
     };
     blockMenu(w, 1, QStringLiteral("Shuffle!"));
     // Palette colours 1, 6 and 7 are shown: 40 draws less 6 + 1 + 1.
     EXPECT_EQ(bounds, QList<int>({32}));
-    const quint32 shuffled = w.blockPalette.colour(5);
+    const quint32 shuffled = w.timetableSession.palette.colour(5);
     EXPECT_EQ(w.timecommand1.at(1)->faceColor(), shuffled);
     EXPECT_EQ(w.grdthis12->cellData(1, 1), qint32(shuffled));
 }
@@ -324,13 +324,13 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4, 5}));
     EXPECT_EQ(w.timecommand1.at(5)->faceColor(), 0x0FAE0Fu);
     EXPECT_EQ(w.timecommand1.at(5)->text(), QStringLiteral("R&&D 모임\n "));
-    EXPECT_EQ(w.timetableState.nextUserBlockCode, QStringLiteral("002"));
+    EXPECT_EQ(w.timetableSession.state.nextUserBlockCode, QStringLiteral("002"));
     EXPECT_EQ(w.chonum->text(), QStringLiteral("8"));
 
     m.boxes.expect(MsgAnswer::Yes);
     blockMenu(w, 5, QStringLiteral("이 강의를 빼기"));
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle, Last}));
-    EXPECT_EQ(w.timetableState.nextUserBlockCode, QStringLiteral("001"));
+    EXPECT_EQ(w.timetableSession.state.nextUserBlockCode, QStringLiteral("001"));
 
     addUserBlockThroughDialog(w, QStringLiteral("알바"), QStringLiteral("토1"));
     EXPECT_EQ(w.grdThis->cellText(1, 1), QStringLiteral("99.999001"));

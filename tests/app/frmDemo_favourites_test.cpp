@@ -217,9 +217,9 @@ TEST(SelectingAFavourite, ShowsItWithTheFavouritesButtonsAndPreviewsIt) {
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(w.timecommand1.at(66)->geometry(), QRect(76, 59, 97, 114));
     EXPECT_TRUE(w.grdthisi->redraw());
-    ASSERT_TRUE(w.selectedCourse);
-    EXPECT_EQ(w.selectedCourse->source, preview::CourseList::Favourites);
-    EXPECT_EQ(w.selectedCourse->row.cells[0], QStringLiteral("CSE2010-01"));
+    ASSERT_TRUE(w.timetableSession.selected);
+    EXPECT_EQ(w.timetableSession.selected->source, preview::CourseList::Favourites);
+    EXPECT_EQ(w.timetableSession.selected->row.cells[0], QStringLiteral("CSE2010-01"));
     EXPECT_EQ(s.boxCount(), 1u);
 }
 
@@ -327,13 +327,13 @@ TEST(SelectingAFavourite, ATakenCellOfTheFirstFiveDayGroupsGreysThePreview) {
     for (const auto& c : cases) {
         const QString time = c.time ? QString::fromUtf8(c.time) : six;
         SCOPED_TRACE(testing::Message() << time.toStdString() << " " << c.row << "," << c.column);
-        w.timetableState.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
+        w.timetableSession.state.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
         selectFavourite(w, {favouriteRow(QStringLiteral("CSE2010-01"), time)});
         const QList<int> shown = visiblePreviewBlocks(w);
         ASSERT_FALSE(shown.isEmpty());
         for (int index : shown)
             EXPECT_EQ(w.timecommand1.at(index)->faceColor(), c.colour) << index;
-        w.timetableState.occupancy.setCell(c.row, c.column, QString());
+        w.timetableSession.state.occupancy.setCell(c.row, c.column, QString());
     }
 }
 
@@ -433,8 +433,8 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
     EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
-    ASSERT_TRUE(w.selectedCourse);
-    EXPECT_EQ(w.selectedCourse->row.cells[0], QStringLiteral("C-3"));
+    ASSERT_TRUE(w.timetableSession.selected);
+    EXPECT_EQ(w.timetableSession.selected->row.cells[0], QStringLiteral("C-3"));
     // The file follows at closing.
     EXPECT_EQ(courselistfile::load(s.favouritesFile())->size(), 3);
     EXPECT_EQ(s.boxCount(), 1u);
@@ -470,7 +470,7 @@ TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
     EXPECT_EQ(w.labelnum->text(), QStringLiteral(" "));
     EXPECT_EQ(w.Labeltimex->text(), QStringLiteral(" "));
     EXPECT_EQ(w.labelbigo2->text(), QString());
-    EXPECT_FALSE(w.selectedCourse);
+    EXPECT_FALSE(w.timetableSession.selected);
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
     EXPECT_EQ(s.boxCount(), 1u);

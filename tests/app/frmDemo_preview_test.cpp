@@ -127,8 +127,8 @@ TEST(PreviewOnTheTimetable, RoomsLengthenedForTheBlocksShowInThePanel) {
     EXPECT_EQ(w.Labelwhere->text(), QStringLiteral("A,A,B,B"));
     EXPECT_EQ(w.Labelwhere->toolTip(), QStringLiteral("A,B"));
     // The add takes the rooms as the preview left them.
-    EXPECT_EQ(w.roomAssignment.roomText(), QStringLiteral("A,A,B,B"));
-    EXPECT_EQ(w.roomAssignment.roomIndex(), 3);
+    EXPECT_EQ(w.timetableSession.rooms.roomText(), QStringLiteral("A,A,B,B"));
+    EXPECT_EQ(w.timetableSession.rooms.roomIndex(), 3);
 }
 
 TEST(PreviewOnTheTimetable, OneTakenCellGreysTheWholePreview) {
@@ -147,12 +147,12 @@ TEST(PreviewOnTheTimetable, OneTakenCellGreysTheWholePreview) {
     frmDemo& w = *m.w;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
-        w.timetableState.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
+        w.timetableSession.state.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
         selectResult(w, courseRow(QStringLiteral("월1,2 수3,4"), QStringLiteral("A101")));
         ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66, 67}));
         EXPECT_EQ(w.timecommand1.at(66)->faceColor(), c.colour);
         EXPECT_EQ(w.timecommand1.at(67)->faceColor(), c.colour);
-        w.timetableState.occupancy.setCell(c.row, c.column, QString());
+        w.timetableSession.state.occupancy.setCell(c.row, c.column, QString());
     }
 }
 
@@ -183,8 +183,8 @@ TEST(PreviewOnTheTimetable, TimeThatCannotBeDrawnLeavesNoBlock) {
         // The course is still shown and can be added.
         EXPECT_EQ(w.labelnum->text(), QStringLiteral("CSE2010-01"));
         EXPECT_TRUE(w.command2->isVisibleTo(&w));
-        ASSERT_TRUE(w.selectedCourse);
-        EXPECT_EQ(w.selectedCourse->row.cells[6], QString::fromUtf8(c.time));
+        ASSERT_TRUE(w.timetableSession.selected);
+        EXPECT_EQ(w.timetableSession.selected->row.cells[6], QString::fromUtf8(c.time));
         ASSERT_EQ(m.boxes.calls().size(), c.warns ? 2u : 1u);
         if (c.warns) {
             EXPECT_EQ(m.boxes.calls()[1].title, QStringLiteral("스크롤 속도가 너무 빠릅니다!"));
@@ -260,12 +260,12 @@ TEST(SearchResultSelection, FillsTheDetailPanel) {
     EXPECT_TRUE(w.ButtonPlus7->isVisibleTo(&w));
     EXPECT_FALSE(w.ButtonPlus8->isVisibleTo(&w));
 
-    ASSERT_TRUE(w.selectedCourse);
-    EXPECT_EQ(w.selectedCourse->source, preview::CourseList::SearchResults);
+    ASSERT_TRUE(w.timetableSession.selected);
+    EXPECT_EQ(w.timetableSession.selected->source, preview::CourseList::SearchResults);
     CourseListRow shown = row;
     shown.cells[2] = QStringLiteral(" ");
     shown.cells[7] = QStringLiteral(" ");
-    EXPECT_EQ(w.selectedCourse->row, shown);
+    EXPECT_EQ(w.timetableSession.selected->row, shown);
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(w.timecommand1.at(66)->caption(), QStringLiteral("<b>C & C++</b>\r "));
 }
@@ -278,12 +278,12 @@ TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
     w.grdThis->clearRows();
     w.grdThis->appendRows(
         {courseRow(QStringLiteral("월1"), QStringLiteral("B"), QStringLiteral("MAT1010-01"))});
-    ASSERT_TRUE(w.selectedCourse);
-    EXPECT_EQ(w.selectedCourse->row, row);
+    ASSERT_TRUE(w.timetableSession.selected);
+    EXPECT_EQ(w.timetableSession.selected->row, row);
 
     // A blank panel has no course to add.
     w.setActiveList(frmDemo::FavouritesTab);
-    EXPECT_FALSE(w.selectedCourse);
+    EXPECT_FALSE(w.timetableSession.selected);
 }
 
 TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
@@ -324,9 +324,9 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
     EXPECT_TRUE(w.command3->isVisibleTo(&w));
     EXPECT_TRUE(w.ButtonPlus7->isVisibleTo(&w));
     EXPECT_FALSE(w.ButtonPlus8->isVisibleTo(&w));
-    ASSERT_TRUE(w.selectedCourse);
-    EXPECT_EQ(w.selectedCourse->source, preview::CourseList::TimetableList);
-    EXPECT_EQ(w.selectedCourse->row.cells[0], QStringLiteral("MAT1010-02"));
+    ASSERT_TRUE(w.timetableSession.selected);
+    EXPECT_EQ(w.timetableSession.selected->source, preview::CourseList::TimetableList);
+    EXPECT_EQ(w.timetableSession.selected->row.cells[0], QStringLiteral("MAT1010-02"));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }
 

@@ -124,7 +124,7 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     ASSERT_TRUE(m.started);
     frmDemo& w = *m.w;
     const CourseListRow source = courseRow(QString::fromUtf8(c.time), QString::fromUtf8(c.rooms));
-    const quint32 colour = w.blockPalette.colour(1);
+    const quint32 colour = w.timetableSession.palette.colour(1);
 
     addByButton(w, source);
 
@@ -159,12 +159,12 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     EXPECT_EQ(w.grdthis12->cellLook(1, 1).alignment, Qt::AlignCenter);
     EXPECT_EQ(w.grdthis12->cellLook(1, 2).alignment, Qt::Alignment());
 
-    EXPECT_EQ(w.timetableState.courseCount, 1);
-    EXPECT_EQ(w.timetableState.timetableEntryCount(), 1);
-    EXPECT_EQ(w.timetableState.placedBlockCount, c.blocks.size());
-    EXPECT_EQ(w.timetableState.creditTotal, 3);
+    EXPECT_EQ(w.timetableSession.state.courseCount, 1);
+    EXPECT_EQ(w.timetableSession.state.timetableEntryCount(), 1);
+    EXPECT_EQ(w.timetableSession.state.placedBlockCount, c.blocks.size());
+    EXPECT_EQ(w.timetableSession.state.creditTotal, 3);
     EXPECT_EQ(w.chonum->text(), QStringLiteral("3"));
-    EXPECT_TRUE(w.timetableState.timetableModified);
+    EXPECT_TRUE(w.timetableSession.state.timetableModified);
     // The preview is gone; the course stays in the panel.
     EXPECT_TRUE(shownBlocks(w, frmDemo::FirstPreviewBlock, frmDemo::BlockCount - 1).isEmpty());
     EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Snapshot {
     explicit Snapshot(const frmDemo& w)
         : blocks(shownCourseBlocks(w)), cells(dayCells(w)), rows(timetableRows(w)),
-          state(w.timetableState), credits(w.chonum->text()) {}
+          state(w.timetableSession.state), credits(w.chonum->text()) {}
 
     QList<int> blocks;
     QStringList cells;
@@ -217,7 +217,7 @@ TEST(AddCourseInTheWindow, ClashInTheSecondDayGroupWritesNothing) {
     Window m;
     frmDemo& w = *m.w;
     addByButton(w, courseRow(QStringLiteral("월1,2"), QStringLiteral("A")));
-    w.timetableState.timetableModified = false;
+    w.timetableSession.state.timetableModified = false;
     const Snapshot before(w);
 
     m.boxes.expect(MsgAnswer::Ok);
@@ -238,7 +238,7 @@ TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
         const QString time = days.at(i % 6) + QString::number(i / 6 * 2 + 1);
         addByButton(w, courseRow(time, QStringLiteral("R"), QStringLiteral("C%1").arg(i)));
     }
-    ASSERT_EQ(w.timetableState.courseCount, 15);
+    ASSERT_EQ(w.timetableSession.state.courseCount, 15);
     ASSERT_EQ(m.boxes.calls().size(), 1u);
     const Snapshot before(w);
 
@@ -251,7 +251,7 @@ TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
     addByButton(w, userBlockRow(QStringLiteral("001"), QStringLiteral("토9")));
     EXPECT_EQ(m.boxes.calls().size(), 2u);
     EXPECT_EQ(w.grdthis12->rows(), 16);
-    EXPECT_EQ(w.timetableState.courseCount, 15);
+    EXPECT_EQ(w.timetableSession.state.courseCount, 15);
     EXPECT_EQ(w.chonum->text(), QStringLiteral("45"));
 }
 
@@ -273,17 +273,17 @@ TEST(AddCourseInTheWindow, CourseAlreadyOnTheTimetableIsRefused) {
 TEST(AddCourseInTheWindow, UserBlockTakesItsCodeAndKeepsItsColour) {
     Window m;
     frmDemo& w = *m.w;
-    w.timetableState.userBlockSlots.setUsed(1, true);
-    w.timetableState.nextUserBlockCode = QStringLiteral("002");
+    w.timetableSession.state.userBlockSlots.setUsed(1, true);
+    w.timetableSession.state.nextUserBlockCode = QStringLiteral("002");
 
     addByButton(w, userBlockRow(QStringLiteral("002"), QStringLiteral("금7-2")));
 
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1}));
     EXPECT_EQ(w.timecommand1.at(1)->faceColor(), UserBlockColour);
     EXPECT_EQ(w.timecommand1.at(1)->toolTip(), QStringLiteral("99.999002  "));
-    EXPECT_TRUE(w.timetableState.userBlockSlots.used(2));
-    EXPECT_EQ(w.timetableState.nextUserBlockCode, QStringLiteral("003"));
-    EXPECT_EQ(w.timetableState.courseCount, 0);
+    EXPECT_TRUE(w.timetableSession.state.userBlockSlots.used(2));
+    EXPECT_EQ(w.timetableSession.state.nextUserBlockCode, QStringLiteral("003"));
+    EXPECT_EQ(w.timetableSession.state.courseCount, 0);
     EXPECT_EQ(w.grdthis12->rows(), 1);
     EXPECT_EQ(w.chonum->text(), QStringLiteral("0"));
 }
@@ -403,7 +403,7 @@ TEST(BlockClick, BlockOfNoEntryOnlyBringsUpTheTimetableList) {
     Window m;
     frmDemo& w = *m.w;
     addByButton(w, courseRow(QStringLiteral("월1"), QStringLiteral("A")));
-    w.timetableState.blocks[1].toolTip = QStringLiteral("GONE-01  ");
+    w.timetableSession.state.blocks[1].toolTip = QStringLiteral("GONE-01  ");
 
     QTest::mouseClick(w.timecommand1.at(1), Qt::LeftButton);
 
@@ -416,7 +416,7 @@ TEST(UserBlockButton, RefusedOnlyWhileAllTenCodesAreUsed) {
     Window m;
     frmDemo& w = *m.w;
     for (int code = 1; code <= 9; ++code)
-        w.timetableState.userBlockSlots.setUsed(code, true);
+        w.timetableSession.state.userBlockSlots.setUsed(code, true);
     // With a code free the user-block dialog opens; it is closed at once.
     QString opened;
     QTimer::singleShot(0, [&opened] {
@@ -429,7 +429,7 @@ TEST(UserBlockButton, RefusedOnlyWhileAllTenCodesAreUsed) {
     EXPECT_EQ(opened, QStringLiteral("userdefine"));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 
-    w.timetableState.userBlockSlots.setUsed(10, true);
+    w.timetableSession.state.userBlockSlots.setUsed(10, true);
     m.boxes.expect(MsgAnswer::Ok);
     QTest::mouseClick(w.ButtonPlus4, Qt::LeftButton);
     ASSERT_EQ(m.boxes.calls().size(), 2u);
@@ -456,8 +456,8 @@ TEST(CommandLineTimetable, RowsThatCannotBePlacedAreLeftOut) {
     expectMessage(m.boxes.calls()[0], messages::alreadyAdded());
     expectMessage(m.boxes.calls()[1], messages::timeTaken());
     EXPECT_EQ(timetableRows(w), QList<CourseListRow>({first, third}));
-    EXPECT_TRUE(w.timetableState.timetableModified);
-    EXPECT_FALSE(w.replayingTimetable);
+    EXPECT_TRUE(w.timetableSession.state.timetableModified);
+    EXPECT_FALSE(w.timetableSession.replaying);
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
     EXPECT_EQ(w.timecommand1.at(1)->faceColor(), 0x00112233u);
@@ -465,7 +465,7 @@ TEST(CommandLineTimetable, RowsThatCannotBePlacedAreLeftOut) {
     EXPECT_EQ(w.timecommand1.at(2)->caption(), QStringLiteral("자료구조\rC"));
     EXPECT_EQ(w.grdthis2->cellText(8, 4), QStringLiteral("PHY1010-01 "));
     EXPECT_EQ(w.grdthis2->cellText(9, 3), QString());
-    EXPECT_EQ(w.timetableState.courseCount, 2);
+    EXPECT_EQ(w.timetableSession.state.courseCount, 2);
     EXPECT_EQ(w.chonum->text(), QStringLiteral("6"));
 }
 
@@ -482,7 +482,7 @@ TEST(CommandLineTimetable, FileThatCannotBeReadIsToldAndLeavesTheTimetableEmpty)
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     EXPECT_EQ(m.boxes.calls()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(m.w->grdthis12->rows(), 0);
-    EXPECT_FALSE(m.w->timetableState.timetableModified);
+    EXPECT_FALSE(m.w->timetableSession.state.timetableModified);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "common/sort_turns.h"
 #include "search/search_session.h"
 #include "timetable/occupancy_grid.h"
+#include "timetable/timetable_session.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -106,6 +107,26 @@ TEST(InstalledCatalog, StampOfTheLastLoadRecord) {
     ASSERT_TRUE(stamp);
     EXPECT_EQ(stamp->year, QStringLiteral("2014"));
     EXPECT_EQ(stamp->termCode(), QStringLiteral("2"));
+}
+
+TEST(TimetableSession, WithNothingSelectedTheAddChangesNothingAndTheResetKeepsTheChangeFlag) {
+    timetable::TimetableSession session;
+    session.select(std::nullopt, QStringLiteral("월1,2"));
+    const timetable::TimetableState before = session.state;
+    const timetable::AddResult result = session.addSelected(0);
+    EXPECT_FALSE(result.added);
+    EXPECT_TRUE(result.message.has_value());
+    EXPECT_EQ(session.state, before);
+
+    session.state.courseCount = 3;
+    session.state.timetableModified = true;
+    session.reset();
+    EXPECT_EQ(session.state.courseCount, 0);
+    EXPECT_TRUE(session.state.timetableModified);
+
+    session.clearSelection();
+    EXPECT_FALSE(session.selected);
+    EXPECT_TRUE(session.selectedTime.isEmpty());
 }
 
 } // namespace

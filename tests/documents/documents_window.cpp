@@ -18,7 +18,7 @@ Window::Window(const Start& start) {
     for (platform::MsgAnswer answer : start.answers)
         boxes.expect(answer);
     w = std::make_unique<frmDemo>(windows);
-    w->blockColourRandom = [](int) { return 0; };
+    w->timetableSession.random = [](int) { return 0; };
     started = w->Form_Load(start.arguments);
     w->catalogYear = QStringLiteral("2014");
     w->catalogTerm = QStringLiteral("1");

@@ -28,7 +28,7 @@ QString placementFile() {
 
 void makeChanged(Window& window) {
     documentstest::addByButton(*window, Algorithms);
-    ASSERT_TRUE(window->timetableState.timetableModified);
+    ASSERT_TRUE(window->timetableSession.state.timetableModified);
 }
 
 TEST(Exit, UnchangedTimetableClosesAndKeepsFavouritesAndPlacement) {

@@ -39,7 +39,7 @@ TEST(SearchOptionBoxes, FreeSlotCopiesStayInStep) {
 TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
     SearchWindow s;
     frmDemo& w = s.w();
-    w.timetableState.occupancy.setCell(1, 2, QStringLiteral("0009-01"));
+    w.timetableSession.state.occupancy.setCell(1, 2, QStringLiteral("0009-01"));
     w.grdthis2->setCellText(1, 1, QStringLiteral("0교시")); // labels are never read
     w.Check4->setChecked(true);
 
@@ -55,7 +55,7 @@ TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0002-01", "0003-01"}));
 
-    w.timetableState.occupancy.setCell(1, 2, QString());
+    w.timetableSession.state.occupancy.setCell(1, 2, QString());
     w.ButtonPlus2->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01", "0003-01"}));

@@ -15,6 +15,7 @@
 #include "search/search_query.h"
 #include "search/search_session.h"
 #include "timetable/add_course.h"
+#include "timetable/timetable_session.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -363,23 +364,16 @@ public:
     MainGeometry mainGeometry;
 
     // ---- Shared state ------------------------------------------------------------------
-    BlockPalette blockPalette;
     QString catalogPath;                // CatalogPath, set once a catalog was found
     QString catalogYear;                // CatalogYear
     QString catalogTerm;                // CatalogTerm (the TermCode as text)
-    bool replayingTimetable = false;    // ReplayingTimetable
     int previewCursor = NoPreviewBlock; // PreviewCursor
-    // The timetable: its cells, course blocks and list, CourseCount, CreditTotal,
-    // TimetableEntryCount, PlacedBlockCount, the user-block codes and TimetableModified.
-    timetable::TimetableState timetableState;
-    // Where block colours are drawn from; tests put in their own.
-    timetable::RandomSource blockColourRandom = timetable::systemRandomSource();
+    // The timetable (its cells, course blocks and list, the counters, the user-block codes
+    // and TimetableModified), the course selected with its time and rooms, the palette, the
+    // random colours and ReplayingTimetable.
+    timetable::TimetableSession timetableSession;
     int contextBlockIndex = 0;  // ContextBlockIndex: the block whose menu opened last
     int deferredBlockIndex = 0; // DeferredBlockIndex: the block the right button pressed last
-    // SelectedCourse as its source row was when selected; the add takes the course from here.
-    // nullopt while the detail panel is blank.
-    std::optional<preview::SelectedCourse> selectedCourse;
-    preview::RoomAssignment roomAssignment; // RoomList and RoomIndex of the course shown
     // Search state: mode, filters, LastQuery and the running fill.
     search::SearchSession searchSession;
     // Restart of the text, area and time-slot search once a stopped search has ended.
@@ -461,9 +455,10 @@ private:
     // Timetable (frmDemo_timetable.cpp, frmDemo_blocks.cpp).
     void createTimetableControls();
     void createBlockActions();
-    timetable::AddContext addContext() const;
+    // SemesterStamp of the installed catalog, for the add and the replay.
+    int catalogStamp() const;
     // Shows what an add changed, then its message.
-    void applyAddResult(const timetable::AddResult& result);
+    void applyAddResult(const timetable::AddResult& result, const QString& roomsShown);
     void showCourseBlock(int index);
     void showOccupancy();
     void writeTimetableRow(int row);

@@ -37,9 +37,10 @@ void frmDemo::createBlockActions() {
 }
 
 void frmDemo::timecommand1_Click(int index) {
-    if (replayingTimetable)
+    if (timetableSession.replaying)
         return;
-    const timetable::BlockClick click = timetable::blockClick(timetableState, index, backbox->y());
+    const timetable::BlockClick click =
+        timetable::blockClick(timetableSession.state, index, backbox->y());
     if (click.kind == timetable::BlockClick::AddShownCourse) {
         command2_Click();
         return;
@@ -70,7 +71,8 @@ void frmDemo::Timer11_Timer() {
 }
 
 void frmDemo::ButtonPlus4_Click() {
-    if (const auto refusal = timetable::userBlockEntryRefusal(timetableState.userBlockSlots)) {
+    if (const auto refusal =
+            timetable::userBlockEntryRefusal(timetableSession.state.userBlockSlots)) {
         preview::show(*refusal);
         return;
     }

@@ -34,7 +34,7 @@ QStringList keptNumbers(const platform::vbalGrid& list) {
 
 void frmDemo::ButtonPlus7_Click() {
     const int tab = activeList();
-    const favourites::AddRequest request{labelnum->text(), selectedCourse,
+    const favourites::AddRequest request{labelnum->text(), timetableSession.selected,
                                          tab == SearchResultTab || tab == TimetableTab,
                                          timetable::catalogSemesterStamp(catalogYear, catalogTerm)};
     const favourites::AddDecision decision =

@@ -89,15 +89,16 @@ void frmDemo::mnufile_Click(int index) {
 }
 
 documents::SaveResult frmDemo::saveTimetable() {
-    const documents::SaveResult result = documents::saveTimetableFile(timetableState.timetableList);
+    const documents::SaveResult result =
+        documents::saveTimetableFile(timetableSession.state.timetableList);
     if (result == documents::SaveResult::Saved)
-        timetableState.timetableModified = false;
+        timetableSession.state.timetableModified = false;
     return result;
 }
 
 bool frmDemo::AskSaveChangedTimetable(const QString& title) {
-    return documents::askSaveChangedTimetable(timetableState.timetableEntryCount(),
-                                              timetableState.timetableModified, title,
+    return documents::askSaveChangedTimetable(timetableSession.state.timetableEntryCount(),
+                                              timetableSession.state.timetableModified, title,
                                               [this] { return saveTimetable(); });
 }
 
@@ -118,9 +119,7 @@ void frmDemo::openTimetable() {
 void frmDemo::ResetTimetable() {
     // A running search would go on filling the list emptied here.
     searchSession.stop();
-    const bool modified = timetableState.timetableModified;
-    timetableState = timetable::TimetableState{};
-    timetableState.timetableModified = modified;
+    timetableSession.reset();
 
     grdThis->clearRows();
     grdthis2->clearRows();
@@ -129,7 +128,6 @@ void frmDemo::ResetTimetable() {
     writePeriodLabels();
     showTimetableState();
 
-    selectedCourse.reset();
     emptyDetailPanel();
     setActiveList(SearchResultTab);
     Area->clear();

@@ -74,7 +74,7 @@ void frmDemo::grdthis12_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
 void frmDemo::previewSelection(const preview::CourseSelection& selection,
                                preview::PreviewCaller caller) {
     const auto occupancy = [this](int r, int column) {
-        return timetableState.occupancy.textAt(r, column);
+        return timetableSession.state.occupancy.textAt(r, column);
     };
     const preview::PreviewRequest request{
         selection.time.text,
@@ -84,7 +84,7 @@ void frmDemo::previewSelection(const preview::CourseSelection& selection,
         selection.panel.Labelwhere,
         preview::ChoosePreviewColour(selection.time.text, selection.time.groupCount, occupancy),
         preview::previewPolicy(selection.time.groupCount, caller)};
-    preview::showPreview(request, roomAssignment, *this);
+    preview::showPreview(request, timetableSession.rooms, *this);
 }
 
 void frmDemo::showSelection(const preview::CourseSelection& selection, platform::vbalGrid* list,
@@ -104,10 +104,10 @@ void frmDemo::showSelection(const preview::CourseSelection& selection, platform:
     if (panel.areaText)
         setAreaBoxText(Combo1, *panel.areaText);
 
-    selectedCourse = selection.course;
+    timetableSession.select(selection.course, panel.Labeltimex);
     // The rooms of the course shown, whether a preview follows or not; a preview lengthens
     // them when its blocks need more.
-    roomAssignment = preview::RoomAssignment(panel.Labelwhere);
+    timetableSession.rooms = preview::RoomAssignment(panel.Labelwhere);
 }
 
 void frmDemo::hidePreviewBlocks() {

@@ -6,9 +6,10 @@
 // Taking a course off the timetable.
 
 void frmDemo::command3_Click() {
-    if (replayingTimetable || !selectedCourse)
+    if (timetableSession.replaying || !timetableSession.selected)
         return;
-    const auto removal = timetable::removeCourse(timetableState, selectedCourse->row.cells[0]);
+    const auto removal =
+        timetable::removeCourse(timetableSession.state, timetableSession.selected->row.cells[0]);
     if (!removal)
         return;
 

@@ -250,8 +250,9 @@ void frmDemo::stopSearch() {
 }
 
 void frmDemo::timekakera() {
-    searchSession.clashFilter = search::clashFilter(
-        [this](int row, int column) { return timetableState.occupancy.textAt(row, column); });
+    searchSession.clashFilter = search::clashFilter([this](int row, int column) {
+        return timetableSession.state.occupancy.textAt(row, column);
+    });
 }
 
 void frmDemo::ButtonPlus3_Click() {

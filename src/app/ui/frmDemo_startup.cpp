@@ -106,7 +106,7 @@ void frmDemo::placeWindow() {
 // a word, a missing one is not (the settings dialog writes it).
 void frmDemo::readBlockPalette() {
     const settings::PaletteRead palette = settings::BlockPaletteFile::read();
-    blockPalette = palette.palette;
+    timetableSession.palette = palette.palette;
     if (!palette.intact && QFileInfo::exists(settings::BlockPaletteFile::path()))
         platform::msgBox(startuptexts::DamagedPalette, platform::MsgIcon::Exclamation,
                          startuptexts::FileErrorTitle);

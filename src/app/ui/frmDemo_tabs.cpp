@@ -68,5 +68,5 @@ void frmDemo::emptyDetailPanel() {
     }
     Label2->setToolTip(QString());
     labelbigo2->setText(QString());
-    selectedCourse.reset();
+    timetableSession.clearSelection();
 }

@@ -17,7 +17,7 @@
 
 // Adding courses to the timetable and showing what the timetable holds: the course blocks,
 // the day cells of the timetable grid, the timetable list and the credit total. The state
-// in `timetableState` decides; the widgets follow it.
+// in `timetableSession.state` decides; the widgets follow it.
 
 namespace {
 
@@ -56,24 +56,22 @@ void frmDemo::createTimetableControls() {
     }
 }
 
-timetable::AddContext frmDemo::addContext() const {
-    return {blockPalette, timetable::catalogSemesterStamp(catalogYear, catalogTerm),
-            blockColourRandom};
+int frmDemo::catalogStamp() const {
+    return timetable::catalogSemesterStamp(catalogYear, catalogTerm);
 }
 
 void frmDemo::command2_Click() {
-    if (replayingTimetable)
+    if (timetableSession.replaying)
         return;
-    const timetable::AddRequest request{selectedCourse, Labeltimex->text(), roomAssignment, false};
-    applyAddResult(timetable::addCourse(timetableState, request, addContext()));
+    const QString roomsShown = timetableSession.rooms.roomText();
+    applyAddResult(timetableSession.addSelected(catalogStamp()), roomsShown);
 }
 
-void frmDemo::applyAddResult(const timetable::AddResult& result) {
+void frmDemo::applyAddResult(const timetable::AddResult& result, const QString& roomsShown) {
     if (result.timeString)
         Labeltimex->setText(*result.timeString);
-    if (result.rooms.roomText() != roomAssignment.roomText())
+    if (result.rooms.roomText() != roomsShown)
         Labelwhere->setText(result.rooms.roomText());
-    roomAssignment = result.rooms;
     if (result.previewCleared)
         preview::clearPreview(*this);
 
@@ -85,7 +83,7 @@ void frmDemo::applyAddResult(const timetable::AddResult& result) {
                           Qt::AlignCenter, QColor(), colourFromBgr(RestyledCellText));
     }
     if (result.added)
-        writeTimetableRow(timetableState.timetableEntryCount());
+        writeTimetableRow(timetableSession.state.timetableEntryCount());
     showCounters();
 
     if (result.message)
@@ -93,7 +91,7 @@ void frmDemo::applyAddResult(const timetable::AddResult& result) {
 }
 
 void frmDemo::showCourseBlock(int index) {
-    const timetable::CourseBlock& state = timetableState.blocks.at(std::size_t(index));
+    const timetable::CourseBlock& state = timetableSession.state.blocks.at(std::size_t(index));
     platform::ButtonPlus* block = timecommand1.at(index);
     block->setGeometry(state.rect);
     block->setCaption(state.caption);
@@ -108,7 +106,7 @@ void frmDemo::showOccupancy() {
     for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
         for (int column = OccupancyGrid::FirstColumn; column <= OccupancyGrid::LastColumn;
              ++column) {
-            const QString& key = timetableState.occupancy.cell(row, column);
+            const QString& key = timetableSession.state.occupancy.cell(row, column);
             if (grdthis2->cellText(row, column) != key)
                 grdthis2->setCellText(row, column, key);
         }
@@ -118,7 +116,7 @@ void frmDemo::showOccupancy() {
 // Row `row` (from 1) of the timetable list from the state's entry: every text centred but
 // the course name, and the entry's four numbers.
 void frmDemo::writeTimetableRow(int row) {
-    const CourseListRow& entry = timetableState.timetableList.at(row - 1);
+    const CourseListRow& entry = timetableSession.state.timetableList.at(row - 1);
     for (int column = 1; column <= CourseListRow::CellCount; ++column)
         grdthis12->setCellText(row, column, entry.cells.at(std::size_t(column - 1)));
     centreCellsButName(*grdthis12, row);
@@ -127,7 +125,7 @@ void frmDemo::writeTimetableRow(int row) {
 }
 
 void frmDemo::showCounters() {
-    chonum->setText(QString::number(timetableState.creditTotal));
+    chonum->setText(QString::number(timetableSession.state.creditTotal));
 }
 
 void frmDemo::showPlacedCourses() {
@@ -140,7 +138,7 @@ void frmDemo::showPlacedCourses() {
 void frmDemo::showTimetableState() {
     showPlacedCourses();
     grdthis12->clearRows();
-    for (int row = 1; row <= timetableState.timetableEntryCount(); ++row)
+    for (int row = 1; row <= timetableSession.state.timetableEntryCount(); ++row)
         writeTimetableRow(row);
 }
 
@@ -148,20 +146,19 @@ void frmDemo::showTimetableState() {
 // first, so that a message about a row is seen beside its course and the courses placed
 // before it.
 void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
-    const bool replaying = std::exchange(replayingTimetable, true);
-    const int firstRow = timetableState.timetableEntryCount() + 1;
+    const bool replaying = std::exchange(timetableSession.replaying, true);
+    const int firstRow = timetableSession.state.timetableEntryCount() + 1;
     grdthis12->appendRows(rows);
     bool refused = false;
     for (int i = 0; i < rows.size(); ++i) {
         grdthis12->setSelectedRow(firstRow + i);
         grdthis12_SelectionChange(firstRow + i, 1);
-        refused |= !timetable::replayTimetable(timetableState, {rows[i]}, addContext())
-                        .refusedRows.isEmpty();
+        refused |= !timetableSession.replay({rows[i]}, catalogStamp()).refusedRows.isEmpty();
         showPlacedCourses();
     }
-    timetableState.timetableModified = refused;
+    timetableSession.state.timetableModified = refused;
     showTimetableState();
-    replayingTimetable = replaying;
+    timetableSession.replaying = replaying;
 }
 
 // A file that cannot be read has been told and leaves the timetable empty.
