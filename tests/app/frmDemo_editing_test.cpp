@@ -1,4 +1,5 @@
 #include "app/row_labels.h"
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app_fixture.h"
 #include "common/colours.h"
@@ -59,7 +60,7 @@ void addByButton(frmDemo& w, const CourseListRow& row) {
     w.grdThis->clearRows();
     w.grdThis->appendRows({row});
     clickRow(w.grdThis, 1);
-    QTest::mouseClick(w.command2, Qt::LeftButton);
+    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
 }
 
 // Three courses: Monday 1, Tuesday and Thursday 3 (two credits), Wednesday 5-2.
@@ -132,7 +133,7 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
         {"button",
          [](Window& m) {
              clickRow(m.w->grdthis12, 2);
-             QTest::mouseClick(m.w->command3, Qt::LeftButton);
+             QTest::mouseClick(m.w->FramePlus1->command3, Qt::LeftButton);
          }},
         {"Delete key",
          [](Window& m) {
@@ -181,7 +182,7 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
         EXPECT_EQ(w.timetableSession.state.placedBlockCount, 2);
         EXPECT_TRUE(w.timetableSession.state.timetableModified);
         // The removed row was the current one: no entry is current, the panel is blank.
-        EXPECT_EQ(w.labelnum->text(), QStringLiteral(" "));
+        EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral(" "));
         EXPECT_FALSE(w.timetableSession.selected);
         EXPECT_EQ(m.boxes.calls().size(), trigger.name == std::string("block menu") ? 2u : 1u);
     }
@@ -197,7 +198,7 @@ TEST(Removal, NothingGoesWhileThePanelShowsNoEntry) {
     w.setActiveList(frmDemo::SearchResultTab);
     w.setActiveList(frmDemo::TimetableTab);
     w.grdthis12->setSelectedRow(2);
-    ASSERT_EQ(w.labelnum->text(), QStringLiteral(" "));
+    ASSERT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral(" "));
     w.timetableSession.state.timetableModified = false;
     const timetable::TimetableState before = w.timetableSession.state;
 
@@ -229,7 +230,7 @@ TEST(Removal, ShownSearchResultOnTheTimetableIsTakenOffByNumber) {
     w.command3_Click();
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle}));
     // The entry still current is shown next.
-    EXPECT_EQ(w.labelnum->text(), First);
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), First);
     EXPECT_EQ(w.timetableSession.state.occupancy.cell(11, 4), QString());
 }
 
@@ -316,11 +317,11 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
     EXPECT_EQ(w.grdThis->selectedRow(), 1);
     EXPECT_EQ(w.grdThis->cellText(1, 1), QStringLiteral("99.999001"));
     EXPECT_EQ(w.grdThis->cellData(1, 1), 0x0FAE0F);
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("99.999001"));
-    EXPECT_EQ(w.Labelname->text(), QStringLiteral("R&D 모임"));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("99.999001"));
+    EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("R&D 모임"));
     EXPECT_TRUE(w.timecommand1.at(frmDemo::FirstPreviewBlock)->isVisibleTo(&w));
 
-    QTest::mouseClick(w.command2, Qt::LeftButton);
+    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4, 5}));
     EXPECT_EQ(w.timecommand1.at(5)->faceColor(), 0x0FAE0Fu);
     EXPECT_EQ(w.timecommand1.at(5)->text(), QStringLiteral("R&&D 모임\n "));
@@ -334,7 +335,7 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
 
     addUserBlockThroughDialog(w, QStringLiteral("알바"), QStringLiteral("토1"));
     EXPECT_EQ(w.grdThis->cellText(1, 1), QStringLiteral("99.999001"));
-    QTest::mouseClick(w.command2, Qt::LeftButton);
+    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
     EXPECT_EQ(timetableNumbers(w).last(), QStringLiteral("99.999001"));
     EXPECT_EQ(m.boxes.calls().size(), 2u);
 }
@@ -354,7 +355,7 @@ TEST(UserBlock, CloseLeavesTheSearchResultsAndThePreview) {
     QTest::mouseClick(w.ButtonPlus4, Qt::LeftButton);
 
     EXPECT_EQ(w.grdThis->cellText(1, 1), First);
-    EXPECT_EQ(w.labelnum->text(), First);
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), First);
     EXPECT_TRUE(w.timecommand1.at(frmDemo::FirstPreviewBlock)->isVisibleTo(&w));
 }
 
@@ -411,7 +412,7 @@ TEST(ListMenus, EveryItemOfEachList) {
     frmDemo& w = *m.w;
     addThree(w);
     QSignalSpy syllabus(w.ButtonPlus1, &QPushButton::clicked);
-    QSignalSpy community(w.ButtonPlus6, &platform::ButtonPlus::mouseButton);
+    QSignalSpy community(w.FramePlus1->ButtonPlus6, &platform::ButtonPlus::mouseButton);
 
     // Search results: add, keep as a favourite.
     w.grdThis->appendRows(
@@ -433,7 +434,7 @@ TEST(ListMenus, EveryItemOfEachList) {
     // Favourites: add, remove the favourite.
     w.setActiveList(frmDemo::FavouritesTab);
     clickRow(w.grdthisi, 2);
-    ASSERT_EQ(w.labelnum->text(), First);
+    ASSERT_EQ(w.FramePlus1->labelnum->text(), First);
     w.MNUlist3_Click(0);
     EXPECT_EQ(timetableNumbers(w).last(), First);
     w.MNUlist3_Click(1);
@@ -483,7 +484,7 @@ TEST(ListMenus, SameNameAndSameProfessorSearches) {
 
     // A course without professor (shown as " ") searches nothing.
     clickRow(w.grdThis, 2);
-    ASSERT_EQ(w.Labelprof->text(), QStringLiteral(" "));
+    ASSERT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
     w.Area->setText(QStringLiteral("그대로"));
     w.MNUlist1_Click(8);
     EXPECT_EQ(w.Area->text(), QStringLiteral("그대로"));

@@ -1,3 +1,4 @@
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/window_registry.h"
 #include "app_fixture.h"
@@ -116,10 +117,11 @@ TEST(AddingAFavourite, KeepsTheShownCourseWithTheCatalogSemester) {
     w.catalogTerm = QStringLiteral("2");
     const CourseListRow first = courseRow(QStringLiteral("CSE2010-01"));
     showResult(w, first);
-    ASSERT_TRUE(w.ButtonPlus7->isVisibleTo(&w));
-    EXPECT_EQ(w.ButtonPlus7->toolTip(), QStringLiteral("이 강의를 관심 강의 목록에 추가합니다."));
+    ASSERT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
+    EXPECT_EQ(w.FramePlus1->ButtonPlus7->toolTip(),
+              QStringLiteral("이 강의를 관심 강의 목록에 추가합니다."));
 
-    w.ButtonPlus7->click();
+    w.FramePlus1->ButtonPlus7->click();
 
     ASSERT_EQ(w.grdthisi->rows(), 1);
     const std::optional<CourseListRow> kept = w.grdthisi->courseListRow(1);
@@ -137,7 +139,7 @@ TEST(AddingAFavourite, KeepsTheShownCourseWithTheCatalogSemester) {
 
     w.catalogTerm = QStringLiteral("5");
     showResult(w, courseRow(QStringLiteral("MAT1010-02")));
-    w.ButtonPlus7->click();
+    w.FramePlus1->ButtonPlus7->click();
     ASSERT_EQ(w.grdthisi->rows(), 2);
     EXPECT_EQ(w.grdthisi->cellData(2, 4), 20145);
     EXPECT_EQ(s.boxCount(), 1u); // the first-run question only
@@ -147,14 +149,14 @@ TEST(AddingAFavourite, ACourseKeptAlreadyIsRefused) {
     Session s;
     frmDemo& w = s.start();
     showResult(w, courseRow(QStringLiteral("CSE2010-01")));
-    w.ButtonPlus7->click();
+    w.FramePlus1->ButtonPlus7->click();
     // The same number with other texts is the same course.
     CourseListRow again = courseRow(QStringLiteral("CSE2010-01"), QStringLiteral("목1,2"));
     again.cells[1] = QStringLiteral("자료구조 (재수강)");
     showResult(w, again);
     s.boxes.expect(MsgAnswer::Ok);
 
-    w.ButtonPlus7->click();
+    w.FramePlus1->ButtonPlus7->click();
 
     EXPECT_EQ(favouriteNumbers(w), QStringList{QStringLiteral("CSE2010-01")});
     EXPECT_EQ(w.grdthisi->cellText(1, 7), QStringLiteral("화5-2"));
@@ -172,7 +174,7 @@ TEST(AddingAFavourite, FromTheTimetableListKeepsTheBlockColour) {
     entry.data = {0x00ABCDEF, 30, 1101, 20141};
     w.grdthis12->appendRows({entry});
     click(w.grdthis12, 1);
-    ASSERT_EQ(w.labelnum->text(), QStringLiteral("MAT1010-02"));
+    ASSERT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("MAT1010-02"));
 
     w.ButtonPlus7_Click();
 
@@ -203,17 +205,18 @@ TEST(SelectingAFavourite, ShowsItWithTheFavouritesButtonsAndPreviewsIt) {
     row.cells[2] = QString(); // a Null professor
     selectFavourite(w, {favouriteRow(QStringLiteral("MAT1010-02")), row}, 2);
 
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.Labelprof->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
     EXPECT_EQ(w.grdthisi->cellText(2, 3), QStringLiteral(" "));
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2,3"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("전공기초"));
-    EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
-    EXPECT_EQ(w.ButtonPlus8->toolTip(), QStringLiteral("이 강의를 관심 강의 목록에서 제외합니다."));
-    EXPECT_FALSE(w.ButtonPlus7->isVisibleTo(&w));
-    EXPECT_TRUE(w.command2->isVisibleTo(&w));
-    EXPECT_FALSE(w.command3->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
+    EXPECT_EQ(w.FramePlus1->ButtonPlus8->toolTip(),
+              QStringLiteral("이 강의를 관심 강의 목록에서 제외합니다."));
+    EXPECT_FALSE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
+    EXPECT_FALSE(w.FramePlus1->command3->isVisibleTo(&w));
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(w.timecommand1.at(66)->geometry(), QRect(76, 59, 97, 114));
     EXPECT_TRUE(w.grdthisi->redraw());
@@ -267,7 +270,7 @@ TEST_P(FavouritePreview, DrawsTheBlocksOverTheTimetable) {
         EXPECT_EQ(block->faceColor(), IdleBlockColour);
     }
     EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock + int(c.blocks.size()));
-    EXPECT_EQ(w.Labelwhere->text(), QString::fromUtf8(c.roomsShown));
+    EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QString::fromUtf8(c.roomsShown));
     EXPECT_TRUE(w.grdthisi->redraw());
     EXPECT_EQ(s.boxCount(), 1u); // no message, not even for more than three runs of a day
 }
@@ -360,9 +363,9 @@ TEST(SelectingAFavourite, APreviewThatCannotBeDrawnWarnsAndLeavesNoBlock) {
                                  "다시 강좌를 선택하여 주십시오."));
         EXPECT_EQ(s.lastBox().icon, MsgIcon::Exclamation);
         // The favourite stays shown and can be added or removed.
-        EXPECT_EQ(w.labelnum->text(), QStringLiteral("CSE2010-01"));
-        EXPECT_TRUE(w.command2->isVisibleTo(&w));
-        EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
+        EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("CSE2010-01"));
+        EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
+        EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
     }
 }
 
@@ -389,9 +392,9 @@ TEST(SelectingAFavourite, TimesWithoutAPreviewShowTheirMessageAndPaintTheListAga
         selectFavourite(w, {row});
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-        EXPECT_EQ(w.Labeltimex->text(), QString::fromUtf8(c.time));
-        EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
-        EXPECT_TRUE(w.command2->isVisibleTo(&w));
+        EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QString::fromUtf8(c.time));
+        EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
+        EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
         EXPECT_TRUE(w.grdthisi->redraw());
         ASSERT_EQ(s.boxCount(), message ? 2u : 1u);
         if (message) {
@@ -406,7 +409,7 @@ TEST(SelectingAFavourite, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     w.Combo1->setEditText(QStringLiteral("교양"));
     selectFavourite(w, {favouriteRow(QStringLiteral("99.999003"), QStringLiteral("수3,4"))});
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("교양"));
-    EXPECT_EQ(w.labelbigo2->text(), QString());
+    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
 }
 
@@ -423,16 +426,16 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
     click(w.grdthisi, 2);
     ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
 
-    w.ButtonPlus8->click();
+    w.FramePlus1->ButtonPlus8->click();
 
     EXPECT_EQ(favouriteNumbers(w), QStringList({"A-1", "C-3"}));
     EXPECT_EQ(w.grdthisi->selectedRow(), 2);
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("C-3"));
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("월1,2 월3"));
-    EXPECT_EQ(w.Labelwhere->text(), QStringLiteral("X,Y"));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("C-3"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2 월3"));
+    EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral("X,Y"));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
-    EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
     ASSERT_TRUE(w.timetableSession.selected);
     EXPECT_EQ(w.timetableSession.selected->row.cells[0], QStringLiteral("C-3"));
     // The file follows at closing.
@@ -453,7 +456,7 @@ TEST(RemovingAFavourite, TheLastRowGoneShowsTheRowAboveIt) {
     w.ButtonPlus8_Click();
     EXPECT_EQ(favouriteNumbers(w), QStringList{"A-1"});
     EXPECT_EQ(w.grdthisi->selectedRow(), 1);
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("A-1"));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("A-1"));
 }
 
 TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
@@ -461,23 +464,23 @@ TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
     ASSERT_TRUE(courselistfile::save(s.favouritesFile(), {favouriteRow(QStringLiteral("A-1"))}));
     frmDemo& w = s.start();
     click(w.grdthisi, 1);
-    ASSERT_EQ(w.labelnum->text(), QStringLiteral("A-1"));
+    ASSERT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("A-1"));
 
-    w.ButtonPlus8->click();
+    w.FramePlus1->ButtonPlus8->click();
 
     EXPECT_EQ(w.grdthisi->rows(), 0);
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.labelbigo2->text(), QString());
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
     EXPECT_FALSE(w.timetableSession.selected);
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-    EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
     EXPECT_EQ(s.boxCount(), 1u);
 
     // The button stays; a second click has no course to remove.
     s.boxes.expect(MsgAnswer::Ok);
-    w.ButtonPlus8->click();
+    w.FramePlus1->ButtonPlus8->click();
     ASSERT_EQ(s.boxCount(), 2u);
     EXPECT_EQ(s.lastBox().text, QStringLiteral("강의가 선택되지 않았습니다!"));
     EXPECT_EQ(s.lastBox().title, QStringLiteral("입력 오류"));
@@ -492,10 +495,10 @@ TEST(RemovingAFavourite, AListFilledInThisRunEmptiesWithoutAFile) {
     Session s;
     frmDemo& w = s.start();
     showResult(w, courseRow(QStringLiteral("CSE2010-01")));
-    w.ButtonPlus7->click();
+    w.FramePlus1->ButtonPlus7->click();
     w.setActiveList(frmDemo::FavouritesTab);
     click(w.grdthisi, 1);
-    w.ButtonPlus8->click();
+    w.FramePlus1->ButtonPlus8->click();
     EXPECT_EQ(w.grdthisi->rows(), 0);
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
     EXPECT_EQ(s.boxCount(), 1u);
@@ -507,9 +510,9 @@ TEST(RemovingAFavourite, WhenTheFileCannotBeClearedItSaysSo) {
     ASSERT_TRUE(QDir().mkpath(QDir(s.favouritesFile()).filePath(QStringLiteral("inside"))));
     selectFavourite(w, {favouriteRow(QStringLiteral("A-1"))});
     s.boxes.expect(MsgAnswer::Ok);
-    w.ButtonPlus8->click();
+    w.FramePlus1->ButtonPlus8->click();
     EXPECT_EQ(w.grdthisi->rows(), 0);
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral(" "));
     ASSERT_EQ(s.boxCount(), 2u);
     EXPECT_EQ(s.lastBox().title, QStringLiteral("파일 오류"));
     EXPECT_EQ(s.lastBox().icon, MsgIcon::Exclamation);
@@ -524,7 +527,7 @@ TEST(FavouritesBetweenRuns, AddedFavouritesComeBackAfterARestart) {
     const CourseListRow second = courseRow(QStringLiteral("MAT1010-02"), QStringLiteral("월1,3"));
     for (const CourseListRow& row : {first, second}) {
         showResult(w, row);
-        w.ButtonPlus7->click();
+        w.FramePlus1->ButtonPlus7->click();
     }
     QList<Qt::Alignment> keptAlignments;
     for (int column = 1; column <= CourseListRow::CellCount; ++column)
@@ -550,7 +553,7 @@ TEST(FavouritesBetweenRuns, AFavouriteGoesOnTheTimetableThroughTheAdd) {
     frmDemo& w = s.start();
     selectFavourite(w, {favouriteRow(QStringLiteral("CSE2010-01"), QStringLiteral("월1,2 수3,4"))});
 
-    w.command2->click();
+    w.FramePlus1->command2->click();
 
     ASSERT_EQ(w.grdthis12->rows(), 1);
     EXPECT_EQ(w.grdthis12->cellText(1, 1), QStringLiteral("CSE2010-01"));
@@ -583,7 +586,7 @@ TEST(FavouritesBetweenRuns, FavouritesOfAnotherSemesterMayBeClearedAtStartUp) {
 
         // A favourite kept now carries the installed catalog's semester.
         showResult(w, courseRow(QStringLiteral("MAT1010-02")));
-        w.ButtonPlus7->click();
+        w.FramePlus1->ButtonPlus7->click();
         EXPECT_EQ(w.grdthisi->cellData(w.grdthisi->rows(), 4), 20141);
     }
 }

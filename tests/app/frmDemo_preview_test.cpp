@@ -1,3 +1,4 @@
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app_fixture.h"
 #include "common/colours.h"
@@ -124,8 +125,8 @@ TEST(PreviewOnTheTimetable, RoomsLengthenedForTheBlocksShowInThePanel) {
     Window m;
     frmDemo& w = *m.w;
     selectResult(w, courseRow(QStringLiteral("월1,3 금2"), QStringLiteral("A,B")));
-    EXPECT_EQ(w.Labelwhere->text(), QStringLiteral("A,A,B,B"));
-    EXPECT_EQ(w.Labelwhere->toolTip(), QStringLiteral("A,B"));
+    EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral("A,A,B,B"));
+    EXPECT_EQ(w.FramePlus1->Labelwhere->toolTip(), QStringLiteral("A,B"));
     // The add takes the rooms as the preview left them.
     EXPECT_EQ(w.timetableSession.rooms.roomText(), QStringLiteral("A,A,B,B"));
     EXPECT_EQ(w.timetableSession.rooms.roomIndex(), 3);
@@ -181,8 +182,8 @@ TEST(PreviewOnTheTimetable, TimeThatCannotBeDrawnLeavesNoBlock) {
         EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
         EXPECT_TRUE(w.grdThis->redraw());
         // The course is still shown and can be added.
-        EXPECT_EQ(w.labelnum->text(), QStringLiteral("CSE2010-01"));
-        EXPECT_TRUE(w.command2->isVisibleTo(&w));
+        EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("CSE2010-01"));
+        EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
         ASSERT_TRUE(w.timetableSession.selected);
         EXPECT_EQ(w.timetableSession.selected->row.cells[6], QString::fromUtf8(c.time));
         ASSERT_EQ(m.boxes.calls().size(), c.warns ? 2u : 1u);
@@ -217,9 +218,9 @@ TEST(PreviewOnTheTimetable, RefusedTimesShowTheirMessageAndNoBlock) {
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
         EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
-        EXPECT_EQ(w.Labeltimex->text(), QString::fromUtf8(c.time));
-        EXPECT_EQ(w.Labelname->text(), QString::fromUtf8(c.name));
-        EXPECT_TRUE(w.command2->isVisibleTo(&w));
+        EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QString::fromUtf8(c.time));
+        EXPECT_EQ(w.FramePlus1->Labelname->text(), QString::fromUtf8(c.name));
+        EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
         EXPECT_TRUE(w.grdThis->redraw());
         ASSERT_EQ(m.boxes.calls().size(), message ? 2u : 1u);
         if (message) {
@@ -238,27 +239,27 @@ TEST(SearchResultSelection, FillsTheDetailPanel) {
 
     clickFirstResult(w, {row});
 
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.labelnum->toolTip(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.Label2->toolTip(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.Labelname->text(), QStringLiteral("<b>C & C++</b>"));
-    EXPECT_EQ(w.Labelname->textFormat(), Qt::PlainText);
-    EXPECT_EQ(w.Labelprof->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.Labelhak->text(), QStringLiteral("3학점"));
-    EXPECT_EQ(w.Labelhak->toolTip(), QStringLiteral("3학점"));
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
-    EXPECT_EQ(w.Labelwhere->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.labelbigo2->text(), QStringLiteral("영어강의"));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(w.FramePlus1->labelnum->toolTip(), QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(w.FramePlus1->Label2->toolTip(), QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("<b>C & C++</b>"));
+    EXPECT_EQ(w.FramePlus1->Labelname->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.FramePlus1->Labelhak->text(), QStringLiteral("3학점"));
+    EXPECT_EQ(w.FramePlus1->Labelhak->toolTip(), QStringLiteral("3학점"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2,3"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
+    EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QStringLiteral("영어강의"));
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("전공기초]"));
     // The list shows the blanks the panel shows.
     EXPECT_EQ(w.grdThis->cellText(1, 3), QStringLiteral(" "));
     EXPECT_EQ(w.grdThis->cellText(1, 8), QStringLiteral(" "));
 
-    EXPECT_TRUE(w.command2->isVisibleTo(&w));
-    EXPECT_FALSE(w.command3->isVisibleTo(&w));
-    EXPECT_TRUE(w.ButtonPlus7->isVisibleTo(&w));
-    EXPECT_FALSE(w.ButtonPlus8->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
+    EXPECT_FALSE(w.FramePlus1->command3->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
+    EXPECT_FALSE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
 
     ASSERT_TRUE(w.timetableSession.selected);
     EXPECT_EQ(w.timetableSession.selected->source, preview::CourseList::SearchResults);
@@ -293,7 +294,7 @@ TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     selectResult(w, courseRow(QStringLiteral("수3,4"), QStringLiteral("동아리방"),
                               QStringLiteral("99.999003"), QStringLiteral("동아리")));
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("교양"));
-    EXPECT_EQ(w.labelbigo2->text(), QString());
+    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(w.timecommand1.at(66)->tag(), QStringLiteral("99999003 "));
 }
@@ -312,18 +313,18 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
 
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("MAT1010-02"));
-    EXPECT_EQ(w.Labelname->text(), QStringLiteral("미적분학"));
-    EXPECT_EQ(w.Labelprof->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("MAT1010-02"));
+    EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("미적분학"));
+    EXPECT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
     EXPECT_EQ(w.grdthis12->cellText(1, 3), QStringLiteral(" "));
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.Labeltimex->toolTip(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.Labelwhere->text(), QStringLiteral("A101,A101"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2,3"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->toolTip(), QStringLiteral("월1,2,3"));
+    EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral("A101,A101"));
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("전공기초"));
-    EXPECT_FALSE(w.command2->isVisibleTo(&w));
-    EXPECT_TRUE(w.command3->isVisibleTo(&w));
-    EXPECT_TRUE(w.ButtonPlus7->isVisibleTo(&w));
-    EXPECT_FALSE(w.ButtonPlus8->isVisibleTo(&w));
+    EXPECT_FALSE(w.FramePlus1->command2->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->command3->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
+    EXPECT_FALSE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
     ASSERT_TRUE(w.timetableSession.selected);
     EXPECT_EQ(w.timetableSession.selected->source, preview::CourseList::TimetableList);
     EXPECT_EQ(w.timetableSession.selected->row.cells[0], QStringLiteral("MAT1010-02"));
@@ -343,13 +344,13 @@ TEST(TimetableListSelection, ClickingAnEntryShowsItWithoutAnyMessage) {
         QTest::mouseClick(w.grdthis12->viewport(), Qt::LeftButton, {}, cell.center());
     };
     click(1);
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("금13,13"));
-    EXPECT_EQ(w.labelbigo2->text(), QStringLiteral("영어강의"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("금13,13"));
+    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QStringLiteral("영어강의"));
     click(2);
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("미정"));
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("99.999001"));
-    EXPECT_EQ(w.labelbigo2->text(), QString());
-    EXPECT_TRUE(w.command3->isVisibleTo(&w));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("미정"));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("99.999001"));
+    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
+    EXPECT_TRUE(w.FramePlus1->command3->isVisibleTo(&w));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }

@@ -1,3 +1,4 @@
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app_fixture.h"
 #include "common/course_list_file.h"
@@ -72,7 +73,7 @@ void clickResult(frmDemo& w, const CourseListRow& row) {
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
     clickResult(w, row);
-    QTest::mouseClick(w.command2, Qt::LeftButton);
+    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
 }
 
 void rightClick(QWidget* block) {
@@ -168,7 +169,7 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     // The preview is gone; the course stays in the panel.
     EXPECT_TRUE(shownBlocks(w, frmDemo::FirstPreviewBlock, frmDemo::BlockCount - 1).isEmpty());
     EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
-    EXPECT_EQ(w.labelnum->text(), Number);
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), Number);
     EXPECT_EQ(m.boxes.calls().size(), 1u); // the first-run question only
 }
 
@@ -296,7 +297,7 @@ TEST(AddCourseInTheWindow, UntimedCourseGoesInAfterTheQuestion) {
     addByButton(w, courseRow(QStringLiteral("미정"), QStringLiteral(" ")));
 
     EXPECT_TRUE(shownCourseBlocks(w).isEmpty());
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("null"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("null"));
     ASSERT_EQ(w.grdthis12->rows(), 1);
     EXPECT_EQ(w.grdthis12->cellText(1, 7), QStringLiteral("null"));
     EXPECT_EQ(w.grdthis12->cellData(1, 1), 0);
@@ -309,7 +310,7 @@ TEST(AddCourseInTheWindow, NoCourseShownIsTold) {
     Window m;
     frmDemo& w = *m.w;
     m.boxes.expect(MsgAnswer::Ok);
-    QTest::mouseClick(w.command2, Qt::LeftButton);
+    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     expectMessage(m.boxes.calls()[1], messages::noCourseSelected());
     EXPECT_EQ(w.grdthis12->rows(), 0);
@@ -380,8 +381,8 @@ TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
 
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
     EXPECT_EQ(w.grdthis12->selectedRow(), 2);
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("MAT1010-01"));
-    EXPECT_EQ(w.Labelname->text(), QStringLiteral("미적분학"));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("MAT1010-01"));
+    EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("미적분학"));
     EXPECT_EQ(w.contextBlockIndex, 3);
     const QRect block = w.timecommand1.at(3)->geometry();
     const QPoint beside(block.left() + 70, block.top() + 20 + w.backbox->y());

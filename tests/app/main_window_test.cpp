@@ -1,3 +1,4 @@
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/status_strip.h"
@@ -177,17 +178,17 @@ TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
     MainWindow m(1080);
     frmDemo& w = *m.w;
     EXPECT_EQ(w.FramePlus1->geometry(), QRect(8, 96, 209, 367));
-    EXPECT_EQ(w.labelbigo2->y(), 227);
-    EXPECT_TRUE(w.labelbigo2->isVisibleTo(&w));
-    EXPECT_EQ(w.Labelname->y(), 67);
-    EXPECT_EQ(w.command2->y(), 280);
-    EXPECT_EQ(w.ButtonPlus6->y(), 336);
-    EXPECT_TRUE(w.ButtonPlus6->isVisibleTo(&w));
-    EXPECT_TRUE(w.ButtonPlus7->isVisibleTo(&w));
+    EXPECT_EQ(w.FramePlus1->labelbigo2->y(), 227);
+    EXPECT_TRUE(w.FramePlus1->labelbigo2->isVisibleTo(&w));
+    EXPECT_EQ(w.FramePlus1->Labelname->y(), 67);
+    EXPECT_EQ(w.FramePlus1->command2->y(), 280);
+    EXPECT_EQ(w.FramePlus1->ButtonPlus6->y(), 336);
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus6->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
     EXPECT_EQ(w.ButtonPlus1->y(), 376);
     EXPECT_EQ(w.FramePlus2->y(), 469);
     EXPECT_EQ(w.FramePlus4->y(), 581);
-    EXPECT_FALSE(w.Labeljungwon->isVisibleTo(&w));
+    EXPECT_FALSE(w.FramePlus1->Labeljungwon->isVisibleTo(&w));
 }
 
 TEST(MainWindow, DropMenusHoldTheSearchModesAndTheCommunitySearches) {
@@ -195,9 +196,9 @@ TEST(MainWindow, DropMenusHoldTheSearchModesAndTheCommunitySearches) {
     ASSERT_EQ(m.w->combo->menuItemCount(), 7);
     EXPECT_EQ(m.w->combo->menuItemCaption(1), "과목명으로 찾기");
     EXPECT_EQ(m.w->combo->menuItemCaption(7), "개설학과명으로 찾기");
-    ASSERT_EQ(m.w->ButtonPlus6->menuItemCount(), 2);
-    EXPECT_TRUE(m.w->ButtonPlus6->menuItemCaption(1).endsWith(" 강의명 검색"));
-    EXPECT_TRUE(m.w->ButtonPlus6->menuItemCaption(2).endsWith(" 교수명 검색"));
+    ASSERT_EQ(m.w->FramePlus1->ButtonPlus6->menuItemCount(), 2);
+    EXPECT_TRUE(m.w->FramePlus1->ButtonPlus6->menuItemCaption(1).endsWith(" 강의명 검색"));
+    EXPECT_TRUE(m.w->FramePlus1->ButtonPlus6->menuItemCaption(2).endsWith(" 교수명 검색"));
 }
 
 TEST(MainWindow, EverySearchPromptFitsAboveTheSearchBox) {
@@ -266,10 +267,10 @@ protected:
         w.previewCursor = 70;
     }
     void fillPanel() {
-        w.labelnum->setText("A-1");
-        w.Labelname->setText("강의");
-        w.Labelname->setToolTip("강의");
-        w.labelbigo2->setText("비고");
+        w.FramePlus1->labelnum->setText("A-1");
+        w.FramePlus1->Labelname->setText("강의");
+        w.FramePlus1->Labelname->setToolTip("강의");
+        w.FramePlus1->labelbigo2->setText("비고");
     }
     bool previewHidden() const {
         for (int i = frmDemo::FirstPreviewBlock; i < frmDemo::BlockCount; ++i) {
@@ -279,8 +280,8 @@ protected:
         return w.previewCursor == frmDemo::NoPreviewBlock;
     }
     bool panelEmpty() const {
-        return w.labelnum->text() == " " && w.Labelname->text() == " " &&
-               w.labelbigo2->text().isEmpty();
+        return w.FramePlus1->labelnum->text() == " " && w.FramePlus1->Labelname->text() == " " &&
+               w.FramePlus1->labelbigo2->text().isEmpty();
     }
     int activePictures() const {
         const std::array<QPixmap, 3> active{w.Image2, w.Image4, w.Image1};
@@ -320,7 +321,7 @@ TEST_F(ListTabsTest, SameTabKeepsTheListInViewAndThePanel) {
     w.SSTab1_Click(frmDemo::SearchResultTab);
     EXPECT_TRUE(previewHidden());
     EXPECT_EQ(w.grdThis->selectedRow(), 1);
-    EXPECT_EQ(w.labelnum->text(), "A-1");
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), "A-1");
     EXPECT_EQ(w.grdthis12->selectedRow(), 0);
     EXPECT_EQ(w.grdthisi->selectedRow(), 0);
     EXPECT_EQ(activePictures(), 1);
@@ -340,7 +341,7 @@ TEST_F(ListTabsTest, ClickingATabPictureRunsTheSwitch) {
     fillPanel();
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->mapFrom(w.SSTab1, QPoint(130, 10)));
     EXPECT_EQ(w.grdthis12->selectedRow(), 1);
-    EXPECT_EQ(w.labelnum->text(), "A-1");
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), "A-1");
 }
 
 TEST_F(ListTabsTest, EachTabShowsItsOwnOptionCopies) {

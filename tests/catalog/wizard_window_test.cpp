@@ -1,3 +1,4 @@
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/window_registry.h"
 #include "app/window_title.h"

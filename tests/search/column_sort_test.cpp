@@ -1,6 +1,7 @@
 #include "search_window_fixture.h"
 
 #include "common/course_list_row.h"
+#include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 
@@ -64,21 +65,21 @@ TEST(ColumnSort, TheOtherListsSwitchTheDetailButtons) {
     SearchWindow s;
     frmDemo& w = s.w();
     w.show();
-    w.command2->show();
-    w.command3->hide();
+    w.FramePlus1->command2->show();
+    w.FramePlus1->command3->hide();
     w.grdthis12_ColumnClick(1);
-    EXPECT_FALSE(w.command2->isVisibleTo(w.FramePlus1));
-    EXPECT_TRUE(w.command3->isVisibleTo(w.FramePlus1));
+    EXPECT_FALSE(w.FramePlus1->command2->isVisibleTo(w.FramePlus1));
+    EXPECT_TRUE(w.FramePlus1->command3->isVisibleTo(w.FramePlus1));
     // An empty list still takes its turns.
     EXPECT_EQ(w.grdthis12->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
     w.grdthis12_ColumnClick(1);
     EXPECT_EQ(w.grdthis12->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 
-    w.ButtonPlus7->show();
-    w.ButtonPlus8->hide();
+    w.FramePlus1->ButtonPlus7->show();
+    w.FramePlus1->ButtonPlus8->hide();
     w.grdthisi_ColumnClick(3);
-    EXPECT_FALSE(w.ButtonPlus7->isVisibleTo(w.FramePlus1));
-    EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(w.FramePlus1));
+    EXPECT_FALSE(w.FramePlus1->ButtonPlus7->isVisibleTo(w.FramePlus1));
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(w.FramePlus1));
     EXPECT_EQ(w.grdthisi->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
     // Each list keeps its own turns.
     w.grdThis_ColumnClick(3);

@@ -23,6 +23,7 @@
 #include <array>
 #include <optional>
 
+class DetailPanelView;
 class ListTabs;
 class QAction;
 class QCheckBox;
@@ -306,30 +307,8 @@ public:
     QLabel* Label1 = nullptr; // the prompt
     QLineEdit* Area = nullptr;
     platform::ButtonPlus* combo = nullptr; // search button with the search modes
-    // Detail panel (SelectedCourse).
-    QGroupBox* FramePlus1 = nullptr;
-    QLabel* Label2 = nullptr; // "학수번호"
-    QLabel* labelnum = nullptr;
-    QLabel* Labelsubnum = nullptr;
-    QLabel* Label4 = nullptr; // "강좌명"
-    QLabel* Labelname = nullptr;
-    QLabel* Label8 = nullptr; // "학점"
-    QLabel* Labelhak = nullptr;
-    QLabel* Label5 = nullptr; // "담당교수"
-    QLabel* Labelprof = nullptr;
-    QLabel* Label6 = nullptr; // "강의시간"
-    QLabel* Labeltimex = nullptr;
-    QLabel* Label7 = nullptr; // "강의실"
-    QLabel* Labelwhere = nullptr;
-    QLabel* Labelbigo = nullptr; // "비고"
-    QLabel* labelbigo2 = nullptr;
-    QLabel* Label12 = nullptr; // "정원", never shown
-    QLabel* Labeljungwon = nullptr;
-    platform::ButtonPlus* command2 = nullptr;    // add the course
-    platform::ButtonPlus* command3 = nullptr;    // remove the course
-    platform::ButtonPlus* ButtonPlus6 = nullptr; // community-site search
-    platform::ButtonPlus* ButtonPlus7 = nullptr; // add to favourites
-    platform::ButtonPlus* ButtonPlus8 = nullptr; // remove from favourites
+    // Detail panel (SelectedCourse): the course's labels and the buttons acting on it.
+    DetailPanelView* FramePlus1 = nullptr;
     platform::ButtonPlus* ButtonPlus1 = nullptr; // syllabus ("정보")
     // Counters and the print and picture commands.
     QGroupBox* FramePlus2 = nullptr;

@@ -1,5 +1,6 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/preview_colour.h"
@@ -14,13 +15,6 @@
 
 namespace {
 
-// Course texts are shown as they are, never read as markup.
-void setPanelText(QLabel* label, const QString& text, const QString& toolTip) {
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setToolTip(toolTip);
-}
-
 // The area box drops every "'" and "[" from any text it is given.
 void setAreaBoxText(QComboBox* box, const QString& text) {
     box->setEditText(QString(text).remove(u'\'').remove(u'['));
@@ -33,10 +27,10 @@ void frmDemo::grdThis_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
     if (!row)
         return;
     grdThis->setRedraw(false);
-    command2->show();
-    command3->hide();
-    ButtonPlus7->show();
-    ButtonPlus8->hide();
+    FramePlus1->command2->show();
+    FramePlus1->command3->hide();
+    FramePlus1->ButtonPlus7->show();
+    FramePlus1->ButtonPlus8->hide();
 
     const preview::CourseSelection selection =
         preview::selectCourse(*row, preview::CourseList::SearchResults);
@@ -60,14 +54,14 @@ void frmDemo::grdthis12_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
     const std::optional<CourseListRow> row = grdthis12->courseListRow(lRow);
     if (!row)
         return;
-    ButtonPlus7->show();
-    ButtonPlus8->hide();
+    FramePlus1->ButtonPlus7->show();
+    FramePlus1->ButtonPlus8->hide();
     const preview::CourseSelection selection =
         preview::selectCourse(*row, preview::CourseList::TimetableList);
     // The preview on the timetable stays; the next one starts again at its first block.
     previewCursor = NoPreviewBlock;
-    command2->hide();
-    command3->show();
+    FramePlus1->command2->hide();
+    FramePlus1->command3->show();
     showSelection(selection, grdthis12, lRow);
 }
 
@@ -93,14 +87,7 @@ void frmDemo::showSelection(const preview::CourseSelection& selection, platform:
         list->setCellText(lRow, column, selection.course.row.cells.at(column - 1));
 
     const preview::DetailPanel& panel = selection.panel;
-    setPanelText(labelnum, panel.labelnum, panel.labelnum);
-    Label2->setToolTip(panel.labelnum);
-    setPanelText(Labelname, panel.Labelname, panel.Labelname);
-    setPanelText(Labelprof, panel.Labelprof, panel.Labelprof);
-    setPanelText(Labelhak, panel.Labelhak, panel.Labelhak);
-    setPanelText(Labeltimex, panel.Labeltimex, panel.LabeltimexToolTip);
-    setPanelText(Labelwhere, panel.Labelwhere, panel.Labelwhere);
-    setPanelText(labelbigo2, panel.labelbigo2, panel.labelbigo2);
+    FramePlus1->show(panel);
     if (panel.areaText)
         setAreaBoxText(Combo1, *panel.areaText);
 
@@ -130,7 +117,7 @@ void frmDemo::setPreviewCursor(int cursor) {
 }
 
 void frmDemo::setRoomText(const QString& roomText) {
-    Labelwhere->setText(roomText);
+    FramePlus1->Labelwhere->setText(roomText);
 }
 
 void frmDemo::searchListPaintingOn() {

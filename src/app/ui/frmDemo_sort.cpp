@@ -1,5 +1,6 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 
@@ -24,13 +25,13 @@ void frmDemo::grdThis_ColumnClick(int column) {
 }
 
 void frmDemo::grdthis12_ColumnClick(int column) {
-    command2->hide();
-    command3->show();
+    FramePlus1->command2->hide();
+    FramePlus1->command3->show();
     sortList(grdthis12, m_sortTurns[TimetableTab], column);
 }
 
 void frmDemo::grdthisi_ColumnClick(int column) {
-    ButtonPlus7->hide();
-    ButtonPlus8->show();
+    FramePlus1->ButtonPlus7->hide();
+    FramePlus1->ButtonPlus8->show();
     sortList(grdthisi, m_sortTurns[FavouritesTab], column);
 }

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/startup_texts.h"
 #include "app/ui/course_list_look.h"
+#include "app/ui/detail_panel_view.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_queries.h"
 #include "catalog/date_format_check.h"
@@ -116,8 +117,8 @@ void frmDemo::fillDropMenus() {
     for (int item = 1; item <= SearchModeCount; ++item)
         combo->addMenuItem(search::searchModeItemText(*search::searchModeOfItem(item)));
     const QString& site = weblinks::CommunitySiteName;
-    ButtonPlus6->addMenuItem(site + QStringLiteral(" 강의명 검색"));
-    ButtonPlus6->addMenuItem(site + QStringLiteral(" 교수명 검색"));
+    FramePlus1->ButtonPlus6->addMenuItem(site + QStringLiteral(" 강의명 검색"));
+    FramePlus1->ButtonPlus6->addMenuItem(site + QStringLiteral(" 교수명 검색"));
 }
 
 void frmDemo::openCommandLineTimetable(const QStringList& arguments) {

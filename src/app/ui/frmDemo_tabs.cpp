@@ -1,5 +1,6 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/list_tabs.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
@@ -61,12 +62,6 @@ void frmDemo::SSTab1_Click(int previousTab) {
 }
 
 void frmDemo::emptyDetailPanel() {
-    for (QLabel* l : {labelnum, Labelsubnum, Labelname, Labelprof, Labelhak, Labeltimex, Labelwhere,
-                      Labeljungwon}) {
-        l->setText(QStringLiteral(" "));
-        l->setToolTip(QString());
-    }
-    Label2->setToolTip(QString());
-    labelbigo2->setText(QString());
+    FramePlus1->clear();
     timetableSession.clearSelection();
 }

@@ -1,6 +1,7 @@
 #include "app/ui/frmDemo.h"
 
 #include "app/ui/course_list_look.h"
+#include "app/ui/detail_panel_view.h"
 
 #include "common/colours.h"
 #include "documents/timetable_file.h"
@@ -34,11 +35,11 @@ void frmDemo::createTimetableControls() {
     chonum->setGeometry(76, 12, 48, 16);
 
     createBlockActions();
-    connect(command2, &QPushButton::clicked, this, &frmDemo::command2_Click);
+    connect(FramePlus1, &DetailPanelView::addClicked, this, &frmDemo::command2_Click);
     for (platform::vbalGrid* list : {grdThis, grdthisi}) {
         connect(list, &platform::vbalGrid::doubleClick, this, [this] {
             const bool rightButton = QGuiApplication::mouseButtons() & Qt::RightButton;
-            if (timetable::doubleClickActs(labelnum->text(), rightButton))
+            if (timetable::doubleClickActs(FramePlus1->labelnum->text(), rightButton))
                 command2_Click();
         });
         const int addKey = timetable::listEditingKey(
@@ -69,9 +70,9 @@ void frmDemo::command2_Click() {
 
 void frmDemo::applyAddResult(const timetable::AddResult& result, const QString& roomsShown) {
     if (result.timeString)
-        Labeltimex->setText(*result.timeString);
+        FramePlus1->Labeltimex->setText(*result.timeString);
     if (result.rooms.roomText() != roomsShown)
-        Labelwhere->setText(result.rooms.roomText());
+        FramePlus1->Labelwhere->setText(result.rooms.roomText());
     if (result.previewCleared)
         preview::clearPreview(*this);
 
