@@ -1,6 +1,7 @@
 #include "app/row_labels.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/colours.h"
 #include "platform/ui/ButtonPlus.h"
@@ -72,7 +73,7 @@ void addThree(frmDemo& w) {
 }
 
 QList<int> shownCourseBlocks(const frmDemo& w) {
-    return testsupport::shownBlocks(w, 0, frmDemo::LastCourseBlock);
+    return testsupport::shownBlocks(w, 0, TimetableView::LastCourseBlock);
 }
 
 QStringList timetableNumbers(const frmDemo& w) {
@@ -85,7 +86,7 @@ QStringList timetableNumbers(const frmDemo& w) {
 QStringList rowLabels(const frmDemo& w) {
     QStringList labels;
     for (int row = 1; row <= 28; ++row)
-        labels << w.grdthis2->cellText(row, 1);
+        labels << w.backbox->grdthis2->cellText(row, 1);
     return labels;
 }
 
@@ -117,7 +118,7 @@ QAction* menuItem(QMenu* menu, const QString& caption) {
 
 // Opens the block menu of the course shown on block `index` and picks an item.
 void blockMenu(frmDemo& w, int index, const QString& item) {
-    QTest::mouseClick(w.timecommand1.at(index), Qt::LeftButton);
+    QTest::mouseClick(w.backbox->timecommand1.at(index), Qt::LeftButton);
     ASSERT_TRUE(w.MNUContextTOP->isVisible());
     QAction* action = menuItem(w.MNUContextTOP, item);
     w.MNUContextTOP->close();
@@ -174,8 +175,8 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
 
         EXPECT_EQ(timetableNumbers(w), QStringList({First, Last}));
         EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 4}));
-        EXPECT_EQ(w.timecommand1.at(2)->caption(), QString());
-        EXPECT_EQ(w.timecommand1.at(3)->toolTip(), QString());
+        EXPECT_EQ(w.backbox->timecommand1.at(2)->caption(), QString());
+        EXPECT_EQ(w.backbox->timecommand1.at(3)->toolTip(), QString());
         EXPECT_EQ(dayCells(w), cellsAfter);
         EXPECT_EQ(w.chonum->text(), QStringLiteral("6"));
         EXPECT_EQ(w.timetableSession.state.courseCount, 2);
@@ -238,22 +239,22 @@ TEST(BlockMenu, ChosenColourRecoloursTheCourseAndItsRowCancelNothing) {
     Window m;
     frmDemo& w = *m.w;
     addThree(w);
-    const quint32 before = w.timecommand1.at(2)->faceColor();
+    const quint32 before = w.backbox->timecommand1.at(2)->faceColor();
     w.timetableSession.state.timetableModified = false;
 
     testsupport::ScriptedColourDialog dialog;
     dialog.expectCancel().expect(QColor(0x12, 0x34, 0x56));
     blockMenu(w, 3, QStringLiteral("셀 색상 바꾸기"));
-    EXPECT_EQ(w.timecommand1.at(2)->faceColor(), before);
-    EXPECT_EQ(w.timecommand1.at(3)->faceColor(), before);
+    EXPECT_EQ(w.backbox->timecommand1.at(2)->faceColor(), before);
+    EXPECT_EQ(w.backbox->timecommand1.at(3)->faceColor(), before);
     EXPECT_FALSE(w.timetableSession.state.timetableModified);
 
     blockMenu(w, 3, QStringLiteral("셀 색상 바꾸기"));
     EXPECT_EQ(dialog.calls().at(1).initial, colourFromBgr(before));
-    EXPECT_EQ(w.timecommand1.at(2)->faceColor(), 0x563412u);
-    EXPECT_EQ(w.timecommand1.at(3)->faceColor(), 0x563412u);
+    EXPECT_EQ(w.backbox->timecommand1.at(2)->faceColor(), 0x563412u);
+    EXPECT_EQ(w.backbox->timecommand1.at(3)->faceColor(), 0x563412u);
     EXPECT_EQ(w.grdthis12->cellData(2, 1), 0x563412);
-    EXPECT_NE(w.timecommand1.at(1)->faceColor(), 0x563412u);
+    EXPECT_NE(w.backbox->timecommand1.at(1)->faceColor(), 0x563412u);
     EXPECT_TRUE(w.timetableSession.state.timetableModified);
 }
 
@@ -270,7 +271,7 @@ TEST(BlockMenu, ShuffleDrawsAFreePaletteColour) {
     // Palette colours 1, 6 and 7 are shown: 40 draws less 6 + 1 + 1.
     EXPECT_EQ(bounds, QList<int>({32}));
     const quint32 shuffled = w.timetableSession.palette.colour(5);
-    EXPECT_EQ(w.timecommand1.at(1)->faceColor(), shuffled);
+    EXPECT_EQ(w.backbox->timecommand1.at(1)->faceColor(), shuffled);
     EXPECT_EQ(w.grdthis12->cellData(1, 1), qint32(shuffled));
 }
 
@@ -282,14 +283,14 @@ TEST(BlockMenu, MemoWithAnAmpersandShowsAsTyped) {
     prompt.expect(QStringLiteral("R&D 발표")).expectCancel();
 
     blockMenu(w, 2, QStringLiteral("셀에 메모 넣기"));
-    EXPECT_EQ(w.timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB\rR&D 발표"));
-    EXPECT_EQ(w.timecommand1.at(3)->caption(), QStringLiteral("과목 CSE\rC\rR&D 발표"));
-    EXPECT_EQ(w.timecommand1.at(3)->text(), QStringLiteral("과목 CSE\nC\nR&&D 발표"));
+    EXPECT_EQ(w.backbox->timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB\rR&D 발표"));
+    EXPECT_EQ(w.backbox->timecommand1.at(3)->caption(), QStringLiteral("과목 CSE\rC\rR&D 발표"));
+    EXPECT_EQ(w.backbox->timecommand1.at(3)->text(), QStringLiteral("과목 CSE\nC\nR&&D 발표"));
     // The memo is not in the list row.
     EXPECT_EQ(w.grdthis12->cellText(2, 8), QStringLiteral("B,C"));
 
     blockMenu(w, 3, QStringLiteral("셀에 메모 넣기"));
-    EXPECT_EQ(w.timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB"));
+    EXPECT_EQ(w.backbox->timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB"));
 }
 
 // The user-block dialog, filled in and confirmed as soon as it shows.
@@ -319,12 +320,12 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
     EXPECT_EQ(w.grdThis->cellData(1, 1), 0x0FAE0F);
     EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("99.999001"));
     EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("R&D 모임"));
-    EXPECT_TRUE(w.timecommand1.at(frmDemo::FirstPreviewBlock)->isVisibleTo(&w));
+    EXPECT_TRUE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
 
     QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4, 5}));
-    EXPECT_EQ(w.timecommand1.at(5)->faceColor(), 0x0FAE0Fu);
-    EXPECT_EQ(w.timecommand1.at(5)->text(), QStringLiteral("R&&D 모임\n "));
+    EXPECT_EQ(w.backbox->timecommand1.at(5)->faceColor(), 0x0FAE0Fu);
+    EXPECT_EQ(w.backbox->timecommand1.at(5)->text(), QStringLiteral("R&&D 모임\n "));
     EXPECT_EQ(w.timetableSession.state.nextUserBlockCode, QStringLiteral("002"));
     EXPECT_EQ(w.chonum->text(), QStringLiteral("8"));
 
@@ -356,7 +357,7 @@ TEST(UserBlock, CloseLeavesTheSearchResultsAndThePreview) {
 
     EXPECT_EQ(w.grdThis->cellText(1, 1), First);
     EXPECT_EQ(w.FramePlus1->labelnum->text(), First);
-    EXPECT_TRUE(w.timecommand1.at(frmDemo::FirstPreviewBlock)->isVisibleTo(&w));
+    EXPECT_TRUE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
 }
 
 // The menu the next right press on row `row` of a list opens, and where.
@@ -534,24 +535,24 @@ TEST(TimetableGrid, LabelColumnSwitchesToClockAndBackExactly) {
     const auto looks = [&w] {
         QList<std::pair<QColor, QColor>> found;
         for (int row = 1; row <= 28; ++row) {
-            const platform::CellLook look = w.grdthis2->cellLook(row, 1);
+            const platform::CellLook look = w.backbox->grdthis2->cellLook(row, 1);
             found.append({look.back, look.fore});
         }
         return found;
     };
     const auto periodLooks = looks();
 
-    doubleClickCell(w.grdthis2, 4, 1);
+    doubleClickCell(w.backbox->grdthis2, 4, 1);
     EXPECT_EQ(rowLabels(w), clock);
     EXPECT_EQ(rowLabels(w).last(), QStringLiteral("21:30"));
-    doubleClickCell(w.grdthis2, 9, 1);
+    doubleClickCell(w.backbox->grdthis2, 9, 1);
     EXPECT_EQ(rowLabels(w), periods);
     EXPECT_EQ(looks(), periodLooks);
     // The grid keeps no selected cell.
-    EXPECT_EQ(w.grdthis2->selectedRow(), 0);
+    EXPECT_EQ(w.backbox->grdthis2->selectedRow(), 0);
 
     // Any other text in row 1 gives the period labels.
-    w.grdthis2->setCellText(1, 1, QStringLiteral("0교시 "));
+    w.backbox->grdthis2->setCellText(1, 1, QStringLiteral("0교시 "));
     w.grdthis2_DblClick();
     EXPECT_EQ(rowLabels(w), periods);
 }
@@ -570,7 +571,7 @@ TEST(TimetableGrid, DayCellOpensThePickerAtThatCell) {
         marked = picker->grdthis2->cellSelected(3, 2);
         picker->ButtonPlus1_Click();
     });
-    doubleClickCell(w.grdthis2, 3, 2);
+    doubleClickCell(w.backbox->grdthis2, 3, 2);
     EXPECT_TRUE(marked);
     EXPECT_EQ(w.lastGridRow, 3);
     EXPECT_EQ(w.lastGridColumn, 2);
@@ -582,10 +583,11 @@ TEST(TimetableGrid, PressHidesThePreview) {
     frmDemo& w = *m.w;
     w.grdThis->appendRows({courseRow(First, QStringLiteral("금5,6"), QStringLiteral("A"))});
     clickRow(w.grdThis, 1);
-    ASSERT_TRUE(w.timecommand1.at(frmDemo::FirstPreviewBlock)->isVisibleTo(&w));
-    QTest::mouseClick(w.grdthis2->viewport(), Qt::RightButton, {}, cellCentre(w.grdthis2, 20, 3));
-    EXPECT_FALSE(w.timecommand1.at(frmDemo::FirstPreviewBlock)->isVisibleTo(&w));
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+    ASSERT_TRUE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
+    QTest::mouseClick(w.backbox->grdthis2->viewport(), Qt::RightButton, {},
+                      cellCentre(w.backbox->grdthis2, 20, 3));
+    EXPECT_FALSE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/timetable_view.h"
 #include "app/ui/window_registry.h"
 #include "app_fixture.h"
 #include "common/colours.h"
@@ -105,7 +106,8 @@ QStringList favouriteNumbers(const frmDemo& w) {
 }
 
 QList<int> visiblePreviewBlocks(const frmDemo& w) {
-    return testsupport::shownBlocks(w, frmDemo::FirstPreviewBlock, frmDemo::BlockCount - 1);
+    return testsupport::shownBlocks(w, TimetableView::FirstPreviewBlock,
+                                    TimetableView::BlockCount - 1);
 }
 
 // ---- Adding ------------------------------------------------------------------------------
@@ -218,7 +220,7 @@ TEST(SelectingAFavourite, ShowsItWithTheFavouritesButtonsAndPreviewsIt) {
     EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
     EXPECT_FALSE(w.FramePlus1->command3->isVisibleTo(&w));
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.timecommand1.at(66)->geometry(), QRect(76, 59, 97, 114));
+    EXPECT_EQ(w.backbox->timecommand1.at(66)->geometry(), QRect(76, 59, 97, 114));
     EXPECT_TRUE(w.grdthisi->redraw());
     ASSERT_TRUE(w.timetableSession.selected);
     EXPECT_EQ(w.timetableSession.selected->source, preview::CourseList::Favourites);
@@ -257,11 +259,12 @@ TEST_P(FavouritePreview, DrawsTheBlocksOverTheTimetable) {
 
     QList<int> expected;
     for (int i = 0; i < c.blocks.size(); ++i)
-        expected << frmDemo::FirstPreviewBlock + i;
+        expected << TimetableView::FirstPreviewBlock + i;
     ASSERT_EQ(visiblePreviewBlocks(w), expected);
     for (int i = 0; i < c.blocks.size(); ++i) {
         SCOPED_TRACE(i);
-        const platform::ButtonPlus* block = w.timecommand1.at(frmDemo::FirstPreviewBlock + i);
+        const platform::ButtonPlus* block =
+            w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock + i);
         EXPECT_EQ(block->geometry(),
                   QRect(c.blocks[i].left, c.blocks[i].top, 97, c.blocks[i].height));
         EXPECT_EQ(block->caption(),
@@ -269,7 +272,7 @@ TEST_P(FavouritePreview, DrawsTheBlocksOverTheTimetable) {
         EXPECT_EQ(block->toolTip(), QStringLiteral("CSE2010-01  "));
         EXPECT_EQ(block->faceColor(), IdleBlockColour);
     }
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock + int(c.blocks.size()));
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock + int(c.blocks.size()));
     EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QString::fromUtf8(c.roomsShown));
     EXPECT_TRUE(w.grdthisi->redraw());
     EXPECT_EQ(s.boxCount(), 1u); // no message, not even for more than three runs of a day
@@ -335,7 +338,7 @@ TEST(SelectingAFavourite, ATakenCellOfTheFirstFiveDayGroupsGreysThePreview) {
         const QList<int> shown = visiblePreviewBlocks(w);
         ASSERT_FALSE(shown.isEmpty());
         for (int index : shown)
-            EXPECT_EQ(w.timecommand1.at(index)->faceColor(), c.colour) << index;
+            EXPECT_EQ(w.backbox->timecommand1.at(index)->faceColor(), c.colour) << index;
         w.timetableSession.state.occupancy.setCell(c.row, c.column, QString());
     }
 }
@@ -353,7 +356,7 @@ TEST(SelectingAFavourite, APreviewThatCannotBeDrawnWarnsAndLeavesNoBlock) {
         click(w.grdthisi, 2);
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-        EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+        EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
         EXPECT_TRUE(w.grdthisi->redraw());
         ASSERT_EQ(s.boxCount(), 2u);
         EXPECT_EQ(s.lastBox().title, QStringLiteral("스크롤 속도가 너무 빠릅니다!"));
@@ -434,7 +437,7 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
     EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2 월3"));
     EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral("X,Y"));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
     EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
     ASSERT_TRUE(w.timetableSession.selected);
     EXPECT_EQ(w.timetableSession.selected->row.cells[0], QStringLiteral("C-3"));
@@ -557,7 +560,7 @@ TEST(FavouritesBetweenRuns, AFavouriteGoesOnTheTimetableThroughTheAdd) {
 
     ASSERT_EQ(w.grdthis12->rows(), 1);
     EXPECT_EQ(w.grdthis12->cellText(1, 1), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.grdthis2->cellText(3, 2), QStringLiteral("CSE2010-01 "));
+    EXPECT_EQ(w.backbox->grdthis2->cellText(3, 2), QStringLiteral("CSE2010-01 "));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     // The favourite stays a favourite.
     EXPECT_EQ(favouriteNumbers(w), QStringList{"CSE2010-01"});

@@ -1,5 +1,6 @@
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/colours.h"
 #include "platform/ui/ButtonPlus.h"
@@ -44,7 +45,8 @@ void selectResult(frmDemo& w, const CourseListRow& row) {
 }
 
 QList<int> visiblePreviewBlocks(const frmDemo& w) {
-    return testsupport::shownBlocks(w, frmDemo::FirstPreviewBlock, frmDemo::BlockCount - 1);
+    return testsupport::shownBlocks(w, TimetableView::FirstPreviewBlock,
+                                    TimetableView::BlockCount - 1);
 }
 
 struct Block {
@@ -77,11 +79,12 @@ TEST_P(PreviewOnTheTimetable, DrawsTheBlocksOfEveryDayGroup) {
     const int count = int(c.blocks.size());
     QList<int> expectedIndices;
     for (int i = 0; i < count; ++i)
-        expectedIndices << frmDemo::FirstPreviewBlock + i;
+        expectedIndices << TimetableView::FirstPreviewBlock + i;
     EXPECT_EQ(visiblePreviewBlocks(w), expectedIndices);
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
-        const platform::ButtonPlus* block = w.timecommand1.at(frmDemo::FirstPreviewBlock + i);
+        const platform::ButtonPlus* block =
+            w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock + i);
         EXPECT_EQ(block->parentWidget(), w.backbox);
         EXPECT_EQ(block->geometry(),
                   QRect(c.blocks[i].left, c.blocks[i].top, 97, c.blocks[i].height));
@@ -91,7 +94,7 @@ TEST_P(PreviewOnTheTimetable, DrawsTheBlocksOfEveryDayGroup) {
         EXPECT_EQ(block->tag(), QStringLiteral("CSE2010-01 "));
         EXPECT_EQ(block->faceColor(), IdleBlockColour);
     }
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock + count);
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock + count);
     EXPECT_TRUE(w.grdThis->redraw());
     EXPECT_EQ(m.boxes.calls().size(), 1u); // the first-run question only
 }
@@ -151,8 +154,8 @@ TEST(PreviewOnTheTimetable, OneTakenCellGreysTheWholePreview) {
         w.timetableSession.state.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
         selectResult(w, courseRow(QStringLiteral("월1,2 수3,4"), QStringLiteral("A101")));
         ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66, 67}));
-        EXPECT_EQ(w.timecommand1.at(66)->faceColor(), c.colour);
-        EXPECT_EQ(w.timecommand1.at(67)->faceColor(), c.colour);
+        EXPECT_EQ(w.backbox->timecommand1.at(66)->faceColor(), c.colour);
+        EXPECT_EQ(w.backbox->timecommand1.at(67)->faceColor(), c.colour);
         w.timetableSession.state.occupancy.setCell(c.row, c.column, QString());
     }
 }
@@ -179,7 +182,7 @@ TEST(PreviewOnTheTimetable, TimeThatCannotBeDrawnLeavesNoBlock) {
         selectResult(w, courseRow(QString::fromUtf8(c.time), QStringLiteral("A")));
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-        EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+        EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
         EXPECT_TRUE(w.grdThis->redraw());
         // The course is still shown and can be added.
         EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("CSE2010-01"));
@@ -217,7 +220,7 @@ TEST(PreviewOnTheTimetable, RefusedTimesShowTheirMessageAndNoBlock) {
                                   QStringLiteral("CSE2010-01"), QString::fromUtf8(c.name)));
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-        EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+        EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
         EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QString::fromUtf8(c.time));
         EXPECT_EQ(w.FramePlus1->Labelname->text(), QString::fromUtf8(c.name));
         EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
@@ -268,7 +271,7 @@ TEST(SearchResultSelection, FillsTheDetailPanel) {
     shown.cells[7] = QStringLiteral(" ");
     EXPECT_EQ(w.timetableSession.selected->row, shown);
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.timecommand1.at(66)->caption(), QStringLiteral("<b>C & C++</b>\r "));
+    EXPECT_EQ(w.backbox->timecommand1.at(66)->caption(), QStringLiteral("<b>C & C++</b>\r "));
 }
 
 TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
@@ -296,7 +299,7 @@ TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("교양"));
     EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.timecommand1.at(66)->tag(), QStringLiteral("99999003 "));
+    EXPECT_EQ(w.backbox->timecommand1.at(66)->tag(), QStringLiteral("99999003 "));
 }
 
 TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
@@ -312,7 +315,7 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
     w.grdthis12_SelectionChange(1, 5);
 
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
     EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("MAT1010-02"));
     EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("미적분학"));
     EXPECT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));

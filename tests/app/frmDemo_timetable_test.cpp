@@ -1,5 +1,6 @@
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/course_list_file.h"
 #include "platform/ui/ButtonPlus.h"
@@ -82,7 +83,7 @@ void rightClick(QWidget* block) {
 }
 
 QList<int> shownCourseBlocks(const frmDemo& w) {
-    return shownBlocks(w, 0, frmDemo::LastCourseBlock);
+    return shownBlocks(w, 0, TimetableView::LastCourseBlock);
 }
 
 QList<CourseListRow> timetableRows(const frmDemo& w) {
@@ -135,7 +136,7 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     ASSERT_EQ(shownCourseBlocks(w), expectedBlocks);
     for (int i = 0; i < c.blocks.size(); ++i) {
         SCOPED_TRACE(i);
-        const platform::ButtonPlus* block = w.timecommand1.at(i + 1);
+        const platform::ButtonPlus* block = w.backbox->timecommand1.at(i + 1);
         EXPECT_EQ(block->geometry(),
                   QRect(c.blocks[i].left, c.blocks[i].top, 97, c.blocks[i].height));
         EXPECT_EQ(block->caption(),
@@ -150,8 +151,8 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
         expectedCells[(row - 1) * 6 + column - 2] = Key;
     EXPECT_EQ(dayCells(w), expectedCells);
     for (const auto& [row, column] : c.styled) {
-        EXPECT_EQ(w.grdthis2->cellLook(row, column).fore, QColor(Qt::white));
-        EXPECT_EQ(w.grdthis2->cellLook(row, column).alignment, Qt::AlignCenter);
+        EXPECT_EQ(w.backbox->grdthis2->cellLook(row, column).fore, QColor(Qt::white));
+        EXPECT_EQ(w.backbox->grdthis2->cellLook(row, column).alignment, Qt::AlignCenter);
     }
 
     CourseListRow entry = source;
@@ -167,8 +168,9 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     EXPECT_EQ(w.chonum->text(), QStringLiteral("3"));
     EXPECT_TRUE(w.timetableSession.state.timetableModified);
     // The preview is gone; the course stays in the panel.
-    EXPECT_TRUE(shownBlocks(w, frmDemo::FirstPreviewBlock, frmDemo::BlockCount - 1).isEmpty());
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+    EXPECT_TRUE(
+        shownBlocks(w, TimetableView::FirstPreviewBlock, TimetableView::BlockCount - 1).isEmpty());
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
     EXPECT_EQ(w.FramePlus1->labelnum->text(), Number);
     EXPECT_EQ(m.boxes.calls().size(), 1u); // the first-run question only
 }
@@ -228,7 +230,7 @@ TEST(AddCourseInTheWindow, ClashInTheSecondDayGroupWritesNothing) {
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     expectMessage(m.boxes.calls()[1], messages::timeTaken());
     EXPECT_EQ(Snapshot(w), before);
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
 }
 
 TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
@@ -280,8 +282,8 @@ TEST(AddCourseInTheWindow, UserBlockTakesItsCodeAndKeepsItsColour) {
     addByButton(w, userBlockRow(QStringLiteral("002"), QStringLiteral("금7-2")));
 
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1}));
-    EXPECT_EQ(w.timecommand1.at(1)->faceColor(), UserBlockColour);
-    EXPECT_EQ(w.timecommand1.at(1)->toolTip(), QStringLiteral("99.999002  "));
+    EXPECT_EQ(w.backbox->timecommand1.at(1)->faceColor(), UserBlockColour);
+    EXPECT_EQ(w.backbox->timecommand1.at(1)->toolTip(), QStringLiteral("99.999002  "));
     EXPECT_TRUE(w.timetableSession.state.userBlockSlots.used(2));
     EXPECT_EQ(w.timetableSession.state.nextUserBlockCode, QStringLiteral("003"));
     EXPECT_EQ(w.timetableSession.state.courseCount, 0);
@@ -328,10 +330,10 @@ TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
          }},
         {"Insert key", [](frmDemo& w) { QTest::keyClick(w.grdThis, Qt::Key_Insert); }},
         {"preview block",
-         [](frmDemo& w) { QTest::mouseClick(w.timecommand1.at(67), Qt::LeftButton); }},
+         [](frmDemo& w) { QTest::mouseClick(w.backbox->timecommand1.at(67), Qt::LeftButton); }},
         {"right button on a preview block",
          [](frmDemo& w) {
-             rightClick(w.timecommand1.at(66));
+             rightClick(w.backbox->timecommand1.at(66));
              EXPECT_TRUE(w.Timer11->isActive());
              EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Timer11->isActive(); }));
          }},
@@ -341,7 +343,7 @@ TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
         Window m;
         frmDemo& w = *m.w;
         clickResult(w, courseRow(QStringLiteral("월1 화2"), QStringLiteral("A,B")));
-        ASSERT_EQ(shownBlocks(w, frmDemo::FirstPreviewBlock, frmDemo::BlockCount - 1),
+        ASSERT_EQ(shownBlocks(w, TimetableView::FirstPreviewBlock, TimetableView::BlockCount - 1),
                   QList<int>({66, 67}));
 
         c.trigger(w);
@@ -377,21 +379,21 @@ TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
                              QStringLiteral("MAT1010-01"), QStringLiteral("미적분학")));
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3}));
 
-    QTest::mouseClick(w.timecommand1.at(3), Qt::LeftButton);
+    QTest::mouseClick(w.backbox->timecommand1.at(3), Qt::LeftButton);
 
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
     EXPECT_EQ(w.grdthis12->selectedRow(), 2);
     EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("MAT1010-01"));
     EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("미적분학"));
     EXPECT_EQ(w.contextBlockIndex, 3);
-    const QRect block = w.timecommand1.at(3)->geometry();
+    const QRect block = w.backbox->timecommand1.at(3)->geometry();
     const QPoint beside(block.left() + 70, block.top() + 20 + w.backbox->y());
     EXPECT_TRUE(w.MNUContextTOP->isVisible());
     EXPECT_EQ(w.MNUContextTOP->pos(), w.backbox->parentWidget()->mapToGlobal(beside));
     w.MNUContextTOP->close();
 
     // The right button does the same once its event has returned.
-    rightClick(w.timecommand1.at(1));
+    rightClick(w.backbox->timecommand1.at(1));
     EXPECT_EQ(w.deferredBlockIndex, 1);
     EXPECT_EQ(w.grdthis12->selectedRow(), 2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.grdthis12->selectedRow() == 1; }));
@@ -406,7 +408,7 @@ TEST(BlockClick, BlockOfNoEntryOnlyBringsUpTheTimetableList) {
     addByButton(w, courseRow(QStringLiteral("월1"), QStringLiteral("A")));
     w.timetableSession.state.blocks[1].toolTip = QStringLiteral("GONE-01  ");
 
-    QTest::mouseClick(w.timecommand1.at(1), Qt::LeftButton);
+    QTest::mouseClick(w.backbox->timecommand1.at(1), Qt::LeftButton);
 
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
     EXPECT_EQ(w.grdthis12->selectedRow(), 0);
@@ -461,11 +463,11 @@ TEST(CommandLineTimetable, RowsThatCannotBePlacedAreLeftOut) {
     EXPECT_FALSE(w.timetableSession.replaying);
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
-    EXPECT_EQ(w.timecommand1.at(1)->faceColor(), 0x00112233u);
-    EXPECT_EQ(w.timecommand1.at(2)->faceColor(), 0x00445566u);
-    EXPECT_EQ(w.timecommand1.at(2)->caption(), QStringLiteral("자료구조\rC"));
-    EXPECT_EQ(w.grdthis2->cellText(8, 4), QStringLiteral("PHY1010-01 "));
-    EXPECT_EQ(w.grdthis2->cellText(9, 3), QString());
+    EXPECT_EQ(w.backbox->timecommand1.at(1)->faceColor(), 0x00112233u);
+    EXPECT_EQ(w.backbox->timecommand1.at(2)->faceColor(), 0x00445566u);
+    EXPECT_EQ(w.backbox->timecommand1.at(2)->caption(), QStringLiteral("자료구조\rC"));
+    EXPECT_EQ(w.backbox->grdthis2->cellText(8, 4), QStringLiteral("PHY1010-01 "));
+    EXPECT_EQ(w.backbox->grdthis2->cellText(9, 3), QString());
     EXPECT_EQ(w.timetableSession.state.courseCount, 2);
     EXPECT_EQ(w.chonum->text(), QStringLiteral("6"));
 }

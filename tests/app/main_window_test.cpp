@@ -2,6 +2,7 @@
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/status_strip.h"
+#include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/timetable_geometry.h"
 #include "platform/ui/ButtonPlus.h"
@@ -63,16 +64,16 @@ TEST_P(MainWindowLayoutTest, KeyGeometryOfTheLayout) {
     for (platform::vbalGrid* list : {w.grdThis, w.grdthis12, w.grdthisi})
         EXPECT_EQ(list->geometry(), QRect(0, 24, 680 + wider, 289));
     EXPECT_EQ(w.backbox->geometry(), QRect(0, 312, 681, 561));
-    EXPECT_EQ(w.grdthis2->geometry(), QRect(0, 0, 681, 561));
+    EXPECT_EQ(w.backbox->grdthis2->geometry(), QRect(0, 0, 681, 561));
     EXPECT_EQ(w.fraOptions->geometry(), QRect(688 + wider, 0, 225, 860));
 
     EXPECT_EQ(w.Scrollbar->isVisibleTo(&w), c.paged);
     if (c.paged) {
         EXPECT_EQ(w.Scrollbar->geometry(), QRect(920, 0, 17, c.scrollBarHeight));
     }
-    EXPECT_EQ(w.listup1->isVisibleTo(&w), c.paged);
-    EXPECT_FALSE(w.listdown1->isVisibleTo(&w));
-    EXPECT_EQ(w.listup1->geometry(), QRect(658, 0, 23, 21));
+    EXPECT_EQ(w.backbox->listup1->isVisibleTo(&w), c.paged);
+    EXPECT_FALSE(w.backbox->listdown1->isVisibleTo(&w));
+    EXPECT_EQ(w.backbox->listup1->geometry(), QRect(658, 0, 23, 21));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MainWindow, TimetableGridMatchesTheBlockGeometry) {
     MainWindow m(1080);
-    platform::vbalGrid& grid = *m.w->grdthis2;
+    platform::vbalGrid& grid = *m.w->backbox->grdthis2;
     ASSERT_EQ(grid.columns(), 7);
     EXPECT_EQ(grid.columnWidth(0), 77);
     for (int column = 1; column < 7; ++column)
@@ -133,32 +134,32 @@ TEST(MainWindow, ListsHaveTheFourteenColumns) {
 
 TEST(MainWindow, BlocksWaitHiddenOnTheTimetable) {
     MainWindow m(1080);
-    for (int i = 0; i < frmDemo::BlockCount; ++i) {
-        platform::ButtonPlus* block = m.w->timecommand1.at(i);
+    for (int i = 0; i < TimetableView::BlockCount; ++i) {
+        platform::ButtonPlus* block = m.w->backbox->timecommand1.at(i);
         EXPECT_EQ(block->parentWidget(), m.w->backbox);
         EXPECT_FALSE(block->isVisibleTo(m.w.get()));
         EXPECT_EQ(block->faceColorSet(), i <= 64) << i;
         EXPECT_TRUE(block->wrapAnywhere()) << i;
     }
-    EXPECT_EQ(m.w->timecommand1.at(0)->faceColor(), 0xFFFFFFu);
-    EXPECT_EQ(m.w->timecommand1.at(64)->textColor(), QColor(0x40, 0x40, 0x40));
+    EXPECT_EQ(m.w->backbox->timecommand1.at(0)->faceColor(), 0xFFFFFFu);
+    EXPECT_EQ(m.w->backbox->timecommand1.at(64)->textColor(), QColor(0x40, 0x40, 0x40));
 }
 
 TEST(MainWindow, CollapsingAndExpandingTheListsMovesTheTimetable) {
     MainWindow m(900);
     frmDemo& w = *m.w;
-    QTest::mouseClick(w.listup1, Qt::LeftButton);
-    EXPECT_TRUE(w.listdown1->isVisibleTo(&w));
-    EXPECT_FALSE(w.listup1->isVisibleTo(&w));
+    QTest::mouseClick(w.backbox->listup1, Qt::LeftButton);
+    EXPECT_TRUE(w.backbox->listdown1->isVisibleTo(&w));
+    EXPECT_FALSE(w.backbox->listup1->isVisibleTo(&w));
     EXPECT_EQ(w.SSTab1->height(), 168);
     EXPECT_EQ(w.grdthisi->height(), 144);
     EXPECT_EQ(w.backbox->y(), 167);
 
-    QTest::mouseClick(w.listdown1, Qt::LeftButton);
+    QTest::mouseClick(w.backbox->listdown1, Qt::LeftButton);
     EXPECT_EQ(w.SSTab1->height(), 313);
     EXPECT_EQ(w.grdthisi->height(), 289);
     EXPECT_EQ(w.backbox->y(), 312);
-    EXPECT_TRUE(w.listup1->isVisibleTo(&w));
+    EXPECT_TRUE(w.backbox->listup1->isVisibleTo(&w));
 }
 
 TEST(MainWindow, ResizingFollowsTheRightEdgeAndGivesTheListsTheHeight) {
@@ -171,7 +172,7 @@ TEST(MainWindow, ResizingFollowsTheRightEdgeAndGivesTheListsTheHeight) {
     EXPECT_EQ(w.backbox->y(), 352);
     EXPECT_EQ(w.Scrollbar->geometry(), QRect(1020, 0, 17, 705));
     EXPECT_EQ(w.vbBar1->x(), 892);
-    EXPECT_EQ(w.grdthis2->size(), QSize(681, 561));
+    EXPECT_EQ(w.backbox->grdthis2->size(), QSize(681, 561));
 }
 
 TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
@@ -262,8 +263,8 @@ protected:
             list->setSelectedRow(1);
         }
         fillPanel();
-        for (int i = frmDemo::FirstPreviewBlock; i < frmDemo::BlockCount; i += 7)
-            w.timecommand1.at(i)->show();
+        for (int i = TimetableView::FirstPreviewBlock; i < TimetableView::BlockCount; i += 7)
+            w.backbox->timecommand1.at(i)->show();
         w.previewCursor = 70;
     }
     void fillPanel() {
@@ -273,11 +274,11 @@ protected:
         w.FramePlus1->labelbigo2->setText("비고");
     }
     bool previewHidden() const {
-        for (int i = frmDemo::FirstPreviewBlock; i < frmDemo::BlockCount; ++i) {
-            if (w.timecommand1.at(i)->isVisibleTo(&w))
+        for (int i = TimetableView::FirstPreviewBlock; i < TimetableView::BlockCount; ++i) {
+            if (w.backbox->timecommand1.at(i)->isVisibleTo(&w))
                 return false;
         }
-        return w.previewCursor == frmDemo::NoPreviewBlock;
+        return w.previewCursor == TimetableView::NoPreviewBlock;
     }
     bool panelEmpty() const {
         return w.FramePlus1->labelnum->text() == " " && w.FramePlus1->Labelname->text() == " " &&

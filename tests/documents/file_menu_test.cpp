@@ -1,3 +1,4 @@
+#include "app/ui/timetable_view.h"
 #include "catalog/catalog_file.h"
 #include "common/course_list_file.h"
 #include "documents/document_texts.h"
@@ -42,9 +43,9 @@ documentstest::CatalogEntry entryOf(const CourseListRow& row) {
 
 QList<quint32> shownColours(const frmDemo& w) {
     QList<quint32> colours;
-    for (int i = 0; i <= frmDemo::LastCourseBlock; ++i) {
-        if (w.timecommand1.at(i)->isVisibleTo(&w))
-            colours << w.timecommand1.at(i)->faceColor();
+    for (int i = 0; i <= TimetableView::LastCourseBlock; ++i) {
+        if (w.backbox->timecommand1.at(i)->isVisibleTo(&w))
+            colours << w.backbox->timecommand1.at(i)->faceColor();
     }
     return colours;
 }
@@ -193,13 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FileMenu, NewAfterClockLabelsBringsThePeriodsBack) {
     Window window;
-    window->grdthis2->setCellText(1, 1, QStringLiteral("08:00"));
-    window->grdthis2->setCellText(2, 1, QStringLiteral("08:30"));
+    window->backbox->grdthis2->setCellText(1, 1, QStringLiteral("08:00"));
+    window->backbox->grdthis2->setCellText(2, 1, QStringLiteral("08:30"));
     window->mnufile_Click(New);
-    EXPECT_EQ(window->grdthis2->rows(), 28);
-    EXPECT_EQ(window->grdthis2->cellText(1, 1), QStringLiteral("0교시"));
-    EXPECT_EQ(window->grdthis2->cellText(2, 1), QStringLiteral("08:00"));
-    EXPECT_EQ(window->grdthis2->cellText(15, 1), QStringLiteral("7교시"));
+    EXPECT_EQ(window->backbox->grdthis2->rows(), 28);
+    EXPECT_EQ(window->backbox->grdthis2->cellText(1, 1), QStringLiteral("0교시"));
+    EXPECT_EQ(window->backbox->grdthis2->cellText(2, 1), QStringLiteral("08:00"));
+    EXPECT_EQ(window->backbox->grdthis2->cellText(15, 1), QStringLiteral("7교시"));
 }
 
 TEST(FileMenu, OpenOfAnotherShapeChangesNothing) {

@@ -1,3 +1,4 @@
+#include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
 
 #include "common/status_texts.h"
@@ -40,7 +41,7 @@ TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
     SearchWindow s;
     frmDemo& w = s.w();
     w.timetableSession.state.occupancy.setCell(1, 2, QStringLiteral("0009-01"));
-    w.grdthis2->setCellText(1, 1, QStringLiteral("0교시")); // labels are never read
+    w.backbox->grdthis2->setCellText(1, 1, QStringLiteral("0교시")); // labels are never read
     w.Check4->setChecked(true);
 
     s.search(QStringLiteral("'"));

@@ -1,3 +1,4 @@
+#include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
 
 #include "app/ui/list_tabs.h"
@@ -231,15 +232,15 @@ TEST(SearchRun, ANewSearchDuringAFillAsksStopsAndRunsOnceAtRest) {
     s.search(QStringLiteral("'"));
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(2));
-    w.timecommand1.at(70)->show();
+    w.backbox->timecommand1.at(70)->show();
     w.previewCursor = 70;
 
     // No: the preview goes, the fill goes on.
     s.boxes.expect(MsgAnswer::No);
     s.search(QStringLiteral("글쓰기"));
     expectBox(s.boxes.calls().back(), messages::stopRunningSearch());
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
-    EXPECT_FALSE(w.timecommand1.at(70)->isVisible());
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
+    EXPECT_FALSE(w.backbox->timecommand1.at(70)->isVisible());
     EXPECT_FALSE(w.Timer1->isActive());
     ASSERT_NE(w.searchSession.fill(), nullptr);
 
@@ -318,14 +319,14 @@ TEST(SearchRun, TimeSlotSearch) {
     w.timesearch_Click();
     expectBox(s.boxes.calls().back(), messages::noTimeSlots());
 
-    w.timecommand1.at(70)->show();
+    w.backbox->timecommand1.at(70)->show();
     w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? OR nouse4 like ? )"),
                                       {QStringLiteral("*(5,3)*"), QStringLiteral("*(3,5)*")}};
     w.timesearch_Click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0004-01", "0005-01", "0007-01"}));
     // The time-slot search leaves the preview as it was.
-    EXPECT_TRUE(w.timecommand1.at(70)->isVisibleTo(w.backbox));
+    EXPECT_TRUE(w.backbox->timecommand1.at(70)->isVisibleTo(w.backbox));
 
     s.boxes.expect(MsgAnswer::Ok);
     w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),

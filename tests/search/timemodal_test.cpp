@@ -1,3 +1,4 @@
+#include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
 
 #include "jet_text.h"
@@ -143,7 +144,7 @@ TEST_F(TimePicker, CancelKeepsTheMarksAndResetClearsThem) {
 
 TEST_F(TimePicker, TheMainWindowsButtonShowsItModallyAfterClearingThePreview) {
     frmDemo& w = s.w();
-    w.timecommand1.at(66)->show();
+    w.backbox->timecommand1.at(66)->show();
     w.previewCursor = 66;
     picker().preselect(5, 3);
     bool wasModal = false;
@@ -153,8 +154,8 @@ TEST_F(TimePicker, TheMainWindowsButtonShowsItModallyAfterClearingThePreview) {
     });
     w.ButtonPlus3->click();
     EXPECT_TRUE(wasModal);
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
-    EXPECT_FALSE(w.timecommand1.at(66)->isVisibleTo(w.backbox));
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
+    EXPECT_FALSE(w.backbox->timecommand1.at(66)->isVisibleTo(w.backbox));
     EXPECT_TRUE(picker().grdthis2->cellSelected(5, 3));
 
     // Its close box discards it: the next opening starts afresh.

@@ -7,6 +7,7 @@
 #include "common/block_palette.h"
 #include "common/sort_turns.h"
 #include "documents/timetable_file.h"
+#include "preview/preview_plan.h"
 #include "preview/preview_policy.h"
 #include "preview/preview_surface.h"
 #include "preview/room_assignment.h"
@@ -25,6 +26,7 @@
 
 class DetailPanelView;
 class ListTabs;
+class TimetableView;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -53,12 +55,6 @@ class vbalGrid;
 class frmDemo : public QMainWindow, public preview::PreviewSurface {
     Q_OBJECT
 public:
-    static constexpr int BlockCount = 81;
-    // Blocks 0 to 64 draw placed courses, 65 is never shown, 66 to 80 draw the preview.
-    static constexpr int LastCourseBlock = 64;
-    static constexpr int NoPreviewBlock = 65;
-    static constexpr int FirstPreviewBlock = 66;
-
     // The lists of `SSTab1`, by tab.
     enum ActiveListTab { SearchResultTab = 0, TimetableTab = 1, FavouritesTab = 2 };
 
@@ -294,11 +290,8 @@ public:
     QPixmap Image1, Image2, Image3, Image4, Image5, Image6;
 
     // ---- Timetable ---------------------------------------------------------------------
-    QWidget* backbox = nullptr;                                   // the timetable surface
-    platform::vbalGrid* grdthis2 = nullptr;                       // RowLabels and OccupancyGrid
-    std::array<platform::ButtonPlus*, BlockCount> timecommand1{}; // course and preview blocks
-    platform::ButtonPlus* listdown1 = nullptr;                    // expand the lists
-    platform::ButtonPlus* listup1 = nullptr;                      // collapse the lists
+    // The timetable surface: grdthis2, the blocks timecommand1, listdown1 and listup1.
+    TimetableView* backbox = nullptr;
     QScrollBar* Scrollbar = nullptr; // page scroll bar of the paged layouts
 
     // ---- Right-hand column -------------------------------------------------------------
@@ -343,10 +336,10 @@ public:
     MainGeometry mainGeometry;
 
     // ---- Shared state ------------------------------------------------------------------
-    QString catalogPath;                // CatalogPath, set once a catalog was found
-    QString catalogYear;                // CatalogYear
-    QString catalogTerm;                // CatalogTerm (the TermCode as text)
-    int previewCursor = NoPreviewBlock; // PreviewCursor
+    QString catalogPath;                         // CatalogPath, set once a catalog was found
+    QString catalogYear;                         // CatalogYear
+    QString catalogTerm;                         // CatalogTerm (the TermCode as text)
+    int previewCursor = preview::NoPreviewBlock; // PreviewCursor
     // The timetable (its cells, course blocks and list, the counters, the user-block codes
     // and TimetableModified), the course selected with its time and rooms, the palette, the
     // random colours and ReplayingTimetable.

@@ -6,6 +6,7 @@
 #include "app/ui/label_fitting.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/status_strip.h"
+#include "app/ui/timetable_view.h"
 #include "common/web_links.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
@@ -99,25 +100,9 @@ void frmDemo::createListTabs() {
 }
 
 void frmDemo::createTimetable() {
-    backbox = named(new QWidget(m_canvas), "backbox");
-    backbox->setGeometry(0, 112, 681, 561);
-    grdthis2 = named(new platform::vbalGrid(backbox), "grdthis2");
-    grdthis2->setGeometry(0, 0, 681, 561);
-    for (int i = 0; i < BlockCount; ++i) {
-        auto* block = new platform::ButtonPlus(backbox);
-        block->setObjectName(QStringLiteral("timecommand1_%1").arg(i));
-        block->setGeometry(0, 0, 97, 19);
-        block->setWrapAnywhere(true);
-        block->hide();
-        timecommand1.at(i) = block;
-    }
-    listdown1 = button(backbox, "listdown1", QString(), QRect(658, 0, 23, 21));
-    listdown1->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    listup1 = button(backbox, "listup1", QString(), QRect(658, 0, 23, 21));
-    listup1->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    listup1->hide();
-    connect(listdown1, &QPushButton::clicked, this, &frmDemo::listdown1_Click);
-    connect(listup1, &QPushButton::clicked, this, &frmDemo::listup1_Click);
+    backbox = new TimetableView(m_canvas);
+    connect(backbox->listdown1, &QPushButton::clicked, this, &frmDemo::listdown1_Click);
+    connect(backbox->listup1, &QPushButton::clicked, this, &frmDemo::listup1_Click);
 
     Scrollbar = named(new QScrollBar(Qt::Vertical, m_canvas), "Scrollbar");
     Scrollbar->setRange(0, 2);

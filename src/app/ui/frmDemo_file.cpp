@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
 #include "app/row_labels.h"
 #include "documents/document_texts.h"
 #include "documents/timetable_file.h"
@@ -122,9 +124,9 @@ void frmDemo::ResetTimetable() {
     timetableSession.reset();
 
     grdThis->clearRows();
-    grdthis2->clearRows();
+    backbox->grdthis2->clearRows();
     for (int row = 0; row < rowlabels::RowCount; ++row)
-        grdthis2->appendRow();
+        backbox->grdthis2->appendRow();
     writePeriodLabels();
     showTimetableState();
 

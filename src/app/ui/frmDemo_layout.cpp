@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
 #include "app/ui/control_factories.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/list_tabs.h"
@@ -50,8 +52,8 @@ void frmDemo::layoutForScreen() {
     screenLayout = app::mainWindowLayout(platform::screenInfo().size(), osVersion);
     applyCommonAdjustments();
     // Paged layouts start with the lists expanded and offer to collapse them.
-    listdown1->hide();
-    listup1->setVisible(screenLayout.listButtons);
+    backbox->listdown1->hide();
+    backbox->listup1->setVisible(screenLayout.listButtons);
     Scrollbar->setVisible(screenLayout.pageScrollBar);
 
     resize(screenLayout.content.width(), screenLayout.content.height() + menuHeight());
@@ -119,8 +121,8 @@ void frmDemo::Form_Resize() {
 void frmDemo::listup1_Click() {
     if (!mainGeometry.listButtons() || mainGeometry.listsCollapsed())
         return;
-    listup1->hide();
-    listdown1->show();
+    backbox->listup1->hide();
+    backbox->listdown1->show();
     mainGeometry.collapseLists();
     applyGeometry();
 }
@@ -128,8 +130,8 @@ void frmDemo::listup1_Click() {
 void frmDemo::listdown1_Click() {
     if (!mainGeometry.listButtons() || !mainGeometry.listsCollapsed())
         return;
-    listdown1->hide();
-    listup1->show();
+    backbox->listdown1->hide();
+    backbox->listup1->show();
     mainGeometry.expandLists();
     applyGeometry();
 }

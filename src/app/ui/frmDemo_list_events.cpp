@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
 #include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
@@ -113,10 +115,10 @@ void frmDemo::createEditingActions() {
     connect(grdthis12, &platform::vbalGrid::doubleClick, this, &frmDemo::grdthis12_DblClick);
     connect(grdthis12, &platform::vbalGrid::keyDown, this, &frmDemo::grdthis12_KeyDown);
 
-    connect(grdthis2, &platform::vbalGrid::selectionChange, this,
+    connect(backbox->grdthis2, &platform::vbalGrid::selectionChange, this,
             &frmDemo::grdthis2_SelectionChange);
-    connect(grdthis2, &platform::vbalGrid::doubleClick, this, &frmDemo::grdthis2_DblClick);
-    connect(grdthis2, &platform::vbalGrid::mouseDown, this, &frmDemo::grdthis2_MouseDown);
+    connect(backbox->grdthis2, &platform::vbalGrid::doubleClick, this, &frmDemo::grdthis2_DblClick);
+    connect(backbox->grdthis2, &platform::vbalGrid::mouseDown, this, &frmDemo::grdthis2_MouseDown);
 }
 
 void frmDemo::grdthis12_DblClick() {

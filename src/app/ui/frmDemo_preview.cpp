@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
 #include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
@@ -59,7 +61,7 @@ void frmDemo::grdthis12_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
     const preview::CourseSelection selection =
         preview::selectCourse(*row, preview::CourseList::TimetableList);
     // The preview on the timetable stays; the next one starts again at its first block.
-    previewCursor = NoPreviewBlock;
+    previewCursor = TimetableView::NoPreviewBlock;
     FramePlus1->command2->hide();
     FramePlus1->command3->show();
     showSelection(selection, grdthis12, lRow);
@@ -98,12 +100,11 @@ void frmDemo::showSelection(const preview::CourseSelection& selection, platform:
 }
 
 void frmDemo::hidePreviewBlocks() {
-    for (int i = preview::FirstPreviewBlock; i <= preview::LastPreviewBlock; ++i)
-        timecommand1.at(i)->hide();
+    backbox->hidePreviewBlocks();
 }
 
 void frmDemo::showPreviewBlock(const preview::PreviewBlock& block) {
-    platform::ButtonPlus* button = timecommand1.at(block.index);
+    platform::ButtonPlus* button = backbox->timecommand1.at(block.index);
     button->setGeometry(block.rect);
     button->setCaption(block.caption);
     button->setToolTip(block.toolTip);

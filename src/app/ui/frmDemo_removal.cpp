@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
 #include "platform/ui/vbalGrid.h"
 #include "timetable/remove_course.h"
 
@@ -16,7 +18,7 @@ void frmDemo::command3_Click() {
     for (int index : removal->freedBlocks)
         showCourseBlock(index);
     for (const timetable::GridCell& cell : removal->freedCells)
-        grdthis2->setCell(cell.row, cell.column);
+        backbox->grdthis2->setCell(cell.row, cell.column);
     grdthis12->removeRow(removal->row + 1);
     showCounters();
 

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
 #include "catalog/catalog.h"
 #include "catalog/catalog_queries.h"
 #include "catalog/database_error.h"
@@ -34,9 +36,8 @@ using search::ResultFill;
 enum class SearchKind { Text, Area, TimeSlot };
 
 void clearPreview(frmDemo& w) {
-    w.previewCursor = frmDemo::NoPreviewBlock;
-    for (int i = frmDemo::FirstPreviewBlock; i < frmDemo::BlockCount; ++i)
-        w.timecommand1.at(i)->hide();
+    w.previewCursor = TimetableView::NoPreviewBlock;
+    w.backbox->hidePreviewBlocks();
 }
 
 // While a search fills the list another one only asks to stop it; Yes stops it and arms

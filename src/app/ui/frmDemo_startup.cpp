@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
 #include "app/catalog_age.h"
 #include "app/command_line.h"
 #include "app/startup_texts.h"
@@ -57,9 +59,9 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     SetupGrids();
     applyListSettings();
     fillDropMenus();
-    for (int i = 0; i <= LastCourseBlock; ++i) {
-        timecommand1.at(i)->setFaceColor(BlockFace);
-        timecommand1.at(i)->setTextColor(colourFromBgr(BlockText));
+    for (int i = 0; i <= TimetableView::LastCourseBlock; ++i) {
+        backbox->timecommand1.at(i)->setFaceColor(BlockFace);
+        backbox->timecommand1.at(i)->setTextColor(colourFromBgr(BlockText));
     }
     openCommandLineTimetable(arguments);
 

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
 #include "app/ui/course_list_look.h"
 #include "app/ui/detail_panel_view.h"
 
@@ -80,8 +82,9 @@ void frmDemo::applyAddResult(const timetable::AddResult& result, const QString& 
         showCourseBlock(index);
     showOccupancy();
     for (const timetable::StyledCell& cell : result.styledCells) {
-        grdthis2->setCell(cell.row, cell.column, grdthis2->cellText(cell.row, cell.column),
-                          Qt::AlignCenter, QColor(), colourFromBgr(RestyledCellText));
+        backbox->grdthis2->setCell(cell.row, cell.column,
+                                   backbox->grdthis2->cellText(cell.row, cell.column),
+                                   Qt::AlignCenter, QColor(), colourFromBgr(RestyledCellText));
     }
     if (result.added)
         writeTimetableRow(timetableSession.state.timetableEntryCount());
@@ -93,7 +96,7 @@ void frmDemo::applyAddResult(const timetable::AddResult& result, const QString& 
 
 void frmDemo::showCourseBlock(int index) {
     const timetable::CourseBlock& state = timetableSession.state.blocks.at(std::size_t(index));
-    platform::ButtonPlus* block = timecommand1.at(index);
+    platform::ButtonPlus* block = backbox->timecommand1.at(index);
     block->setGeometry(state.rect);
     block->setCaption(state.caption);
     block->setToolTip(state.toolTip);
@@ -108,8 +111,8 @@ void frmDemo::showOccupancy() {
         for (int column = OccupancyGrid::FirstColumn; column <= OccupancyGrid::LastColumn;
              ++column) {
             const QString& key = timetableSession.state.occupancy.cell(row, column);
-            if (grdthis2->cellText(row, column) != key)
-                grdthis2->setCellText(row, column, key);
+            if (backbox->grdthis2->cellText(row, column) != key)
+                backbox->grdthis2->setCellText(row, column, key);
         }
     }
 }
@@ -130,7 +133,7 @@ void frmDemo::showCounters() {
 }
 
 void frmDemo::showPlacedCourses() {
-    for (int index = 0; index <= LastCourseBlock; ++index)
+    for (int index = 0; index <= TimetableView::LastCourseBlock; ++index)
         showCourseBlock(index);
     showOccupancy();
     showCounters();
