@@ -1,6 +1,7 @@
 #include "app/row_labels.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/colours.h"
@@ -473,12 +474,12 @@ TEST(ListMenus, SameNameAndSameProfessorSearches) {
         m.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
         w.searchSession.mode = search::SearchMode::Room;
         (w.*click)(7);
-        EXPECT_EQ(w.Area->text(), QStringLiteral("과목 CSE"));
+        EXPECT_EQ(w.searchPanel->Area->text(), QStringLiteral("과목 CSE"));
         EXPECT_EQ(w.searchSession.mode, search::SearchMode::CourseName);
 
         w.searchSession.mode = search::SearchMode::Room;
         (w.*click)(8);
-        EXPECT_EQ(w.Area->text(), QString());
+        EXPECT_EQ(w.searchPanel->Area->text(), QString());
         EXPECT_EQ(w.searchSession.mode, search::SearchMode::CourseName);
     }
     EXPECT_EQ(m.boxes.calls().size(), 7u);
@@ -486,9 +487,9 @@ TEST(ListMenus, SameNameAndSameProfessorSearches) {
     // A course without professor (shown as " ") searches nothing.
     clickRow(w.grdThis, 2);
     ASSERT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
-    w.Area->setText(QStringLiteral("그대로"));
+    w.searchPanel->Area->setText(QStringLiteral("그대로"));
     w.MNUlist1_Click(8);
-    EXPECT_EQ(w.Area->text(), QStringLiteral("그대로"));
+    EXPECT_EQ(w.searchPanel->Area->text(), QStringLiteral("그대로"));
     EXPECT_EQ(m.boxes.calls().size(), 7u);
 }
 
@@ -503,13 +504,13 @@ TEST(ListMenus, ProfessorSearchWaitingForARunningSearchKeepsTheProfessorUntilItS
     m.boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok);
 
     w.MNUlist1_Click(8);
-    EXPECT_EQ(w.Area->text(), QStringLiteral("김교수"));
+    EXPECT_EQ(w.searchPanel->Area->text(), QStringLiteral("김교수"));
     EXPECT_EQ(w.searchSession.mode, search::SearchMode::Professor);
 
     w.searchSession.end(search::ResultFill::End::Stopped);
     ASSERT_TRUE(QTest::qWaitFor([&m] { return m.boxes.calls().size() == 3u; }, 2000));
     EXPECT_EQ(m.boxes.calls()[2].text, QStringLiteral("[김교수]에 대한 결과가 존재하지 않습니다."));
-    EXPECT_EQ(w.Area->text(), QString());
+    EXPECT_EQ(w.searchPanel->Area->text(), QString());
     EXPECT_EQ(w.searchSession.mode, search::SearchMode::CourseName);
 }
 

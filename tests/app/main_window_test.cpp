@@ -1,6 +1,7 @@
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/status_strip.h"
 #include "app/ui/timetable_view.h"
 #include "app_fixture.h"
@@ -194,9 +195,9 @@ TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
 
 TEST(MainWindow, DropMenusHoldTheSearchModesAndTheCommunitySearches) {
     MainWindow m(1080);
-    ASSERT_EQ(m.w->combo->menuItemCount(), 7);
-    EXPECT_EQ(m.w->combo->menuItemCaption(1), "과목명으로 찾기");
-    EXPECT_EQ(m.w->combo->menuItemCaption(7), "개설학과명으로 찾기");
+    ASSERT_EQ(m.w->searchPanel->combo->menuItemCount(), 7);
+    EXPECT_EQ(m.w->searchPanel->combo->menuItemCaption(1), "과목명으로 찾기");
+    EXPECT_EQ(m.w->searchPanel->combo->menuItemCaption(7), "개설학과명으로 찾기");
     ASSERT_EQ(m.w->FramePlus1->ButtonPlus6->menuItemCount(), 2);
     EXPECT_TRUE(m.w->FramePlus1->ButtonPlus6->menuItemCaption(1).endsWith(" 강의명 검색"));
     EXPECT_TRUE(m.w->FramePlus1->ButtonPlus6->menuItemCaption(2).endsWith(" 교수명 검색"));
@@ -205,9 +206,10 @@ TEST(MainWindow, DropMenusHoldTheSearchModesAndTheCommunitySearches) {
 TEST(MainWindow, EverySearchPromptFitsAboveTheSearchBox) {
     MainWindow m(1080);
     frmDemo& w = *m.w;
-    QLabel* prompt = w.Label1;
-    EXPECT_LE(prompt->geometry().bottom(), w.Area->y()) << "the prompt stays clear of the box";
-    const QList<QAction*> modes = w.combo->dropMenu()->actions();
+    QLabel* prompt = w.searchPanel->Label1;
+    EXPECT_LE(prompt->geometry().bottom(), w.searchPanel->Area->y())
+        << "the prompt stays clear of the box";
+    const QList<QAction*> modes = w.searchPanel->combo->dropMenu()->actions();
     ASSERT_EQ(modes.size(), 7);
     for (int item = 1; item <= 7; ++item) {
         modes.at(item - 1)->trigger();

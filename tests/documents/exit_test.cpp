@@ -1,3 +1,4 @@
+#include "app/ui/search_panel_view.h"
 #include "catalog/catalog_file.h"
 #include "common/course_list_file.h"
 #include "common/settings_files.h"
@@ -144,7 +145,7 @@ protected:
 
     void startSearch() {
         window->combo_MenuItemClick(1);
-        window->Area->setText(QStringLiteral("강의"));
+        window->searchPanel->Area->setText(QStringLiteral("강의"));
         window->combo_Click();
         ASSERT_NE(window->searchSession.fill(), nullptr);
         window->searchSession.fill()->setTurnTime(std::chrono::milliseconds(0));

@@ -1,3 +1,4 @@
+#include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "catalog/catalog_file.h"
 #include "common/course_list_file.h"
@@ -155,7 +156,7 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
         window.dialogs.expectCancel();
     if (c.save == SaveResult::Failed)
         window.boxes.expect(MsgAnswer::Ok);
-    window->Area->setText(QStringLiteral("검색어"));
+    window->searchPanel->Area->setText(QStringLiteral("검색어"));
 
     {
         std::optional<testsupport::FileSizeLimit> limit;
@@ -171,7 +172,7 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
         EXPECT_EQ(window->timetableSession.state.timetableEntryCount(), 0) << c.name;
         EXPECT_TRUE(shownColours(*window).isEmpty()) << c.name;
         EXPECT_EQ(window->grdthis12->rows(), 0) << c.name;
-        EXPECT_TRUE(window->Area->text().isEmpty()) << c.name;
+        EXPECT_TRUE(window->searchPanel->Area->text().isEmpty()) << c.name;
         EXPECT_EQ(window->activeList(), frmDemo::SearchResultTab) << c.name;
         EXPECT_EQ(window->timetableSession.state.nextUserBlockCode, QStringLiteral("001"))
             << c.name;
@@ -179,7 +180,7 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
             << c.name;
     } else {
         EXPECT_EQ(window->timetableSession.state, before) << c.name;
-        EXPECT_EQ(window->Area->text(), QStringLiteral("검색어")) << c.name;
+        EXPECT_EQ(window->searchPanel->Area->text(), QStringLiteral("검색어")) << c.name;
     }
     EXPECT_EQ(QFile::exists(path), c.save == SaveResult::Saved) << c.name;
 }

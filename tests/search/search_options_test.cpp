@@ -1,3 +1,4 @@
+#include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
 
@@ -152,17 +153,17 @@ TEST(SearchOptionBoxes, ShortcutsFocusTheBoxes) {
     SearchWindow s;
     frmDemo& w = s.w();
     w.activateWindow();
-    w.Area->setText(QStringLiteral("글쓰기"));
+    w.searchPanel->Area->setText(QStringLiteral("글쓰기"));
     w.Combo1->setEditText(QStringLiteral("교직"));
 
     w.grdThis->setFocus();
     QTest::keyClick(w.grdThis, Qt::Key_1, Qt::ControlModifier);
-    EXPECT_EQ(w.Area->selectedText(), QStringLiteral("글쓰기"));
-    QTest::keyClick(w.Area, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(w.searchPanel->Area->selectedText(), QStringLiteral("글쓰기"));
+    QTest::keyClick(w.searchPanel->Area, Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(w.Combo1->lineEdit()->selectedText(), QStringLiteral("교직"));
-    w.Area->deselect();
+    w.searchPanel->Area->deselect();
     QTest::keyClick(w.Combo1->lineEdit(), Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(w.Area->selectedText(), QStringLiteral("글쓰기"));
+    EXPECT_EQ(w.searchPanel->Area->selectedText(), QStringLiteral("글쓰기"));
 
     // The number pad's 1 is another key.
     EXPECT_FALSE(w.Form_KeyDown(Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier));

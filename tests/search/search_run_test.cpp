@@ -1,3 +1,4 @@
+#include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
 
@@ -67,8 +68,8 @@ TEST_P(SearchModes, FillTheResultListAndEndAtTheReadyStatus) {
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(w.vbBar1->value(), 0);
     EXPECT_EQ(w.searchSession.mode, static_cast<search::SearchMode>(c.mode));
-    EXPECT_EQ(w.Label1->text(), search::searchModePrompt(w.searchSession.mode));
-    EXPECT_TRUE(w.Area->hasSelectedText() || w.Area->text().isEmpty());
+    EXPECT_EQ(w.searchPanel->Label1->text(), search::searchModePrompt(w.searchSession.mode));
+    EXPECT_TRUE(w.searchPanel->Area->hasSelectedText() || w.searchPanel->Area->text().isEmpty());
     EXPECT_EQ(w.searchSession.lastQuery().sql.count(QStringLiteral("order by num")), 1);
 }
 
@@ -90,18 +91,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SearchRun, TheSearchButtonAndItsDropDown) {
     SearchWindow s;
     frmDemo& w = s.w();
-    ASSERT_EQ(w.combo->menuItemCount(), 7);
+    ASSERT_EQ(w.searchPanel->combo->menuItemCount(), 7);
     // A drop-down item sets the mode and the prompt and does not search.
-    w.combo->dropMenu()->actions().at(2)->trigger();
+    w.searchPanel->combo->dropMenu()->actions().at(2)->trigger();
     EXPECT_EQ(w.searchSession.mode, search::SearchMode::Professor);
-    EXPECT_EQ(w.Label1->text(), search::searchModePrompt(search::SearchMode::Professor));
+    EXPECT_EQ(w.searchPanel->Label1->text(),
+              search::searchModePrompt(search::SearchMode::Professor));
     w.combo_MenuItemClick(8);
     EXPECT_EQ(w.searchSession.mode, search::SearchMode::Professor);
     EXPECT_EQ(w.grdThis->rows(), 0);
 
     // A click on the picture searches; the mode is read when it runs.
-    w.Area->setText(QStringLiteral("철수"));
-    QTest::mouseClick(w.combo, Qt::LeftButton, {}, QPoint(8, 10));
+    w.searchPanel->Area->setText(QStringLiteral("철수"));
+    QTest::mouseClick(w.searchPanel->combo, Qt::LeftButton, {}, QPoint(8, 10));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0006-01"});
 }
@@ -144,8 +146,8 @@ TEST(SearchRun, NoResultKeepsThePreviousRows) {
     // The text as typed, before cleaning.
     expectBox(s.boxes.calls()[0], messages::textNoResult(QStringLiteral("'없는과목")));
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
-    EXPECT_TRUE(w.Area->hasFocus() || !w.isActiveWindow());
-    EXPECT_EQ(w.Area->selectedText(), QStringLiteral("'없는과목"));
+    EXPECT_TRUE(w.searchPanel->Area->hasFocus() || !w.isActiveWindow());
+    EXPECT_EQ(w.searchPanel->Area->selectedText(), QStringLiteral("'없는과목"));
 }
 
 TEST(SearchRun, MissingAndEmptyCatalog) {
@@ -250,7 +252,7 @@ TEST(SearchRun, ANewSearchDuringAFillAsksStopsAndRunsOnceAtRest) {
     s.search(QStringLiteral("글쓰기"));
     EXPECT_TRUE(w.Timer1->isActive());
     EXPECT_EQ(w.Timer1->interval(), 100);
-    w.Area->setText(QStringLiteral("독일어"));
+    w.searchPanel->Area->setText(QStringLiteral("독일어"));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0003-01"}));
     EXPECT_EQ(s.boxes.calls().size(), 2u);

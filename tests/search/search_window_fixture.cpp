@@ -1,4 +1,5 @@
 #include "search_window_fixture.h"
+#include "app/ui/search_panel_view.h"
 
 #include "catalog/catalog_file.h"
 #include "common/data_folder.h"
@@ -77,8 +78,8 @@ bool SearchWindow::waitForRest() {
 
 void SearchWindow::search(const QString& text, int mode) {
     window_->combo_MenuItemClick(mode);
-    window_->Area->setText(text);
-    QTest::keyClick(window_->Area, Qt::Key_Return);
+    window_->searchPanel->Area->setText(text);
+    QTest::keyClick(window_->searchPanel->Area, Qt::Key_Return);
 }
 
 void SearchWindow::slowFill() {

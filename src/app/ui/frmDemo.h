@@ -38,6 +38,7 @@ class QMenu;
 class QProgressBar;
 class QScrollBar;
 class QTimer;
+class SearchPanelView;
 class StatusStrip;
 class WindowRegistry;
 
@@ -301,9 +302,7 @@ public:
     // ---- Right-hand column -------------------------------------------------------------
     QFrame* fraOptions = nullptr;
     // Search panel.
-    QLabel* Label1 = nullptr; // the prompt
-    QLineEdit* Area = nullptr;
-    platform::ButtonPlus* combo = nullptr; // search button with the search modes
+    SearchPanelView* searchPanel = nullptr; // Label1, Area and combo
     // Detail panel (SelectedCourse): the course's labels and the buttons acting on it.
     DetailPanelView* FramePlus1 = nullptr;
     platform::ButtonPlus* ButtonPlus1 = nullptr; // syllabus ("정보")

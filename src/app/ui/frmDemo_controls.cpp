@@ -5,6 +5,7 @@
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/label_fitting.h"
 #include "app/ui/list_tabs.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/status_strip.h"
 #include "app/ui/timetable_view.h"
 #include "common/web_links.h"
@@ -127,14 +128,7 @@ void frmDemo::createOptions() {
 }
 
 void frmDemo::createSearchPanel() {
-    Label1 = label(fraOptions, "Label1", QString(), QRect(8, 2, 209, 48));
-    Label1->setWordWrap(true);
-    setTextFittingLabel(Label1, search::searchModePrompt(search::SearchMode::CourseName));
-    Area = named(new QLineEdit(fraOptions), "Area");
-    Area->setGeometry(8, 56, 168, 24);
-    combo = button(fraOptions, "combo", QString(), QRect(180, 55, 37, 26));
-    combo->setIcon(buttonpictures::search());
-    combo->setToolTip(QStringLiteral("검색 및 검색 옵션 설정을 합니다."));
+    searchPanel = new SearchPanelView(fraOptions);
 }
 
 void frmDemo::createDetailPanel() {

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
 #include "app/ui/timetable_view.h"
 
 #include "app/row_labels.h"
@@ -132,6 +134,6 @@ void frmDemo::ResetTimetable() {
 
     emptyDetailPanel();
     setActiveList(SearchResultTab);
-    Area->clear();
-    Area->setFocus();
+    searchPanel->Area->clear();
+    searchPanel->Area->setFocus();
 }

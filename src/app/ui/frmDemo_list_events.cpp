@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
 #include "app/ui/timetable_view.h"
 
 #include "app/ui/detail_panel_view.h"
@@ -60,7 +62,7 @@ QTimer* menuTimer(QObject* parent, const char* name) {
 void afterProfessorSearch(frmDemo& w) {
     const auto reset = [&w] {
         w.searchSession.mode = search::SearchMode::CourseName;
-        w.Area->clear();
+        w.searchPanel->Area->clear();
     };
     if (!w.Timer1->isActive()) {
         reset();
@@ -200,14 +202,14 @@ void frmDemo::listMenuClick(CourseList list, int index) {
         emit FramePlus1->ButtonPlus6->mouseButton(Qt::LeftButton, Qt::NoModifier, 100, 10);
         break;
     case timetable::SameNameItem:
-        Area->setText(FramePlus1->Labelname->text());
+        searchPanel->Area->setText(FramePlus1->Labelname->text());
         searchSession.mode = search::SearchMode::CourseName;
         combo_Click();
         break;
     case timetable::SameProfessorItem:
         if (!timetable::professorSearchable(FramePlus1->Labelprof->text()))
             break;
-        Area->setText(FramePlus1->Labelprof->text());
+        searchPanel->Area->setText(FramePlus1->Labelprof->text());
         searchSession.mode = search::SearchMode::Professor;
         combo_Click();
         afterProfessorSearch(*this);

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
 #include "app/ui/timetable_view.h"
 
 #include "catalog/catalog.h"
@@ -108,8 +110,8 @@ void endFill(frmDemo& w, ResultFill::End end, SearchKind kind) {
     if (end == ResultFill::End::Failed)
         search::show(search::messages::fillFailed());
     if (kind == SearchKind::Text) {
-        w.Area->setFocus();
-        w.Area->selectAll();
+        w.searchPanel->Area->setFocus();
+        w.searchPanel->Area->selectAll();
     }
 }
 
@@ -186,9 +188,9 @@ void frmDemo::combo_Click() {
     if (!db)
         return;
 
-    const QString typed = Area->text();
+    const QString typed = searchPanel->Area->text();
     if (refuse(search::checkSearchText(typed))) {
-        Area->setFocus();
+        searchPanel->Area->setFocus();
         return;
     }
     setActiveList(SearchResultTab);
@@ -201,8 +203,8 @@ void frmDemo::combo_Click() {
     if (runSearch(*this, *db, built, SearchKind::Text))
         return;
     search::show(search::messages::textNoResult(typed));
-    Area->setFocus();
-    Area->selectAll();
+    searchPanel->Area->setFocus();
+    searchPanel->Area->selectAll();
 }
 
 void frmDemo::ButtonPlus2_Click() {

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
 #include "app/ui/label_fitting.h"
 #include "app/ui/window_registry.h"
 #include "platform/ui/ButtonPlus.h"
@@ -200,13 +202,12 @@ void Combo1_Click(frmDemo& w) {
 } // namespace
 
 void frmDemo::createSearch() {
-    combo->setIcon(searchDropPicture());
-    combo->setIconSize(SearchPictureSize);
-    new DropArrow(combo);
-    connect(combo, &QPushButton::clicked, this, &frmDemo::combo_Click);
-    connect(combo, &platform::ButtonPlus::menuItemClick, this,
+    searchPanel->combo->setIcon(searchDropPicture());
+    searchPanel->combo->setIconSize(SearchPictureSize);
+    new DropArrow(searchPanel->combo);
+    connect(searchPanel, &SearchPanelView::searchRequested, this, &frmDemo::combo_Click);
+    connect(searchPanel, &SearchPanelView::modeItemChosen, this,
             [this](int item) { combo_MenuItemClick(item); });
-    connect(Area, &QLineEdit::returnPressed, this, &frmDemo::combo_Click);
 
     ButtonPlus3 = new platform::ButtonPlus(QStringLiteral("특정 시간대 선택 검색"), FramePlus4);
     ButtonPlus3->setObjectName(QStringLiteral("ButtonPlus3"));
@@ -247,7 +248,7 @@ void frmDemo::combo_MenuItemClick(int item) {
     const std::optional<search::SearchMode> mode = search::searchModeOfItem(item);
     if (!mode)
         return;
-    setTextFittingLabel(Label1, search::searchModePrompt(*mode));
+    setTextFittingLabel(searchPanel->Label1, search::searchModePrompt(*mode));
     searchSession.mode = *mode;
 }
 
@@ -257,8 +258,8 @@ bool frmDemo::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift) {
     // With Shift held the key gives its shifted character.
     const bool shifted = shift & Qt::ShiftModifier;
     if (keyCode == Qt::Key_1 || (shifted && keyCode == Qt::Key_Exclam)) {
-        Area->setFocus();
-        Area->selectAll();
+        searchPanel->Area->setFocus();
+        searchPanel->Area->selectAll();
         return true;
     }
     if (keyCode == Qt::Key_2 || (shifted && keyCode == Qt::Key_At)) {

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
 #include "app/ui/timetable_view.h"
 
 #include "app/catalog_age.h"
@@ -117,7 +119,8 @@ void frmDemo::readBlockPalette() {
 
 void frmDemo::fillDropMenus() {
     for (int item = 1; item <= SearchModeCount; ++item)
-        combo->addMenuItem(search::searchModeItemText(*search::searchModeOfItem(item)));
+        searchPanel->combo->addMenuItem(
+            search::searchModeItemText(*search::searchModeOfItem(item)));
     const QString& site = weblinks::CommunitySiteName;
     FramePlus1->ButtonPlus6->addMenuItem(site + QStringLiteral(" 강의명 검색"));
     FramePlus1->ButtonPlus6->addMenuItem(site + QStringLiteral(" 교수명 검색"));
