@@ -1,7 +1,10 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
+#include "app/ui/timetable_view.h"
+
 #include "app/row_labels.h"
-#include "common/status_texts.h"
 #include "documents/document_texts.h"
 #include "documents/timetable_file.h"
 #include "platform/ui/vbalGrid.h"
@@ -90,15 +93,16 @@ void frmDemo::mnufile_Click(int index) {
 }
 
 documents::SaveResult frmDemo::saveTimetable() {
-    const documents::SaveResult result = documents::saveTimetableFile(timetableState.timetableList);
+    const documents::SaveResult result =
+        documents::saveTimetableFile(timetableSession.state.timetableList);
     if (result == documents::SaveResult::Saved)
-        timetableState.timetableModified = false;
+        timetableSession.state.timetableModified = false;
     return result;
 }
 
 bool frmDemo::AskSaveChangedTimetable(const QString& title) {
-    return documents::askSaveChangedTimetable(timetableState.timetableEntryCount(),
-                                              timetableState.timetableModified, title,
+    return documents::askSaveChangedTimetable(timetableSession.state.timetableEntryCount(),
+                                              timetableSession.state.timetableModified, title,
                                               [this] { return saveTimetable(); });
 }
 
@@ -118,22 +122,18 @@ void frmDemo::openTimetable() {
 // TimetableModified stays as it is: only saving, adding and removing change it.
 void frmDemo::ResetTimetable() {
     // A running search would go on filling the list emptied here.
-    if (statusText() == statustexts::SearchingStatus)
-        stopSearch();
-    const bool modified = timetableState.timetableModified;
-    timetableState = timetable::TimetableState{};
-    timetableState.timetableModified = modified;
+    searchSession.stop();
+    timetableSession.reset();
 
     grdThis->clearRows();
-    grdthis2->clearRows();
+    backbox->grdthis2->clearRows();
     for (int row = 0; row < rowlabels::RowCount; ++row)
-        grdthis2->appendRow();
+        backbox->grdthis2->appendRow();
     writePeriodLabels();
     showTimetableState();
 
-    selectedCourse.reset();
     emptyDetailPanel();
     setActiveList(SearchResultTab);
-    Area->clear();
-    Area->setFocus();
+    searchPanel->Area->clear();
+    searchPanel->Area->setFocus();
 }
