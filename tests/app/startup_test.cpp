@@ -1,4 +1,5 @@
 #include "app/startup_texts.h"
+#include "app/ui/course_lists_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/window_registry.h"
@@ -271,9 +272,9 @@ TEST_F(StartupTest, FavouritesFileShowsTheFavouritesTab) {
     EXPECT_TRUE(statuses.contains(texts::LoadingFavourites));
     EXPECT_EQ(statuses.indexOf(texts::LoadingFavourites), statuses.size() - 2);
     EXPECT_EQ(window->activeList(), frmDemo::FavouritesTab);
-    ASSERT_EQ(window->grdthisi->rows(), 2);
-    EXPECT_EQ(window->grdthisi->cellText(2, 1), "B-2");
-    EXPECT_EQ(window->grdthisi->cellData(1, 4), 20141);
+    ASSERT_EQ(window->SSTab1->grdthisi->rows(), 2);
+    EXPECT_EQ(window->SSTab1->grdthisi->cellText(2, 1), "B-2");
+    EXPECT_EQ(window->SSTab1->grdthisi->cellData(1, 4), 20141);
 }
 
 TEST_F(StartupTest, DamagedFavouritesFileIsToldAndLeavesTheListEmpty) {
@@ -286,7 +287,7 @@ TEST_F(StartupTest, DamagedFavouritesFileIsToldAndLeavesTheListEmpty) {
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxes.calls().at(1).title, "파일 오류");
     EXPECT_EQ(boxes.calls().at(1).icon, MsgIcon::Exclamation);
-    EXPECT_EQ(window->grdthisi->rows(), 0);
+    EXPECT_EQ(window->SSTab1->grdthisi->rows(), 0);
     EXPECT_EQ(statuses.last(), Ready);
 }
 

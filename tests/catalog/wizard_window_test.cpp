@@ -1,3 +1,4 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/window_registry.h"
@@ -70,8 +71,8 @@ protected:
 
     void writeFavourites() {
         wizardtest::writeBytes(folder.file("Tavelor.fav"), "{\"favourites\":1}");
-        main->grdthisi->appendRow();
-        main->grdthisi->appendRow();
+        main->SSTab1->grdthisi->appendRow();
+        main->SSTab1->grdthisi->appendRow();
     }
 
     QRadioButton* option(wizard& w, Track track) const {
@@ -97,12 +98,9 @@ protected:
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot() const {
-        return {readBytes(catalog::catalogPath()),
-                readBytes(folder.file("Tavelor.fav")),
-                main->grdthisi->rows(),
-                main->windowTitle(),
-                entriesOf(*main->Combo1),
-                main->Combo1->currentText()};
+        return {readBytes(catalog::catalogPath()), readBytes(folder.file("Tavelor.fav")),
+                main->SSTab1->grdthisi->rows(),    main->windowTitle(),
+                entriesOf(*main->Combo1),          main->Combo1->currentText()};
     }
 
     wizardtest::DataFolder folder;
@@ -183,7 +181,7 @@ TEST_F(WizardTest, ReinstallingTheInstalledSemesterKeepsTheFavourites) {
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_EQ(readBytes(folder.file("Tavelor.fav")), favourites);
-    EXPECT_EQ(main->grdthisi->rows(), 2);
+    EXPECT_EQ(main->SSTab1->grdthisi->rows(), 2);
 }
 
 TEST_F(WizardTest, APackagedCatalogOfAnotherSemesterDropsTheFavourites) {
@@ -215,7 +213,7 @@ TEST_F(WizardTest, APackagedCatalogOfAnotherSemesterDropsTheFavourites) {
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_FALSE(QFile::exists(folder.file("Tavelor.fav")));
-    EXPECT_EQ(main->grdthisi->rows(), 0);
+    EXPECT_EQ(main->SSTab1->grdthisi->rows(), 0);
 }
 
 TEST_F(WizardTest, WithoutACatalogTheResetIsTickedAndLeftAsDesigned) {
@@ -315,7 +313,7 @@ TEST_F(WizardTest, TickedResetDropsTheFavouritesFileAndList) {
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_FALSE(QFile::exists(folder.file("Tavelor.fav")));
-    EXPECT_EQ(main->grdthisi->rows(), 0);
+    EXPECT_EQ(main->SSTab1->grdthisi->rows(), 0);
 }
 
 TEST_F(WizardTest, UntickedResetKeepsTheFavourites) {
@@ -328,14 +326,14 @@ TEST_F(WizardTest, UntickedResetKeepsTheFavourites) {
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_TRUE(QFile::exists(folder.file("Tavelor.fav")));
-    EXPECT_EQ(main->grdthisi->rows(), 2);
+    EXPECT_EQ(main->SSTab1->grdthisi->rows(), 2);
     wizardtest::expectInstalledCopyOf(folder.packaged(Track::Engineering), clock.now());
 }
 
 TEST_F(WizardTest, FavouritesThatCannotBeDroppedAreToldAndKept) {
     // A folder in the file's place can be neither removed nor replaced.
     ASSERT_TRUE(QDir().mkpath(folder.file("Tavelor.fav") + "/keep"));
-    main->grdthisi->appendRow();
+    main->SSTab1->grdthisi->appendRow();
     wizard& w = open();
     ASSERT_TRUE(w.Check2->isChecked());
     w.Option1->setChecked(true);
@@ -344,20 +342,20 @@ TEST_F(WizardTest, FavouritesThatCannotBeDroppedAreToldAndKept) {
     ASSERT_EQ(boxes.calls().size(), 3u);
     EXPECT_TRUE(boxes.calls()[1].text.startsWith("관심 강의 파일(Tavelor.fav)을 삭제할 수 없어"));
     EXPECT_EQ(boxes.calls()[1].title, "파일 오류");
-    EXPECT_EQ(main->grdthisi->rows(), 1);
+    EXPECT_EQ(main->SSTab1->grdthisi->rows(), 1);
     // The catalog is installed all the same.
     EXPECT_EQ(boxes.calls()[2].title, "수강편람 불러오기 완료");
     EXPECT_TRUE(main->windowTitle().endsWith("] 비공학계열"));
 }
 
 TEST_F(WizardTest, WithoutAFavouritesFileTheListIsLeftAlone) {
-    main->grdthisi->appendRow();
+    main->SSTab1->grdthisi->appendRow();
     wizard& w = open();
     w.Check2->setChecked(true);
     w.Option3->setChecked(true);
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
-    EXPECT_EQ(main->grdthisi->rows(), 1);
+    EXPECT_EQ(main->SSTab1->grdthisi->rows(), 1);
 }
 
 class WizardFailureTest : public WizardTest, public ::testing::WithParamInterface<QByteArray> {};

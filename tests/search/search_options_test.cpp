@@ -1,3 +1,4 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
@@ -30,12 +31,16 @@ TEST(SearchOptionBoxes, FreeSlotCopiesStayInStep) {
     SearchWindow s;
     frmDemo& w = s.w();
     using Ticks = std::array<bool, 3>;
-    QTest::mouseClick(w.Check5, Qt::LeftButton, {}, QPoint(4, w.Check5->height() / 2));
-    EXPECT_EQ(ticks(w.Check3, w.Check4, w.Check5), (Ticks{true, true, true}));
-    w.Check4->setChecked(false);
-    EXPECT_EQ(ticks(w.Check3, w.Check4, w.Check5), (Ticks{false, false, false}));
-    w.Check3->setChecked(true);
-    EXPECT_EQ(ticks(w.Check3, w.Check4, w.Check5), (Ticks{true, true, true}));
+    QTest::mouseClick(w.SSTab1->Check5, Qt::LeftButton, {},
+                      QPoint(4, w.SSTab1->Check5->height() / 2));
+    EXPECT_EQ(ticks(w.SSTab1->Check3, w.SSTab1->Check4, w.SSTab1->Check5),
+              (Ticks{true, true, true}));
+    w.SSTab1->Check4->setChecked(false);
+    EXPECT_EQ(ticks(w.SSTab1->Check3, w.SSTab1->Check4, w.SSTab1->Check5),
+              (Ticks{false, false, false}));
+    w.SSTab1->Check3->setChecked(true);
+    EXPECT_EQ(ticks(w.SSTab1->Check3, w.SSTab1->Check4, w.SSTab1->Check5),
+              (Ticks{true, true, true}));
 }
 
 TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
@@ -43,7 +48,7 @@ TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
     frmDemo& w = s.w();
     w.timetableSession.state.occupancy.setCell(1, 2, QStringLiteral("0009-01"));
     w.backbox->grdthis2->setCellText(1, 1, QStringLiteral("0교시")); // labels are never read
-    w.Check4->setChecked(true);
+    w.SSTab1->Check4->setChecked(true);
 
     s.search(QStringLiteral("'"));
     ASSERT_TRUE(s.waitForRest());
@@ -90,8 +95,9 @@ TEST(SearchOptionBoxes, RefusedTicks) {
 TEST(SearchOptionBoxes, WithinResultsRightAfterStartUpIsRefusedSilently) {
     SearchWindow s;
     frmDemo& w = s.w();
-    QTest::mouseClick(w.Check9, Qt::LeftButton, {}, QPoint(4, w.Check9->height() / 2));
-    EXPECT_EQ(ticks(w.Check7, w.Check8, w.Check9), (std::array<bool, 3>{}));
+    QTest::mouseClick(w.SSTab1->Check9, Qt::LeftButton, {},
+                      QPoint(4, w.SSTab1->Check9->height() / 2));
+    EXPECT_EQ(ticks(w.SSTab1->Check7, w.SSTab1->Check8, w.SSTab1->Check9), (std::array<bool, 3>{}));
     EXPECT_TRUE(w.searchSession.withinResultsQuery.isEmpty());
     EXPECT_TRUE(s.boxes.calls().empty());
 }
@@ -101,14 +107,15 @@ TEST(SearchOptionBoxes, WithinResultsNarrowsTheNextSearchOnce) {
     frmDemo& w = s.w();
     s.search(QStringLiteral("글쓰기"));
     ASSERT_TRUE(s.waitForRest());
-    w.Check8->setChecked(true);
-    EXPECT_EQ(ticks(w.Check7, w.Check8, w.Check9), (std::array<bool, 3>{true, true, true}));
+    w.SSTab1->Check8->setChecked(true);
+    EXPECT_EQ(ticks(w.SSTab1->Check7, w.SSTab1->Check8, w.SSTab1->Check9),
+              (std::array<bool, 3>{true, true, true}));
     EXPECT_EQ(w.searchSession.withinResultsQuery.query.params, w.searchSession.lastQuery().params);
 
     s.search(QStringLiteral("독일어"));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0001-01"});
-    EXPECT_EQ(ticks(w.Check7, w.Check8, w.Check9), (std::array<bool, 3>{}));
+    EXPECT_EQ(ticks(w.SSTab1->Check7, w.SSTab1->Check8, w.SSTab1->Check9), (std::array<bool, 3>{}));
     EXPECT_TRUE(w.searchSession.withinResultsQuery.isEmpty());
     EXPECT_EQ(w.searchSession.lastQuery().sql.count(QStringLiteral("order by")), 1);
 
@@ -119,8 +126,8 @@ TEST(SearchOptionBoxes, WithinResultsNarrowsTheNextSearchOnce) {
 
     // A reader of the catalog's log replaces LastQuery: nothing to search within.
     w.titlereloader();
-    w.Check7->setChecked(true);
-    EXPECT_FALSE(w.Check7->isChecked());
+    w.SSTab1->Check7->setChecked(true);
+    EXPECT_FALSE(w.SSTab1->Check7->isChecked());
 }
 
 TEST(SearchOptionBoxes, WithinResultsIsUsedEvenWhenNothingIsFound) {
@@ -128,13 +135,13 @@ TEST(SearchOptionBoxes, WithinResultsIsUsedEvenWhenNothingIsFound) {
     frmDemo& w = s.w();
     s.search(QStringLiteral("글쓰기"));
     ASSERT_TRUE(s.waitForRest());
-    w.Check7->setChecked(true);
+    w.SSTab1->Check7->setChecked(true);
     s.boxes.expect(MsgAnswer::Ok);
     w.Combo1->setEditText(QStringLiteral("MSC"));
     w.ButtonPlus2->click();
     ASSERT_EQ(s.boxes.calls().size(), 1u);
     EXPECT_EQ(s.boxes.calls()[0].text, messages::areaNoResult().text);
-    EXPECT_FALSE(w.Check9->isChecked());
+    EXPECT_FALSE(w.SSTab1->Check9->isChecked());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
 }
 
@@ -156,8 +163,8 @@ TEST(SearchOptionBoxes, ShortcutsFocusTheBoxes) {
     w.searchPanel->Area->setText(QStringLiteral("글쓰기"));
     w.Combo1->setEditText(QStringLiteral("교직"));
 
-    w.grdThis->setFocus();
-    QTest::keyClick(w.grdThis, Qt::Key_1, Qt::ControlModifier);
+    w.SSTab1->grdThis->setFocus();
+    QTest::keyClick(w.SSTab1->grdThis, Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(w.searchPanel->Area->selectedText(), QStringLiteral("글쓰기"));
     QTest::keyClick(w.searchPanel->Area, Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(w.Combo1->lineEdit()->selectedText(), QStringLiteral("교직"));

@@ -1,3 +1,4 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
@@ -99,7 +100,7 @@ TEST(SearchRun, TheSearchButtonAndItsDropDown) {
               search::searchModePrompt(search::SearchMode::Professor));
     w.combo_MenuItemClick(8);
     EXPECT_EQ(w.searchSession.mode, search::SearchMode::Professor);
-    EXPECT_EQ(w.grdThis->rows(), 0);
+    EXPECT_EQ(w.SSTab1->grdThis->rows(), 0);
 
     // A click on the picture searches; the mode is read when it runs.
     w.searchPanel->Area->setText(QStringLiteral("철수"));
@@ -230,7 +231,7 @@ TEST(SearchRun, AreaSearch) {
 TEST(SearchRun, StopInTheMiddleOfAFill) {
     SearchWindow s;
     frmDemo& w = s.w();
-    w.ButtonPlus5->click(); // at rest: nothing
+    w.SSTab1->ButtonPlus5->click(); // at rest: nothing
     EXPECT_EQ(w.searchSession.fill(), nullptr);
 
     s.search(QStringLiteral("'"));
@@ -238,12 +239,12 @@ TEST(SearchRun, StopInTheMiddleOfAFill) {
     ASSERT_TRUE(s.waitForRows(2));
     EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
     EXPECT_EQ(w.vbBar1->maximum(), 7);
-    EXPECT_EQ(w.vbBar1->value(), w.grdThis->rows());
-    const int read = w.grdThis->rows();
-    w.ButtonPlus5->click();
+    EXPECT_EQ(w.vbBar1->value(), w.SSTab1->grdThis->rows());
+    const int read = w.SSTab1->grdThis->rows();
+    w.SSTab1->ButtonPlus5->click();
     ASSERT_TRUE(s.waitForRest());
     // The rows read so far and nothing else.
-    EXPECT_EQ(w.grdThis->rows(), read);
+    EXPECT_EQ(w.SSTab1->grdThis->rows(), read);
     EXPECT_LT(read, 7);
     EXPECT_EQ(s.results(), everyCourse.mid(0, read));
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
@@ -320,8 +321,8 @@ TEST(SearchRun, AnEngineErrorIsShownAndTheProgramStaysUsable) {
         true,
         true};
     w.searchSession.setLastSearch(failing);
-    w.Check8->setChecked(true);
-    ASSERT_TRUE(w.Check7->isChecked());
+    w.SSTab1->Check8->setChecked(true);
+    ASSERT_TRUE(w.SSTab1->Check7->isChecked());
 
     s.boxes.expect(MsgAnswer::Ok);
     s.search(QStringLiteral("'"));
@@ -330,7 +331,7 @@ TEST(SearchRun, AnEngineErrorIsShownAndTheProgramStaysUsable) {
     expectBox(s.boxes.calls()[0], messages::fillFailed());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
-    EXPECT_FALSE(w.Check7->isChecked());
+    EXPECT_FALSE(w.SSTab1->Check7->isChecked());
 
     s.search(QStringLiteral("철수"), 3);
     ASSERT_TRUE(s.waitForRest());

@@ -1,3 +1,4 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
 
@@ -103,7 +104,7 @@ TEST_F(TimePicker, OnlyLabelCellsCountAsNoCell) {
     ASSERT_EQ(s.boxes.calls().size(), 1u);
     EXPECT_EQ(s.boxes.calls()[0].text, search::messages::noTimeSlots().text);
     EXPECT_TRUE(s.w().searchSession.timeSlotFilter.sql.isEmpty());
-    EXPECT_EQ(s.w().grdThis->rows(), 0);
+    EXPECT_EQ(s.w().SSTab1->grdThis->rows(), 0);
 
     // "확인" without a day cell clears the option without a word.
     s.w().searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),

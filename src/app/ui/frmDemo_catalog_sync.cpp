@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "documents/catalog_sync.h"
 #include "documents/favourites_file.h"
 #include "platform/ui/vbalGrid.h"
@@ -23,7 +25,7 @@ void frmDemo::ReplayTimetableList(QList<CourseListRow> rows) {
 }
 
 void frmDemo::SyncFavouritesWithCatalog() {
-    std::optional<QList<CourseListRow>> rows = grdthisi->listModel()->courseListRows();
+    std::optional<QList<CourseListRow>> rows = SSTab1->grdthisi->listModel()->courseListRows();
     if (!rows)
         return;
     const documents::SyncOutcome outcome =
@@ -31,6 +33,6 @@ void frmDemo::SyncFavouritesWithCatalog() {
     applyCatalogStamp(outcome.catalogStamp);
     if (!outcome.changed)
         return;
-    grdthisi->clearRows();
-    grdthisi->appendRows(*rows);
+    SSTab1->grdthisi->clearRows();
+    SSTab1->grdthisi->appendRows(*rows);
 }

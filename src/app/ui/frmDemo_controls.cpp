@@ -2,9 +2,9 @@
 
 #include "app/ui/button_pictures.h"
 #include "app/ui/control_factories.h"
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/label_fitting.h"
-#include "app/ui/list_tabs.h"
 #include "app/ui/search_panel_view.h"
 #include "app/ui/status_strip.h"
 #include "app/ui/timetable_view.h"
@@ -32,12 +32,6 @@ using namespace controls;
 
 constexpr int WizardPollMs = 100;
 
-const QString FreeSlotsOnly = QStringLiteral("빈 시간대에서만 검색");
-const QString FreeSlotsOnlyTip =
-    QStringLiteral("현재 시간표에 있는 강의를 제외하고 비어 있는 시간대에서만 강의를 검색합니다.");
-const QString WithinResults = QStringLiteral("결과 내");
-const QString WithinResultsTip = QStringLiteral("직전에 입력하였던 검색 조건 하에서 재검색합니다.");
-
 } // namespace
 
 void frmDemo::createMenus() {
@@ -58,46 +52,10 @@ void frmDemo::createMenus() {
 }
 
 void frmDemo::createListTabs() {
-    SSTab1 = new ListTabs(m_canvas);
-    SSTab1->setGeometry(0, 0, 680, 113);
-    std::array<platform::vbalGrid**, ListTabs::TabCount> lists{&grdThis, &grdthis12, &grdthisi};
-    const std::array<const char*, ListTabs::TabCount> names{"grdThis", "grdthis12", "grdthisi"};
-    std::array<QCheckBox**, ListTabs::TabCount> freeSlots{&Check3, &Check4, &Check5};
-    std::array<QCheckBox**, ListTabs::TabCount> within{&Check7, &Check8, &Check9};
-    const std::array<const char*, ListTabs::TabCount> freeNames{"Check3", "Check4", "Check5"};
-    const std::array<const char*, ListTabs::TabCount> withinNames{"Check7", "Check8", "Check9"};
-    for (int tab = 0; tab < ListTabs::TabCount; ++tab) {
-        QWidget* page = SSTab1->page(tab);
-        *lists.at(tab) = named(new platform::vbalGrid(page), names.at(tab));
-        (*lists.at(tab))->setGeometry(0, tw(360), tw(10200), tw(1335));
-        *freeSlots.at(tab) =
-            checkBox(page, freeNames.at(tab), FreeSlotsOnly, QRect(368, 3, 126, 18));
-        (*freeSlots.at(tab))->setToolTip(FreeSlotsOnlyTip);
-        *within.at(tab) = checkBox(page, withinNames.at(tab), WithinResults, QRect(498, 3, 62, 18));
-        (*within.at(tab))->setToolTip(WithinResultsTip);
-    }
-    QWidget* results = SSTab1->page(SearchResultTab);
-    ButtonPlus5 =
-        button(results, "ButtonPlus5", QStringLiteral("검색 중단"), QRect(562, 1, 78, 22));
-    ButtonPlus4 = button(results, "ButtonPlus4", QString(), QRect(644, 1, 32, 22));
-    ButtonPlus4->setIcon(buttonpictures::userBlock());
-    ButtonPlus4->setToolTip(QStringLiteral("사용자 정의 시간대를 추가합니다."));
-
-    Image2 = tabPicture(QStringLiteral("검색 결과"), true);
-    Image3 = tabPicture(QStringLiteral("검색 결과"), false);
-    Image4 = tabPicture(QStringLiteral("시간표"), true);
-    Image5 = tabPicture(QStringLiteral("시간표"), false);
-    Image1 = tabPicture(QStringLiteral("관심 강의"), true);
-    Image6 = tabPicture(QStringLiteral("관심 강의"), false);
-    SSTab1->setTabPicture(SearchResultTab, Image2);
-    SSTab1->setTabPicture(TimetableTab, Image5);
-    SSTab1->setTabPicture(FavouritesTab, Image6);
-    connect(SSTab1, &ListTabs::tabClicked, this, &frmDemo::SSTab1_Click);
-    connect(grdThis, &platform::vbalGrid::selectionChange, this, &frmDemo::grdThis_SelectionChange);
-    connect(grdthis12, &platform::vbalGrid::selectionChange, this,
-            &frmDemo::grdthis12_SelectionChange);
-    connect(grdthisi, &platform::vbalGrid::selectionChange, this,
-            &frmDemo::grdthisi_SelectionChange);
+    SSTab1 = new CourseListsView(m_canvas);
+    SSTab1->setShownCourse([this] { return FramePlus1->courseNumber(); });
+    connect(SSTab1, &CourseListsView::switched, this, &frmDemo::listSwitched);
+    connect(SSTab1, &CourseListsView::courseChosen, this, &frmDemo::courseChosen);
 }
 
 void frmDemo::createTimetable() {

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/window_registry.h"
 #include "catalog/ui/wizard.h"
 #include "platform/ui/vbalGrid.h"
@@ -65,7 +67,7 @@ void frmDemo::wireDialogs() {
             comboitem();
         });
         connect(installer.get(), &wizard::favouritesForgotten, this,
-                [this] { grdthisi->clearRows(); });
+                [this] { SSTab1->grdthisi->clearRows(); });
         return installer;
     });
 }

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/window_registry.h"
 #include "common/settings_files.h"
 #include "documents/document_texts.h"
@@ -60,7 +62,8 @@ void frmDemo::Timer4_Timer() {
 }
 
 void frmDemo::saveFavouritesOnExit() {
-    if (const std::optional<QList<CourseListRow>> rows = grdthisi->listModel()->courseListRows())
+    if (const std::optional<QList<CourseListRow>> rows =
+            SSTab1->grdthisi->listModel()->courseListRows())
         documents::saveFavouritesFile(*rows);
 }
 

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/course_list_look.h"
 #include "app/ui/detail_panel_view.h"
 
@@ -18,8 +20,7 @@
 
 #include <QLabel>
 
-// The favourites list: keeping the course shown, dropping a favourite, and selecting one, which
-// shows it and previews its meeting times like a search result.
+// The favourites list: keeping the course shown and dropping a favourite.
 
 namespace {
 
@@ -39,7 +40,7 @@ void frmDemo::ButtonPlus7_Click() {
                                          tab == SearchResultTab || tab == TimetableTab,
                                          timetable::catalogSemesterStamp(catalogYear, catalogTerm)};
     const favourites::AddDecision decision =
-        favourites::addFavourite(request, keptNumbers(*grdthisi));
+        favourites::addFavourite(request, keptNumbers(*SSTab1->grdthisi));
     if (decision.refusal) {
         preview::show(*decision.refusal);
         return;
@@ -47,28 +48,30 @@ void frmDemo::ButtonPlus7_Click() {
     if (!decision.favourite)
         return;
 
-    grdthisi->appendRows({*decision.favourite});
-    centreCellsButName(*grdthisi, grdthisi->rows());
+    SSTab1->grdthisi->appendRows({*decision.favourite});
+    centreCellsButName(*SSTab1->grdthisi, SSTab1->grdthisi->rows());
 }
 
 void frmDemo::ButtonPlus8_Click() {
-    const int removed = favourites::favouriteToRemove(
-        keptNumbers(*grdthisi), grdthisi->selectedRow(), FramePlus1->labelnum->text());
+    const int removed = favourites::favouriteToRemove(keptNumbers(*SSTab1->grdthisi),
+                                                      SSTab1->grdthisi->selectedRow(),
+                                                      FramePlus1->labelnum->text());
     if (removed == 0) {
         preview::show(timetable::messages::noCourseSelected());
         return;
     }
-    grdthisi->removeRow(removed);
+    SSTab1->grdthisi->removeRow(removed);
     preview::clearPreview(*this);
 
-    int shown = grdthisi->selectedRow();
+    int shown = SSTab1->grdthisi->selectedRow();
     if (shown == 0) {
-        shown = favourites::rowShownAfterRemoval(removed, grdthisi->rows());
-        grdthisi->setSelectedRow(shown);
+        shown = favourites::rowShownAfterRemoval(removed, SSTab1->grdthisi->rows());
+        SSTab1->grdthisi->setSelectedRow(shown);
     }
     if (shown > 0) {
-        showSelection(favourites::favouriteShownAfterRemoval(*grdthisi->courseListRow(shown)),
-                      grdthisi, shown);
+        showSelection(
+            favourites::favouriteShownAfterRemoval(*SSTab1->grdthisi->courseListRow(shown)),
+            SSTab1->grdthisi, shown);
         return;
     }
 
@@ -76,30 +79,4 @@ void frmDemo::ButtonPlus8_Click() {
     QString error;
     if (!favourites::forgetFavouritesFile(documents::favouritesFilePath(), &error))
         preview::show(favourites::messages::fileNotUpdated(error));
-}
-
-void frmDemo::grdthisi_SelectionChange(int lRow, int /*lCol*/) {
-    const std::optional<CourseListRow> row = grdthisi->courseListRow(lRow);
-    if (!row)
-        return;
-    grdthisi->setRedraw(false);
-    FramePlus1->ButtonPlus8->show();
-    FramePlus1->ButtonPlus7->hide();
-    FramePlus1->command2->show();
-    FramePlus1->command3->hide();
-
-    const preview::CourseSelection selection =
-        preview::selectCourse(*row, preview::CourseList::Favourites);
-    showSelection(selection, grdthisi, lRow);
-    preview::clearPreview(*this);
-
-    if (selection.check != preview::TimeCheck::Drawable) {
-        if (selection.refusal)
-            preview::show(*selection.refusal);
-        grdthisi->setRedraw(true);
-        return;
-    }
-
-    previewSelection(selection, preview::PreviewCaller::Favourites);
-    grdthisi->setRedraw(true);
 }

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/search_panel_view.h"
 
 #include "app/ui/timetable_view.h"
@@ -125,7 +127,7 @@ void frmDemo::ResetTimetable() {
     searchSession.stop();
     timetableSession.reset();
 
-    grdThis->clearRows();
+    SSTab1->grdThis->clearRows();
     backbox->grdthis2->clearRows();
     for (int row = 0; row < rowlabels::RowCount; ++row)
         backbox->grdthis2->appendRow();

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/timetable_view.h"
 
 #include "app/row_labels.h"
@@ -92,20 +94,20 @@ void setTimetableLook(platform::vbalGrid* grid) {
 } // namespace
 
 void frmDemo::SetupGrids() {
-    for (platform::vbalGrid* list : {grdThis, grdthis12, grdthisi})
+    for (platform::vbalGrid* list : {SSTab1->grdThis, SSTab1->grdthis12, SSTab1->grdthisi})
         setupList(list);
     setupDays(backbox->grdthis2, backbox->grdthis2);
     writePeriodLabels();
 }
 
 void frmDemo::applyGridDesign() {
-    for (platform::vbalGrid* list : {grdThis, grdthis12, grdthisi})
+    for (platform::vbalGrid* list : {SSTab1->grdThis, SSTab1->grdthis12, SSTab1->grdthisi})
         setListLook(list);
     setTimetableLook(backbox->grdthis2);
 }
 
 void frmDemo::applyListSettings() {
-    for (platform::vbalGrid* list : {grdThis, grdthis12, grdthisi})
+    for (platform::vbalGrid* list : {SSTab1->grdThis, SSTab1->grdthis12, SSTab1->grdthisi})
         list->setRedraw(true);
 }
 

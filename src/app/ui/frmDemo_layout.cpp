@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/timetable_view.h"
 
 #include "app/ui/control_factories.h"
@@ -99,7 +101,7 @@ void frmDemo::applyGeometry() {
     const MainGeometry& g = mainGeometry;
     // Tops that the page scrolling moves stay where they are.
     SSTab1->resize(g.tab().size());
-    for (platform::vbalGrid* list : {grdThis, grdthis12, grdthisi})
+    for (platform::vbalGrid* list : {SSTab1->grdThis, SSTab1->grdthis12, SSTab1->grdthisi})
         list->setGeometry(g.lists());
     backbox->move(backbox->x(), g.backboxTop());
     fraOptions->move(g.optionsLeft(), fraOptions->y());

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/search_panel_view.h"
 
 #include "app/ui/timetable_view.h"
@@ -81,14 +83,14 @@ search::SearchOptions searchOptions(frmDemo& w) {
     options.areaText = w.Combo1->currentText();
     options.timeSlots = w.Check2->isChecked();
     options.timeSlotFilter = w.searchSession.timeSlotFilter;
-    options.freeSlots = w.Check3->isChecked();
+    options.freeSlots = w.SSTab1->Check3->isChecked();
     if (options.freeSlots) {
         w.timekakera();
         options.clashFilter = w.searchSession.clashFilter;
     }
     options.smartLife = w.Check6->isChecked();
     options.smartLifeFilter = w.searchSession.smartLifeFilter;
-    options.withinResults = w.Check7->isChecked();
+    options.withinResults = w.SSTab1->Check7->isChecked();
     options.withinResultsQuery = w.searchSession.withinResultsQuery;
     return options;
 }
@@ -96,7 +98,7 @@ search::SearchOptions searchOptions(frmDemo& w) {
 // "결과 내" serves one search: unticking it empties WithinResultsQuery.
 void useWithinResults(frmDemo& w, const search::CourseSearch& built) {
     if (built.usedWithinResults)
-        w.Check7->setChecked(false);
+        w.SSTab1->Check7->setChecked(false);
 }
 
 void setLastQuery(frmDemo& w, const search::SearchQuery& query) {
@@ -135,16 +137,16 @@ void countForProgress(frmDemo& w, ResultFill* fill, const catalog::Catalog& db,
 // Fills the result list with the rows found; the list's tab shows the rows as they come.
 void fillResults(frmDemo& w, const catalog::Catalog& db, search::SearchRows found,
                  SearchKind kind) {
-    w.grdThis->clearRows();
+    w.SSTab1->grdThis->clearRows();
     // The rows come in the query's order, whatever the list was sorted by.
-    w.grdThis->horizontalHeader()->setSortIndicatorShown(false);
+    w.SSTab1->grdThis->horizontalHeader()->setSortIndicatorShown(false);
     w.setCursor(Qt::WaitCursor);
     w.vbBar1->setRange(0, 1);
     w.vbBar1->setValue(0);
     w.Status(statustexts::SearchingStatus);
     if (kind != SearchKind::Text)
         w.setActiveList(frmDemo::SearchResultTab);
-    auto* fill = new ResultFill(std::move(*found.rows), *w.grdThis->listModel(), &w);
+    auto* fill = new ResultFill(std::move(*found.rows), *w.SSTab1->grdThis->listModel(), &w);
     QObject::connect(fill, &ResultFill::rowsAdded, w.vbBar1, &QProgressBar::setValue);
     w.searchSession.run(fill);
     // After the session's own handler: the session is idle when the window comes to rest.

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/search_panel_view.h"
 
 #include "app/ui/label_fitting.h"
@@ -168,7 +170,7 @@ void withinResultsClicked(frmDemo& w, bool ticked) {
     const search::SearchQuery last = w.searchSession.lastQueryAsSearch();
     if (ticked && !search::canSearchWithin(last))
         ticked = false;
-    mirror({w.Check7, w.Check8, w.Check9}, ticked);
+    mirror({w.SSTab1->Check7, w.SSTab1->Check8, w.SSTab1->Check9}, ticked);
     w.searchSession.withinResultsQuery = ticked ? last : search::SearchQuery();
 }
 
@@ -214,7 +216,7 @@ void frmDemo::createSearch() {
     ButtonPlus3->setGeometry(8, 180, 193, 25);
     connect(ButtonPlus3, &QPushButton::clicked, this, &frmDemo::ButtonPlus3_Click);
     connect(ButtonPlus2, &QPushButton::clicked, this, &frmDemo::ButtonPlus2_Click);
-    connect(ButtonPlus5, &QPushButton::clicked, this, &frmDemo::ButtonPlus5_Click);
+    connect(SSTab1->ButtonPlus5, &QPushButton::clicked, this, &frmDemo::ButtonPlus5_Click);
     connect(ButtonPlus9, &QPushButton::clicked, this, &frmDemo::ButtonPlus9_Click);
 
     Timer1 = restartTimer(*this, "Timer1", &frmDemo::combo_Click);
@@ -223,12 +225,12 @@ void frmDemo::createSearch() {
 
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) { Check1_Click(*this, on); });
     connect(Check2, &QCheckBox::toggled, this, [this](bool on) { Check2_Click(*this, on); });
-    for (QCheckBox* freeSlots : {Check3, Check4, Check5}) {
+    for (QCheckBox* freeSlots : {SSTab1->Check3, SSTab1->Check4, SSTab1->Check5}) {
         connect(freeSlots, &QCheckBox::toggled, this, [this](bool on) {
-            mirror({Check3, Check4, Check5}, on);
+            mirror({SSTab1->Check3, SSTab1->Check4, SSTab1->Check5}, on);
         });
     }
-    for (QCheckBox* within : {Check7, Check8, Check9}) {
+    for (QCheckBox* within : {SSTab1->Check7, SSTab1->Check8, SSTab1->Check9}) {
         connect(within, &QCheckBox::toggled, this,
                 [this](bool on) { withinResultsClicked(*this, on); });
     }
@@ -238,10 +240,6 @@ void frmDemo::createSearch() {
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(*this); });
     new AreaBoxEnter(Combo1, *this);
     new Shortcuts(*this);
-
-    connect(grdThis, &platform::vbalGrid::columnClick, this, &frmDemo::grdThis_ColumnClick);
-    connect(grdthis12, &platform::vbalGrid::columnClick, this, &frmDemo::grdthis12_ColumnClick);
-    connect(grdthisi, &platform::vbalGrid::columnClick, this, &frmDemo::grdthisi_ColumnClick);
 }
 
 void frmDemo::combo_MenuItemClick(int item) {

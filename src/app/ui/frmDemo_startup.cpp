@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/search_panel_view.h"
 
 #include "app/ui/timetable_view.h"
@@ -60,7 +62,7 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     Status(startuptexts::Initialising);
 
     readBlockPalette();
-    grdThis->setRedraw(false);
+    SSTab1->grdThis->setRedraw(false);
     SetupGrids();
     applyListSettings();
     fillDropMenus();
@@ -202,10 +204,10 @@ void frmDemo::openFavourites() {
 
 void frmDemo::loadFavouritesFile(const QString& path) {
     QString error;
-    if (!grdthisi->loadRowsFromFile(path, &error)) {
+    if (!SSTab1->grdthisi->loadRowsFromFile(path, &error)) {
         platform::msgBox(error, platform::MsgIcon::Exclamation, startuptexts::FileErrorTitle);
         return;
     }
-    for (int row = 1; row <= grdthisi->rows(); ++row)
-        centreCellsButName(*grdthisi, row);
+    for (int row = 1; row <= SSTab1->grdthisi->rows(); ++row)
+        centreCellsButName(*SSTab1->grdthisi, row);
 }

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/timetable_view.h"
 
 #include "app/ui/course_list_look.h"
@@ -39,14 +41,15 @@ void frmDemo::createTimetableControls() {
 
     createBlockActions();
     connect(FramePlus1, &DetailPanelView::addClicked, this, &frmDemo::command2_Click);
-    for (platform::vbalGrid* list : {grdThis, grdthisi}) {
+    for (platform::vbalGrid* list : {SSTab1->grdThis, SSTab1->grdthisi}) {
         connect(list, &platform::vbalGrid::doubleClick, this, [this] {
             const bool rightButton = QGuiApplication::mouseButtons() & Qt::RightButton;
             if (timetable::doubleClickActs(FramePlus1->labelnum->text(), rightButton))
                 command2_Click();
         });
-        const int addKey = timetable::listEditingKey(
-            list == grdThis ? preview::CourseList::SearchResults : preview::CourseList::Favourites);
+        const int addKey =
+            timetable::listEditingKey(list == SSTab1->grdThis ? preview::CourseList::SearchResults
+                                                              : preview::CourseList::Favourites);
         connect(list, &platform::vbalGrid::keyDown, this,
                 [this, list, addKey](int key, Qt::KeyboardModifiers, bool& proceed) {
                     // Keys wait while the list is being filled.
@@ -130,10 +133,10 @@ void frmDemo::showOccupancy() {
 void frmDemo::writeTimetableRow(int row) {
     const CourseListRow& entry = timetableSession.state.timetableList.at(row - 1);
     for (int column = 1; column <= CourseListRow::CellCount; ++column)
-        grdthis12->setCellText(row, column, entry.cells.at(std::size_t(column - 1)));
-    centreCellsButName(*grdthis12, row);
+        SSTab1->grdthis12->setCellText(row, column, entry.cells.at(std::size_t(column - 1)));
+    centreCellsButName(*SSTab1->grdthis12, row);
     for (int column = 1; column <= CourseListRow::DataCount; ++column)
-        grdthis12->setCellData(row, column, entry.data.at(std::size_t(column - 1)));
+        SSTab1->grdthis12->setCellData(row, column, entry.data.at(std::size_t(column - 1)));
 }
 
 void frmDemo::showCounters() {
@@ -149,7 +152,7 @@ void frmDemo::showPlacedCourses() {
 
 void frmDemo::showTimetableState() {
     showPlacedCourses();
-    grdthis12->clearRows();
+    SSTab1->grdthis12->clearRows();
     for (int row = 1; row <= timetableSession.state.timetableEntryCount(); ++row)
         writeTimetableRow(row);
 }
@@ -160,10 +163,10 @@ void frmDemo::showTimetableState() {
 void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
     const bool replaying = std::exchange(timetableSession.replaying, true);
     const int firstRow = timetableSession.state.timetableEntryCount() + 1;
-    grdthis12->appendRows(rows);
+    SSTab1->grdthis12->appendRows(rows);
     bool refused = false;
     for (int i = 0; i < rows.size(); ++i) {
-        grdthis12->setSelectedRow(firstRow + i);
+        SSTab1->grdthis12->setSelectedRow(firstRow + i);
         grdthis12_SelectionChange(firstRow + i, 1);
         refused |= !timetableSession.replay({rows[i]}, catalogStamp()).refusedRows.isEmpty();
         showPlacedCourses();
