@@ -384,7 +384,7 @@ TEST(ListMenus, RightPressOpensTheListsMenuBesideThePress) {
     Window m;
     frmDemo& w = *m.w;
     addThree(w);
-    w.SSTab1->grdthisi->appendRows({courseRow(Last, QStringLiteral("수5-2"), QStringLiteral("D"))});
+    w.showFavourites({courseRow(Last, QStringLiteral("수5-2"), QStringLiteral("D"))});
 
     const std::tuple<int, platform::vbalGrid*, const char*> lists[] = {
         {frmDemo::SearchResultTab, w.SSTab1->grdThis, "MNUlist1TOP"},

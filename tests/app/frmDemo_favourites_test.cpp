@@ -94,8 +94,7 @@ void showResult(frmDemo& w, const CourseListRow& row) {
 // Fills the favourites list and selects one with a click.
 void selectFavourite(frmDemo& w, const QList<CourseListRow>& rows, int row = 1) {
     w.setActiveList(frmDemo::FavouritesTab);
-    w.SSTab1->grdthisi->clearRows();
-    w.SSTab1->grdthisi->appendRows(rows);
+    w.showFavourites(rows);
     click(w.SSTab1->grdthisi, row);
 }
 

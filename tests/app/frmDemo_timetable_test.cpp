@@ -361,7 +361,7 @@ TEST(AddCourseInTheWindow, FavouriteGoesInWithItsOwnSemester) {
     frmDemo& w = *m.w;
     const CourseListRow favourite = courseRow(QStringLiteral("금3"), QStringLiteral("A"));
     w.setActiveList(frmDemo::FavouritesTab);
-    w.SSTab1->grdthisi->appendRows({favourite});
+    w.showFavourites({favourite});
     const QRect cell = w.SSTab1->grdthisi->visualRect(w.SSTab1->grdthisi->model()->index(0, 1));
     QTest::mouseClick(w.SSTab1->grdthisi->viewport(), Qt::LeftButton, {}, cell.center());
 

@@ -35,7 +35,7 @@ void makeChanged(Window& window) {
 
 TEST(Exit, UnchangedTimetableClosesAndKeepsFavouritesAndPlacement) {
     Window window;
-    window->SSTab1->grdthisi->appendRows({Physics, Algorithms});
+    window->showFavourites({Physics, Algorithms});
     QFile::remove(placementFile());
 
     EXPECT_TRUE(window->close());
@@ -46,6 +46,19 @@ TEST(Exit, UnchangedTimetableClosesAndKeepsFavouritesAndPlacement) {
     const QStringList placement = settings::WindowPlacementFile::read();
     ASSERT_EQ(placement.size(), 6);
     EXPECT_EQ(placement[0], QStringLiteral("1"));
+}
+
+// A header click reorders the favourites themselves: the file keeps the order the list shows.
+TEST(Exit, FavouritesAreSavedInTheOrderTheirListShows) {
+    Window window;
+    window->showFavourites({Physics, Algorithms});
+    window->SSTab1->grdthisi_ColumnClick(1);
+    ASSERT_EQ(window->SSTab1->grdthisi->cellText(1, 1), Algorithms.cells.at(0));
+
+    EXPECT_TRUE(window->close());
+
+    EXPECT_EQ(courselistfile::load(documents::favouritesFilePath()),
+              (QList<CourseListRow>{Algorithms, Physics}));
 }
 
 struct QuestionCase {
@@ -63,7 +76,7 @@ TEST_P(ExitQuestion, ChangedTimetable) {
     const QuestionCase& c = GetParam();
     Window window;
     makeChanged(window);
-    window->SSTab1->grdthisi->appendRows({Physics});
+    window->showFavourites({Physics});
     QFile::remove(placementFile());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("week.tvl"));
@@ -97,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExitQuestion,
 
 TEST(Exit, MinimisedLeavesThePlacementFile) {
     Window window;
-    window->SSTab1->grdthisi->appendRows({Physics});
+    window->showFavourites({Physics});
     QFile file(placementFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("\"1\"\r\n0\r\n12345\r\n6789\r\n15\r\n30\r\n");

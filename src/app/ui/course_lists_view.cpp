@@ -220,6 +220,7 @@ void CourseListsView::sortList(CourseList shown, int column) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     list(shown)->sortRows(column, order);
     QApplication::restoreOverrideCursor();
+    emit listSorted(shown);
 }
 
 void CourseListsView::courseListMouseDown(CourseList shown, Qt::MouseButton button, int x, int y,

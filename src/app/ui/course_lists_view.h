@@ -82,6 +82,8 @@ signals:
     void removeAsked();
     // A header of a list was clicked; the list is sorted right after.
     void headerClicked(preview::CourseList list);
+    // A list was sorted by a header click: its rows are in another order.
+    void listSorted(preview::CourseList list);
     // After SSTab1_Click: the tab shown, and the one shown before.
     void switched(int previousTab, int shownTab);
 

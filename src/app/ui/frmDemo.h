@@ -5,6 +5,7 @@
 #include "catalog/catalog_stamp.h"
 #include "catalog/query.h"
 #include "common/block_palette.h"
+#include "documents/favourites_list.h"
 #include "documents/timetable_file.h"
 #include "preview/preview_plan.h"
 #include "preview/preview_policy.h"
@@ -132,6 +133,8 @@ public:
     // shown. The panel then shows the favourite in its place, or goes blank with the last
     // one, which also takes the favourites file away.
     void ButtonPlus8_Click();
+    // Shows `rows` as the favourites, in place of those kept.
+    void showFavourites(QList<CourseListRow> rows);
 
     // ---- Timetable (frmDemo_timetable.cpp, frmDemo_blocks.cpp) --------------------------
     // "이 강의를 넣기": adds the course shown in the detail panel, with its checks and
@@ -301,6 +304,8 @@ public:
     timetable::TimetableSession timetableSession;
     int contextBlockIndex = 0;  // ContextBlockIndex: the block whose menu opened last
     int deferredBlockIndex = 0; // DeferredBlockIndex: the block the right button pressed last
+    // The favourites; the favourites list shows them.
+    documents::FavouritesList favourites;
     // Search state: mode, filters, LastQuery and the running fill.
     search::SearchSession searchSession;
     // Restart of the text, area and time-slot search once a stopped search has ended.

@@ -25,14 +25,8 @@ void frmDemo::ReplayTimetableList(QList<CourseListRow> rows) {
 }
 
 void frmDemo::SyncFavouritesWithCatalog() {
-    std::optional<QList<CourseListRow>> rows = SSTab1->grdthisi->listModel()->courseListRows();
-    if (!rows)
-        return;
-    const documents::SyncOutcome outcome =
-        documents::syncFavouritesWithCatalog(*rows, documents::favouritesFilePath());
+    const documents::SyncOutcome outcome = favourites.reconcile();
     applyCatalogStamp(outcome.catalogStamp);
-    if (!outcome.changed)
-        return;
-    SSTab1->grdthisi->clearRows();
-    SSTab1->grdthisi->appendRows(*rows);
+    if (outcome.changed)
+        showFavourites(favourites.rows());
 }

@@ -67,7 +67,7 @@ void frmDemo::wireDialogs() {
             comboitem();
         });
         connect(installer.get(), &wizard::favouritesForgotten, this,
-                [this] { SSTab1->grdthisi->clearRows(); });
+                [this] { showFavourites({}); });
         return installer;
     });
 }

@@ -62,9 +62,7 @@ void frmDemo::Timer4_Timer() {
 }
 
 void frmDemo::saveFavouritesOnExit() {
-    if (const std::optional<QList<CourseListRow>> rows =
-            SSTab1->grdthisi->listModel()->courseListRows())
-        documents::saveFavouritesFile(*rows);
+    favourites.save();
 }
 
 // A minimised window, or one whose layout never ended, has no placement worth keeping.

@@ -22,25 +22,13 @@
 
 // The favourites list: keeping the course shown and dropping a favourite.
 
-namespace {
-
-// The course numbers of the list's rows, in list order.
-QStringList keptNumbers(const platform::vbalGrid& list) {
-    QStringList numbers;
-    for (int row = 1; row <= list.rows(); ++row)
-        numbers << list.cellText(row, 1);
-    return numbers;
-}
-
-} // namespace
-
 void frmDemo::ButtonPlus7_Click() {
     const int tab = activeList();
     const favourites::AddRequest request{FramePlus1->labelnum->text(), timetableSession.selected,
                                          tab == SearchResultTab || tab == TimetableTab,
                                          timetable::catalogSemesterStamp(catalogYear, catalogTerm)};
     const favourites::AddDecision decision =
-        favourites::addFavourite(request, keptNumbers(*SSTab1->grdthisi));
+        favourites::addFavourite(request, favourites.numbers());
     if (decision.refusal) {
         preview::show(*decision.refusal);
         return;
@@ -48,18 +36,19 @@ void frmDemo::ButtonPlus7_Click() {
     if (!decision.favourite)
         return;
 
+    favourites.add(*decision.favourite);
     SSTab1->grdthisi->appendRows({*decision.favourite});
     centreCellsButName(*SSTab1->grdthisi, SSTab1->grdthisi->rows());
 }
 
 void frmDemo::ButtonPlus8_Click() {
-    const int removed = favourites::favouriteToRemove(keptNumbers(*SSTab1->grdthisi),
-                                                      SSTab1->grdthisi->selectedRow(),
-                                                      FramePlus1->labelnum->text());
+    const int removed = favourites::favouriteToRemove(
+        favourites.numbers(), SSTab1->grdthisi->selectedRow(), FramePlus1->labelnum->text());
     if (removed == 0) {
         preview::show(timetable::messages::noCourseSelected());
         return;
     }
+    favourites.removeAt(removed - 1);
     SSTab1->grdthisi->removeRow(removed);
     preview::clearPreview(*this);
 
@@ -79,4 +68,10 @@ void frmDemo::ButtonPlus8_Click() {
     QString error;
     if (!favourites::forgetFavouritesFile(documents::favouritesFilePath(), &error))
         preview::show(favourites::messages::fileNotUpdated(error));
+}
+
+void frmDemo::showFavourites(QList<CourseListRow> rows) {
+    favourites.setRows(std::move(rows));
+    SSTab1->grdthisi->clearRows();
+    SSTab1->grdthisi->appendRows(favourites.rows());
 }

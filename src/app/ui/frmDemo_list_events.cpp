@@ -75,6 +75,13 @@ void frmDemo::createEditingActions() {
         }
     });
 
+    // The favourites keep the order their list shows.
+    connect(SSTab1, &CourseListsView::listSorted, this, [this](CourseList list) {
+        if (list == CourseList::Favourites)
+            favourites.setRows(
+                SSTab1->grdthisi->listModel()->courseListRows().value_or(QList<CourseListRow>()));
+    });
+
     connect(backbox->grdthis2, &platform::vbalGrid::selectionChange, this,
             &frmDemo::grdthis2_SelectionChange);
     connect(backbox->grdthis2, &platform::vbalGrid::doubleClick, this, &frmDemo::grdthis2_DblClick);

@@ -99,6 +99,8 @@ void frmDemo::showSelection(const preview::CourseSelection& selection, platform:
                             int lRow) {
     for (int column : selection.repairedColumns)
         list->setCellText(lRow, column, selection.course.row.cells.at(column - 1));
+    if (list == SSTab1->grdthisi && !selection.repairedColumns.isEmpty())
+        favourites.setRow(lRow - 1, selection.course.row);
 
     const preview::DetailPanel& panel = selection.panel;
     FramePlus1->show(panel);

@@ -204,10 +204,11 @@ void frmDemo::openFavourites() {
 
 void frmDemo::loadFavouritesFile(const QString& path) {
     QString error;
-    if (!SSTab1->grdthisi->loadRowsFromFile(path, &error)) {
+    if (!favourites.load(path, &error)) {
         platform::msgBox(error, platform::MsgIcon::Exclamation, startuptexts::FileErrorTitle);
         return;
     }
+    showFavourites(favourites.rows());
     for (int row = 1; row <= SSTab1->grdthisi->rows(); ++row)
         centreCellsButName(*SSTab1->grdthisi, row);
 }
