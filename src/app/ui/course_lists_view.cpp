@@ -114,6 +114,25 @@ void CourseListsView::createLists() {
     connect(grdthisi, &platform::vbalGrid::columnClick, this,
             &CourseListsView::grdthisi_ColumnClick);
 
+    for (platform::vbalGrid* adding : {grdThis, grdthisi}) {
+        connect(adding, &platform::vbalGrid::doubleClick, this, [this] {
+            const bool rightButton = QGuiApplication::mouseButtons() & Qt::RightButton;
+            if (timetable::doubleClickActs(m_shownCourse(), rightButton))
+                emit addAsked();
+        });
+        const int addKey = timetable::listEditingKey(adding == grdThis ? CourseList::SearchResults
+                                                                       : CourseList::Favourites);
+        connect(adding, &platform::vbalGrid::keyDown, this,
+                [this, adding, addKey](int key, Qt::KeyboardModifiers, bool& proceed) {
+                    // Keys wait while the list is being filled.
+                    if (!adding->redraw()) {
+                        proceed = false;
+                        return;
+                    }
+                    if (key == addKey)
+                        emit addAsked();
+                });
+    }
     connect(grdthis12, &platform::vbalGrid::doubleClick, this, [this] {
         const bool rightButton = QGuiApplication::mouseButtons() & Qt::RightButton;
         if (timetable::doubleClickActs(m_shownCourse(), rightButton))

@@ -80,6 +80,9 @@ signals:
     void menuItemChosen(preview::CourseList list, int index);
     // The timetable list's double click or Delete key on the course shown.
     void removeAsked();
+    // The double click or the Insert key in the search results or the favourites on the
+    // course shown.
+    void addAsked();
     // A header of a list was clicked; the list is sorted right after.
     void headerClicked(preview::CourseList list);
     // A list was sorted by a header click: its rows are in another order.

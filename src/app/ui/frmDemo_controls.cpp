@@ -53,7 +53,7 @@ void frmDemo::createMenus() {
 
 void frmDemo::createListTabs() {
     SSTab1 = new CourseListsView(m_canvas);
-    SSTab1->setShownCourse([this] { return FramePlus1->courseNumber(); });
+    SSTab1->setShownCourse([this] { return timetableSession.selectedNumber(); });
     connect(SSTab1, &CourseListsView::switched, this, &frmDemo::listSwitched);
     connect(SSTab1, &CourseListsView::courseChosen, this, &frmDemo::courseChosen);
 }

@@ -24,7 +24,8 @@
 
 void frmDemo::ButtonPlus7_Click() {
     const int tab = activeList();
-    const favourites::AddRequest request{FramePlus1->labelnum->text(), timetableSession.selected,
+    const favourites::AddRequest request{timetableSession.selectedNumber(),
+                                         timetableSession.selected,
                                          tab == SearchResultTab || tab == TimetableTab,
                                          timetable::catalogSemesterStamp(catalogYear, catalogTerm)};
     const favourites::AddDecision decision =
@@ -43,7 +44,7 @@ void frmDemo::ButtonPlus7_Click() {
 
 void frmDemo::ButtonPlus8_Click() {
     const int removed = favourites::favouriteToRemove(
-        favourites.numbers(), SSTab1->grdthisi->selectedRow(), FramePlus1->labelnum->text());
+        favourites.numbers(), SSTab1->grdthisi->selectedRow(), timetableSession.selectedNumber());
     if (removed == 0) {
         preview::show(timetable::messages::noCourseSelected());
         return;

@@ -13,11 +13,9 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/show_preview.h"
-#include "timetable/list_menus.h"
 #include "timetable/replay.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <utility>
 
@@ -41,26 +39,7 @@ void frmDemo::createTimetableControls() {
 
     createBlockActions();
     connect(FramePlus1, &DetailPanelView::addClicked, this, &frmDemo::command2_Click);
-    for (platform::vbalGrid* list : {SSTab1->grdThis, SSTab1->grdthisi}) {
-        connect(list, &platform::vbalGrid::doubleClick, this, [this] {
-            const bool rightButton = QGuiApplication::mouseButtons() & Qt::RightButton;
-            if (timetable::doubleClickActs(FramePlus1->labelnum->text(), rightButton))
-                command2_Click();
-        });
-        const int addKey =
-            timetable::listEditingKey(list == SSTab1->grdThis ? preview::CourseList::SearchResults
-                                                              : preview::CourseList::Favourites);
-        connect(list, &platform::vbalGrid::keyDown, this,
-                [this, list, addKey](int key, Qt::KeyboardModifiers, bool& proceed) {
-                    // Keys wait while the list is being filled.
-                    if (!list->redraw()) {
-                        proceed = false;
-                        return;
-                    }
-                    if (key == addKey)
-                        command2_Click();
-                });
-    }
+    connect(SSTab1, &CourseListsView::addAsked, this, &frmDemo::command2_Click);
 }
 
 int frmDemo::catalogStamp() const {
