@@ -1,4 +1,3 @@
-#include "app/row_labels.h"
 #include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
@@ -6,6 +5,7 @@
 #include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/colours.h"
+#include "common/row_labels.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/ui/timemodal.h"

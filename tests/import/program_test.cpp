@@ -12,7 +12,6 @@
 
 #include "app/ui/frmDemo.h"
 #include "app/ui/search_panel_view.h"
-#include "app/ui/window_registry.h"
 #include "catalog/catalog_schema.h"
 #include "catalog/ui/wizard.h"
 #include "common/cp949.h"
@@ -23,6 +22,7 @@
 #include "platform/real_shell.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "support/file_bytes.h"
 #include "support/loopback_http_server.h"
 #include "support/scripted_file_dialogs.h"

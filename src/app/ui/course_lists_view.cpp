@@ -1,8 +1,8 @@
 #include "app/ui/course_lists_view.h"
 
 #include "app/ui/button_pictures.h"
-#include "app/ui/control_factories.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/control_factories.h"
 #include "platform/ui/vbalGrid.h"
 #include "timetable/list_menus.h"
 

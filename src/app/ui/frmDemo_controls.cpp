@@ -1,7 +1,6 @@
 #include "app/ui/frmDemo.h"
 
 #include "app/ui/button_pictures.h"
-#include "app/ui/control_factories.h"
 #include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/label_fitting.h"
@@ -10,6 +9,7 @@
 #include "app/ui/timetable_view.h"
 #include "common/web_links.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/control_factories.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/search_mode.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/ui/course_lists_view.h"
 
-#include "app/ui/window_registry.h"
 #include "catalog/ui/wizard.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "search/ui/smartlife.h"
 #include "search/ui/sugangareadirect.h"
 #include "search/ui/timemodal.h"

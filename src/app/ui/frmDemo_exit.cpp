@@ -2,12 +2,12 @@
 
 #include "app/ui/course_lists_view.h"
 
-#include "app/ui/window_registry.h"
 #include "common/settings_files.h"
 #include "documents/document_texts.h"
 #include "documents/favourites_file.h"
 #include "platform/message_box.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "search/ui/smartlife.h"
 #include "search/ui/timemodal.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/ui/timetable_view.h"
 
-#include "app/row_labels.h"
 #include "catalog/favourite_reset_option.h"
+#include "common/row_labels.h"
 #include "documents/course_folders.h"
 #include "documents/document_texts.h"
 #include "documents/timetable_file.h"

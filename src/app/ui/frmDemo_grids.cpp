@@ -4,11 +4,11 @@
 
 #include "app/ui/timetable_view.h"
 
-#include "app/row_labels.h"
-#include "app/ui/timetable_columns.h"
 #include "common/colours.h"
 #include "common/course_list_row.h"
+#include "common/row_labels.h"
 #include "common/timetable_geometry.h"
+#include "platform/ui/timetable_columns.h"
 #include "platform/ui/vbalGrid.h"
 
 #include <QHeaderView>

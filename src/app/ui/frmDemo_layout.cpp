@@ -4,12 +4,12 @@
 
 #include "app/ui/timetable_view.h"
 
-#include "app/ui/control_factories.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/status_strip.h"
 #include "platform/screen_info.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/control_factories.h"
 #include "platform/ui/vbalGrid.h"
 
 #include <QGroupBox>

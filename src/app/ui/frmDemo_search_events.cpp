@@ -5,9 +5,9 @@
 #include "app/ui/search_panel_view.h"
 
 #include "app/ui/label_fitting.h"
-#include "app/ui/window_registry.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "search/search_message.h"
 #include "search/search_options.h"
 #include "search/ui/smartlife.h"

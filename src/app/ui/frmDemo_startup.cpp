@@ -8,7 +8,6 @@
 
 #include "app/catalog_age.h"
 #include "app/command_line.h"
-#include "app/make_dir.h"
 #include "app/startup_texts.h"
 #include "app/ui/course_list_look.h"
 #include "app/ui/detail_panel_view.h"

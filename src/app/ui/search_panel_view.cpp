@@ -1,8 +1,8 @@
 #include "app/ui/search_panel_view.h"
 
 #include "app/ui/button_pictures.h"
-#include "app/ui/control_factories.h"
 #include "app/ui/label_fitting.h"
+#include "platform/ui/control_factories.h"
 #include "search/search_mode.h"
 
 #include <QLineEdit>
