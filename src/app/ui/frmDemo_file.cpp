@@ -5,8 +5,13 @@
 #include "app/ui/timetable_view.h"
 
 #include "app/row_labels.h"
+#include "catalog/favourite_reset_option.h"
+#include "documents/course_folders.h"
 #include "documents/document_texts.h"
 #include "documents/timetable_file.h"
+#include "documents/ui/export_commands.h"
+#include "documents/ui/icsselect.h"
+#include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/show_preview.h"
 
@@ -15,8 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
-// The File menu: a new timetable, opening and saving timetable files, and the way out. The
-// exports, the print preview, the course folders and the settings dialog bring their own
+// The File menu: a new timetable, opening and saving timetable files, the exports, the course
+// folders and the way out. The print preview and the settings dialog bring their own
 // commands; until then their entries are shown greyed out.
 
 namespace {
@@ -46,10 +51,22 @@ const std::array<FileMenuItem, FileItemCount> FileMenuItems{{
     {"끝내기", "Ctrl+X"},
 }};
 
-enum FileItem { NewItem = 0, OpenItem = 1, SaveItem = 2, ExitItem = 14 };
+enum FileItem {
+    NewItem = 0,
+    OpenItem = 1,
+    SaveItem = 2,
+    TextListItem = 4,
+    PictureItem = 5,
+    OtherFormatItem = 6,
+    ClipboardItem = 7,
+    CourseFoldersItem = 9,
+    ExitItem = 14
+};
 
 bool isWorkingItem(int index) {
-    return index == NewItem || index == OpenItem || index == SaveItem || index == ExitItem;
+    return index == NewItem || index == OpenItem || index == SaveItem ||
+           (index >= TextListItem && index <= ClipboardItem) || index == CourseFoldersItem ||
+           index == ExitItem;
 }
 
 } // namespace
@@ -83,6 +100,33 @@ void frmDemo::mnufile_Click(int index) {
         break;
     case SaveItem:
         saveTimetable();
+        break;
+    case TextListItem:
+        exportcommands::saveTextList(timetableSession.state.timetableList);
+        break;
+    case PictureItem: {
+        preview::clearPreview(*this);
+        QList<QWidget*> leftOut{backbox->listdown1, backbox->listup1};
+        for (int block = TimetableView::FirstPreviewBlock; block < TimetableView::BlockCount;
+             ++block)
+            leftOut.append(backbox->timecommand1.at(block));
+        exportcommands::savePicture(*backbox, leftOut);
+        break;
+    }
+    case OtherFormatItem: {
+        QStringList rowLabels;
+        for (int row = 1; row <= rowlabels::RowCount; ++row)
+            rowLabels.append(backbox->grdthis2->cellText(row, 1));
+        exportcommands::exportOtherFormat(timetableSession.state, rowLabels,
+                                          [this] { return icsselect::ask(windowTitle(), this); });
+        break;
+    }
+    case ClipboardItem:
+        exportcommands::copyTextListToClipboard(timetableSession.state.timetableList);
+        break;
+    case CourseFoldersItem:
+        applyCatalogStamp(coursefolders::makeCourseFolders(timetableSession.state.timetableList,
+                                                           catalog::installedCatalogStamp));
         break;
     case ExitItem:
         close();
