@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+
+// Looking the course shown up outside the program: its syllabus on the course server and
+// posts about it on the student community site, searched by the launcher program.
+namespace app {
+
+// The syllabus page of a course: the course number is split at "-" into the number and
+// the section; a number without "-" has an empty section. Every value is encoded.
+QUrl syllabusPage(const QString& courseServer, const QString& catalogYear,
+                  const QString& catalogTerm, const QString& courseNumber);
+// The catalog lookup page of the course server.
+QUrl catalogLookupPage(const QString& courseServer);
+
+// Why the course shown cannot be looked up: a user block or no course; nullopt when it can.
+std::optional<QString> lookupRefusal(const QString& courseNumber);
+inline const QString LookupRefusalTitle = QStringLiteral("입력 오류");
+
+// What the community search looks for; the split button's caption tells which.
+enum class CommunitySearch { CourseName, Professor };
+QString communitySearchCaption(CommunitySearch kind);
+QString communitySearchToolTip(CommunitySearch kind);
+// The kind a caption names; nullopt for a caption of neither kind.
+std::optional<CommunitySearch> communitySearchOf(const QString& caption);
+
+// The launcher program in the data folder and what it is given for a search: its keyword
+// and the words as one argument, without blanks and double quotes.
+QString launcherProgram();
+inline const QString LauncherSearchKeyword = QStringLiteral("nurimoin");
+QStringList launcherSearchArguments(const QString& words);
+
+} // namespace app
