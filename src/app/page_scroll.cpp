@@ -44,6 +44,14 @@ std::optional<int> PageScroll::down(int barPosition) {
     return clampPosition(barPosition + 1);
 }
 
+bool PageScroll::listKeepsWheel(int value, int minimum, int maximum, int angleDelta) {
+    if (angleDelta > 0)
+        return value > minimum;
+    if (angleDelta < 0)
+        return value < maximum;
+    return false;
+}
+
 int PageScroll::wheel(int angleDelta) {
     // A turn the other way starts counting afresh.
     if ((angleDelta > 0 && m_wheel < 0) || (angleDelta < 0 && m_wheel > 0))

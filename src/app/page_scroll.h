@@ -32,6 +32,10 @@ public:
     static std::optional<int> up(int barPosition);
     static std::optional<int> down(int barPosition);
 
+    // Whether a list under the cursor takes a wheel turn of `angleDelta` for itself: only
+    // while its own scroll bar (value in min..max) can still move that way.
+    static bool listKeepsWheel(int value, int minimum, int maximum, int angleDelta);
+
     // A wheel turn of `angleDelta` (positive away from the user). Small pieces add up to a
     // notch; one message moves the page at most one position. -1 up, +1 down, 0 nothing yet.
     int wheel(int angleDelta);

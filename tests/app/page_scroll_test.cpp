@@ -81,4 +81,18 @@ TEST(PageScrollTest, UpAndDownStopAtTheEnds) {
     EXPECT_EQ(PageScroll::up(0), std::nullopt);
 }
 
+TEST(PageScrollTest, AListKeepsTheWheelOnlyWhileItCanScrollThatWay) {
+    struct Case {
+        int value, minimum, maximum, delta;
+        bool keeps;
+    };
+    const std::vector<Case> cases{
+        {0, 0, 10, -120, true}, {10, 0, 10, -120, false}, {10, 0, 10, 120, true},
+        {0, 0, 10, 120, false}, {0, 0, 0, -120, false},   {5, 0, 10, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PageScroll::listKeepsWheel(c.value, c.minimum, c.maximum, c.delta), c.keeps)
+            << c.value << " of " << c.minimum << ".." << c.maximum << ", turn " << c.delta;
+}
+
 } // namespace
