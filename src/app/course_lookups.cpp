@@ -1,6 +1,5 @@
 #include "app/course_lookups.h"
 
-#include "common/data_folder.h"
 #include "common/web_links.h"
 
 #include <QUrlQuery>
@@ -73,14 +72,6 @@ std::optional<CommunitySearch> communitySearchOf(const QString& caption) {
     if (caption.contains(QStringLiteral("교수명")))
         return CommunitySearch::Professor;
     return std::nullopt;
-}
-
-QString launcherProgram() {
-#ifdef Q_OS_WIN
-    return datafolder::file(QStringLiteral("Vexlaunch.exe"));
-#else
-    return datafolder::file(QStringLiteral("Vexlaunch"));
-#endif
 }
 
 QStringList launcherSearchArguments(const QString& words) {

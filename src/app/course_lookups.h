@@ -27,9 +27,8 @@ QString communitySearchToolTip(CommunitySearch kind);
 // The kind a caption names; nullopt for a caption of neither kind.
 std::optional<CommunitySearch> communitySearchOf(const QString& caption);
 
-// The launcher program in the data folder and what it is given for a search: its keyword
-// and the words as one argument, without blanks and double quotes.
-QString launcherProgram();
+// What the launcher program is given for a community search: its keyword and the words as
+// one argument, without blanks and double quotes.
 inline const QString LauncherSearchKeyword = QStringLiteral("nurimoin");
 QStringList launcherSearchArguments(const QString& words);
 

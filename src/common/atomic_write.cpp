@@ -2,17 +2,18 @@
 
 #include <QSaveFile>
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* why) {
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* why,
+                         std::optional<QFileDevice::Permissions> permissions) {
     return writeFileAtomically(
         path, [&bytes](QIODevice& file, QString*) { return file.write(bytes) == bytes.size(); },
-        why);
+        why, permissions);
 }
 
 bool writeFileAtomically(const QString& path,
                          const std::function<bool(QIODevice& file, QString* why)>& write,
-                         QString* why) {
+                         QString* why, std::optional<QFileDevice::Permissions> permissions) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly) || (permissions && !file.setPermissions(*permissions))) {
         if (why)
             *why = file.errorString();
         return false;

@@ -11,6 +11,12 @@ inline const QString MakerAddress = QStringLiteral("https://quenvel.example.com"
 // The student community site that the community-search button searches.
 inline const QString CommunitySiteName = QStringLiteral("누리모인");
 
+// The community site's search page; the launcher adds the search words as the query "q".
+inline const QString CommunitySearchAddress = QStringLiteral("https://nurimoin.example.com/search");
+// The course-registration web server whose Date header the clock synchroniser reads.
+inline const QString ClockSyncHost = QStringLiteral("sugang.example.com");
+inline constexpr quint16 ClockSyncPort = 80;
+
 // True for the only addresses the program hands to a browser: absolute http and https
 // addresses with a host.
 bool isWebAddress(const QUrl& url);

@@ -12,20 +12,22 @@ QDateTime RealSystemClock::now() const {
     return QDateTime::currentDateTime();
 }
 
-bool RealSystemClock::setTimeOfDay(const QTime& time) {
-    if (!time.isValid())
+bool RealSystemClock::setNow(const QDateTime& instant) {
+    if (!instant.isValid())
         return false;
 #ifdef Q_OS_WIN
-    SYSTEMTIME local;
-    GetLocalTime(&local);
-    local.wHour = WORD(time.hour());
-    local.wMinute = WORD(time.minute());
-    local.wSecond = WORD(time.second());
-    local.wMilliseconds = WORD(time.msec());
-    return SetLocalTime(&local) != 0;
+    const QDateTime utc = instant.toUTC();
+    SYSTEMTIME system{};
+    system.wYear = WORD(utc.date().year());
+    system.wMonth = WORD(utc.date().month());
+    system.wDay = WORD(utc.date().day());
+    system.wHour = WORD(utc.time().hour());
+    system.wMinute = WORD(utc.time().minute());
+    system.wSecond = WORD(utc.time().second());
+    system.wMilliseconds = WORD(utc.time().msec());
+    return SetSystemTime(&system) != 0;
 #else
-    const QDateTime target(QDate::currentDate(), time);
-    const qint64 msecs = target.toMSecsSinceEpoch();
+    const qint64 msecs = instant.toMSecsSinceEpoch();
     timespec spec{};
     spec.tv_sec = time_t(msecs / 1000);
     spec.tv_nsec = long(msecs % 1000) * 1000000L;

@@ -8,7 +8,7 @@ namespace platform {
 class RealSystemClock final : public SystemClock {
 public:
     QDateTime now() const override;
-    bool setTimeOfDay(const QTime& time) override;
+    bool setNow(const QDateTime& instant) override;
 };
 
 } // namespace platform

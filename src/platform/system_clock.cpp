@@ -8,8 +8,8 @@ namespace {
 class NoSystemClock final : public SystemClock {
 public:
     QDateTime now() const override { refuseUninstalled("clock reading"); }
-    bool setTimeOfDay(const QTime& time) override {
-        refuseUninstalled("clock setting to " + time.toString().toStdString());
+    bool setNow(const QDateTime& instant) override {
+        refuseUninstalled("clock setting to " + instant.toString(Qt::ISODate).toStdString());
     }
 };
 

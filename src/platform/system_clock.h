@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QDateTime>
-#include <QTime>
 #include <memory>
 
 namespace platform {
 
-// The PC's clock: read it, and set its time of day (the date stays).
+// The PC's clock: read it, and set it to an instant (date and time together, so a change
+// across midnight keeps the right date whatever the PC's time zone).
 class SystemClock {
 public:
     virtual ~SystemClock() = default;
     virtual QDateTime now() const = 0;
     // False when the system refused (for instance for want of the right to do it).
-    virtual bool setTimeOfDay(const QTime& time) = 0;
+    virtual bool setNow(const QDateTime& instant) = 0;
 };
 
 SystemClock& systemClock();

@@ -67,25 +67,26 @@ TEST(ScriptedHttp, UnexpectedRequestFailsAndIsUnreachable) {
     EXPECT_FALSE(result.ok());
 }
 
-TEST(ScriptedSystemClock, SettingMovesOnlyTheTimeOfDayWhenAllowed) {
+TEST(ScriptedSystemClock, SettingMovesTheClockToTheInstantWhenAllowed) {
     testsupport::ScriptedSystemClock clock(QDateTime(QDate(2014, 2, 20), QTime(23, 59, 50)));
     clock.expectSet().expectRefusal();
+    const QDateTime nextDay(QDate(2014, 2, 21), QTime(0, 0, 5));
 
-    EXPECT_TRUE(platform::systemClock().setTimeOfDay(QTime(0, 0, 5)));
-    EXPECT_EQ(platform::systemClock().now(), QDateTime(QDate(2014, 2, 20), QTime(0, 0, 5)));
-    EXPECT_FALSE(platform::systemClock().setTimeOfDay(QTime(12, 0)));
-    EXPECT_EQ(platform::systemClock().now(), QDateTime(QDate(2014, 2, 20), QTime(0, 0, 5)));
+    EXPECT_TRUE(platform::systemClock().setNow(nextDay));
+    EXPECT_EQ(platform::systemClock().now(), nextDay);
+    EXPECT_FALSE(platform::systemClock().setNow(nextDay.addSecs(3600)));
+    EXPECT_EQ(platform::systemClock().now(), nextDay);
     clock.advance(1500ms);
     EXPECT_EQ(platform::systemClock().now().time(), QTime(0, 0, 6, 500));
 
-    EXPECT_EQ(clock.calls(), (std::vector<QTime>{QTime(0, 0, 5), QTime(12, 0)}));
+    EXPECT_EQ(clock.calls(), (std::vector<QDateTime>{nextDay, nextDay.addSecs(3600)}));
 }
 
 TEST(ScriptedSystemClock, UnexpectedSettingFailsAndIsRefused) {
     testsupport::ScriptedSystemClock clock;
     const QDateTime before = clock.now();
     bool set = true;
-    EXPECT_NONFATAL_FAILURE(set = platform::systemClock().setTimeOfDay(QTime(9, 0)),
+    EXPECT_NONFATAL_FAILURE(set = platform::systemClock().setNow(before.addSecs(60)),
                             "unexpected clock setting");
     EXPECT_FALSE(set);
     EXPECT_EQ(platform::systemClock().now(), before);

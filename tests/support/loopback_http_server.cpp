@@ -67,7 +67,8 @@ void LoopbackHttpServer::accept() {
             const QByteArray request = pending->left(length);
             pending->remove(0, length);
             requests_.append(request);
-            const Reply chosen = replies_.value(requestPath(request), defaultReply_);
+            const Reply chosen = responder_ ? responder_(request)
+                                            : replies_.value(requestPath(request), defaultReply_);
             if (chosen.silent)
                 return;
             QPointer<QTcpSocket> guarded(socket);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QTcpServer>
 #include <QUrl>
+#include <functional>
 
 namespace testsupport {
 
@@ -31,6 +32,12 @@ public:
     void setDefaultReply(Reply reply) { defaultReply_ = std::move(reply); }
     // Answers requests for this path (without the query) with this reply from now on.
     void setReply(const QByteArray& path, Reply reply) { replies_.insert(path, std::move(reply)); }
+    // Makes each reply from the request at the moment it arrives (for answers that depend
+    // on when they are asked, such as a Date that follows a test clock); set, it takes
+    // the place of the replies by path.
+    void setResponder(std::function<Reply(const QByteArray& request)> responder) {
+        responder_ = std::move(responder);
+    }
 
     // Every complete request received, as sent, in order.
     const QList<QByteArray>& requests() const { return requests_; }
@@ -48,6 +55,7 @@ private:
     bool listening_ = false;
     Reply defaultReply_;
     QHash<QByteArray, Reply> replies_;
+    std::function<Reply(const QByteArray&)> responder_;
     QList<QByteArray> requests_;
     QByteArray received_;
 };

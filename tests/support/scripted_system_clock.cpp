@@ -8,13 +8,15 @@ public:
 
     QDateTime now() const override { return owner_.now_; }
 
-    bool setTimeOfDay(const QTime& time) override {
-        owner_.calls_.push_back(time);
+    bool setNow(const QDateTime& instant) override {
+        owner_.calls_.push_back(instant);
         const bool allowed =
-            owner_.answers_.next(QStringLiteral("set time of day to %1").arg(time.toString()))
+            owner_.answers_
+                .next(
+                    QStringLiteral("set the clock to %1").arg(instant.toString(Qt::ISODateWithMs)))
                 .value_or(false);
         if (allowed)
-            owner_.now_ = QDateTime(owner_.now_.date(), time);
+            owner_.now_ = instant;
         return allowed;
     }
 

@@ -10,9 +10,9 @@
 namespace testsupport {
 
 // Stands in for the system clock while it lives. Reading it gives the time the test set
-// (moved on only by `advance` and by a successful setting); every setting of the time of
-// day is recorded and succeeds or fails as scripted. A successful setting moves the clock
-// to that time on the same date. An unexpected setting fails the test and fails.
+// (moved on only by `advance` and by a successful setting); every setting is recorded and
+// succeeds or fails as scripted. A successful setting moves the clock to that instant. An
+// unexpected setting fails the test and fails.
 class ScriptedSystemClock {
 public:
     explicit ScriptedSystemClock(const QDateTime& now = QDateTime(QDate(2014, 2, 20),
@@ -24,15 +24,15 @@ public:
 
     ScriptedSystemClock& expectSet();
     ScriptedSystemClock& expectRefusal();
-    // The times of day the code asked for, in order.
-    const std::vector<QTime>& calls() const { return calls_; }
+    // The instants the code asked for, in order.
+    const std::vector<QDateTime>& calls() const { return calls_; }
 
 private:
     class Forwarder;
 
     QDateTime now_;
     AnswerQueue<bool> answers_{"clock setting"};
-    std::vector<QTime> calls_;
+    std::vector<QDateTime> calls_;
     SeamInstall<platform::SystemClock> install_;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/system_clock.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "registration/launcher.h"
 #include "search/search_mode.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
         return false;
     }
     settings::placeFirstRunCopies();
+    registration::deliverLauncher();
     layoutForScreen();
     placeWindow();
 

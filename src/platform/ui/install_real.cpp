@@ -4,6 +4,7 @@
 #include "platform/real_screen_info.h"
 #include "platform/real_shell.h"
 #include "platform/real_system_clock.h"
+#include "platform/real_tcp_connections.h"
 #include "platform/ui/real_colour_dialog.h"
 #include "platform/ui/real_file_dialogs.h"
 #include "platform/ui/real_font_dialog.h"
@@ -23,6 +24,7 @@ void installReal() {
     setShell(std::make_unique<RealShell>());
     setHttp(std::make_unique<RealHttp>());
     setSystemClock(std::make_unique<RealSystemClock>());
+    setTcpConnections(std::make_unique<RealTcpConnections>());
     setScreenInfo(std::make_unique<RealScreenInfo>());
 }
 

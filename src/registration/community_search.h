@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace registration {
+
+// The community site's search page for these words: the words (double quotes removed)
+// percent-encoded into the query "q" of the search address.
+QUrl communitySearchUrl(const QString& words);
+
+} // namespace registration

@@ -1,0 +1,77 @@
+#include "registration/launcher.h"
+
+#include "common/atomic_write.h"
+#include "platform/message_box.h"
+#include "platform/shell.h"
+#include "registration/registration_texts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace registration {
+namespace {
+
+std::optional<QByteArray> readWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+} // namespace
+
+QString launcherFileName() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("Vexlaunch.exe");
+#else
+    return QStringLiteral("Vexlaunch");
+#endif
+}
+
+QString launcherPath() {
+    return datafolder::file(launcherFileName());
+}
+
+QString builtLauncherPath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(launcherFileName());
+}
+
+bool deliverLauncher(const QString& built, const QString& folder) {
+    const std::optional<QByteArray> bytes = readWhole(built);
+    if (!bytes)
+        return false;
+    const QString target = QDir(folder).filePath(launcherFileName());
+    if (QFileInfo(target).size() == bytes->size() && readWhole(target) == bytes)
+        return true;
+    const auto executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                            QFileDevice::ReadOther | QFileDevice::ExeOther;
+    return writeFileAtomically(target, *bytes, nullptr, executable);
+}
+
+LauncherStart startLauncher(const QStringList& arguments) {
+    const QString path = launcherPath();
+    if (!QFileInfo(path).isFile())
+        return LauncherStart::Missing;
+    return platform::shell().startProgram(path, arguments, datafolder::path())
+               ? LauncherStart::Started
+               : LauncherStart::Failed;
+}
+
+void reportLauncherStart(LauncherStart start) {
+    using platform::MsgIcon;
+    switch (start) {
+    case LauncherStart::Started:
+        return;
+    case LauncherStart::Missing:
+        platform::msgBox(texts::LauncherMissing, MsgIcon::Exclamation, texts::LauncherMissingTitle);
+        return;
+    case LauncherStart::Failed:
+        platform::msgBox(texts::LauncherFailed, MsgIcon::Exclamation, texts::LauncherFailedTitle);
+        return;
+    }
+}
+
+} // namespace registration

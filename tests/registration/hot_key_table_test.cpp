@@ -1,0 +1,104 @@
+#include "registration/community_search.h"
+#include "registration/hot_key_table.h"
+#include "support/course_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using registration::HotKeyCourse;
+using registration::HotKeyEntry;
+using testsupport::courseListRow;
+
+CourseListRow course(const QString& number, const QString& name = QStringLiteral("자료구조"),
+                     const QString& professor = QStringLiteral("김교수")) {
+    testsupport::CourseRowFields fields;
+    fields.number = number;
+    fields.name = name;
+    fields.professor = professor;
+    return courseListRow(fields);
+}
+
+CourseListRow userBlock(const QString& code) {
+    return course(QStringLiteral("99.999") + code, QStringLiteral("동아리"),
+                  QStringLiteral("사용자"));
+}
+
+TEST(HotKeyCourses, TakesTheFirstSevenCoursesInOrderAndLeavesUserBlocksOut) {
+    QList<CourseListRow> list{
+        course(QStringLiteral("CSE2010-01"), QStringLiteral("자료구조"), QStringLiteral("김교수")),
+        userBlock(QStringLiteral("001"))};
+    for (int i = 2; i <= 9; ++i)
+        list.append(course(QStringLiteral("GEN100%1-0%1").arg(i)));
+    list.insert(4, userBlock(QStringLiteral("002")));
+
+    const QList<HotKeyCourse> courses = registration::hotKeyCourses(list, 9);
+
+    ASSERT_EQ(courses.size(), 7);
+    EXPECT_EQ(courses.first(),
+              (HotKeyCourse{QStringLiteral("CSE2010"), QStringLiteral("01"),
+                            QStringLiteral("자료구조"), QStringLiteral("김교수")}));
+    for (int i = 1; i < 7; ++i)
+        EXPECT_EQ(courses.at(i).code, QStringLiteral("GEN100%1").arg(i + 1)) << i;
+    EXPECT_EQ(courses.at(6).section, QStringLiteral("07"));
+}
+
+TEST(HotKeyCourses, ListsNothingWithoutACourseOnTheTimetable) {
+    EXPECT_TRUE(registration::hotKeyCourses({userBlock(QStringLiteral("001"))}, 0).isEmpty());
+    EXPECT_TRUE(registration::hotKeyCourses({course(QStringLiteral("CSE2010-01"))}, 0).isEmpty());
+}
+
+TEST(HotKeyCourses, SplitsTheSectionAtTheLastDash) {
+    const QList<HotKeyCourse> courses = registration::hotKeyCourses(
+        {course(QStringLiteral("ART-1001-02")), course(QStringLiteral("NOSECTION"))}, 2);
+    ASSERT_EQ(courses.size(), 2);
+    EXPECT_EQ(courses.at(0).code, QStringLiteral("ART-1001"));
+    EXPECT_EQ(courses.at(0).section, QStringLiteral("02"));
+    EXPECT_EQ(courses.at(1).code, QStringLiteral("NOSECTION"));
+    EXPECT_EQ(courses.at(1).section, QString());
+}
+
+TEST(HotKeyTableFile, TwoRowsAreNineteenBytesWithCrLfAfterEveryLine) {
+    const auto bytes = registration::hotKeyTableBytes(
+        {{QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("a"), QStringLiteral("b")},
+         {QStringLiteral("X2"), QStringLiteral("Y2"), QStringLiteral("c"), QStringLiteral("d")}});
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, QByteArray("\x20\x32\x20\r\nX1 Y1\r\nX2 Y2\r\n"));
+    EXPECT_EQ(bytes->size(), 19);
+}
+
+TEST(HotKeyTableFile, ReadsBackWhatWasWrittenAndRefusesAnythingElse) {
+    const QList<HotKeyCourse> courses{
+        {QStringLiteral("CSE2010"), QStringLiteral("01"), {}, {}},
+        {QStringLiteral("똠방"), QStringLiteral("02 A"), {}, {}},
+    };
+    const auto bytes = registration::hotKeyTableBytes(courses);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(registration::parseHotKeyTable(*bytes),
+              (QList<HotKeyEntry>{{QStringLiteral("CSE2010"), QStringLiteral("01")},
+                                  {QStringLiteral("똠방"), QStringLiteral("02 A")}}));
+
+    for (const QByteArray& bad :
+         {QByteArray(), QByteArray(" 0 \r\n"), QByteArray(" 8 \r\n"), QByteArray(" 2 \r\nA 1\r\n"),
+          QByteArray(" x \r\nA 1\r\n"), QByteArray(" 1 \r\nNOBLANK\r\n"), QByteArray(" 1 \r\n")})
+        EXPECT_FALSE(registration::parseHotKeyTable(bad)) << bad.toStdString();
+}
+
+TEST(HotKeyTableFile, RefusesATextCodePage949CannotHold) {
+    EXPECT_FALSE(registration::hotKeyTableBytes({{QStringLiteral("CSE😀"), {}, {}, {}}}));
+}
+
+TEST(HotKeyKeystrokes, NumberTabSectionReturn) {
+    EXPECT_EQ(registration::hotKeyKeystrokes({QStringLiteral("CSE2010"), QStringLiteral("01")}),
+              QStringLiteral("CSE2010\t01\n"));
+}
+
+TEST(CommunitySearch, EncodesTheWordsIntoTheQueryWithoutQuotes) {
+    const QUrl url = registration::communitySearchUrl(QStringLiteral("자료 \"구조\"&a=b#x"));
+    EXPECT_EQ(url.toString(QUrl::FullyEncoded),
+              QStringLiteral("https://nurimoin.example.com/"
+                             "search?q=%EC%9E%90%EB%A3%8C%20%EA%B5%AC%EC%A1%B0%26a%3Db%23x"));
+    EXPECT_EQ(url.host(), QStringLiteral("nurimoin.example.com"));
+}
+
+} // namespace
