@@ -1,6 +1,12 @@
 #include "app/course_lookups.h"
 
+#include "catalog/catalog.h"
+#include "catalog/catalog_stamp.h"
+#include "catalog/database_error.h"
 #include "common/web_links.h"
+#include "import/import_servers.h"
+#include "platform/message_box.h"
+#include "platform/shell.h"
 
 #include <QUrlQuery>
 
@@ -80,6 +86,43 @@ QStringList launcherSearchArguments(const QString& words) {
         if (!c.isSpace() && c != QLatin1Char('"'))
             cleaned += c;
     return {LauncherSearchKeyword, cleaned};
+}
+
+bool openSyllabus(const QString& courseNumber, QString& catalogYear, QString& catalogTerm) {
+    using platform::MsgIcon;
+    if (const std::optional<QString> refusal = lookupRefusal(courseNumber)) {
+        platform::msgBox(*refusal, MsgIcon::Exclamation, LookupRefusalTitle);
+        return false;
+    }
+    if (catalogYear.isEmpty() || catalogTerm.isEmpty()) {
+        std::optional<catalog::CatalogStamp> stamp;
+        bool readable = true;
+        try {
+            if (const std::optional<catalog::Catalog> db = catalog::Catalog::open())
+                stamp = catalog::readCatalogStamp(*db);
+            else
+                readable = false;
+        } catch (const catalog::DatabaseError&) {
+            readable = false;
+        }
+        if (!readable) {
+            platform::msgBox(
+                QStringLiteral(
+                    "Tavelor 수강편람 파일이 없습니다! 수강편람 마법사를 실행해 주세요."),
+                MsgIcon::Exclamation, QStringLiteral("수강편람 생성 요청"));
+            return false;
+        }
+        if (!stamp) {
+            platform::msgBox(
+                QStringLiteral("에러 발생 : Tavelor 수강편람 파일이 올바르지 않습니다."),
+                MsgIcon::Exclamation, QStringLiteral("파일 오류"));
+            return false;
+        }
+        catalogYear = stamp->year;
+        catalogTerm = stamp->termCode();
+    }
+    return platform::shell().openWebPage(syllabusPage(import::ImportServers::read().courseServer,
+                                                      catalogYear, catalogTerm, courseNumber));
 }
 
 } // namespace app
