@@ -13,6 +13,9 @@ Connection::Connection(const QString& path, Mode mode) {
         flags = SQLITE_OPEN_READWRITE;
     else if (mode == Mode::Create)
         flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // A connection serves one thread, so the engine's own lock around every call (every
+    // field read of a search's rows) is left out.
+    flags |= SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = db_ ? lastError() : std::string(sqlite3_errstr(rc));

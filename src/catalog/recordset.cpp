@@ -76,6 +76,19 @@ std::optional<QString> Recordset::value(int field) const {
     return statement_->value(field);
 }
 
+std::optional<QByteArrayView> Recordset::utf8(int field) const {
+    requireRow();
+    if (field < 0 || field >= statement_->fieldCount())
+        throw DatabaseError("no such field");
+    if (!lastRow_)
+        return statement_->utf8(field);
+    const std::optional<QString>& value = (*lastRow_)[std::size_t(field)];
+    if (!value)
+        return std::nullopt;
+    lastRowText_ = value->toUtf8();
+    return QByteArrayView(lastRowText_);
+}
+
 std::optional<QString> Recordset::value(QStringView field) const {
     requireRow();
     const int index = fieldIndex(field);

@@ -41,6 +41,9 @@ public:
     // By index, for loops that look the names up once.
     int fieldIndex(QStringView field) const;
     std::optional<QString> value(int field) const;
+    // The same without conversion, UTF-8 text as the engine keeps it, for readers of many
+    // rows; the view lasts until the next call or move.
+    std::optional<QByteArrayView> utf8(int field) const;
 
 private:
     void requireRow() const;
@@ -51,6 +54,7 @@ private:
     bool eof_ = true;
     // After moveLast the statement is past its end; the last row is kept here.
     std::optional<std::vector<std::optional<QString>>> lastRow_;
+    mutable QByteArray lastRowText_; // the field of lastRow_ that utf8() gave last
 };
 
 } // namespace catalog

@@ -69,10 +69,17 @@ int Statement::fieldIndex(QStringView name) const {
 }
 
 std::optional<QString> Statement::value(int field) const {
-    if (sqlite3_column_type(stmt_, field) == SQLITE_NULL)
-        return std::nullopt;
+    if (const std::optional<QByteArrayView> text = utf8(field))
+        return QString::fromUtf8(*text);
+    return std::nullopt;
+}
+
+std::optional<QByteArrayView> Statement::utf8(int field) const {
+    // Null, and only Null, has no text.
     const auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, field));
-    return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, field));
+    if (!text)
+        return std::nullopt;
+    return QByteArrayView(text, sqlite3_column_bytes(stmt_, field));
 }
 
 } // namespace catalog

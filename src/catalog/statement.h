@@ -2,6 +2,7 @@
 
 #include "catalog/query.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     int fieldIndex(QStringView name) const;
     // The current row's value; nullopt for Null.
     std::optional<QString> value(int field) const;
+    // The same as the engine keeps it, UTF-8 text without conversion; valid until the next
+    // step.
+    std::optional<QByteArrayView> utf8(int field) const;
 
 private:
     std::shared_ptr<Connection> connection_;

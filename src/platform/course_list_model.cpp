@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace platform {
 
@@ -97,7 +98,7 @@ void CourseListModel::sort(int column, Qt::SortOrder order) {
     QList<QCollatorSortKey> keys;
     keys.reserve(rows_.size());
     for (const Row& row : rows_)
-        keys.append(collator.sortKey(row.texts.value(column)));
+        keys.append(collator.sortKey(row.texts.cellView(column).toString()));
     QList<int> sequence(rows_.size());
     std::iota(sequence.begin(), sequence.end(), 0);
     std::stable_sort(sequence.begin(), sequence.end(), [&](int a, int b) {
@@ -129,9 +130,11 @@ int CourseListModel::defineColumn(const GridColumn& column) {
     const int index = int(columns_.size());
     beginInsertColumns(QModelIndex(), index, index);
     columns_.append(column);
+    columnAlignments_.append(Qt::Alignment());
     for (Row& row : rows_) {
-        row.texts.append(QString());
-        row.data.append(0);
+        row.texts.resize(index + 1);
+        if (!row.data.isEmpty())
+            row.data.append(0);
         if (!row.looks.isEmpty())
             row.looks.append(CellLook());
     }
@@ -151,23 +154,35 @@ int CourseListModel::columnIndex(const QString& key) const {
     return -1;
 }
 
+bool CourseListModel::setColumnAlignment(int column, Qt::Alignment alignment) {
+    if (!inColumns(column))
+        return false;
+    if (columnAlignments_[column] == alignment)
+        return true;
+    columnAlignments_[column] = alignment;
+    if (!rows_.isEmpty())
+        emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column),
+                         {Qt::TextAlignmentRole});
+    return true;
+}
+
 QString CourseListModel::cellText(int row, int column) const {
     if (row < 0 || row >= rows_.size() || !inColumns(column))
         return QString();
-    return rows_[row].texts[column];
+    return rows_[row].texts.cell(column);
 }
 
 bool CourseListModel::setCellText(int row, int column, const QString& text) {
     Row* target = writableRow(row, column);
     if (!target)
         return false;
-    target->texts[column] = text;
+    target->texts.setCell(column, text);
     cellChanged(row, column);
     return true;
 }
 
 qint32 CourseListModel::cellData(int row, int column) const {
-    if (row < 0 || row >= rows_.size() || !inColumns(column))
+    if (row < 0 || row >= rows_.size() || !inColumns(column) || rows_[row].data.isEmpty())
         return 0;
     return rows_[row].data[column];
 }
@@ -176,15 +191,21 @@ bool CourseListModel::setCellData(int row, int column, qint32 value) {
     Row* target = writableRow(row, column);
     if (!target)
         return false;
-    target->data[column] = value;
+    if (target->data.isEmpty() && value != 0)
+        target->data.resize(columns_.size());
+    if (!target->data.isEmpty())
+        target->data[column] = value;
     cellChanged(row, column);
     return true;
 }
 
 CellLook CourseListModel::cellLook(int row, int column) const {
-    if (row < 0 || row >= rows_.size() || !inColumns(column) || rows_[row].looks.isEmpty())
+    if (row < 0 || row >= rows_.size() || !inColumns(column))
         return CellLook();
-    return rows_[row].looks[column];
+    CellLook look = rows_[row].looks.isEmpty() ? CellLook() : rows_[row].looks[column];
+    if (!look.alignment)
+        look.alignment = columnAlignments_[column];
+    return look;
 }
 
 bool CourseListModel::setCellLook(int row, int column, const CellLook& look) {
@@ -209,20 +230,32 @@ int CourseListModel::appendRow() {
     return index;
 }
 
-void CourseListModel::appendRows(const QList<CourseListRow>& rows) {
-    if (rows.isEmpty())
+// Reserving only what these rows need would move every earlier row again on each call.
+template <class Make> void CourseListModel::appendBuilt(qsizetype count, Make make) {
+    if (count == 0)
         return;
     const int first = int(rows_.size());
-    beginInsertRows(QModelIndex(), first, first + int(rows.size()) - 1);
-    rows_.reserve(first + rows.size());
-    for (const CourseListRow& row : rows)
-        rows_.append(rowFrom(row));
+    beginInsertRows(QModelIndex(), first, first + int(count) - 1);
+    for (qsizetype i = 0; i < count; ++i)
+        rows_.append(make(i));
     endInsertRows();
 }
 
+void CourseListModel::appendRows(const QList<CourseListRow>& rows) {
+    appendBuilt(rows.size(), [&](qsizetype i) { return rowFrom(rows[i]); });
+}
+
+void CourseListModel::appendRows(QList<PackedListRow>&& rows) {
+    appendBuilt(rows.size(), [&](qsizetype i) { return rowFrom(std::move(rows[i])); });
+}
+
 void CourseListModel::clearRows() {
-    if (!rows_.isEmpty())
-        removeRows(0, int(rows_.size()));
+    if (rows_.isEmpty())
+        return;
+    beginRemoveRows(QModelIndex(), 0, int(rows_.size()) - 1);
+    // Freed after the views have let go of the rows, in one go.
+    const QList<Row> old = std::exchange(rows_, {});
+    endRemoveRows();
 }
 
 bool CourseListModel::setCourseListRows(const QList<CourseListRow>& rows) {
@@ -238,8 +271,8 @@ std::optional<CourseListRow> CourseListModel::courseListRow(int row) const {
         return std::nullopt;
     CourseListRow out;
     const Row& source = rows_[row];
-    for (int c = 0; c < CourseListRow::CellCount && c < source.texts.size(); ++c)
-        out.cells[c] = source.texts[c];
+    for (int c = 0; c < CourseListRow::CellCount && c < source.texts.cellCount(); ++c)
+        out.cells[c] = source.texts.cell(c);
     for (int d = 0; d < CourseListRow::DataCount && d < source.data.size(); ++d)
         out.data[d] = source.data[d];
     return out;
@@ -257,17 +290,45 @@ std::optional<QList<CourseListRow>> CourseListModel::courseListRows() const {
 
 CourseListModel::Row CourseListModel::emptyRow() const {
     Row row;
-    row.texts.resize(columns_.size());
-    row.data.resize(columns_.size());
+    row.texts.resize(int(columns_.size()));
     return row;
 }
 
+namespace {
+
+// The numbers of a row: none while all are 0, else one per column.
+template <class Numbers> QList<qint32> numbersFor(const Numbers& data, qsizetype columns) {
+    if (std::all_of(data.cbegin(), data.cend(), [](qint32 n) { return n == 0; }))
+        return {};
+    QList<qint32> out(columns, 0);
+    for (qsizetype d = 0; d < qsizetype(data.size()) && d < columns; ++d)
+        out[d] = data[d];
+    return out;
+}
+
+} // namespace
+
 CourseListModel::Row CourseListModel::rowFrom(const CourseListRow& source) const {
-    Row row = emptyRow();
-    for (int c = 0; c < CourseListRow::CellCount && c < columns_.size(); ++c)
-        row.texts[c] = source.cells[c];
-    for (int d = 0; d < CourseListRow::DataCount && d < columns_.size(); ++d)
-        row.data[d] = source.data[d];
+    Row row;
+    const int cells = qMin(CourseListRow::CellCount, int(columns_.size()));
+    qsizetype length = 0;
+    for (int c = 0; c < cells; ++c)
+        length += source.cells[c].size();
+    row.texts.reserve(length, int(columns_.size()));
+    for (int c = 0; c < cells; ++c) {
+        row.texts.append(source.cells[c]);
+        row.texts.endCell();
+    }
+    row.texts.resize(int(columns_.size()));
+    row.data = numbersFor(source.data, columns_.size());
+    return row;
+}
+
+CourseListModel::Row CourseListModel::rowFrom(PackedListRow&& source) const {
+    Row row;
+    row.texts = std::move(source.texts);
+    row.texts.resize(int(columns_.size()));
+    row.data = numbersFor(source.data, columns_.size());
     return row;
 }
 

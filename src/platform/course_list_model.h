@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/course_list_row.h"
+#include "platform/packed_row.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace platform {
@@ -29,7 +31,15 @@ struct CellLook {
     bool operator==(const CellLook&) const = default;
 };
 
+// A course-list row as the model keeps it, for callers that build many rows at once: the
+// texts packed, the numbers beside the first cells.
+struct PackedListRow {
+    PackedRow texts;
+    std::array<qint32, CourseListRow::DataCount> data{};
+};
+
 // The rows of a list grid: per cell a text, a 32-bit number kept beside it, and its look.
+// A column may give the alignment of all its cells, which costs nothing per row.
 // Columns are defined by key. Rows and columns count from 0 here; the grid widget above
 // it counts from 1. A cell written in the row just after the last one appends that row;
 // writing further out, or outside the columns, fails and changes nothing.
@@ -56,11 +66,14 @@ public:
     GridColumn column(int index) const;
     // -1 when no column has the key.
     int columnIndex(const QString& key) const;
+    // The alignment of the column's cells that have none of their own.
+    bool setColumnAlignment(int column, Qt::Alignment alignment);
 
     QString cellText(int row, int column) const;
     bool setCellText(int row, int column, const QString& text);
     qint32 cellData(int row, int column) const;
     bool setCellData(int row, int column, qint32 value);
+    // The cell's own look; its alignment is the column's when the cell has none.
     CellLook cellLook(int row, int column) const;
     bool setCellLook(int row, int column, const CellLook& look);
 
@@ -68,6 +81,8 @@ public:
     int appendRow();
     // Appends in one step; cells beyond the defined columns are dropped.
     void appendRows(const QList<CourseListRow>& rows);
+    // The same for rows built packed; texts beyond the defined columns are dropped.
+    void appendRows(QList<PackedListRow>&& rows);
     void clearRows();
     // Replaces every row; false (and nothing changed) unless the model has exactly the
     // columns of a course list.
@@ -81,13 +96,15 @@ public:
 
 private:
     struct Row {
-        QList<QString> texts;
-        QList<qint32> data;
+        PackedRow texts;       // one text per column
+        QList<qint32> data;    // empty while every number is 0, else one per column
         QList<CellLook> looks; // empty until a cell gets a look of its own
     };
 
     Row emptyRow() const;
     Row rowFrom(const CourseListRow& source) const;
+    Row rowFrom(PackedListRow&& source) const;
+    template <class Make> void appendBuilt(qsizetype count, Make make);
     bool isCell(const QModelIndex& index) const;
     bool inColumns(int column) const { return column >= 0 && column < columns_.size(); }
     // The row to write `column` of `row` in, appending it when `row` is one past the last.
@@ -95,6 +112,8 @@ private:
     void cellChanged(int row, int column);
 
     QList<GridColumn> columns_;
+    // Per column, the alignment of its cells that have none of their own; empty: the grid's.
+    QList<Qt::Alignment> columnAlignments_;
     QList<Row> rows_;
 };
 

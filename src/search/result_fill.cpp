@@ -4,37 +4,48 @@
 #include "platform/course_list_model.h"
 #include "search/result_row.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QList>
 #include <algorithm>
 
 namespace search {
 
-namespace {
-
-void centre(platform::CourseListModel& list, int firstRow, int count) {
-    const platform::CellLook centred{Qt::AlignCenter, {}, {}};
-    for (int row = firstRow; row < firstRow + count; ++row) {
-        for (int column = 0; column < CourseListRow::CellCount; ++column) {
-            if (isCentredResultColumn(column))
-                list.setCellLook(row, column, centred);
-        }
+ResultFill::ResultFill(catalog::Recordset rows, platform::CourseListModel& list, QObject* parent)
+    : QObject(parent), reader_(rows), rows_(std::move(rows)), list_(list) {
+    nextTurn_.setSingleShot(true);
+    nextTurn_.setInterval(0);
+    connect(&nextTurn_, &QTimer::timeout, this, &ResultFill::postTurn);
+    // The alignment belongs to the columns: no row pays for it.
+    for (int column = 0; column < CourseListRow::CellCount; ++column) {
+        if (isCentredResultColumn(column))
+            list_.setColumnAlignment(column, Qt::AlignCenter);
     }
 }
 
-} // namespace
-
-ResultFill::ResultFill(catalog::Recordset rows, platform::CourseListModel& list, QObject* parent)
-    : QObject(parent), reader_(rows), rows_(std::move(rows)), list_(list) {
-    turns_.setInterval(0);
-    connect(&turns_, &QTimer::timeout, this, &ResultFill::runTurn);
+void ResultFill::start() {
+    if (!isRunning() || started_)
+        return;
+    started_ = true;
+    list_.clearRows();
+    postTurn();
 }
 
-void ResultFill::start() {
-    if (!isRunning() || turns_.isActive())
-        return;
-    list_.clearRows();
-    turns_.start();
+namespace {
+const QEvent::Type TurnEvent = QEvent::Type(QEvent::registerEventType());
+}
+
+void ResultFill::postTurn() {
+    QCoreApplication::postEvent(this, new QEvent(TurnEvent), Qt::LowEventPriority);
+}
+
+bool ResultFill::event(QEvent* event) {
+    if (event->type() != TurnEvent)
+        return QObject::event(event);
+    if (runTurn())
+        nextTurn_.start();
+    return true;
 }
 
 void ResultFill::stop() {
@@ -50,7 +61,7 @@ bool ResultFill::runTurn() {
         return false;
     }
 
-    QList<CourseListRow> chunk;
+    QList<platform::PackedListRow> chunk;
     const std::chrono::nanoseconds budget =
         rowsRead_ == 0 ? std::min(turnTime_, firstTurnTime) : turnTime_;
     QElapsedTimer clock;
@@ -62,9 +73,9 @@ bool ResultFill::runTurn() {
                 ending = End::Completed;
                 break;
             }
-            chunk.append(resultRowOf(reader_.read(*rows_)));
+            chunk.append(reader_.read(*rows_));
             rows_->moveNext();
-        } while (clock.nsecsElapsed() < budget.count());
+        } while (clock.nsecsElapsed() + chunk.size() * appendNsPerRow_ < budget.count());
         if (!ending && rows_->eof())
             ending = End::Completed;
     } catch (const catalog::DatabaseError& error) {
@@ -73,10 +84,11 @@ bool ResultFill::runTurn() {
     }
 
     if (!chunk.isEmpty()) {
-        const int first = list_.rowCount();
-        list_.appendRows(chunk);
-        centre(list_, first, int(chunk.size()));
-        rowsRead_ += int(chunk.size());
+        const int count = int(chunk.size());
+        const qint64 appendStart = clock.nsecsElapsed();
+        list_.appendRows(std::move(chunk));
+        appendNsPerRow_ = (clock.nsecsElapsed() - appendStart) / count;
+        rowsRead_ += count;
         emit rowsAdded(rowsRead_);
     }
     if (ending) {
@@ -87,7 +99,7 @@ bool ResultFill::runTurn() {
 }
 
 void ResultFill::end(End how) {
-    turns_.stop();
+    nextTurn_.stop();
     rows_.reset();
     emit finished(how);
 }

@@ -44,6 +44,7 @@ TEST(CourseListModel, PassesTheModelTesterThroughEveryChange) {
                       row(QStringLiteral("가"), QStringLiteral("1"), 1, 20141)});
     model.sort(1, Qt::AscendingOrder);
     model.sort(3, Qt::DescendingOrder);
+    EXPECT_TRUE(model.setColumnAlignment(2, Qt::AlignCenter));
     EXPECT_TRUE(model.removeRows(1, 2));
     model.clearRows();
     EXPECT_TRUE(model.setCourseListRows({row(QStringLiteral("다"), QStringLiteral("3"), 3, 0)}));
@@ -68,6 +69,55 @@ TEST(CourseListModel, CellRolesCarryTextNumberAndLook) {
     // A reset cell is drawn the grid's own way again.
     model.setCellLook(0, 0, CellLook());
     EXPECT_FALSE(model.data(at, Qt::BackgroundRole).isValid());
+}
+
+// A column's alignment serves every cell without one of its own, rows added later too; a
+// cell's own look wins, and sorting moves the cells' looks but not the column's.
+TEST(CourseListModel, ColumnAlignmentServesCellsWithoutTheirOwn) {
+    CourseListModel model;
+    defineCourseListColumns(model);
+    model.appendRows({row(QStringLiteral("나"), QStringLiteral("2"), 2, 0)});
+    EXPECT_TRUE(model.setColumnAlignment(3, Qt::AlignCenter));
+    EXPECT_FALSE(model.setColumnAlignment(CourseListRow::CellCount, Qt::AlignCenter));
+    model.appendRows({row(QStringLiteral("가"), QStringLiteral("1"), 1, 0)});
+    model.setCellLook(1, 3, CellLook{Qt::AlignRight, {}, {}});
+
+    EXPECT_EQ(model.cellLook(0, 3).alignment, Qt::AlignCenter);
+    EXPECT_EQ(model.data(model.index(0, 3), Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    EXPECT_EQ(model.cellLook(0, 2).alignment, Qt::Alignment());
+    EXPECT_EQ(model.cellLook(1, 3).alignment, Qt::AlignRight);
+
+    model.sort(1, Qt::AscendingOrder); // "가" first
+    EXPECT_EQ(model.cellLook(0, 3).alignment, Qt::AlignRight);
+    EXPECT_EQ(model.cellLook(1, 3).alignment, Qt::AlignCenter);
+}
+
+// Rows built packed read back as the same rows given as texts, numbers beside them;
+// writing a cell afterwards leaves its neighbours as they were.
+TEST(CourseListModel, PackedRowsReadBackLikeTextRows) {
+    CourseListModel model;
+    defineCourseListColumns(model);
+    const CourseListRow given = row(QStringLiteral("자료구조"), QStringLiteral("2"), 7, 20141);
+    platform::PackedListRow packed;
+    for (const QString& cell : given.cells) {
+        packed.texts.append(cell);
+        packed.texts.endCell();
+    }
+    packed.texts.append(QStringLiteral("beyond the columns"));
+    packed.texts.endCell();
+    packed.data = given.data;
+    model.appendRows(QList<platform::PackedListRow>{packed});
+    model.appendRows({given});
+    EXPECT_EQ(model.courseListRow(0), given);
+    EXPECT_EQ(model.courseListRow(1), given);
+
+    EXPECT_TRUE(model.setCellText(0, 1, QStringLiteral("알고리즘과 자료구조")));
+    EXPECT_TRUE(model.setCellData(0, 5, 9));
+    EXPECT_EQ(model.cellText(0, 0), given.cells[0]);
+    EXPECT_EQ(model.cellText(0, 1), QStringLiteral("알고리즘과 자료구조"));
+    EXPECT_EQ(model.cellText(0, 3), given.cells[3]);
+    EXPECT_EQ(model.cellData(0, 1), 30);
+    EXPECT_EQ(model.cellData(0, 5), 9);
 }
 
 TEST(CourseListModel, WritesAppendOnlyTheNextRow) {

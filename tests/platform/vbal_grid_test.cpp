@@ -94,6 +94,9 @@ TEST_F(VbalGridTest, CellsAreWrittenAndReadFromOne) {
     EXPECT_TRUE(grid->setCell(3, 8));
     EXPECT_EQ(grid->cellText(3, 8), QString());
     EXPECT_EQ(grid->cellLook(3, 8), platform::CellLook());
+    EXPECT_TRUE(grid->setColumnAlignment(8, Qt::AlignCenter));
+    EXPECT_FALSE(grid->setColumnAlignment(15, Qt::AlignCenter));
+    EXPECT_EQ(grid->cellLook(3, 8).alignment, Qt::AlignCenter);
 
     EXPECT_TRUE(grid->setCellText(5, 1, QStringLiteral("99.999001"))) << "the next row appends";
     EXPECT_EQ(grid->rows(), 5);

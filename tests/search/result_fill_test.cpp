@@ -1,12 +1,16 @@
 #include "fixture_catalog.h"
 
+#include "catalog/course_reader.h"
 #include "common/course_list_row.h"
 #include "platform/course_list_model.h"
+#include "platform/ui/vbalGrid.h"
 #include "search/result_fill.h"
 #include "search/result_row.h"
 #include "search/search_message.h"
 
+#include <QEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace search;
@@ -90,6 +94,46 @@ TEST_F(ResultFillTest, AStoppedFillHoldsOnlyTheRowsRead) {
     EXPECT_EQ(list.rowCount(), 2);
 }
 
+// Notes how many rows the list held when its viewport was last painted.
+class PaintedRows : public QObject {
+public:
+    explicit PaintedRows(platform::vbalGrid& grid) : grid_(grid) {
+        grid.viewport()->installEventFilter(this);
+    }
+    int rows = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            rows = grid_.rows();
+        return false;
+    }
+
+private:
+    platform::vbalGrid& grid_;
+};
+
+// The list shows each turn's rows before the next turn reads more: the first rows do not
+// wait for a second turn, and input is handled between turns.
+TEST_F(ResultFillTest, EachTurnsRowsArePaintedBeforeTheNextTurn) {
+    platform::vbalGrid grid;
+    for (const char* key : CourseListRow::Keys)
+        grid.defineColumn(QString::fromLatin1(key), QString::fromLatin1(key), 40);
+    grid.resize(640, 240);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    PaintedRows painted(grid);
+    ResultFill fill(run(everyCourse()), *grid.listModel());
+    fill.setTurnTime(std::chrono::milliseconds(0)); // one row a turn
+    QList<int> paintedBeforeTurn;
+    QObject::connect(&fill, &ResultFill::rowsAdded, &fill,
+                     [&](int) { paintedBeforeTurn.append(painted.rows); });
+    QSignalSpy finished(&fill, &ResultFill::finished);
+    fill.start();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(paintedBeforeTurn.mid(1), (QList<int>{1, 2, 3, 4}));
+}
+
 TEST_F(ResultFillTest, AStopDuringTheEventLoopEndsBeforeTheNextTurn) {
     ResultFill fill(run(everyCourse()), list);
     fill.setTurnTime(std::chrono::milliseconds(0));
@@ -161,6 +205,35 @@ TEST(ResultRow, NullFields) {
     ASSERT_FALSE(course.nouse1.isNull());
     EXPECT_EQ(resultRowOf(course).data[CourseListRow::JungwonData], 0);
     EXPECT_EQ(resultRowOf(course).cells[5], QStringLiteral("학점"));
+}
+
+CourseListRow unpacked(const platform::PackedListRow& row) {
+    CourseListRow out;
+    for (int c = 0; c < CourseListRow::CellCount; ++c)
+        out.cells[std::size_t(c)] = row.texts.cell(c);
+    out.data = row.data;
+    return out;
+}
+
+// Rows read straight from the statement are the rows made of the course records, Null and
+// empty fields and fields the query leaves out included.
+TEST_F(ResultFillTest, RowsReadStraightFromTheStatementMatchTheCourseRows) {
+    catalog.setNull("0002-01", "nouse3");
+    catalog.setNull("0002-01", "nouse1");
+    catalog.setNull("0003-01", "nouse2");
+    catalog.setNull("0003-01", "wheredong");
+    catalog.setNull("0004-01", "num");
+    catalog.setNull("0005-01", "name");
+    for (const QString& sql : {QStringLiteral("SELECT * FROM sugang"),
+                               QStringLiteral("SELECT num, name, jungwon FROM sugang")}) {
+        catalog::Recordset rows = db.run({sql, {}});
+        ResultRowReader reader(rows);
+        const catalog::CourseReader records(rows);
+        int count = 0;
+        for (; !rows.eof(); rows.moveNext(), ++count)
+            EXPECT_EQ(unpacked(reader.read(rows)), resultRowOf(records.read(rows))) << count;
+        EXPECT_EQ(count, 5);
+    }
 }
 
 TEST_F(ResultFillTest, NullFieldsFromTheCatalog) {

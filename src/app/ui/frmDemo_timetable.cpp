@@ -96,6 +96,12 @@ void frmDemo::applyAddResult(const timetable::AddResult& result) {
 void frmDemo::showCourseBlock(int index) {
     const timetable::CourseBlock& state = timetableState.blocks.at(std::size_t(index));
     platform::ButtonPlus* block = timecommand1.at(index);
+    // Most blocks are as they were: restyling them all after every change is the bulk of a
+    // replay.
+    if (block->geometry() == state.rect && block->caption() == state.caption &&
+        block->toolTip() == state.toolTip && block->tag() == state.tag && block->faceColorSet() &&
+        block->faceColor() == state.colour && block->isHidden() != state.visible)
+        return;
     block->setGeometry(state.rect);
     block->setCaption(state.caption);
     block->setToolTip(platform::plainToolTip(state.toolTip));

@@ -135,11 +135,8 @@ void ButtonPlus::paintEvent(QPaintEvent* event) {
 }
 
 // A style sheet paints the face on every style, where palette colours are ignored by some.
+// Setting one restyles the button, so an unchanged sheet is not set again.
 void ButtonPlus::applyLook() {
-    if (!faceColorSet_ && !textColor_.isValid()) {
-        setStyleSheet(QString());
-        return;
-    }
     QString rules;
     if (faceColorSet_) {
         const QColor face = colourFromBgr(faceColor_);
@@ -150,7 +147,8 @@ void ButtonPlus::applyLook() {
     }
     if (textColor_.isValid())
         rules += QStringLiteral("QPushButton { color: %1; }").arg(textColor_.name());
-    setStyleSheet(rules);
+    if (rules != styleSheet())
+        setStyleSheet(rules);
 }
 
 } // namespace platform

@@ -62,6 +62,10 @@ QString vbalGrid::columnKey(int column) const {
     return model_->column(column - 1).key;
 }
 
+bool vbalGrid::setColumnAlignment(int column, Qt::Alignment alignment) {
+    return model_->setColumnAlignment(column - 1, alignment);
+}
+
 QString vbalGrid::columnTag(int column) const {
     return columnTags_.value(column - 1);
 }

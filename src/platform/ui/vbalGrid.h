@@ -58,6 +58,9 @@ public:
     int columns() const;
     int columnIndex(const QString& key) const;
     QString columnKey(int column) const;
+    // The alignment of the column's cells that have none of their own (see cellLook); false
+    // for a column that does not exist.
+    bool setColumnAlignment(int column, Qt::Alignment alignment);
     int keyColumn() const { return keyColumn_; }
     void setKeyColumn(int column) { keyColumn_ = column; }
     // A text kept per column for the caller's use (the sort direction of the next click).

@@ -1,0 +1,64 @@
+#include "platform/packed_row.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::PackedRow;
+
+PackedRow built(const QStringList& cells) {
+    PackedRow row;
+    for (const QString& cell : cells) {
+        row.append(cell);
+        row.endCell();
+    }
+    return row;
+}
+
+QStringList cellsOf(const PackedRow& row) {
+    QStringList out;
+    for (int c = 0; c < row.cellCount(); ++c)
+        out.append(row.cell(c));
+    return out;
+}
+
+TEST(PackedRow, CellsAreWrittenInPlaceWithoutDisturbingTheOthers) {
+    PackedRow row = built({"가나", "", "다", "라마바"});
+    EXPECT_EQ(cellsOf(row), (QStringList{"가나", "", "다", "라마바"}));
+    EXPECT_TRUE(row.cell(1).isNull());
+    EXPECT_TRUE(row.setCell(1, u"긴 글자"));
+    EXPECT_TRUE(row.setCell(0, u""));
+    EXPECT_TRUE(row.setCell(3, u"X"));
+    EXPECT_FALSE(row.setCell(4, u"outside"));
+    EXPECT_FALSE(row.setCell(-1, u"outside"));
+    EXPECT_EQ(cellsOf(row), (QStringList{"", "긴 글자", "다", "X"}));
+    EXPECT_TRUE(row.cellView(9).isEmpty());
+
+    row.resize(2);
+    EXPECT_EQ(cellsOf(row), (QStringList{"", "긴 글자"}));
+    row.resize(4);
+    EXPECT_EQ(cellsOf(row), (QStringList{"", "긴 글자", "", ""}));
+    EXPECT_EQ(PackedRow(3).cellCount(), 3);
+}
+
+// A cell built from pieces: UTF-8 of any length (Hangul takes three bytes a character),
+// cut to its first character.
+TEST(PackedRow, CellsAreBuiltFromPiecesAndKeptCompact) {
+    PackedRow row;
+    row.appendUtf8(QByteArrayView("3(3)")).truncateOpenCell(1);
+    row.append(u"학점");
+    row.endCell();
+    row.appendUtf8(QByteArrayView("교양 - 인문")).append(u" (").appendUtf8("국문과").append(u")");
+    row.endCell();
+    row.appendUtf8(QByteArrayView());
+    row.endCell();
+    EXPECT_EQ(cellsOf(row), (QStringList{"3학점", "교양 - 인문 (국문과)", ""}));
+
+    const PackedRow compact = row.compact();
+    EXPECT_EQ(compact, row);
+    row.clear();
+    EXPECT_EQ(row.cellCount(), 0);
+    EXPECT_EQ(cellsOf(compact), (QStringList{"3학점", "교양 - 인문 (국문과)", ""}));
+}
+
+} // namespace
