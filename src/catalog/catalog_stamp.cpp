@@ -16,13 +16,16 @@ QString CatalogStamp::termName() const {
     return termNameOf(termChar);
 }
 
+CatalogStamp stampOfLoadRecord(const QString& logText) {
+    return CatalogStamp{logText.left(4), logText.size() >= 6 ? logText.at(5) : QChar()};
+}
+
 std::optional<CatalogStamp> readCatalogStamp(const Catalog& db) {
     Recordset log = db.run(logQuery());
     if (log.isEmpty())
         return std::nullopt;
     log.moveLast();
-    const QString text = log.text(u"log");
-    return CatalogStamp{text.left(4), text.size() >= 6 ? text.at(5) : QChar()};
+    return stampOfLoadRecord(log.text(u"log"));
 }
 
 } // namespace catalog

@@ -19,6 +19,9 @@ struct CatalogStamp {
     QString termName() const;
 };
 
+// The stamp a load record's `log` text carries.
+CatalogStamp stampOfLoadRecord(const QString& logText);
+
 // The stamp of the last `log` row in table order; nullopt when `log` has no rows.
 // Throws DatabaseError.
 std::optional<CatalogStamp> readCatalogStamp(const Catalog& db);

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The status strip's text also tells whether a search is running: exactly SearchingStatus
-// while a search fills the result list, a text beginning with the product name at rest.
+// The status strip's texts: SearchingStatus while a search fills the result list, a text
+// beginning with the product name at rest. Whether a search runs is the search session's
+// to say; the text only shows it.
 namespace statustexts {
 
 inline const QString ProductName = QStringLiteral("Tavelor");
@@ -16,7 +17,7 @@ inline QString readyStatus(const QString& makerAddress) {
     return ReadyStatusPrefix + makerAddress + u')';
 }
 
-// What every deferred action waits for: no search running and the product name in front.
+// The text shown at rest: not SearchingStatus and the product name in front.
 inline bool isAtRest(const QString& status) {
     return status != SearchingStatus && status.startsWith(ProductName);
 }

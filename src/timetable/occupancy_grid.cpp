@@ -11,4 +11,11 @@ std::size_t OccupancyGrid::index(int row, int column) {
     return std::size_t(row - FirstTimetableRow) * ColumnCount + std::size_t(column - FirstColumn);
 }
 
+QString OccupancyGrid::textAt(int row, int column) const {
+    if (row < FirstTimetableRow || row > LastTimetableRow || column < FirstColumn ||
+        column > LastColumn)
+        return {};
+    return cell(row, column);
+}
+
 } // namespace timetable

@@ -21,6 +21,8 @@ public:
     const QString& cell(int row, int column) const { return cells_.at(index(row, column)); }
     void setCell(int row, int column, const QString& text) { cells_.at(index(row, column)) = text; }
     bool isFree(int row, int column) const { return cell(row, column).isEmpty(); }
+    // The cell's text; empty outside the grid (the label column and rows past the last).
+    QString textAt(int row, int column) const;
 
     friend bool operator==(const OccupancyGrid&, const OccupancyGrid&) = default;
 

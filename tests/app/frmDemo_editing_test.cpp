@@ -1,8 +1,10 @@
 #include "app/row_labels.h"
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/search_panel_view.h"
+#include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/colours.h"
-#include "common/status_texts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/ui/timemodal.h"
@@ -60,7 +62,7 @@ void addByButton(frmDemo& w, const CourseListRow& row) {
     w.grdThis->clearRows();
     w.grdThis->appendRows({row});
     clickRow(w.grdThis, 1);
-    QTest::mouseClick(w.command2, Qt::LeftButton);
+    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
 }
 
 // Three courses: Monday 1, Tuesday and Thursday 3 (two credits), Wednesday 5-2.
@@ -72,7 +74,7 @@ void addThree(frmDemo& w) {
 }
 
 QList<int> shownCourseBlocks(const frmDemo& w) {
-    return testsupport::shownBlocks(w, 0, frmDemo::LastCourseBlock);
+    return testsupport::shownBlocks(w, 0, TimetableView::LastCourseBlock);
 }
 
 QStringList timetableNumbers(const frmDemo& w) {
@@ -85,7 +87,7 @@ QStringList timetableNumbers(const frmDemo& w) {
 QStringList rowLabels(const frmDemo& w) {
     QStringList labels;
     for (int row = 1; row <= 28; ++row)
-        labels << w.grdthis2->cellText(row, 1);
+        labels << w.backbox->grdthis2->cellText(row, 1);
     return labels;
 }
 
@@ -117,7 +119,7 @@ QAction* menuItem(QMenu* menu, const QString& caption) {
 
 // Opens the block menu of the course shown on block `index` and picks an item.
 void blockMenu(frmDemo& w, int index, const QString& item) {
-    QTest::mouseClick(w.timecommand1.at(index), Qt::LeftButton);
+    QTest::mouseClick(w.backbox->timecommand1.at(index), Qt::LeftButton);
     ASSERT_TRUE(w.MNUContextTOP->isVisible());
     QAction* action = menuItem(w.MNUContextTOP, item);
     w.MNUContextTOP->close();
@@ -133,7 +135,7 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
         {"button",
          [](Window& m) {
              clickRow(m.w->grdthis12, 2);
-             QTest::mouseClick(m.w->command3, Qt::LeftButton);
+             QTest::mouseClick(m.w->FramePlus1->command3, Qt::LeftButton);
          }},
         {"Delete key",
          [](Window& m) {
@@ -174,16 +176,16 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
 
         EXPECT_EQ(timetableNumbers(w), QStringList({First, Last}));
         EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 4}));
-        EXPECT_EQ(w.timecommand1.at(2)->caption(), QString());
-        EXPECT_EQ(w.timecommand1.at(3)->toolTip(), QString());
+        EXPECT_EQ(w.backbox->timecommand1.at(2)->caption(), QString());
+        EXPECT_EQ(w.backbox->timecommand1.at(3)->toolTip(), QString());
         EXPECT_EQ(dayCells(w), cellsAfter);
         EXPECT_EQ(w.chonum->text(), QStringLiteral("6"));
-        EXPECT_EQ(w.timetableState.courseCount, 2);
-        EXPECT_EQ(w.timetableState.placedBlockCount, 2);
-        EXPECT_TRUE(w.timetableState.timetableModified);
+        EXPECT_EQ(w.timetableSession.state.courseCount, 2);
+        EXPECT_EQ(w.timetableSession.state.placedBlockCount, 2);
+        EXPECT_TRUE(w.timetableSession.state.timetableModified);
         // The removed row was the current one: no entry is current, the panel is blank.
-        EXPECT_EQ(w.labelnum->text(), QStringLiteral(" "));
-        EXPECT_FALSE(w.selectedCourse);
+        EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral(" "));
+        EXPECT_FALSE(w.timetableSession.selected);
         EXPECT_EQ(m.boxes.calls().size(), trigger.name == std::string("block menu") ? 2u : 1u);
     }
 }
@@ -198,15 +200,15 @@ TEST(Removal, NothingGoesWhileThePanelShowsNoEntry) {
     w.setActiveList(frmDemo::SearchResultTab);
     w.setActiveList(frmDemo::TimetableTab);
     w.grdthis12->setSelectedRow(2);
-    ASSERT_EQ(w.labelnum->text(), QStringLiteral(" "));
-    w.timetableState.timetableModified = false;
-    const timetable::TimetableState before = w.timetableState;
+    ASSERT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral(" "));
+    w.timetableSession.state.timetableModified = false;
+    const timetable::TimetableState before = w.timetableSession.state;
 
     QTest::keyClick(w.grdthis12, Qt::Key_Delete);
     w.command3_Click();
     w.MNUlist2_Click(0);
 
-    EXPECT_EQ(w.timetableState, before);
+    EXPECT_EQ(w.timetableSession.state, before);
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle, Last}));
     EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4}));
 }
@@ -230,31 +232,31 @@ TEST(Removal, ShownSearchResultOnTheTimetableIsTakenOffByNumber) {
     w.command3_Click();
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle}));
     // The entry still current is shown next.
-    EXPECT_EQ(w.labelnum->text(), First);
-    EXPECT_EQ(w.timetableState.occupancy.cell(11, 4), QString());
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), First);
+    EXPECT_EQ(w.timetableSession.state.occupancy.cell(11, 4), QString());
 }
 
 TEST(BlockMenu, ChosenColourRecoloursTheCourseAndItsRowCancelNothing) {
     Window m;
     frmDemo& w = *m.w;
     addThree(w);
-    const quint32 before = w.timecommand1.at(2)->faceColor();
-    w.timetableState.timetableModified = false;
+    const quint32 before = w.backbox->timecommand1.at(2)->faceColor();
+    w.timetableSession.state.timetableModified = false;
 
     testsupport::ScriptedColourDialog dialog;
     dialog.expectCancel().expect(QColor(0x12, 0x34, 0x56));
     blockMenu(w, 3, QStringLiteral("셀 색상 바꾸기"));
-    EXPECT_EQ(w.timecommand1.at(2)->faceColor(), before);
-    EXPECT_EQ(w.timecommand1.at(3)->faceColor(), before);
-    EXPECT_FALSE(w.timetableState.timetableModified);
+    EXPECT_EQ(w.backbox->timecommand1.at(2)->faceColor(), before);
+    EXPECT_EQ(w.backbox->timecommand1.at(3)->faceColor(), before);
+    EXPECT_FALSE(w.timetableSession.state.timetableModified);
 
     blockMenu(w, 3, QStringLiteral("셀 색상 바꾸기"));
     EXPECT_EQ(dialog.calls().at(1).initial, colourFromBgr(before));
-    EXPECT_EQ(w.timecommand1.at(2)->faceColor(), 0x563412u);
-    EXPECT_EQ(w.timecommand1.at(3)->faceColor(), 0x563412u);
+    EXPECT_EQ(w.backbox->timecommand1.at(2)->faceColor(), 0x563412u);
+    EXPECT_EQ(w.backbox->timecommand1.at(3)->faceColor(), 0x563412u);
     EXPECT_EQ(w.grdthis12->cellData(2, 1), 0x563412);
-    EXPECT_NE(w.timecommand1.at(1)->faceColor(), 0x563412u);
-    EXPECT_TRUE(w.timetableState.timetableModified);
+    EXPECT_NE(w.backbox->timecommand1.at(1)->faceColor(), 0x563412u);
+    EXPECT_TRUE(w.timetableSession.state.timetableModified);
 }
 
 TEST(BlockMenu, ShuffleDrawsAFreePaletteColour) {
@@ -262,15 +264,15 @@ TEST(BlockMenu, ShuffleDrawsAFreePaletteColour) {
     frmDemo& w = *m.w;
     addThree(w);
     QList<int> bounds;
-    w.blockColourRandom = [&bounds](int bound) {
+    w.timetableSession.random = [&bounds](int bound) {
         bounds << bound;
         return bound - 1;
     };
     blockMenu(w, 1, QStringLiteral("Shuffle!"));
     // Palette colours 1, 6 and 7 are shown: 40 draws less 6 + 1 + 1.
     EXPECT_EQ(bounds, QList<int>({32}));
-    const quint32 shuffled = w.blockPalette.colour(5);
-    EXPECT_EQ(w.timecommand1.at(1)->faceColor(), shuffled);
+    const quint32 shuffled = w.timetableSession.palette.colour(5);
+    EXPECT_EQ(w.backbox->timecommand1.at(1)->faceColor(), shuffled);
     EXPECT_EQ(w.grdthis12->cellData(1, 1), qint32(shuffled));
 }
 
@@ -282,14 +284,14 @@ TEST(BlockMenu, MemoWithAnAmpersandShowsAsTyped) {
     prompt.expect(QStringLiteral("R&D 발표")).expectCancel();
 
     blockMenu(w, 2, QStringLiteral("셀에 메모 넣기"));
-    EXPECT_EQ(w.timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB\rR&D 발표"));
-    EXPECT_EQ(w.timecommand1.at(3)->caption(), QStringLiteral("과목 CSE\rC\rR&D 발표"));
-    EXPECT_EQ(w.timecommand1.at(3)->text(), QStringLiteral("과목 CSE\nC\nR&&D 발표"));
+    EXPECT_EQ(w.backbox->timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB\rR&D 발표"));
+    EXPECT_EQ(w.backbox->timecommand1.at(3)->caption(), QStringLiteral("과목 CSE\rC\rR&D 발표"));
+    EXPECT_EQ(w.backbox->timecommand1.at(3)->text(), QStringLiteral("과목 CSE\nC\nR&&D 발표"));
     // The memo is not in the list row.
     EXPECT_EQ(w.grdthis12->cellText(2, 8), QStringLiteral("B,C"));
 
     blockMenu(w, 3, QStringLiteral("셀에 메모 넣기"));
-    EXPECT_EQ(w.timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB"));
+    EXPECT_EQ(w.backbox->timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB"));
 }
 
 // The user-block dialog, filled in and confirmed as soon as it shows.
@@ -317,25 +319,25 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
     EXPECT_EQ(w.grdThis->selectedRow(), 1);
     EXPECT_EQ(w.grdThis->cellText(1, 1), QStringLiteral("99.999001"));
     EXPECT_EQ(w.grdThis->cellData(1, 1), 0x0FAE0F);
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("99.999001"));
-    EXPECT_EQ(w.Labelname->text(), QStringLiteral("R&D 모임"));
-    EXPECT_TRUE(w.timecommand1.at(frmDemo::FirstPreviewBlock)->isVisibleTo(&w));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("99.999001"));
+    EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("R&D 모임"));
+    EXPECT_TRUE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
 
-    QTest::mouseClick(w.command2, Qt::LeftButton);
+    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4, 5}));
-    EXPECT_EQ(w.timecommand1.at(5)->faceColor(), 0x0FAE0Fu);
-    EXPECT_EQ(w.timecommand1.at(5)->text(), QStringLiteral("R&&D 모임\n "));
-    EXPECT_EQ(w.timetableState.nextUserBlockCode, QStringLiteral("002"));
+    EXPECT_EQ(w.backbox->timecommand1.at(5)->faceColor(), 0x0FAE0Fu);
+    EXPECT_EQ(w.backbox->timecommand1.at(5)->text(), QStringLiteral("R&&D 모임\n "));
+    EXPECT_EQ(w.timetableSession.state.nextUserBlockCode, QStringLiteral("002"));
     EXPECT_EQ(w.chonum->text(), QStringLiteral("8"));
 
     m.boxes.expect(MsgAnswer::Yes);
     blockMenu(w, 5, QStringLiteral("이 강의를 빼기"));
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle, Last}));
-    EXPECT_EQ(w.timetableState.nextUserBlockCode, QStringLiteral("001"));
+    EXPECT_EQ(w.timetableSession.state.nextUserBlockCode, QStringLiteral("001"));
 
     addUserBlockThroughDialog(w, QStringLiteral("알바"), QStringLiteral("토1"));
     EXPECT_EQ(w.grdThis->cellText(1, 1), QStringLiteral("99.999001"));
-    QTest::mouseClick(w.command2, Qt::LeftButton);
+    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
     EXPECT_EQ(timetableNumbers(w).last(), QStringLiteral("99.999001"));
     EXPECT_EQ(m.boxes.calls().size(), 2u);
 }
@@ -355,8 +357,8 @@ TEST(UserBlock, CloseLeavesTheSearchResultsAndThePreview) {
     QTest::mouseClick(w.ButtonPlus4, Qt::LeftButton);
 
     EXPECT_EQ(w.grdThis->cellText(1, 1), First);
-    EXPECT_EQ(w.labelnum->text(), First);
-    EXPECT_TRUE(w.timecommand1.at(frmDemo::FirstPreviewBlock)->isVisibleTo(&w));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), First);
+    EXPECT_TRUE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
 }
 
 // The menu the next right press on row `row` of a list opens, and where.
@@ -412,7 +414,7 @@ TEST(ListMenus, EveryItemOfEachList) {
     frmDemo& w = *m.w;
     addThree(w);
     QSignalSpy syllabus(w.ButtonPlus1, &QPushButton::clicked);
-    QSignalSpy community(w.ButtonPlus6, &platform::ButtonPlus::mouseButton);
+    QSignalSpy community(w.FramePlus1->ButtonPlus6, &platform::ButtonPlus::mouseButton);
 
     // Search results: add, keep as a favourite.
     w.grdThis->appendRows(
@@ -434,7 +436,7 @@ TEST(ListMenus, EveryItemOfEachList) {
     // Favourites: add, remove the favourite.
     w.setActiveList(frmDemo::FavouritesTab);
     clickRow(w.grdthisi, 2);
-    ASSERT_EQ(w.labelnum->text(), First);
+    ASSERT_EQ(w.FramePlus1->labelnum->text(), First);
     w.MNUlist3_Click(0);
     EXPECT_EQ(timetableNumbers(w).last(), First);
     w.MNUlist3_Click(1);
@@ -470,24 +472,24 @@ TEST(ListMenus, SameNameAndSameProfessorSearches) {
     for (auto click :
          {&frmDemo::MNUlist1_Click, &frmDemo::MNUlist2_Click, &frmDemo::MNUlist3_Click}) {
         m.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
-        w.searchMode = search::SearchMode::Room;
+        w.searchSession.mode = search::SearchMode::Room;
         (w.*click)(7);
-        EXPECT_EQ(w.Area->text(), QStringLiteral("과목 CSE"));
-        EXPECT_EQ(w.searchMode, search::SearchMode::CourseName);
+        EXPECT_EQ(w.searchPanel->Area->text(), QStringLiteral("과목 CSE"));
+        EXPECT_EQ(w.searchSession.mode, search::SearchMode::CourseName);
 
-        w.searchMode = search::SearchMode::Room;
+        w.searchSession.mode = search::SearchMode::Room;
         (w.*click)(8);
-        EXPECT_EQ(w.Area->text(), QString());
-        EXPECT_EQ(w.searchMode, search::SearchMode::CourseName);
+        EXPECT_EQ(w.searchPanel->Area->text(), QString());
+        EXPECT_EQ(w.searchSession.mode, search::SearchMode::CourseName);
     }
     EXPECT_EQ(m.boxes.calls().size(), 7u);
 
     // A course without professor (shown as " ") searches nothing.
     clickRow(w.grdThis, 2);
-    ASSERT_EQ(w.Labelprof->text(), QStringLiteral(" "));
-    w.Area->setText(QStringLiteral("그대로"));
+    ASSERT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
+    w.searchPanel->Area->setText(QStringLiteral("그대로"));
     w.MNUlist1_Click(8);
-    EXPECT_EQ(w.Area->text(), QStringLiteral("그대로"));
+    EXPECT_EQ(w.searchPanel->Area->text(), QStringLiteral("그대로"));
     EXPECT_EQ(m.boxes.calls().size(), 7u);
 }
 
@@ -497,20 +499,19 @@ TEST(ListMenus, ProfessorSearchWaitingForARunningSearchKeepsTheProfessorUntilItS
     apptest::writeInstalledCatalog({apptest::recordLoadedOn(QStringLiteral("2014-02-01"))});
     w.grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
     clickRow(w.grdThis, 1);
-    const QString ready = w.statusText();
-    w.Status(statustexts::SearchingStatus);
+    w.searchSession.begin();
     // Yes to stopping the running search; then the professor search finds nothing.
     m.boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok);
 
     w.MNUlist1_Click(8);
-    EXPECT_EQ(w.Area->text(), QStringLiteral("김교수"));
-    EXPECT_EQ(w.searchMode, search::SearchMode::Professor);
+    EXPECT_EQ(w.searchPanel->Area->text(), QStringLiteral("김교수"));
+    EXPECT_EQ(w.searchSession.mode, search::SearchMode::Professor);
 
-    w.Status(ready);
+    w.searchSession.end(search::ResultFill::End::Stopped);
     ASSERT_TRUE(QTest::qWaitFor([&m] { return m.boxes.calls().size() == 3u; }, 2000));
     EXPECT_EQ(m.boxes.calls()[2].text, QStringLiteral("[김교수]에 대한 결과가 존재하지 않습니다."));
-    EXPECT_EQ(w.Area->text(), QString());
-    EXPECT_EQ(w.searchMode, search::SearchMode::CourseName);
+    EXPECT_EQ(w.searchPanel->Area->text(), QString());
+    EXPECT_EQ(w.searchSession.mode, search::SearchMode::CourseName);
 }
 
 QPoint cellCentre(platform::vbalGrid* grid, int row, int column) {
@@ -535,24 +536,24 @@ TEST(TimetableGrid, LabelColumnSwitchesToClockAndBackExactly) {
     const auto looks = [&w] {
         QList<std::pair<QColor, QColor>> found;
         for (int row = 1; row <= 28; ++row) {
-            const platform::CellLook look = w.grdthis2->cellLook(row, 1);
+            const platform::CellLook look = w.backbox->grdthis2->cellLook(row, 1);
             found.append({look.back, look.fore});
         }
         return found;
     };
     const auto periodLooks = looks();
 
-    doubleClickCell(w.grdthis2, 4, 1);
+    doubleClickCell(w.backbox->grdthis2, 4, 1);
     EXPECT_EQ(rowLabels(w), clock);
     EXPECT_EQ(rowLabels(w).last(), QStringLiteral("21:30"));
-    doubleClickCell(w.grdthis2, 9, 1);
+    doubleClickCell(w.backbox->grdthis2, 9, 1);
     EXPECT_EQ(rowLabels(w), periods);
     EXPECT_EQ(looks(), periodLooks);
     // The grid keeps no selected cell.
-    EXPECT_EQ(w.grdthis2->selectedRow(), 0);
+    EXPECT_EQ(w.backbox->grdthis2->selectedRow(), 0);
 
     // Any other text in row 1 gives the period labels.
-    w.grdthis2->setCellText(1, 1, QStringLiteral("0교시 "));
+    w.backbox->grdthis2->setCellText(1, 1, QStringLiteral("0교시 "));
     w.grdthis2_DblClick();
     EXPECT_EQ(rowLabels(w), periods);
 }
@@ -571,7 +572,7 @@ TEST(TimetableGrid, DayCellOpensThePickerAtThatCell) {
         marked = picker->grdthis2->cellSelected(3, 2);
         picker->ButtonPlus1_Click();
     });
-    doubleClickCell(w.grdthis2, 3, 2);
+    doubleClickCell(w.backbox->grdthis2, 3, 2);
     EXPECT_TRUE(marked);
     EXPECT_EQ(w.lastGridRow, 3);
     EXPECT_EQ(w.lastGridColumn, 2);
@@ -583,10 +584,11 @@ TEST(TimetableGrid, PressHidesThePreview) {
     frmDemo& w = *m.w;
     w.grdThis->appendRows({courseRow(First, QStringLiteral("금5,6"), QStringLiteral("A"))});
     clickRow(w.grdThis, 1);
-    ASSERT_TRUE(w.timecommand1.at(frmDemo::FirstPreviewBlock)->isVisibleTo(&w));
-    QTest::mouseClick(w.grdthis2->viewport(), Qt::RightButton, {}, cellCentre(w.grdthis2, 20, 3));
-    EXPECT_FALSE(w.timecommand1.at(frmDemo::FirstPreviewBlock)->isVisibleTo(&w));
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+    ASSERT_TRUE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
+    QTest::mouseClick(w.backbox->grdthis2->viewport(), Qt::RightButton, {},
+                      cellCentre(w.backbox->grdthis2, 20, 3));
+    EXPECT_FALSE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/timetable_view.h"
 #include "app/ui/window_registry.h"
 #include "app_fixture.h"
 #include "common/colours.h"
@@ -104,7 +106,8 @@ QStringList favouriteNumbers(const frmDemo& w) {
 }
 
 QList<int> visiblePreviewBlocks(const frmDemo& w) {
-    return testsupport::shownBlocks(w, frmDemo::FirstPreviewBlock, frmDemo::BlockCount - 1);
+    return testsupport::shownBlocks(w, TimetableView::FirstPreviewBlock,
+                                    TimetableView::BlockCount - 1);
 }
 
 // ---- Adding ------------------------------------------------------------------------------
@@ -116,10 +119,11 @@ TEST(AddingAFavourite, KeepsTheShownCourseWithTheCatalogSemester) {
     w.catalogTerm = QStringLiteral("2");
     const CourseListRow first = courseRow(QStringLiteral("CSE2010-01"));
     showResult(w, first);
-    ASSERT_TRUE(w.ButtonPlus7->isVisibleTo(&w));
-    EXPECT_EQ(w.ButtonPlus7->toolTip(), QStringLiteral("이 강의를 관심 강의 목록에 추가합니다."));
+    ASSERT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
+    EXPECT_EQ(w.FramePlus1->ButtonPlus7->toolTip(),
+              QStringLiteral("이 강의를 관심 강의 목록에 추가합니다."));
 
-    w.ButtonPlus7->click();
+    w.FramePlus1->ButtonPlus7->click();
 
     ASSERT_EQ(w.grdthisi->rows(), 1);
     const std::optional<CourseListRow> kept = w.grdthisi->courseListRow(1);
@@ -137,7 +141,7 @@ TEST(AddingAFavourite, KeepsTheShownCourseWithTheCatalogSemester) {
 
     w.catalogTerm = QStringLiteral("5");
     showResult(w, courseRow(QStringLiteral("MAT1010-02")));
-    w.ButtonPlus7->click();
+    w.FramePlus1->ButtonPlus7->click();
     ASSERT_EQ(w.grdthisi->rows(), 2);
     EXPECT_EQ(w.grdthisi->cellData(2, 4), 20145);
     EXPECT_EQ(s.boxCount(), 1u); // the first-run question only
@@ -147,14 +151,14 @@ TEST(AddingAFavourite, ACourseKeptAlreadyIsRefused) {
     Session s;
     frmDemo& w = s.start();
     showResult(w, courseRow(QStringLiteral("CSE2010-01")));
-    w.ButtonPlus7->click();
+    w.FramePlus1->ButtonPlus7->click();
     // The same number with other texts is the same course.
     CourseListRow again = courseRow(QStringLiteral("CSE2010-01"), QStringLiteral("목1,2"));
     again.cells[1] = QStringLiteral("자료구조 (재수강)");
     showResult(w, again);
     s.boxes.expect(MsgAnswer::Ok);
 
-    w.ButtonPlus7->click();
+    w.FramePlus1->ButtonPlus7->click();
 
     EXPECT_EQ(favouriteNumbers(w), QStringList{QStringLiteral("CSE2010-01")});
     EXPECT_EQ(w.grdthisi->cellText(1, 7), QStringLiteral("화5-2"));
@@ -172,7 +176,7 @@ TEST(AddingAFavourite, FromTheTimetableListKeepsTheBlockColour) {
     entry.data = {0x00ABCDEF, 30, 1101, 20141};
     w.grdthis12->appendRows({entry});
     click(w.grdthis12, 1);
-    ASSERT_EQ(w.labelnum->text(), QStringLiteral("MAT1010-02"));
+    ASSERT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("MAT1010-02"));
 
     w.ButtonPlus7_Click();
 
@@ -203,23 +207,24 @@ TEST(SelectingAFavourite, ShowsItWithTheFavouritesButtonsAndPreviewsIt) {
     row.cells[2] = QString(); // a Null professor
     selectFavourite(w, {favouriteRow(QStringLiteral("MAT1010-02")), row}, 2);
 
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.Labelprof->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
     EXPECT_EQ(w.grdthisi->cellText(2, 3), QStringLiteral(" "));
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2,3"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("전공기초"));
-    EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
-    EXPECT_EQ(w.ButtonPlus8->toolTip(), QStringLiteral("이 강의를 관심 강의 목록에서 제외합니다."));
-    EXPECT_FALSE(w.ButtonPlus7->isVisibleTo(&w));
-    EXPECT_TRUE(w.command2->isVisibleTo(&w));
-    EXPECT_FALSE(w.command3->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
+    EXPECT_EQ(w.FramePlus1->ButtonPlus8->toolTip(),
+              QStringLiteral("이 강의를 관심 강의 목록에서 제외합니다."));
+    EXPECT_FALSE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
+    EXPECT_FALSE(w.FramePlus1->command3->isVisibleTo(&w));
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.timecommand1.at(66)->geometry(), QRect(76, 59, 97, 114));
+    EXPECT_EQ(w.backbox->timecommand1.at(66)->geometry(), QRect(76, 59, 97, 114));
     EXPECT_TRUE(w.grdthisi->redraw());
-    ASSERT_TRUE(w.selectedCourse);
-    EXPECT_EQ(w.selectedCourse->source, preview::CourseList::Favourites);
-    EXPECT_EQ(w.selectedCourse->row.cells[0], QStringLiteral("CSE2010-01"));
+    ASSERT_TRUE(w.timetableSession.selected);
+    EXPECT_EQ(w.timetableSession.selected->source, preview::CourseList::Favourites);
+    EXPECT_EQ(w.timetableSession.selected->row.cells[0], QStringLiteral("CSE2010-01"));
     EXPECT_EQ(s.boxCount(), 1u);
 }
 
@@ -254,11 +259,12 @@ TEST_P(FavouritePreview, DrawsTheBlocksOverTheTimetable) {
 
     QList<int> expected;
     for (int i = 0; i < c.blocks.size(); ++i)
-        expected << frmDemo::FirstPreviewBlock + i;
+        expected << TimetableView::FirstPreviewBlock + i;
     ASSERT_EQ(visiblePreviewBlocks(w), expected);
     for (int i = 0; i < c.blocks.size(); ++i) {
         SCOPED_TRACE(i);
-        const platform::ButtonPlus* block = w.timecommand1.at(frmDemo::FirstPreviewBlock + i);
+        const platform::ButtonPlus* block =
+            w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock + i);
         EXPECT_EQ(block->geometry(),
                   QRect(c.blocks[i].left, c.blocks[i].top, 97, c.blocks[i].height));
         EXPECT_EQ(block->caption(),
@@ -266,8 +272,8 @@ TEST_P(FavouritePreview, DrawsTheBlocksOverTheTimetable) {
         EXPECT_EQ(block->toolTip(), QStringLiteral("CSE2010-01  "));
         EXPECT_EQ(block->faceColor(), IdleBlockColour);
     }
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock + int(c.blocks.size()));
-    EXPECT_EQ(w.Labelwhere->text(), QString::fromUtf8(c.roomsShown));
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock + int(c.blocks.size()));
+    EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QString::fromUtf8(c.roomsShown));
     EXPECT_TRUE(w.grdthisi->redraw());
     EXPECT_EQ(s.boxCount(), 1u); // no message, not even for more than three runs of a day
 }
@@ -327,13 +333,13 @@ TEST(SelectingAFavourite, ATakenCellOfTheFirstFiveDayGroupsGreysThePreview) {
     for (const auto& c : cases) {
         const QString time = c.time ? QString::fromUtf8(c.time) : six;
         SCOPED_TRACE(testing::Message() << time.toStdString() << " " << c.row << "," << c.column);
-        w.grdthis2->setCellText(c.row, c.column, QStringLiteral("MAT1010-02 "));
+        w.timetableSession.state.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
         selectFavourite(w, {favouriteRow(QStringLiteral("CSE2010-01"), time)});
         const QList<int> shown = visiblePreviewBlocks(w);
         ASSERT_FALSE(shown.isEmpty());
         for (int index : shown)
-            EXPECT_EQ(w.timecommand1.at(index)->faceColor(), c.colour) << index;
-        w.grdthis2->setCellText(c.row, c.column, QString());
+            EXPECT_EQ(w.backbox->timecommand1.at(index)->faceColor(), c.colour) << index;
+        w.timetableSession.state.occupancy.setCell(c.row, c.column, QString());
     }
 }
 
@@ -350,7 +356,7 @@ TEST(SelectingAFavourite, APreviewThatCannotBeDrawnWarnsAndLeavesNoBlock) {
         click(w.grdthisi, 2);
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-        EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+        EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
         EXPECT_TRUE(w.grdthisi->redraw());
         ASSERT_EQ(s.boxCount(), 2u);
         EXPECT_EQ(s.lastBox().title, QStringLiteral("스크롤 속도가 너무 빠릅니다!"));
@@ -360,9 +366,9 @@ TEST(SelectingAFavourite, APreviewThatCannotBeDrawnWarnsAndLeavesNoBlock) {
                                  "다시 강좌를 선택하여 주십시오."));
         EXPECT_EQ(s.lastBox().icon, MsgIcon::Exclamation);
         // The favourite stays shown and can be added or removed.
-        EXPECT_EQ(w.labelnum->text(), QStringLiteral("CSE2010-01"));
-        EXPECT_TRUE(w.command2->isVisibleTo(&w));
-        EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
+        EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("CSE2010-01"));
+        EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
+        EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
     }
 }
 
@@ -389,9 +395,9 @@ TEST(SelectingAFavourite, TimesWithoutAPreviewShowTheirMessageAndPaintTheListAga
         selectFavourite(w, {row});
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-        EXPECT_EQ(w.Labeltimex->text(), QString::fromUtf8(c.time));
-        EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
-        EXPECT_TRUE(w.command2->isVisibleTo(&w));
+        EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QString::fromUtf8(c.time));
+        EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
+        EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
         EXPECT_TRUE(w.grdthisi->redraw());
         ASSERT_EQ(s.boxCount(), message ? 2u : 1u);
         if (message) {
@@ -406,7 +412,7 @@ TEST(SelectingAFavourite, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     w.Combo1->setEditText(QStringLiteral("교양"));
     selectFavourite(w, {favouriteRow(QStringLiteral("99.999003"), QStringLiteral("수3,4"))});
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("교양"));
-    EXPECT_EQ(w.labelbigo2->text(), QString());
+    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
 }
 
@@ -423,18 +429,18 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
     click(w.grdthisi, 2);
     ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
 
-    w.ButtonPlus8->click();
+    w.FramePlus1->ButtonPlus8->click();
 
     EXPECT_EQ(favouriteNumbers(w), QStringList({"A-1", "C-3"}));
     EXPECT_EQ(w.grdthisi->selectedRow(), 2);
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("C-3"));
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("월1,2 월3"));
-    EXPECT_EQ(w.Labelwhere->text(), QStringLiteral("X,Y"));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("C-3"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2 월3"));
+    EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral("X,Y"));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
-    EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
-    ASSERT_TRUE(w.selectedCourse);
-    EXPECT_EQ(w.selectedCourse->row.cells[0], QStringLiteral("C-3"));
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
+    ASSERT_TRUE(w.timetableSession.selected);
+    EXPECT_EQ(w.timetableSession.selected->row.cells[0], QStringLiteral("C-3"));
     // The file follows at closing.
     EXPECT_EQ(courselistfile::load(s.favouritesFile())->size(), 3);
     EXPECT_EQ(s.boxCount(), 1u);
@@ -453,7 +459,7 @@ TEST(RemovingAFavourite, TheLastRowGoneShowsTheRowAboveIt) {
     w.ButtonPlus8_Click();
     EXPECT_EQ(favouriteNumbers(w), QStringList{"A-1"});
     EXPECT_EQ(w.grdthisi->selectedRow(), 1);
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("A-1"));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("A-1"));
 }
 
 TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
@@ -461,23 +467,23 @@ TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
     ASSERT_TRUE(courselistfile::save(s.favouritesFile(), {favouriteRow(QStringLiteral("A-1"))}));
     frmDemo& w = s.start();
     click(w.grdthisi, 1);
-    ASSERT_EQ(w.labelnum->text(), QStringLiteral("A-1"));
+    ASSERT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("A-1"));
 
-    w.ButtonPlus8->click();
+    w.FramePlus1->ButtonPlus8->click();
 
     EXPECT_EQ(w.grdthisi->rows(), 0);
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.labelbigo2->text(), QString());
-    EXPECT_FALSE(w.selectedCourse);
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
+    EXPECT_FALSE(w.timetableSession.selected);
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-    EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
     EXPECT_EQ(s.boxCount(), 1u);
 
     // The button stays; a second click has no course to remove.
     s.boxes.expect(MsgAnswer::Ok);
-    w.ButtonPlus8->click();
+    w.FramePlus1->ButtonPlus8->click();
     ASSERT_EQ(s.boxCount(), 2u);
     EXPECT_EQ(s.lastBox().text, QStringLiteral("강의가 선택되지 않았습니다!"));
     EXPECT_EQ(s.lastBox().title, QStringLiteral("입력 오류"));
@@ -492,10 +498,10 @@ TEST(RemovingAFavourite, AListFilledInThisRunEmptiesWithoutAFile) {
     Session s;
     frmDemo& w = s.start();
     showResult(w, courseRow(QStringLiteral("CSE2010-01")));
-    w.ButtonPlus7->click();
+    w.FramePlus1->ButtonPlus7->click();
     w.setActiveList(frmDemo::FavouritesTab);
     click(w.grdthisi, 1);
-    w.ButtonPlus8->click();
+    w.FramePlus1->ButtonPlus8->click();
     EXPECT_EQ(w.grdthisi->rows(), 0);
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
     EXPECT_EQ(s.boxCount(), 1u);
@@ -507,9 +513,9 @@ TEST(RemovingAFavourite, WhenTheFileCannotBeClearedItSaysSo) {
     ASSERT_TRUE(QDir().mkpath(QDir(s.favouritesFile()).filePath(QStringLiteral("inside"))));
     selectFavourite(w, {favouriteRow(QStringLiteral("A-1"))});
     s.boxes.expect(MsgAnswer::Ok);
-    w.ButtonPlus8->click();
+    w.FramePlus1->ButtonPlus8->click();
     EXPECT_EQ(w.grdthisi->rows(), 0);
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral(" "));
     ASSERT_EQ(s.boxCount(), 2u);
     EXPECT_EQ(s.lastBox().title, QStringLiteral("파일 오류"));
     EXPECT_EQ(s.lastBox().icon, MsgIcon::Exclamation);
@@ -524,7 +530,7 @@ TEST(FavouritesBetweenRuns, AddedFavouritesComeBackAfterARestart) {
     const CourseListRow second = courseRow(QStringLiteral("MAT1010-02"), QStringLiteral("월1,3"));
     for (const CourseListRow& row : {first, second}) {
         showResult(w, row);
-        w.ButtonPlus7->click();
+        w.FramePlus1->ButtonPlus7->click();
     }
     QList<Qt::Alignment> keptAlignments;
     for (int column = 1; column <= CourseListRow::CellCount; ++column)
@@ -550,11 +556,11 @@ TEST(FavouritesBetweenRuns, AFavouriteGoesOnTheTimetableThroughTheAdd) {
     frmDemo& w = s.start();
     selectFavourite(w, {favouriteRow(QStringLiteral("CSE2010-01"), QStringLiteral("월1,2 수3,4"))});
 
-    w.command2->click();
+    w.FramePlus1->command2->click();
 
     ASSERT_EQ(w.grdthis12->rows(), 1);
     EXPECT_EQ(w.grdthis12->cellText(1, 1), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.grdthis2->cellText(3, 2), QStringLiteral("CSE2010-01 "));
+    EXPECT_EQ(w.backbox->grdthis2->cellText(3, 2), QStringLiteral("CSE2010-01 "));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     // The favourite stays a favourite.
     EXPECT_EQ(favouriteNumbers(w), QStringList{"CSE2010-01"});
@@ -583,7 +589,7 @@ TEST(FavouritesBetweenRuns, FavouritesOfAnotherSemesterMayBeClearedAtStartUp) {
 
         // A favourite kept now carries the installed catalog's semester.
         showResult(w, courseRow(QStringLiteral("MAT1010-02")));
-        w.ButtonPlus7->click();
+        w.FramePlus1->ButtonPlus7->click();
         EXPECT_EQ(w.grdthisi->cellData(w.grdthisi->rows(), 4), 20141);
     }
 }

@@ -1,4 +1,6 @@
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/colours.h"
 #include "platform/ui/ButtonPlus.h"
@@ -43,7 +45,8 @@ void selectResult(frmDemo& w, const CourseListRow& row) {
 }
 
 QList<int> visiblePreviewBlocks(const frmDemo& w) {
-    return testsupport::shownBlocks(w, frmDemo::FirstPreviewBlock, frmDemo::BlockCount - 1);
+    return testsupport::shownBlocks(w, TimetableView::FirstPreviewBlock,
+                                    TimetableView::BlockCount - 1);
 }
 
 struct Block {
@@ -76,11 +79,12 @@ TEST_P(PreviewOnTheTimetable, DrawsTheBlocksOfEveryDayGroup) {
     const int count = int(c.blocks.size());
     QList<int> expectedIndices;
     for (int i = 0; i < count; ++i)
-        expectedIndices << frmDemo::FirstPreviewBlock + i;
+        expectedIndices << TimetableView::FirstPreviewBlock + i;
     EXPECT_EQ(visiblePreviewBlocks(w), expectedIndices);
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
-        const platform::ButtonPlus* block = w.timecommand1.at(frmDemo::FirstPreviewBlock + i);
+        const platform::ButtonPlus* block =
+            w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock + i);
         EXPECT_EQ(block->parentWidget(), w.backbox);
         EXPECT_EQ(block->geometry(),
                   QRect(c.blocks[i].left, c.blocks[i].top, 97, c.blocks[i].height));
@@ -90,7 +94,7 @@ TEST_P(PreviewOnTheTimetable, DrawsTheBlocksOfEveryDayGroup) {
         EXPECT_EQ(block->tag(), QStringLiteral("CSE2010-01 "));
         EXPECT_EQ(block->faceColor(), IdleBlockColour);
     }
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock + count);
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock + count);
     EXPECT_TRUE(w.grdThis->redraw());
     EXPECT_EQ(m.boxes.calls().size(), 1u); // the first-run question only
 }
@@ -124,11 +128,11 @@ TEST(PreviewOnTheTimetable, RoomsLengthenedForTheBlocksShowInThePanel) {
     Window m;
     frmDemo& w = *m.w;
     selectResult(w, courseRow(QStringLiteral("월1,3 금2"), QStringLiteral("A,B")));
-    EXPECT_EQ(w.Labelwhere->text(), QStringLiteral("A,A,B,B"));
-    EXPECT_EQ(w.Labelwhere->toolTip(), QStringLiteral("A,B"));
+    EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral("A,A,B,B"));
+    EXPECT_EQ(w.FramePlus1->Labelwhere->toolTip(), QStringLiteral("A,B"));
     // The add takes the rooms as the preview left them.
-    EXPECT_EQ(w.roomAssignment.roomText(), QStringLiteral("A,A,B,B"));
-    EXPECT_EQ(w.roomAssignment.roomIndex(), 3);
+    EXPECT_EQ(w.timetableSession.rooms.roomText(), QStringLiteral("A,A,B,B"));
+    EXPECT_EQ(w.timetableSession.rooms.roomIndex(), 3);
 }
 
 TEST(PreviewOnTheTimetable, OneTakenCellGreysTheWholePreview) {
@@ -147,12 +151,12 @@ TEST(PreviewOnTheTimetable, OneTakenCellGreysTheWholePreview) {
     frmDemo& w = *m.w;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
-        w.grdthis2->setCellText(c.row, c.column, QStringLiteral("MAT1010-02 "));
+        w.timetableSession.state.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
         selectResult(w, courseRow(QStringLiteral("월1,2 수3,4"), QStringLiteral("A101")));
         ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66, 67}));
-        EXPECT_EQ(w.timecommand1.at(66)->faceColor(), c.colour);
-        EXPECT_EQ(w.timecommand1.at(67)->faceColor(), c.colour);
-        w.grdthis2->setCellText(c.row, c.column, QString());
+        EXPECT_EQ(w.backbox->timecommand1.at(66)->faceColor(), c.colour);
+        EXPECT_EQ(w.backbox->timecommand1.at(67)->faceColor(), c.colour);
+        w.timetableSession.state.occupancy.setCell(c.row, c.column, QString());
     }
 }
 
@@ -178,13 +182,13 @@ TEST(PreviewOnTheTimetable, TimeThatCannotBeDrawnLeavesNoBlock) {
         selectResult(w, courseRow(QString::fromUtf8(c.time), QStringLiteral("A")));
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-        EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+        EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
         EXPECT_TRUE(w.grdThis->redraw());
         // The course is still shown and can be added.
-        EXPECT_EQ(w.labelnum->text(), QStringLiteral("CSE2010-01"));
-        EXPECT_TRUE(w.command2->isVisibleTo(&w));
-        ASSERT_TRUE(w.selectedCourse);
-        EXPECT_EQ(w.selectedCourse->row.cells[6], QString::fromUtf8(c.time));
+        EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("CSE2010-01"));
+        EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
+        ASSERT_TRUE(w.timetableSession.selected);
+        EXPECT_EQ(w.timetableSession.selected->row.cells[6], QString::fromUtf8(c.time));
         ASSERT_EQ(m.boxes.calls().size(), c.warns ? 2u : 1u);
         if (c.warns) {
             EXPECT_EQ(m.boxes.calls()[1].title, QStringLiteral("스크롤 속도가 너무 빠릅니다!"));
@@ -216,10 +220,10 @@ TEST(PreviewOnTheTimetable, RefusedTimesShowTheirMessageAndNoBlock) {
                                   QStringLiteral("CSE2010-01"), QString::fromUtf8(c.name)));
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-        EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
-        EXPECT_EQ(w.Labeltimex->text(), QString::fromUtf8(c.time));
-        EXPECT_EQ(w.Labelname->text(), QString::fromUtf8(c.name));
-        EXPECT_TRUE(w.command2->isVisibleTo(&w));
+        EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
+        EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QString::fromUtf8(c.time));
+        EXPECT_EQ(w.FramePlus1->Labelname->text(), QString::fromUtf8(c.name));
+        EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
         EXPECT_TRUE(w.grdThis->redraw());
         ASSERT_EQ(m.boxes.calls().size(), message ? 2u : 1u);
         if (message) {
@@ -238,36 +242,36 @@ TEST(SearchResultSelection, FillsTheDetailPanel) {
 
     clickFirstResult(w, {row});
 
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.labelnum->toolTip(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.Label2->toolTip(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.Labelname->text(), QStringLiteral("<b>C & C++</b>"));
-    EXPECT_EQ(w.Labelname->textFormat(), Qt::PlainText);
-    EXPECT_EQ(w.Labelprof->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.Labelhak->text(), QStringLiteral("3학점"));
-    EXPECT_EQ(w.Labelhak->toolTip(), QStringLiteral("3학점"));
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
-    EXPECT_EQ(w.Labelwhere->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.labelbigo2->text(), QStringLiteral("영어강의"));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(w.FramePlus1->labelnum->toolTip(), QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(w.FramePlus1->Label2->toolTip(), QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("<b>C & C++</b>"));
+    EXPECT_EQ(w.FramePlus1->Labelname->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.FramePlus1->Labelhak->text(), QStringLiteral("3학점"));
+    EXPECT_EQ(w.FramePlus1->Labelhak->toolTip(), QStringLiteral("3학점"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2,3"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
+    EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QStringLiteral("영어강의"));
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("전공기초]"));
     // The list shows the blanks the panel shows.
     EXPECT_EQ(w.grdThis->cellText(1, 3), QStringLiteral(" "));
     EXPECT_EQ(w.grdThis->cellText(1, 8), QStringLiteral(" "));
 
-    EXPECT_TRUE(w.command2->isVisibleTo(&w));
-    EXPECT_FALSE(w.command3->isVisibleTo(&w));
-    EXPECT_TRUE(w.ButtonPlus7->isVisibleTo(&w));
-    EXPECT_FALSE(w.ButtonPlus8->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
+    EXPECT_FALSE(w.FramePlus1->command3->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
+    EXPECT_FALSE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
 
-    ASSERT_TRUE(w.selectedCourse);
-    EXPECT_EQ(w.selectedCourse->source, preview::CourseList::SearchResults);
+    ASSERT_TRUE(w.timetableSession.selected);
+    EXPECT_EQ(w.timetableSession.selected->source, preview::CourseList::SearchResults);
     CourseListRow shown = row;
     shown.cells[2] = QStringLiteral(" ");
     shown.cells[7] = QStringLiteral(" ");
-    EXPECT_EQ(w.selectedCourse->row, shown);
+    EXPECT_EQ(w.timetableSession.selected->row, shown);
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.timecommand1.at(66)->caption(), QStringLiteral("<b>C & C++</b>\r "));
+    EXPECT_EQ(w.backbox->timecommand1.at(66)->caption(), QStringLiteral("<b>C & C++</b>\r "));
 }
 
 TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
@@ -278,12 +282,12 @@ TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
     w.grdThis->clearRows();
     w.grdThis->appendRows(
         {courseRow(QStringLiteral("월1"), QStringLiteral("B"), QStringLiteral("MAT1010-01"))});
-    ASSERT_TRUE(w.selectedCourse);
-    EXPECT_EQ(w.selectedCourse->row, row);
+    ASSERT_TRUE(w.timetableSession.selected);
+    EXPECT_EQ(w.timetableSession.selected->row, row);
 
     // A blank panel has no course to add.
     w.setActiveList(frmDemo::FavouritesTab);
-    EXPECT_FALSE(w.selectedCourse);
+    EXPECT_FALSE(w.timetableSession.selected);
 }
 
 TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
@@ -293,9 +297,9 @@ TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     selectResult(w, courseRow(QStringLiteral("수3,4"), QStringLiteral("동아리방"),
                               QStringLiteral("99.999003"), QStringLiteral("동아리")));
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("교양"));
-    EXPECT_EQ(w.labelbigo2->text(), QString());
+    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.timecommand1.at(66)->tag(), QStringLiteral("99999003 "));
+    EXPECT_EQ(w.backbox->timecommand1.at(66)->tag(), QStringLiteral("99999003 "));
 }
 
 TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
@@ -311,22 +315,22 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
     w.grdthis12_SelectionChange(1, 5);
 
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("MAT1010-02"));
-    EXPECT_EQ(w.Labelname->text(), QStringLiteral("미적분학"));
-    EXPECT_EQ(w.Labelprof->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("MAT1010-02"));
+    EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("미적분학"));
+    EXPECT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
     EXPECT_EQ(w.grdthis12->cellText(1, 3), QStringLiteral(" "));
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.Labeltimex->toolTip(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.Labelwhere->text(), QStringLiteral("A101,A101"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2,3"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->toolTip(), QStringLiteral("월1,2,3"));
+    EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral("A101,A101"));
     EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("전공기초"));
-    EXPECT_FALSE(w.command2->isVisibleTo(&w));
-    EXPECT_TRUE(w.command3->isVisibleTo(&w));
-    EXPECT_TRUE(w.ButtonPlus7->isVisibleTo(&w));
-    EXPECT_FALSE(w.ButtonPlus8->isVisibleTo(&w));
-    ASSERT_TRUE(w.selectedCourse);
-    EXPECT_EQ(w.selectedCourse->source, preview::CourseList::TimetableList);
-    EXPECT_EQ(w.selectedCourse->row.cells[0], QStringLiteral("MAT1010-02"));
+    EXPECT_FALSE(w.FramePlus1->command2->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->command3->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
+    EXPECT_FALSE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
+    ASSERT_TRUE(w.timetableSession.selected);
+    EXPECT_EQ(w.timetableSession.selected->source, preview::CourseList::TimetableList);
+    EXPECT_EQ(w.timetableSession.selected->row.cells[0], QStringLiteral("MAT1010-02"));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }
 
@@ -343,13 +347,13 @@ TEST(TimetableListSelection, ClickingAnEntryShowsItWithoutAnyMessage) {
         QTest::mouseClick(w.grdthis12->viewport(), Qt::LeftButton, {}, cell.center());
     };
     click(1);
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("금13,13"));
-    EXPECT_EQ(w.labelbigo2->text(), QStringLiteral("영어강의"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("금13,13"));
+    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QStringLiteral("영어강의"));
     click(2);
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("미정"));
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("99.999001"));
-    EXPECT_EQ(w.labelbigo2->text(), QString());
-    EXPECT_TRUE(w.command3->isVisibleTo(&w));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("미정"));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("99.999001"));
+    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
+    EXPECT_TRUE(w.FramePlus1->command3->isVisibleTo(&w));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }

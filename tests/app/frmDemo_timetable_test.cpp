@@ -1,4 +1,6 @@
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/course_list_file.h"
 #include "platform/ui/ButtonPlus.h"
@@ -72,7 +74,7 @@ void clickResult(frmDemo& w, const CourseListRow& row) {
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
     clickResult(w, row);
-    QTest::mouseClick(w.command2, Qt::LeftButton);
+    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
 }
 
 void rightClick(QWidget* block) {
@@ -81,7 +83,7 @@ void rightClick(QWidget* block) {
 }
 
 QList<int> shownCourseBlocks(const frmDemo& w) {
-    return shownBlocks(w, 0, frmDemo::LastCourseBlock);
+    return shownBlocks(w, 0, TimetableView::LastCourseBlock);
 }
 
 QList<CourseListRow> timetableRows(const frmDemo& w) {
@@ -124,7 +126,7 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     ASSERT_TRUE(m.started);
     frmDemo& w = *m.w;
     const CourseListRow source = courseRow(QString::fromUtf8(c.time), QString::fromUtf8(c.rooms));
-    const quint32 colour = w.blockPalette.colour(1);
+    const quint32 colour = w.timetableSession.palette.colour(1);
 
     addByButton(w, source);
 
@@ -134,7 +136,7 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     ASSERT_EQ(shownCourseBlocks(w), expectedBlocks);
     for (int i = 0; i < c.blocks.size(); ++i) {
         SCOPED_TRACE(i);
-        const platform::ButtonPlus* block = w.timecommand1.at(i + 1);
+        const platform::ButtonPlus* block = w.backbox->timecommand1.at(i + 1);
         EXPECT_EQ(block->geometry(),
                   QRect(c.blocks[i].left, c.blocks[i].top, 97, c.blocks[i].height));
         EXPECT_EQ(block->caption(),
@@ -149,8 +151,8 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
         expectedCells[(row - 1) * 6 + column - 2] = Key;
     EXPECT_EQ(dayCells(w), expectedCells);
     for (const auto& [row, column] : c.styled) {
-        EXPECT_EQ(w.grdthis2->cellLook(row, column).fore, QColor(Qt::white));
-        EXPECT_EQ(w.grdthis2->cellLook(row, column).alignment, Qt::AlignCenter);
+        EXPECT_EQ(w.backbox->grdthis2->cellLook(row, column).fore, QColor(Qt::white));
+        EXPECT_EQ(w.backbox->grdthis2->cellLook(row, column).alignment, Qt::AlignCenter);
     }
 
     CourseListRow entry = source;
@@ -159,16 +161,17 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     EXPECT_EQ(w.grdthis12->cellLook(1, 1).alignment, Qt::AlignCenter);
     EXPECT_EQ(w.grdthis12->cellLook(1, 2).alignment, Qt::Alignment());
 
-    EXPECT_EQ(w.timetableState.courseCount, 1);
-    EXPECT_EQ(w.timetableState.timetableEntryCount(), 1);
-    EXPECT_EQ(w.timetableState.placedBlockCount, c.blocks.size());
-    EXPECT_EQ(w.timetableState.creditTotal, 3);
+    EXPECT_EQ(w.timetableSession.state.courseCount, 1);
+    EXPECT_EQ(w.timetableSession.state.timetableEntryCount(), 1);
+    EXPECT_EQ(w.timetableSession.state.placedBlockCount, c.blocks.size());
+    EXPECT_EQ(w.timetableSession.state.creditTotal, 3);
     EXPECT_EQ(w.chonum->text(), QStringLiteral("3"));
-    EXPECT_TRUE(w.timetableState.timetableModified);
+    EXPECT_TRUE(w.timetableSession.state.timetableModified);
     // The preview is gone; the course stays in the panel.
-    EXPECT_TRUE(shownBlocks(w, frmDemo::FirstPreviewBlock, frmDemo::BlockCount - 1).isEmpty());
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
-    EXPECT_EQ(w.labelnum->text(), Number);
+    EXPECT_TRUE(
+        shownBlocks(w, TimetableView::FirstPreviewBlock, TimetableView::BlockCount - 1).isEmpty());
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), Number);
     EXPECT_EQ(m.boxes.calls().size(), 1u); // the first-run question only
 }
 
@@ -202,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Snapshot {
     explicit Snapshot(const frmDemo& w)
         : blocks(shownCourseBlocks(w)), cells(dayCells(w)), rows(timetableRows(w)),
-          state(w.timetableState), credits(w.chonum->text()) {}
+          state(w.timetableSession.state), credits(w.chonum->text()) {}
 
     QList<int> blocks;
     QStringList cells;
@@ -217,7 +220,7 @@ TEST(AddCourseInTheWindow, ClashInTheSecondDayGroupWritesNothing) {
     Window m;
     frmDemo& w = *m.w;
     addByButton(w, courseRow(QStringLiteral("월1,2"), QStringLiteral("A")));
-    w.timetableState.timetableModified = false;
+    w.timetableSession.state.timetableModified = false;
     const Snapshot before(w);
 
     m.boxes.expect(MsgAnswer::Ok);
@@ -227,7 +230,7 @@ TEST(AddCourseInTheWindow, ClashInTheSecondDayGroupWritesNothing) {
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     expectMessage(m.boxes.calls()[1], messages::timeTaken());
     EXPECT_EQ(Snapshot(w), before);
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
 }
 
 TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
@@ -238,7 +241,7 @@ TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
         const QString time = days.at(i % 6) + QString::number(i / 6 * 2 + 1);
         addByButton(w, courseRow(time, QStringLiteral("R"), QStringLiteral("C%1").arg(i)));
     }
-    ASSERT_EQ(w.timetableState.courseCount, 15);
+    ASSERT_EQ(w.timetableSession.state.courseCount, 15);
     ASSERT_EQ(m.boxes.calls().size(), 1u);
     const Snapshot before(w);
 
@@ -251,7 +254,7 @@ TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
     addByButton(w, userBlockRow(QStringLiteral("001"), QStringLiteral("토9")));
     EXPECT_EQ(m.boxes.calls().size(), 2u);
     EXPECT_EQ(w.grdthis12->rows(), 16);
-    EXPECT_EQ(w.timetableState.courseCount, 15);
+    EXPECT_EQ(w.timetableSession.state.courseCount, 15);
     EXPECT_EQ(w.chonum->text(), QStringLiteral("45"));
 }
 
@@ -273,17 +276,17 @@ TEST(AddCourseInTheWindow, CourseAlreadyOnTheTimetableIsRefused) {
 TEST(AddCourseInTheWindow, UserBlockTakesItsCodeAndKeepsItsColour) {
     Window m;
     frmDemo& w = *m.w;
-    w.timetableState.userBlockSlots.setUsed(1, true);
-    w.timetableState.nextUserBlockCode = QStringLiteral("002");
+    w.timetableSession.state.userBlockSlots.setUsed(1, true);
+    w.timetableSession.state.nextUserBlockCode = QStringLiteral("002");
 
     addByButton(w, userBlockRow(QStringLiteral("002"), QStringLiteral("금7-2")));
 
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1}));
-    EXPECT_EQ(w.timecommand1.at(1)->faceColor(), UserBlockColour);
-    EXPECT_EQ(w.timecommand1.at(1)->toolTip(), QStringLiteral("99.999002  "));
-    EXPECT_TRUE(w.timetableState.userBlockSlots.used(2));
-    EXPECT_EQ(w.timetableState.nextUserBlockCode, QStringLiteral("003"));
-    EXPECT_EQ(w.timetableState.courseCount, 0);
+    EXPECT_EQ(w.backbox->timecommand1.at(1)->faceColor(), UserBlockColour);
+    EXPECT_EQ(w.backbox->timecommand1.at(1)->toolTip(), QStringLiteral("99.999002  "));
+    EXPECT_TRUE(w.timetableSession.state.userBlockSlots.used(2));
+    EXPECT_EQ(w.timetableSession.state.nextUserBlockCode, QStringLiteral("003"));
+    EXPECT_EQ(w.timetableSession.state.courseCount, 0);
     EXPECT_EQ(w.grdthis12->rows(), 1);
     EXPECT_EQ(w.chonum->text(), QStringLiteral("0"));
 }
@@ -296,7 +299,7 @@ TEST(AddCourseInTheWindow, UntimedCourseGoesInAfterTheQuestion) {
     addByButton(w, courseRow(QStringLiteral("미정"), QStringLiteral(" ")));
 
     EXPECT_TRUE(shownCourseBlocks(w).isEmpty());
-    EXPECT_EQ(w.Labeltimex->text(), QStringLiteral("null"));
+    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("null"));
     ASSERT_EQ(w.grdthis12->rows(), 1);
     EXPECT_EQ(w.grdthis12->cellText(1, 7), QStringLiteral("null"));
     EXPECT_EQ(w.grdthis12->cellData(1, 1), 0);
@@ -309,7 +312,7 @@ TEST(AddCourseInTheWindow, NoCourseShownIsTold) {
     Window m;
     frmDemo& w = *m.w;
     m.boxes.expect(MsgAnswer::Ok);
-    QTest::mouseClick(w.command2, Qt::LeftButton);
+    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     expectMessage(m.boxes.calls()[1], messages::noCourseSelected());
     EXPECT_EQ(w.grdthis12->rows(), 0);
@@ -327,10 +330,10 @@ TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
          }},
         {"Insert key", [](frmDemo& w) { QTest::keyClick(w.grdThis, Qt::Key_Insert); }},
         {"preview block",
-         [](frmDemo& w) { QTest::mouseClick(w.timecommand1.at(67), Qt::LeftButton); }},
+         [](frmDemo& w) { QTest::mouseClick(w.backbox->timecommand1.at(67), Qt::LeftButton); }},
         {"right button on a preview block",
          [](frmDemo& w) {
-             rightClick(w.timecommand1.at(66));
+             rightClick(w.backbox->timecommand1.at(66));
              EXPECT_TRUE(w.Timer11->isActive());
              EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Timer11->isActive(); }));
          }},
@@ -340,7 +343,7 @@ TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
         Window m;
         frmDemo& w = *m.w;
         clickResult(w, courseRow(QStringLiteral("월1 화2"), QStringLiteral("A,B")));
-        ASSERT_EQ(shownBlocks(w, frmDemo::FirstPreviewBlock, frmDemo::BlockCount - 1),
+        ASSERT_EQ(shownBlocks(w, TimetableView::FirstPreviewBlock, TimetableView::BlockCount - 1),
                   QList<int>({66, 67}));
 
         c.trigger(w);
@@ -376,21 +379,21 @@ TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
                              QStringLiteral("MAT1010-01"), QStringLiteral("미적분학")));
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3}));
 
-    QTest::mouseClick(w.timecommand1.at(3), Qt::LeftButton);
+    QTest::mouseClick(w.backbox->timecommand1.at(3), Qt::LeftButton);
 
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
     EXPECT_EQ(w.grdthis12->selectedRow(), 2);
-    EXPECT_EQ(w.labelnum->text(), QStringLiteral("MAT1010-01"));
-    EXPECT_EQ(w.Labelname->text(), QStringLiteral("미적분학"));
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("MAT1010-01"));
+    EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("미적분학"));
     EXPECT_EQ(w.contextBlockIndex, 3);
-    const QRect block = w.timecommand1.at(3)->geometry();
+    const QRect block = w.backbox->timecommand1.at(3)->geometry();
     const QPoint beside(block.left() + 70, block.top() + 20 + w.backbox->y());
     EXPECT_TRUE(w.MNUContextTOP->isVisible());
     EXPECT_EQ(w.MNUContextTOP->pos(), w.backbox->parentWidget()->mapToGlobal(beside));
     w.MNUContextTOP->close();
 
     // The right button does the same once its event has returned.
-    rightClick(w.timecommand1.at(1));
+    rightClick(w.backbox->timecommand1.at(1));
     EXPECT_EQ(w.deferredBlockIndex, 1);
     EXPECT_EQ(w.grdthis12->selectedRow(), 2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.grdthis12->selectedRow() == 1; }));
@@ -403,9 +406,9 @@ TEST(BlockClick, BlockOfNoEntryOnlyBringsUpTheTimetableList) {
     Window m;
     frmDemo& w = *m.w;
     addByButton(w, courseRow(QStringLiteral("월1"), QStringLiteral("A")));
-    w.timetableState.blocks[1].toolTip = QStringLiteral("GONE-01  ");
+    w.timetableSession.state.blocks[1].toolTip = QStringLiteral("GONE-01  ");
 
-    QTest::mouseClick(w.timecommand1.at(1), Qt::LeftButton);
+    QTest::mouseClick(w.backbox->timecommand1.at(1), Qt::LeftButton);
 
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
     EXPECT_EQ(w.grdthis12->selectedRow(), 0);
@@ -416,7 +419,7 @@ TEST(UserBlockButton, RefusedOnlyWhileAllTenCodesAreUsed) {
     Window m;
     frmDemo& w = *m.w;
     for (int code = 1; code <= 9; ++code)
-        w.timetableState.userBlockSlots.setUsed(code, true);
+        w.timetableSession.state.userBlockSlots.setUsed(code, true);
     // With a code free the user-block dialog opens; it is closed at once.
     QString opened;
     QTimer::singleShot(0, [&opened] {
@@ -429,7 +432,7 @@ TEST(UserBlockButton, RefusedOnlyWhileAllTenCodesAreUsed) {
     EXPECT_EQ(opened, QStringLiteral("userdefine"));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 
-    w.timetableState.userBlockSlots.setUsed(10, true);
+    w.timetableSession.state.userBlockSlots.setUsed(10, true);
     m.boxes.expect(MsgAnswer::Ok);
     QTest::mouseClick(w.ButtonPlus4, Qt::LeftButton);
     ASSERT_EQ(m.boxes.calls().size(), 2u);
@@ -456,16 +459,16 @@ TEST(CommandLineTimetable, RowsThatCannotBePlacedAreLeftOut) {
     expectMessage(m.boxes.calls()[0], messages::alreadyAdded());
     expectMessage(m.boxes.calls()[1], messages::timeTaken());
     EXPECT_EQ(timetableRows(w), QList<CourseListRow>({first, third}));
-    EXPECT_TRUE(w.timetableState.timetableModified);
-    EXPECT_FALSE(w.replayingTimetable);
+    EXPECT_TRUE(w.timetableSession.state.timetableModified);
+    EXPECT_FALSE(w.timetableSession.replaying);
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
-    EXPECT_EQ(w.timecommand1.at(1)->faceColor(), 0x00112233u);
-    EXPECT_EQ(w.timecommand1.at(2)->faceColor(), 0x00445566u);
-    EXPECT_EQ(w.timecommand1.at(2)->caption(), QStringLiteral("자료구조\rC"));
-    EXPECT_EQ(w.grdthis2->cellText(8, 4), QStringLiteral("PHY1010-01 "));
-    EXPECT_EQ(w.grdthis2->cellText(9, 3), QString());
-    EXPECT_EQ(w.timetableState.courseCount, 2);
+    EXPECT_EQ(w.backbox->timecommand1.at(1)->faceColor(), 0x00112233u);
+    EXPECT_EQ(w.backbox->timecommand1.at(2)->faceColor(), 0x00445566u);
+    EXPECT_EQ(w.backbox->timecommand1.at(2)->caption(), QStringLiteral("자료구조\rC"));
+    EXPECT_EQ(w.backbox->grdthis2->cellText(8, 4), QStringLiteral("PHY1010-01 "));
+    EXPECT_EQ(w.backbox->grdthis2->cellText(9, 3), QString());
+    EXPECT_EQ(w.timetableSession.state.courseCount, 2);
     EXPECT_EQ(w.chonum->text(), QStringLiteral("6"));
 }
 
@@ -482,7 +485,7 @@ TEST(CommandLineTimetable, FileThatCannotBeReadIsToldAndLeavesTheTimetableEmpty)
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     EXPECT_EQ(m.boxes.calls()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(m.w->grdthis12->rows(), 0);
-    EXPECT_FALSE(m.w->timetableState.timetableModified);
+    EXPECT_FALSE(m.w->timetableSession.state.timetableModified);
 }
 
 } // namespace

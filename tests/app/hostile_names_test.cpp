@@ -1,4 +1,6 @@
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
@@ -69,14 +71,14 @@ TEST(HostileNames, PanelListAndToolTipsShowTheNameAsTyped) {
 
     EXPECT_EQ(w.grdThis->cellText(1, 1), HostileNumber);
     EXPECT_EQ(w.grdThis->cellText(1, 2), HostileName);
-    for (QLabel* label : {w.labelnum, w.Labelname}) {
+    for (QLabel* label : {w.FramePlus1->labelnum, w.FramePlus1->Labelname}) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
-    EXPECT_EQ(w.labelnum->text(), HostileNumber);
-    EXPECT_EQ(w.Labelname->text(), HostileName);
-    expectToolTipShows(w.labelnum->toolTip(), HostileNumber);
-    expectToolTipShows(w.Label2->toolTip(), HostileNumber);
-    expectToolTipShows(w.Labelname->toolTip(), HostileName);
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), HostileNumber);
+    EXPECT_EQ(w.FramePlus1->Labelname->text(), HostileName);
+    expectToolTipShows(w.FramePlus1->labelnum->toolTip(), HostileNumber);
+    expectToolTipShows(w.FramePlus1->Label2->toolTip(), HostileNumber);
+    expectToolTipShows(w.FramePlus1->Labelname->toolTip(), HostileName);
 }
 
 TEST(HostileNames, PreviewAndTimetableBlocksShowTheNameAsTyped) {
@@ -84,12 +86,13 @@ TEST(HostileNames, PreviewAndTimetableBlocksShowTheNameAsTyped) {
     ASSERT_TRUE(m.started);
     frmDemo& w = *m.w;
     clickResult(w, hostileRow());
-    const platform::ButtonPlus* preview = w.timecommand1.at(frmDemo::FirstPreviewBlock);
+    const platform::ButtonPlus* preview =
+        w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock);
     ASSERT_TRUE(preview->isVisible());
     expectToolTipShows(preview->toolTip(), HostileNumber + QStringLiteral("  "));
 
-    QTest::mouseClick(w.command2, Qt::LeftButton);
-    const platform::ButtonPlus* block = w.timecommand1.at(1);
+    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
+    const platform::ButtonPlus* block = w.backbox->timecommand1.at(1);
     ASSERT_TRUE(block->isVisible());
     EXPECT_EQ(block->caption(), HostileName + QStringLiteral("\rA101"));
     expectToolTipShows(block->toolTip(), HostileNumber + QStringLiteral("  "));
@@ -104,7 +107,7 @@ TEST(HostileNames, OrdinaryNamesKeepTheirToolTips) {
     CourseListRow row = hostileRow();
     row.cells[0] = QStringLiteral("CSE2010-01 <3 & >");
     clickResult(w, row);
-    EXPECT_EQ(w.labelnum->toolTip(), row.cells[0]);
+    EXPECT_EQ(w.FramePlus1->labelnum->toolTip(), row.cells[0]);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/status_strip.h"
+#include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/timetable_geometry.h"
 #include "platform/ui/ButtonPlus.h"
@@ -62,17 +65,16 @@ TEST_P(MainWindowLayoutTest, KeyGeometryOfTheLayout) {
     for (platform::vbalGrid* list : {w.grdThis, w.grdthis12, w.grdthisi})
         EXPECT_EQ(list->geometry(), QRect(0, 24, 680 + wider, 289));
     EXPECT_EQ(w.backbox->geometry(), QRect(0, 312, 681, 561));
-    EXPECT_EQ(w.grdthis2->geometry(), QRect(0, 0, 681, 561));
+    EXPECT_EQ(w.backbox->grdthis2->geometry(), QRect(0, 0, 681, 561));
     EXPECT_EQ(w.fraOptions->geometry(), QRect(688 + wider, 0, 225, 860));
 
     EXPECT_EQ(w.Scrollbar->isVisibleTo(&w), c.paged);
     if (c.paged) {
         EXPECT_EQ(w.Scrollbar->geometry(), QRect(920, 0, 17, c.scrollBarHeight));
     }
-    EXPECT_EQ(w.listup1->isVisibleTo(&w), c.paged);
-    EXPECT_FALSE(w.listdown1->isVisibleTo(&w));
-    EXPECT_EQ(w.listup1->geometry(), QRect(658, 0, 23, 21));
-    EXPECT_EQ(w.timetableOffsetY, -112);
+    EXPECT_EQ(w.backbox->listup1->isVisibleTo(&w), c.paged);
+    EXPECT_FALSE(w.backbox->listdown1->isVisibleTo(&w));
+    EXPECT_EQ(w.backbox->listup1->geometry(), QRect(658, 0, 23, 21));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MainWindow, TimetableGridMatchesTheBlockGeometry) {
     MainWindow m(1080);
-    platform::vbalGrid& grid = *m.w->grdthis2;
+    platform::vbalGrid& grid = *m.w->backbox->grdthis2;
     ASSERT_EQ(grid.columns(), 7);
     EXPECT_EQ(grid.columnWidth(0), 77);
     for (int column = 1; column < 7; ++column)
@@ -111,11 +113,6 @@ TEST(MainWindow, TimetableGridMatchesTheBlockGeometry) {
     EXPECT_EQ(grid.cellText(28, 1), "21:00");
     for (int column = 2; column <= 7; ++column)
         EXPECT_EQ(grid.cellText(10, column), "");
-
-    EXPECT_FALSE(m.w->grdthis3->isVisibleTo(m.w.get()));
-    EXPECT_EQ(m.w->grdthis3->rows(), 28);
-    EXPECT_EQ(m.w->grdthis3->columnWidth(0), 77);
-    EXPECT_EQ(m.w->grdthis3->cellText(1, 1), "");
 }
 
 TEST(MainWindow, ListsHaveTheFourteenColumns) {
@@ -138,32 +135,32 @@ TEST(MainWindow, ListsHaveTheFourteenColumns) {
 
 TEST(MainWindow, BlocksWaitHiddenOnTheTimetable) {
     MainWindow m(1080);
-    for (int i = 0; i < frmDemo::BlockCount; ++i) {
-        platform::ButtonPlus* block = m.w->timecommand1.at(i);
+    for (int i = 0; i < TimetableView::BlockCount; ++i) {
+        platform::ButtonPlus* block = m.w->backbox->timecommand1.at(i);
         EXPECT_EQ(block->parentWidget(), m.w->backbox);
         EXPECT_FALSE(block->isVisibleTo(m.w.get()));
         EXPECT_EQ(block->faceColorSet(), i <= 64) << i;
         EXPECT_TRUE(block->wrapAnywhere()) << i;
     }
-    EXPECT_EQ(m.w->timecommand1.at(0)->faceColor(), 0xFFFFFFu);
-    EXPECT_EQ(m.w->timecommand1.at(64)->textColor(), QColor(0x40, 0x40, 0x40));
+    EXPECT_EQ(m.w->backbox->timecommand1.at(0)->faceColor(), 0xFFFFFFu);
+    EXPECT_EQ(m.w->backbox->timecommand1.at(64)->textColor(), QColor(0x40, 0x40, 0x40));
 }
 
 TEST(MainWindow, CollapsingAndExpandingTheListsMovesTheTimetable) {
     MainWindow m(900);
     frmDemo& w = *m.w;
-    QTest::mouseClick(w.listup1, Qt::LeftButton);
-    EXPECT_TRUE(w.listdown1->isVisibleTo(&w));
-    EXPECT_FALSE(w.listup1->isVisibleTo(&w));
+    QTest::mouseClick(w.backbox->listup1, Qt::LeftButton);
+    EXPECT_TRUE(w.backbox->listdown1->isVisibleTo(&w));
+    EXPECT_FALSE(w.backbox->listup1->isVisibleTo(&w));
     EXPECT_EQ(w.SSTab1->height(), 168);
     EXPECT_EQ(w.grdthisi->height(), 144);
     EXPECT_EQ(w.backbox->y(), 167);
 
-    QTest::mouseClick(w.listdown1, Qt::LeftButton);
+    QTest::mouseClick(w.backbox->listdown1, Qt::LeftButton);
     EXPECT_EQ(w.SSTab1->height(), 313);
     EXPECT_EQ(w.grdthisi->height(), 289);
     EXPECT_EQ(w.backbox->y(), 312);
-    EXPECT_TRUE(w.listup1->isVisibleTo(&w));
+    EXPECT_TRUE(w.backbox->listup1->isVisibleTo(&w));
 }
 
 TEST(MainWindow, ResizingFollowsTheRightEdgeAndGivesTheListsTheHeight) {
@@ -176,42 +173,43 @@ TEST(MainWindow, ResizingFollowsTheRightEdgeAndGivesTheListsTheHeight) {
     EXPECT_EQ(w.backbox->y(), 352);
     EXPECT_EQ(w.Scrollbar->geometry(), QRect(1020, 0, 17, 705));
     EXPECT_EQ(w.vbBar1->x(), 892);
-    EXPECT_EQ(w.grdthis2->size(), QSize(681, 561));
+    EXPECT_EQ(w.backbox->grdthis2->size(), QSize(681, 561));
 }
 
 TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
     MainWindow m(1080);
     frmDemo& w = *m.w;
     EXPECT_EQ(w.FramePlus1->geometry(), QRect(8, 96, 209, 367));
-    EXPECT_EQ(w.labelbigo2->y(), 227);
-    EXPECT_TRUE(w.labelbigo2->isVisibleTo(&w));
-    EXPECT_EQ(w.Labelname->y(), 67);
-    EXPECT_EQ(w.command2->y(), 280);
-    EXPECT_EQ(w.ButtonPlus6->y(), 336);
-    EXPECT_TRUE(w.ButtonPlus6->isVisibleTo(&w));
-    EXPECT_TRUE(w.ButtonPlus7->isVisibleTo(&w));
+    EXPECT_EQ(w.FramePlus1->labelbigo2->y(), 227);
+    EXPECT_TRUE(w.FramePlus1->labelbigo2->isVisibleTo(&w));
+    EXPECT_EQ(w.FramePlus1->Labelname->y(), 67);
+    EXPECT_EQ(w.FramePlus1->command2->y(), 280);
+    EXPECT_EQ(w.FramePlus1->ButtonPlus6->y(), 336);
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus6->isVisibleTo(&w));
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
     EXPECT_EQ(w.ButtonPlus1->y(), 376);
     EXPECT_EQ(w.FramePlus2->y(), 469);
     EXPECT_EQ(w.FramePlus4->y(), 581);
-    EXPECT_FALSE(w.Labeljungwon->isVisibleTo(&w));
+    EXPECT_FALSE(w.FramePlus1->Labeljungwon->isVisibleTo(&w));
 }
 
 TEST(MainWindow, DropMenusHoldTheSearchModesAndTheCommunitySearches) {
     MainWindow m(1080);
-    ASSERT_EQ(m.w->combo->menuItemCount(), 7);
-    EXPECT_EQ(m.w->combo->menuItemCaption(1), "과목명으로 찾기");
-    EXPECT_EQ(m.w->combo->menuItemCaption(7), "개설학과명으로 찾기");
-    ASSERT_EQ(m.w->ButtonPlus6->menuItemCount(), 2);
-    EXPECT_TRUE(m.w->ButtonPlus6->menuItemCaption(1).endsWith(" 강의명 검색"));
-    EXPECT_TRUE(m.w->ButtonPlus6->menuItemCaption(2).endsWith(" 교수명 검색"));
+    ASSERT_EQ(m.w->searchPanel->combo->menuItemCount(), 7);
+    EXPECT_EQ(m.w->searchPanel->combo->menuItemCaption(1), "과목명으로 찾기");
+    EXPECT_EQ(m.w->searchPanel->combo->menuItemCaption(7), "개설학과명으로 찾기");
+    ASSERT_EQ(m.w->FramePlus1->ButtonPlus6->menuItemCount(), 2);
+    EXPECT_TRUE(m.w->FramePlus1->ButtonPlus6->menuItemCaption(1).endsWith(" 강의명 검색"));
+    EXPECT_TRUE(m.w->FramePlus1->ButtonPlus6->menuItemCaption(2).endsWith(" 교수명 검색"));
 }
 
 TEST(MainWindow, EverySearchPromptFitsAboveTheSearchBox) {
     MainWindow m(1080);
     frmDemo& w = *m.w;
-    QLabel* prompt = w.Label1;
-    EXPECT_LE(prompt->geometry().bottom(), w.Area->y()) << "the prompt stays clear of the box";
-    const QList<QAction*> modes = w.combo->dropMenu()->actions();
+    QLabel* prompt = w.searchPanel->Label1;
+    EXPECT_LE(prompt->geometry().bottom(), w.searchPanel->Area->y())
+        << "the prompt stays clear of the box";
+    const QList<QAction*> modes = w.searchPanel->combo->dropMenu()->actions();
     ASSERT_EQ(modes.size(), 7);
     for (int item = 1; item <= 7; ++item) {
         modes.at(item - 1)->trigger();
@@ -267,26 +265,26 @@ protected:
             list->setSelectedRow(1);
         }
         fillPanel();
-        for (int i = frmDemo::FirstPreviewBlock; i < frmDemo::BlockCount; i += 7)
-            w.timecommand1.at(i)->show();
+        for (int i = TimetableView::FirstPreviewBlock; i < TimetableView::BlockCount; i += 7)
+            w.backbox->timecommand1.at(i)->show();
         w.previewCursor = 70;
     }
     void fillPanel() {
-        w.labelnum->setText("A-1");
-        w.Labelname->setText("강의");
-        w.Labelname->setToolTip("강의");
-        w.labelbigo2->setText("비고");
+        w.FramePlus1->labelnum->setText("A-1");
+        w.FramePlus1->Labelname->setText("강의");
+        w.FramePlus1->Labelname->setToolTip("강의");
+        w.FramePlus1->labelbigo2->setText("비고");
     }
     bool previewHidden() const {
-        for (int i = frmDemo::FirstPreviewBlock; i < frmDemo::BlockCount; ++i) {
-            if (w.timecommand1.at(i)->isVisibleTo(&w))
+        for (int i = TimetableView::FirstPreviewBlock; i < TimetableView::BlockCount; ++i) {
+            if (w.backbox->timecommand1.at(i)->isVisibleTo(&w))
                 return false;
         }
-        return w.previewCursor == frmDemo::NoPreviewBlock;
+        return w.previewCursor == TimetableView::NoPreviewBlock;
     }
     bool panelEmpty() const {
-        return w.labelnum->text() == " " && w.Labelname->text() == " " &&
-               w.labelbigo2->text().isEmpty();
+        return w.FramePlus1->labelnum->text() == " " && w.FramePlus1->Labelname->text() == " " &&
+               w.FramePlus1->labelbigo2->text().isEmpty();
     }
     int activePictures() const {
         const std::array<QPixmap, 3> active{w.Image2, w.Image4, w.Image1};
@@ -326,7 +324,7 @@ TEST_F(ListTabsTest, SameTabKeepsTheListInViewAndThePanel) {
     w.SSTab1_Click(frmDemo::SearchResultTab);
     EXPECT_TRUE(previewHidden());
     EXPECT_EQ(w.grdThis->selectedRow(), 1);
-    EXPECT_EQ(w.labelnum->text(), "A-1");
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), "A-1");
     EXPECT_EQ(w.grdthis12->selectedRow(), 0);
     EXPECT_EQ(w.grdthisi->selectedRow(), 0);
     EXPECT_EQ(activePictures(), 1);
@@ -346,7 +344,7 @@ TEST_F(ListTabsTest, ClickingATabPictureRunsTheSwitch) {
     fillPanel();
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->mapFrom(w.SSTab1, QPoint(130, 10)));
     EXPECT_EQ(w.grdthis12->selectedRow(), 1);
-    EXPECT_EQ(w.labelnum->text(), "A-1");
+    EXPECT_EQ(w.FramePlus1->labelnum->text(), "A-1");
 }
 
 TEST_F(ListTabsTest, EachTabShowsItsOwnOptionCopies) {

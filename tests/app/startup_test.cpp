@@ -87,7 +87,7 @@ TEST_F(StartupTest, FirstRunAsksForTheWizardAndEndsReady) {
     EXPECT_FALSE(QFileInfo::exists(folder.file("Tavelor3_I.ini")));
     EXPECT_EQ(readBytes(folder.file("TavelorC.ini")), paletteBytes);
     EXPECT_EQ(readBytes(folder.file("Tavelor3.ini")), placementBytes);
-    EXPECT_EQ(window->blockPalette, palette);
+    EXPECT_EQ(window->timetableSession.palette, palette);
     // A placement file that does not start with "1" leaves the window centred.
     EXPECT_EQ(window->pos(), window->screenLayout.topLeftPx());
     EXPECT_TRUE(window->isVisible());
@@ -98,7 +98,7 @@ TEST_F(StartupTest, FirstRunAsksForTheWizardAndEndsReady) {
 TEST_F(StartupTest, MissingSettingsFilesGiveDefaults) {
     boxes.expect(MsgAnswer::No);
     ASSERT_TRUE(start());
-    EXPECT_EQ(window->blockPalette, BlockPalette::defaults());
+    EXPECT_EQ(window->timetableSession.palette, BlockPalette::defaults());
     EXPECT_EQ(statuses.last(), Ready);
 }
 
@@ -112,8 +112,8 @@ TEST_F(StartupTest, DamagedPaletteIsToldAndFilledWithDefaults) {
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxText(0), texts::DamagedPalette);
     EXPECT_EQ(boxes.calls().front().title, "파일 오류");
-    EXPECT_EQ(window->blockPalette.colour(1), 255u);
-    EXPECT_EQ(window->blockPalette.colour(2), BlockPalette::defaults().colour(2));
+    EXPECT_EQ(window->timetableSession.palette.colour(1), 255u);
+    EXPECT_EQ(window->timetableSession.palette.colour(2), BlockPalette::defaults().colour(2));
 }
 
 TEST_F(StartupTest, EmptyCatalogAsksForTheWizard) {
@@ -126,7 +126,7 @@ TEST_F(StartupTest, EmptyCatalogAsksForTheWizard) {
     EXPECT_EQ(boxText(0), texts::EmptyCatalog);
     EXPECT_EQ(boxes.calls().front().title, "Tavelor 시작하기");
     EXPECT_EQ(window->catalogPath, catalog::catalogPath());
-    EXPECT_EQ(window->lastQuery.sql, "SELECT * FROM log");
+    EXPECT_EQ(window->searchSession.lastQuery().sql, "SELECT * FROM log");
     EXPECT_EQ(window->windowTitle(), windowtitle::DesignCaption);
 }
 
@@ -298,7 +298,7 @@ TEST_F(StartupTest, CommandLineTimetableKeepsTheTimetableTab) {
     EXPECT_EQ(statuses.mid(0, 3),
               QStringList({texts::Initialising, texts::LoadingTimetable, texts::CheckingVersion}));
     EXPECT_EQ(window->activeList(), frmDemo::TimetableTab);
-    EXPECT_FALSE(window->replayingTimetable);
+    EXPECT_FALSE(window->timetableSession.replaying);
 }
 
 TEST_F(StartupTest, OtherCommandLinesAreIgnored) {

@@ -5,7 +5,6 @@
 #include "catalog/catalog_install.h"
 #include "catalog/catalog_schema.h"
 #include "catalog/ui/wizard.h"
-#include "common/status_texts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "search/area_box_list.h"
 #include "support/scripted_message_boxes.h"
@@ -151,8 +150,7 @@ TEST_F(WizardStartupTest, CatalogMenuOpensTheWizardOnceNoSearchRuns) {
         shown->ButtonPlus1->click();
     });
     watch.start();
-    const QString ready = window->statusText();
-    window->Status(statustexts::SearchingStatus);
+    window->searchSession.begin();
     item->trigger();
     QElapsedTimer waited;
     waited.start();
@@ -160,7 +158,7 @@ TEST_F(WizardStartupTest, CatalogMenuOpensTheWizardOnceNoSearchRuns) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(opened);
 
-    window->Status(ready);
+    window->searchSession.end(search::ResultFill::End::Stopped);
     waited.restart();
     while (!opened || windows.loaded<wizard>()) {
         ASSERT_LT(waited.elapsed(), 10000);

@@ -1,3 +1,4 @@
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/window_registry.h"
 #include "app/window_title.h"
@@ -396,8 +397,7 @@ INSTANTIATE_TEST_SUITE_P(Packages, WizardFailureTest,
                          ::testing::Values(QByteArray(), QByteArray("MZ\x90\0garbage", 11)));
 
 TEST_F(WizardTest, IsRefusedWhileASearchRuns) {
-    main->Status(statustexts::SearchingStatus);
-    EXPECT_FALSE(wizard::run(*main));
+    EXPECT_FALSE(wizard::run(windows, true));
     EXPECT_EQ(windows.loaded<wizard>(), nullptr);
     EXPECT_TRUE(boxes.calls().empty());
 }

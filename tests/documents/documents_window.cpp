@@ -1,5 +1,6 @@
 #include "documents_window.h"
 
+#include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 
@@ -18,7 +19,7 @@ Window::Window(const Start& start) {
     for (platform::MsgAnswer answer : start.answers)
         boxes.expect(answer);
     w = std::make_unique<frmDemo>(windows);
-    w->blockColourRandom = [](int) { return 0; };
+    w->timetableSession.random = [](int) { return 0; };
     started = w->Form_Load(start.arguments);
     w->catalogYear = QStringLiteral("2014");
     w->catalogTerm = QStringLiteral("1");
@@ -30,7 +31,7 @@ void addByButton(frmDemo& w, const CourseListRow& row) {
     w.grdThis->appendRows({row});
     const QRect cell = w.grdThis->visualRect(w.grdThis->model()->index(0, 1));
     QTest::mouseClick(w.grdThis->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseClick(w.command2, Qt::LeftButton);
+    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
 }
 
 } // namespace documentstest

@@ -1,6 +1,7 @@
-#include "common/settings_files.h"
+#include "app/ui/search_panel_view.h"
 #include "catalog/catalog_file.h"
 #include "common/course_list_file.h"
+#include "common/settings_files.h"
 #include "common/status_texts.h"
 #include "documents/favourites_file.h"
 #include "documents_fixture.h"
@@ -28,7 +29,7 @@ QString placementFile() {
 
 void makeChanged(Window& window) {
     documentstest::addByButton(*window, Algorithms);
-    ASSERT_TRUE(window->timetableState.timetableModified);
+    ASSERT_TRUE(window->timetableSession.state.timetableModified);
 }
 
 TEST(Exit, UnchangedTimetableClosesAndKeepsFavouritesAndPlacement) {
@@ -144,10 +145,10 @@ protected:
 
     void startSearch() {
         window->combo_MenuItemClick(1);
-        window->Area->setText(QStringLiteral("강의"));
+        window->searchPanel->Area->setText(QStringLiteral("강의"));
         window->combo_Click();
-        ASSERT_NE(window->resultFill, nullptr);
-        window->resultFill->setTurnTime(std::chrono::milliseconds(0));
+        ASSERT_NE(window->searchSession.fill(), nullptr);
+        window->searchSession.fill()->setTurnTime(std::chrono::milliseconds(0));
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->grdThis->rows() >= 3; }));
         ASSERT_EQ(window->statusText(), statustexts::SearchingStatus);
     }
@@ -180,9 +181,9 @@ TEST_F(SearchingWindow, CancelAtTheQuestionLetsTheSearchRun) {
 
     EXPECT_FALSE(window->close());
     EXPECT_FALSE(window->Timer4->isActive());
-    ASSERT_NE(window->resultFill, nullptr);
-    window->resultFill->setTurnTime(search::ResultFill::defaultTurnTime);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->resultFill == nullptr; }, 10000));
+    ASSERT_NE(window->searchSession.fill(), nullptr);
+    window->searchSession.fill()->setTurnTime(search::ResultFill::defaultTurnTime);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->searchSession.fill() == nullptr; }, 10000));
     EXPECT_EQ(window->grdThis->rows(), 400) << "the search was not stopped";
     EXPECT_TRUE(window->isVisible());
 }

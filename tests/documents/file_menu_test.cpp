@@ -1,3 +1,5 @@
+#include "app/ui/search_panel_view.h"
+#include "app/ui/timetable_view.h"
 #include "catalog/catalog_file.h"
 #include "common/course_list_file.h"
 #include "documents/document_texts.h"
@@ -43,9 +45,9 @@ documentstest::CatalogEntry entryOf(const CourseListRow& row) {
 
 QList<quint32> shownColours(const frmDemo& w) {
     QList<quint32> colours;
-    for (int i = 0; i <= frmDemo::LastCourseBlock; ++i) {
-        if (w.timecommand1.at(i)->isVisibleTo(&w))
-            colours << w.timecommand1.at(i)->faceColor();
+    for (int i = 0; i <= TimetableView::LastCourseBlock; ++i) {
+        if (w.backbox->timecommand1.at(i)->isVisibleTo(&w))
+            colours << w.backbox->timecommand1.at(i)->faceColor();
     }
     return colours;
 }
@@ -55,8 +57,8 @@ QList<quint32> shownColours(const frmDemo& w) {
 void buildChangedTimetable(Window& window) {
     window->ReplayTimetableList({Algorithms, userBlock()});
     documentstest::addByButton(*window, Physics);
-    ASSERT_EQ(window->timetableState.timetableEntryCount(), 3);
-    ASSERT_TRUE(window->timetableState.timetableModified);
+    ASSERT_EQ(window->timetableSession.state.timetableEntryCount(), 3);
+    ASSERT_TRUE(window->timetableSession.state.timetableModified);
 }
 
 TEST(FileMenu, ItemsWithTheirShortcuts) {
@@ -87,9 +89,9 @@ TEST(FileMenu, ItemsWithTheirShortcuts) {
         EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(expected[i].second))) << i;
     }
     // Only the commands that work can be chosen; the others are greyed out.
-    for (int i : {0, 1, 2, 14})
+    for (int i : {0, 1, 2, 4, 5, 6, 7, 9, 14})
         EXPECT_TRUE(window->mnufile.at(i)->isEnabled()) << i;
-    for (int i : {4, 5, 6, 7, 9, 10, 12})
+    for (int i : {10, 12})
         EXPECT_FALSE(window->mnufile.at(i)->isEnabled()) << i;
 }
 
@@ -101,24 +103,24 @@ TEST(FileMenu, SaveAndOpenRestoreTheTimetable) {
     QTemporaryDir dir;
     window.dialogs.expectSave(dir.filePath(QStringLiteral("week")));
     window->mnufile_Click(Save);
-    EXPECT_FALSE(window->timetableState.timetableModified);
-    const timetable::TimetableState saved = window->timetableState;
+    EXPECT_FALSE(window->timetableSession.state.timetableModified);
+    const timetable::TimetableState saved = window->timetableSession.state;
     const QList<quint32> colours = shownColours(*window);
 
     window->mnufile_Click(New);
-    EXPECT_EQ(window->timetableState.timetableEntryCount(), 0);
+    EXPECT_EQ(window->timetableSession.state.timetableEntryCount(), 0);
     EXPECT_EQ(window->grdthis12->rows(), 0);
     EXPECT_TRUE(shownColours(*window).isEmpty());
 
     window.dialogs.expectOpen(dir.filePath(QStringLiteral("week.tvl")));
     window->mnufile_Click(Open);
 
-    EXPECT_EQ(window->timetableState, saved);
+    EXPECT_EQ(window->timetableSession.state, saved);
     EXPECT_EQ(shownColours(*window), colours);
     EXPECT_TRUE(colours.contains(0x00ABCDEF)) << "the user block keeps its colour";
     EXPECT_EQ(window->grdthis12->rows(), 3);
     EXPECT_EQ(window->activeList(), frmDemo::TimetableTab);
-    EXPECT_FALSE(window->replayingTimetable);
+    EXPECT_FALSE(window->timetableSession.replaying);
     EXPECT_TRUE(window.boxes.calls().size() == 1u) << "only the first-run question";
 }
 
@@ -127,7 +129,7 @@ TEST(FileMenu, SaveCancelledKeepsTheTimetableChanged) {
     buildChangedTimetable(window);
     window.dialogs.expectCancel();
     window->mnufile_Click(Save);
-    EXPECT_TRUE(window->timetableState.timetableModified);
+    EXPECT_TRUE(window->timetableSession.state.timetableModified);
 }
 
 struct NewCase {
@@ -145,7 +147,7 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
     const NewCase& c = GetParam();
     Window window;
     buildChangedTimetable(window);
-    const timetable::TimetableState before = window->timetableState;
+    const timetable::TimetableState before = window->timetableSession.state;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("week.tvl"));
     window.boxes.expect(c.answer);
@@ -155,7 +157,7 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
         window.dialogs.expectCancel();
     if (c.save == SaveResult::Failed)
         window.boxes.expect(MsgAnswer::Ok);
-    window->Area->setText(QStringLiteral("검색어"));
+    window->searchPanel->Area->setText(QStringLiteral("검색어"));
 
     {
         std::optional<testsupport::FileSizeLimit> limit;
@@ -168,16 +170,18 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
     ASSERT_GE(calls.size(), 2u) << c.name;
     EXPECT_EQ(calls[1].title, QStringLiteral("새 시간표 확인")) << c.name;
     if (c.cleared) {
-        EXPECT_EQ(window->timetableState.timetableEntryCount(), 0) << c.name;
+        EXPECT_EQ(window->timetableSession.state.timetableEntryCount(), 0) << c.name;
         EXPECT_TRUE(shownColours(*window).isEmpty()) << c.name;
         EXPECT_EQ(window->grdthis12->rows(), 0) << c.name;
-        EXPECT_TRUE(window->Area->text().isEmpty()) << c.name;
+        EXPECT_TRUE(window->searchPanel->Area->text().isEmpty()) << c.name;
         EXPECT_EQ(window->activeList(), frmDemo::SearchResultTab) << c.name;
-        EXPECT_EQ(window->timetableState.nextUserBlockCode, QStringLiteral("001")) << c.name;
-        EXPECT_EQ(window->timetableState.timetableModified, c.answer == MsgAnswer::No) << c.name;
+        EXPECT_EQ(window->timetableSession.state.nextUserBlockCode, QStringLiteral("001"))
+            << c.name;
+        EXPECT_EQ(window->timetableSession.state.timetableModified, c.answer == MsgAnswer::No)
+            << c.name;
     } else {
-        EXPECT_EQ(window->timetableState, before) << c.name;
-        EXPECT_EQ(window->Area->text(), QStringLiteral("검색어")) << c.name;
+        EXPECT_EQ(window->timetableSession.state, before) << c.name;
+        EXPECT_EQ(window->searchPanel->Area->text(), QStringLiteral("검색어")) << c.name;
     }
     EXPECT_EQ(QFile::exists(path), c.save == SaveResult::Saved) << c.name;
 }
@@ -192,19 +196,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FileMenu, NewAfterClockLabelsBringsThePeriodsBack) {
     Window window;
-    window->grdthis2->setCellText(1, 1, QStringLiteral("08:00"));
-    window->grdthis2->setCellText(2, 1, QStringLiteral("08:30"));
+    window->backbox->grdthis2->setCellText(1, 1, QStringLiteral("08:00"));
+    window->backbox->grdthis2->setCellText(2, 1, QStringLiteral("08:30"));
     window->mnufile_Click(New);
-    EXPECT_EQ(window->grdthis2->rows(), 28);
-    EXPECT_EQ(window->grdthis2->cellText(1, 1), QStringLiteral("0교시"));
-    EXPECT_EQ(window->grdthis2->cellText(2, 1), QStringLiteral("08:00"));
-    EXPECT_EQ(window->grdthis2->cellText(15, 1), QStringLiteral("7교시"));
+    EXPECT_EQ(window->backbox->grdthis2->rows(), 28);
+    EXPECT_EQ(window->backbox->grdthis2->cellText(1, 1), QStringLiteral("0교시"));
+    EXPECT_EQ(window->backbox->grdthis2->cellText(2, 1), QStringLiteral("08:00"));
+    EXPECT_EQ(window->backbox->grdthis2->cellText(15, 1), QStringLiteral("7교시"));
 }
 
 TEST(FileMenu, OpenOfAnotherShapeChangesNothing) {
     Window window;
     buildChangedTimetable(window);
-    const timetable::TimetableState before = window->timetableState;
+    const timetable::TimetableState before = window->timetableSession.state;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.tvl"));
     QFile file(path);
@@ -218,7 +222,7 @@ TEST(FileMenu, OpenOfAnotherShapeChangesNothing) {
 
     ASSERT_EQ(window.boxes.calls().size(), 3u);
     EXPECT_EQ(window.boxes.calls()[2].title, QStringLiteral("파일 오류"));
-    EXPECT_EQ(window->timetableState, before);
+    EXPECT_EQ(window->timetableSession.state, before);
     EXPECT_EQ(window->grdthis12->rows(), 3);
 }
 
@@ -235,7 +239,7 @@ TEST(FileMenu, OpenBeyondTheLimitsChangesNothing) {
         SCOPED_TRACE(what);
         Window window;
         buildChangedTimetable(window);
-        const timetable::TimetableState before = window->timetableState;
+        const timetable::TimetableState before = window->timetableSession.state;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("big.tvl"));
         testsupport::writeBytes(path, courselistfile::serialise(rows));
@@ -247,7 +251,7 @@ TEST(FileMenu, OpenBeyondTheLimitsChangesNothing) {
         ASSERT_EQ(window.boxes.calls().size(), 3u);
         EXPECT_EQ(window.boxes.calls()[2].title, QStringLiteral("파일 오류"));
         EXPECT_TRUE(window.boxes.calls()[2].text.contains(QStringLiteral("넘을 수 없습니다.")));
-        EXPECT_EQ(window->timetableState, before);
+        EXPECT_EQ(window->timetableSession.state, before);
         EXPECT_EQ(window->grdthis12->rows(), 3);
     }
 }
@@ -255,11 +259,11 @@ TEST(FileMenu, OpenBeyondTheLimitsChangesNothing) {
 TEST(FileMenu, OpenCancelledKeepsTheTimetable) {
     Window window;
     buildChangedTimetable(window);
-    const timetable::TimetableState before = window->timetableState;
+    const timetable::TimetableState before = window->timetableSession.state;
     window.boxes.expect(MsgAnswer::No);
     window.dialogs.expectCancel();
     window->mnufile_Click(Open);
-    EXPECT_EQ(window->timetableState, before);
+    EXPECT_EQ(window->timetableSession.state, before);
 }
 
 // A file of the installed semester is checked first: two vanished courses side by side and
@@ -290,7 +294,7 @@ TEST(FileMenu, OpenReconcilesAFileOfTheInstalledSemester) {
                              "강의가 폐강되었거나, 다른 캠퍼스의 강의일 수 있습니다.\r\n"
                              "\r\n"
                              "시간표의 내용을 현재 수강편람에 맞게 갱신하시겠습니까?"));
-    const auto& list = window->timetableState.timetableList;
+    const auto& list = window->timetableSession.state.timetableList;
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[0].cells[0], Algorithms.cells[0]);
     EXPECT_EQ(list[0].cells[2], QStringLiteral("정교수"));
@@ -323,9 +327,9 @@ TEST_P(OpenUnreconciled, ReplayedAsStored) {
     window->mnufile_Click(Open);
 
     EXPECT_EQ(window.boxes.calls().size(), 1u) << GetParam().name;
-    EXPECT_EQ(window->timetableState.timetableList, (QList<CourseListRow>{first, Physics}))
+    EXPECT_EQ(window->timetableSession.state.timetableList, (QList<CourseListRow>{first, Physics}))
         << GetParam().name;
-    EXPECT_FALSE(window->timetableState.timetableModified) << GetParam().name;
+    EXPECT_FALSE(window->timetableSession.state.timetableModified) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpenUnreconciled,
@@ -349,8 +353,8 @@ TEST(FileMenu, RowsTheReplayRefusesAreLeftOut) {
     EXPECT_EQ(window.boxes.calls()[1].text,
               QStringLiteral("선택하신 시간대에 다른 강의가 있습니다."));
     EXPECT_EQ(window->grdthis12->rows(), 2);
-    EXPECT_EQ(window->timetableState.timetableEntryCount(), 2);
-    EXPECT_TRUE(window->timetableState.timetableModified);
+    EXPECT_EQ(window->timetableSession.state.timetableEntryCount(), 2);
+    EXPECT_TRUE(window->timetableSession.state.timetableModified);
 }
 
 } // namespace

@@ -111,12 +111,12 @@ TEST(StartupTimetable, CommandLineFileIsReconciledFirst) {
     ASSERT_TRUE(window.started);
     ASSERT_EQ(window.boxes.calls().size(), 1u);
     EXPECT_EQ(window.boxes.calls()[0].title, documenttexts::TimetableDiffersTitle);
-    const auto& list = window->timetableState.timetableList;
+    const auto& list = window->timetableSession.state.timetableList;
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].cells[2], QStringLiteral("정교수"));
     EXPECT_EQ(window->grdthis12->rows(), 1);
     EXPECT_EQ(window->activeList(), frmDemo::TimetableTab);
-    EXPECT_FALSE(window->replayingTimetable);
+    EXPECT_FALSE(window->timetableSession.replaying);
 }
 
 } // namespace

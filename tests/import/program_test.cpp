@@ -10,6 +10,7 @@
 #include "test_pages.h"
 
 #include "app/ui/frmDemo.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/window_registry.h"
 #include "catalog/catalog_schema.h"
 #include "catalog/ui/wizard.h"
@@ -82,17 +83,17 @@ TEST_F(ProgramImport, TheImportedCatalogIsInstalledForTheProgram) {
 
     EXPECT_EQ(main.windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2009년 1학기] 비공학계열");
     main.combo_MenuItemClick(1);
-    main.Area->setText(QStringLiteral("영어회화"));
-    QTest::keyClick(main.Area, Qt::Key_Return);
+    main.searchPanel->Area->setText(QStringLiteral("영어회화"));
+    QTest::keyClick(main.searchPanel->Area, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return statustexts::isAtRest(main.statusText()) && !main.resultFill; }));
+        [&] { return statustexts::isAtRest(main.statusText()) && !main.searchSession.fill(); }));
     ASSERT_EQ(main.grdThis->rows(), 1);
     EXPECT_EQ(main.grdThis->cellText(1, 1), "GEA1002");
     EXPECT_TRUE(boxes.calls().empty());
 }
 
 TEST_F(ProgramImport, TheWizardsEntryPointsReadItsBoxesOnce) {
-    wizard w(main);
+    wizard w(main.font());
     w.Combo1->setEditText("2009");
     w.Combo2->setEditText("1");
     w.Combo3->setEditText("모랜");

@@ -1,6 +1,7 @@
 #include "search_window_fixture.h"
 
 #include "common/course_list_row.h"
+#include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 
@@ -35,12 +36,13 @@ TEST(ColumnSort, AHeaderClickSortsUpAndDownByTurns) {
                                         "0006-01", "0007-01"}));
     EXPECT_EQ(w.grdThis->cellText(w.grdThis->selectedRow(), 1), QStringLiteral("0002-01"));
     EXPECT_EQ(w.grdThis->cellData(w.grdThis->selectedRow(), 1), 77);
-    EXPECT_EQ(w.grdThis->columnTag(credits), QStringLiteral("DESC"));
+    EXPECT_EQ(w.grdThis->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
 
     clickHeader(w.grdThis, credits);
     EXPECT_EQ(s.results(), (QStringList{"0007-01", "0001-01", "0003-01", "0004-01", "0006-01",
                                         "0002-01", "0005-01"}));
     EXPECT_EQ(w.grdThis->cellText(w.grdThis->selectedRow(), 1), QStringLiteral("0002-01"));
+    EXPECT_EQ(w.grdThis->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     // Another column has its own turn; the first one goes on where it was.
     const int number = w.grdThis->columnIndex(QStringLiteral("fullnum"));
@@ -63,21 +65,27 @@ TEST(ColumnSort, TheOtherListsSwitchTheDetailButtons) {
     SearchWindow s;
     frmDemo& w = s.w();
     w.show();
-    w.command2->show();
-    w.command3->hide();
+    w.FramePlus1->command2->show();
+    w.FramePlus1->command3->hide();
     w.grdthis12_ColumnClick(1);
-    EXPECT_FALSE(w.command2->isVisibleTo(w.FramePlus1));
-    EXPECT_TRUE(w.command3->isVisibleTo(w.FramePlus1));
-    // An empty list still flips its mark.
-    EXPECT_EQ(w.grdthis12->columnTag(1), QStringLiteral("DESC"));
+    EXPECT_FALSE(w.FramePlus1->command2->isVisibleTo(w.FramePlus1));
+    EXPECT_TRUE(w.FramePlus1->command3->isVisibleTo(w.FramePlus1));
+    // An empty list still takes its turns.
+    EXPECT_EQ(w.grdthis12->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    w.grdthis12_ColumnClick(1);
+    EXPECT_EQ(w.grdthis12->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 
-    w.ButtonPlus7->show();
-    w.ButtonPlus8->hide();
+    w.FramePlus1->ButtonPlus7->show();
+    w.FramePlus1->ButtonPlus8->hide();
     w.grdthisi_ColumnClick(3);
-    EXPECT_FALSE(w.ButtonPlus7->isVisibleTo(w.FramePlus1));
-    EXPECT_TRUE(w.ButtonPlus8->isVisibleTo(w.FramePlus1));
-    EXPECT_EQ(w.grdthisi->columnTag(3), QStringLiteral("DESC"));
-    EXPECT_TRUE(w.grdThis->columnTag(3).isEmpty());
+    EXPECT_FALSE(w.FramePlus1->ButtonPlus7->isVisibleTo(w.FramePlus1));
+    EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(w.FramePlus1));
+    EXPECT_EQ(w.grdthisi->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    // Each list keeps its own turns.
+    w.grdThis_ColumnClick(3);
+    EXPECT_EQ(w.grdThis->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    w.grdthisi_ColumnClick(3);
+    EXPECT_EQ(w.grdthisi->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "app/ui/search_panel_view.h"
+#include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
 
 #include "common/status_texts.h"
@@ -39,15 +41,15 @@ TEST(SearchOptionBoxes, FreeSlotCopiesStayInStep) {
 TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
     SearchWindow s;
     frmDemo& w = s.w();
-    w.grdthis2->setCellText(1, 2, QStringLiteral("0009-01"));
-    w.grdthis2->setCellText(1, 1, QStringLiteral("0교시")); // labels are never read
+    w.timetableSession.state.occupancy.setCell(1, 2, QStringLiteral("0009-01"));
+    w.backbox->grdthis2->setCellText(1, 1, QStringLiteral("0교시")); // labels are never read
     w.Check4->setChecked(true);
 
     s.search(QStringLiteral("'"));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(),
               (QStringList{"0002-01", "0003-01", "0004-01", "0005-01", "0006-01", "0007-01"}));
-    EXPECT_EQ(w.clashFilter.params, QStringList{QStringLiteral("*(1,2)*")});
+    EXPECT_EQ(w.searchSession.clashFilter.params, QStringList{QStringLiteral("*(1,2)*")});
 
     // The area and time-slot searches leave it out too; an empty timetable leaves out nothing.
     w.Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
@@ -55,11 +57,11 @@ TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0002-01", "0003-01"}));
 
-    w.grdthis2->setCellText(1, 2, QString());
+    w.timetableSession.state.occupancy.setCell(1, 2, QString());
     w.ButtonPlus2->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01", "0003-01"}));
-    EXPECT_TRUE(w.clashFilter.sql.isEmpty());
+    EXPECT_TRUE(w.searchSession.clashFilter.sql.isEmpty());
 }
 
 TEST(SearchOptionBoxes, RefusedTicks) {
@@ -79,7 +81,8 @@ TEST(SearchOptionBoxes, RefusedTicks) {
     w.Combo1->setEditText(QStringLiteral("검색어 입력 / 영역 선택"));
     w.Check1->setChecked(true);
     EXPECT_TRUE(w.Check1->isChecked());
-    w.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(5,3)*")}};
+    w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
+                                      {QStringLiteral("*(5,3)*")}};
     w.Check2->setChecked(true);
     EXPECT_TRUE(w.Check2->isChecked());
 }
@@ -89,7 +92,7 @@ TEST(SearchOptionBoxes, WithinResultsRightAfterStartUpIsRefusedSilently) {
     frmDemo& w = s.w();
     QTest::mouseClick(w.Check9, Qt::LeftButton, {}, QPoint(4, w.Check9->height() / 2));
     EXPECT_EQ(ticks(w.Check7, w.Check8, w.Check9), (std::array<bool, 3>{}));
-    EXPECT_TRUE(w.withinResultsQuery.isEmpty());
+    EXPECT_TRUE(w.searchSession.withinResultsQuery.isEmpty());
     EXPECT_TRUE(s.boxes.calls().empty());
 }
 
@@ -100,14 +103,14 @@ TEST(SearchOptionBoxes, WithinResultsNarrowsTheNextSearchOnce) {
     ASSERT_TRUE(s.waitForRest());
     w.Check8->setChecked(true);
     EXPECT_EQ(ticks(w.Check7, w.Check8, w.Check9), (std::array<bool, 3>{true, true, true}));
-    EXPECT_EQ(w.withinResultsQuery.query.params, w.lastQuery.params);
+    EXPECT_EQ(w.searchSession.withinResultsQuery.query.params, w.searchSession.lastQuery().params);
 
     s.search(QStringLiteral("독일어"));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0001-01"});
     EXPECT_EQ(ticks(w.Check7, w.Check8, w.Check9), (std::array<bool, 3>{}));
-    EXPECT_TRUE(w.withinResultsQuery.isEmpty());
-    EXPECT_EQ(w.lastQuery.sql.count(QStringLiteral("order by")), 1);
+    EXPECT_TRUE(w.searchSession.withinResultsQuery.isEmpty());
+    EXPECT_EQ(w.searchSession.lastQuery().sql.count(QStringLiteral("order by")), 1);
 
     // The next search starts from the whole catalog again.
     s.search(QStringLiteral("독일어"));
@@ -150,17 +153,17 @@ TEST(SearchOptionBoxes, ShortcutsFocusTheBoxes) {
     SearchWindow s;
     frmDemo& w = s.w();
     w.activateWindow();
-    w.Area->setText(QStringLiteral("글쓰기"));
+    w.searchPanel->Area->setText(QStringLiteral("글쓰기"));
     w.Combo1->setEditText(QStringLiteral("교직"));
 
     w.grdThis->setFocus();
     QTest::keyClick(w.grdThis, Qt::Key_1, Qt::ControlModifier);
-    EXPECT_EQ(w.Area->selectedText(), QStringLiteral("글쓰기"));
-    QTest::keyClick(w.Area, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(w.searchPanel->Area->selectedText(), QStringLiteral("글쓰기"));
+    QTest::keyClick(w.searchPanel->Area, Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(w.Combo1->lineEdit()->selectedText(), QStringLiteral("교직"));
-    w.Area->deselect();
+    w.searchPanel->Area->deselect();
     QTest::keyClick(w.Combo1->lineEdit(), Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(w.Area->selectedText(), QStringLiteral("글쓰기"));
+    EXPECT_EQ(w.searchPanel->Area->selectedText(), QStringLiteral("글쓰기"));
 
     // The number pad's 1 is another key.
     EXPECT_FALSE(w.Form_KeyDown(Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier));

@@ -1,3 +1,5 @@
+#include "app/ui/search_panel_view.h"
+#include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
 
 #include "app/ui/list_tabs.h"
@@ -65,10 +67,10 @@ TEST_P(SearchModes, FillTheResultListAndEndAtTheReadyStatus) {
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(w.vbBar1->value(), 0);
-    EXPECT_EQ(w.searchMode, static_cast<search::SearchMode>(c.mode));
-    EXPECT_EQ(w.Label1->text(), search::searchModePrompt(w.searchMode));
-    EXPECT_TRUE(w.Area->hasSelectedText() || w.Area->text().isEmpty());
-    EXPECT_EQ(w.lastQuery.sql.count(QStringLiteral("order by num")), 1);
+    EXPECT_EQ(w.searchSession.mode, static_cast<search::SearchMode>(c.mode));
+    EXPECT_EQ(w.searchPanel->Label1->text(), search::searchModePrompt(w.searchSession.mode));
+    EXPECT_TRUE(w.searchPanel->Area->hasSelectedText() || w.searchPanel->Area->text().isEmpty());
+    EXPECT_EQ(w.searchSession.lastQuery().sql.count(QStringLiteral("order by num")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,18 +91,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SearchRun, TheSearchButtonAndItsDropDown) {
     SearchWindow s;
     frmDemo& w = s.w();
-    ASSERT_EQ(w.combo->menuItemCount(), 7);
+    ASSERT_EQ(w.searchPanel->combo->menuItemCount(), 7);
     // A drop-down item sets the mode and the prompt and does not search.
-    w.combo->dropMenu()->actions().at(2)->trigger();
-    EXPECT_EQ(w.searchMode, search::SearchMode::Professor);
-    EXPECT_EQ(w.Label1->text(), search::searchModePrompt(search::SearchMode::Professor));
+    w.searchPanel->combo->dropMenu()->actions().at(2)->trigger();
+    EXPECT_EQ(w.searchSession.mode, search::SearchMode::Professor);
+    EXPECT_EQ(w.searchPanel->Label1->text(),
+              search::searchModePrompt(search::SearchMode::Professor));
     w.combo_MenuItemClick(8);
-    EXPECT_EQ(w.searchMode, search::SearchMode::Professor);
+    EXPECT_EQ(w.searchSession.mode, search::SearchMode::Professor);
     EXPECT_EQ(w.grdThis->rows(), 0);
 
     // A click on the picture searches; the mode is read when it runs.
-    w.Area->setText(QStringLiteral("철수"));
-    QTest::mouseClick(w.combo, Qt::LeftButton, {}, QPoint(8, 10));
+    w.searchPanel->Area->setText(QStringLiteral("철수"));
+    QTest::mouseClick(w.searchPanel->combo, Qt::LeftButton, {}, QPoint(8, 10));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0006-01"});
 }
@@ -126,7 +129,7 @@ TEST(SearchRun, MessagesBeforeTheQuery) {
     expectBox(s.boxes.calls()[1], messages::onlyCommas());
     expectBox(s.boxes.calls()[2], messages::majorNotChosen());
     EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
-    EXPECT_EQ(w.lastQuery.sql, QStringLiteral("SELECT * FROM log"));
+    EXPECT_EQ(w.searchSession.lastQuery().sql, QStringLiteral("SELECT * FROM log"));
     EXPECT_EQ(s.results(), before);
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
 }
@@ -166,8 +169,8 @@ TEST(SearchRun, NoResultKeepsThePreviousRows) {
     // The text as typed, before cleaning.
     expectBox(s.boxes.calls()[0], messages::textNoResult(QStringLiteral("'없는과목")));
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
-    EXPECT_TRUE(w.Area->hasFocus() || !w.isActiveWindow());
-    EXPECT_EQ(w.Area->selectedText(), QStringLiteral("'없는과목"));
+    EXPECT_TRUE(w.searchPanel->Area->hasFocus() || !w.isActiveWindow());
+    EXPECT_EQ(w.searchPanel->Area->selectedText(), QStringLiteral("'없는과목"));
 }
 
 TEST(SearchRun, MissingAndEmptyCatalog) {
@@ -178,7 +181,8 @@ TEST(SearchRun, MissingAndEmptyCatalog) {
     s.search(QStringLiteral("글쓰기"));
     w.Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
     w.ButtonPlus2->click();
-    w.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(3,2)*")}};
+    w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
+                                      {QStringLiteral("*(3,2)*")}};
     w.timesearch_Click();
     ASSERT_EQ(s.boxes.calls().size(), 3u);
     for (const auto& call : s.boxes.calls())
@@ -227,7 +231,7 @@ TEST(SearchRun, StopInTheMiddleOfAFill) {
     SearchWindow s;
     frmDemo& w = s.w();
     w.ButtonPlus5->click(); // at rest: nothing
-    EXPECT_EQ(w.resultFill, nullptr);
+    EXPECT_EQ(w.searchSession.fill(), nullptr);
 
     s.search(QStringLiteral("'"));
     s.slowFill();
@@ -253,17 +257,17 @@ TEST(SearchRun, ANewSearchDuringAFillAsksStopsAndRunsOnceAtRest) {
     s.search(QStringLiteral("'"));
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(2));
-    w.timecommand1.at(70)->show();
+    w.backbox->timecommand1.at(70)->show();
     w.previewCursor = 70;
 
     // No: the preview goes, the fill goes on.
     s.boxes.expect(MsgAnswer::No);
     s.search(QStringLiteral("글쓰기"));
     expectBox(s.boxes.calls().back(), messages::stopRunningSearch());
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
-    EXPECT_FALSE(w.timecommand1.at(70)->isVisible());
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
+    EXPECT_FALSE(w.backbox->timecommand1.at(70)->isVisible());
     EXPECT_FALSE(w.Timer1->isActive());
-    ASSERT_NE(w.resultFill, nullptr);
+    ASSERT_NE(w.searchSession.fill(), nullptr);
 
     // Yes: the fill stops and the search runs again once the status is at rest, with the
     // box as it is then.
@@ -271,7 +275,7 @@ TEST(SearchRun, ANewSearchDuringAFillAsksStopsAndRunsOnceAtRest) {
     s.search(QStringLiteral("글쓰기"));
     EXPECT_TRUE(w.Timer1->isActive());
     EXPECT_EQ(w.Timer1->interval(), 100);
-    w.Area->setText(QStringLiteral("독일어"));
+    w.searchPanel->Area->setText(QStringLiteral("독일어"));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0003-01"}));
     EXPECT_EQ(s.boxes.calls().size(), 2u);
@@ -295,7 +299,8 @@ TEST(SearchRun, TheOtherSearchesRestartWithTheirOwnTimer) {
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(1));
     s.boxes.expect(MsgAnswer::Yes);
-    w.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(3,5)*")}};
+    w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
+                                      {QStringLiteral("*(3,5)*")}};
     w.timesearch_Click();
     EXPECT_TRUE(w.Timer3->isActive());
     ASSERT_TRUE(s.waitForRest());
@@ -314,8 +319,7 @@ TEST(SearchRun, AnEngineErrorIsShownAndTheProgramStaysUsable) {
          {QStringLiteral("0004-01")}},
         true,
         true};
-    w.lastQuery = failing.query;
-    w.lastSearch = failing;
+    w.searchSession.setLastSearch(failing);
     w.Check8->setChecked(true);
     ASSERT_TRUE(w.Check7->isChecked());
 
@@ -340,17 +344,18 @@ TEST(SearchRun, TimeSlotSearch) {
     w.timesearch_Click();
     expectBox(s.boxes.calls().back(), messages::noTimeSlots());
 
-    w.timecommand1.at(70)->show();
-    w.timeSlotFilter = {QStringLiteral("(nouse4 like ? OR nouse4 like ? )"),
-                        {QStringLiteral("*(5,3)*"), QStringLiteral("*(3,5)*")}};
+    w.backbox->timecommand1.at(70)->show();
+    w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? OR nouse4 like ? )"),
+                                      {QStringLiteral("*(5,3)*"), QStringLiteral("*(3,5)*")}};
     w.timesearch_Click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0004-01", "0005-01", "0007-01"}));
     // The time-slot search leaves the preview as it was.
-    EXPECT_TRUE(w.timecommand1.at(70)->isVisibleTo(w.backbox));
+    EXPECT_TRUE(w.backbox->timecommand1.at(70)->isVisibleTo(w.backbox));
 
     s.boxes.expect(MsgAnswer::Ok);
-    w.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(27,7)*")}};
+    w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
+                                      {QStringLiteral("*(27,7)*")}};
     w.timesearch_Click();
     expectBox(s.boxes.calls().back(), messages::timeSlotNoResult());
     EXPECT_EQ(s.results().size(), 3);

@@ -1,4 +1,5 @@
 #include "search_window_fixture.h"
+#include "app/ui/search_panel_view.h"
 
 #include "catalog/catalog_file.h"
 #include "common/data_folder.h"
@@ -69,7 +70,7 @@ QStringList SearchWindow::results() const {
 
 bool SearchWindow::waitForRest() {
     return waitFor([this] {
-        return statustexts::isAtRest(window_->statusText()) && !window_->resultFill &&
+        return statustexts::isAtRest(window_->statusText()) && !window_->searchSession.fill() &&
                !window_->Timer1->isActive() && !window_->Timer2->isActive() &&
                !window_->Timer3->isActive();
     });
@@ -77,13 +78,13 @@ bool SearchWindow::waitForRest() {
 
 void SearchWindow::search(const QString& text, int mode) {
     window_->combo_MenuItemClick(mode);
-    window_->Area->setText(text);
-    QTest::keyClick(window_->Area, Qt::Key_Return);
+    window_->searchPanel->Area->setText(text);
+    QTest::keyClick(window_->searchPanel->Area, Qt::Key_Return);
 }
 
 void SearchWindow::slowFill() {
-    ASSERT_NE(window_->resultFill, nullptr);
-    window_->resultFill->setTurnTime(std::chrono::milliseconds(0));
+    ASSERT_NE(window_->searchSession.fill(), nullptr);
+    window_->searchSession.fill()->setTurnTime(std::chrono::milliseconds(0));
 }
 
 bool SearchWindow::waitForRows(int rows) {

@@ -23,7 +23,7 @@ protected:
         for (int check : checks)
             dialog().boxes().at(check - 1)->setChecked(true);
         dialog().ButtonPlus2->click();
-        return jetText(s.w().smartLifeFilter);
+        return jetText(s.w().searchSession.smartLifeFilter);
     }
 
     SearchWindow s;
@@ -102,13 +102,15 @@ TEST_F(SmartLifeDialog, CancelKeepsTheBoxesAndTheCloseBoxClearsTheOption) {
     });
     w.ButtonPlus9->click();
     EXPECT_TRUE(dialog().Check2->isChecked());
-    EXPECT_EQ(jetText(w.smartLifeFilter), QStringLiteral(" AND nouse4 not like '*,2)*'"));
+    EXPECT_EQ(jetText(w.searchSession.smartLifeFilter),
+              QStringLiteral(" AND nouse4 not like '*,2)*'"));
     EXPECT_TRUE(w.Check6->isChecked());
 
     QTimer::singleShot(0, [&] { dialog().close(); });
     w.ButtonPlus9->click();
     EXPECT_FALSE(w.Check6->isChecked());
-    EXPECT_EQ(jetText(w.smartLifeFilter), QStringLiteral(" AND nouse4 not like '*,2)*'"));
+    EXPECT_EQ(jetText(w.searchSession.smartLifeFilter),
+              QStringLiteral(" AND nouse4 not like '*,2)*'"));
     // Discarded: the next opening starts with every box clear.
     EXPECT_FALSE(dialog().Check1->isChecked());
     EXPECT_FALSE(dialog().Check2->isChecked());

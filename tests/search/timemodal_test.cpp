@@ -1,3 +1,4 @@
+#include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
 
 #include "jet_text.h"
@@ -34,7 +35,7 @@ protected:
         QApplication::sendEvent(grid->viewport(), &move);
     }
 
-    QString filterText() { return jetText(s.w().timeSlotFilter); }
+    QString filterText() { return jetText(s.w().searchSession.timeSlotFilter); }
 
     SearchWindow s;
 };
@@ -101,15 +102,16 @@ TEST_F(TimePicker, OnlyLabelCellsCountAsNoCell) {
     p.Buttonfind->click();
     ASSERT_EQ(s.boxes.calls().size(), 1u);
     EXPECT_EQ(s.boxes.calls()[0].text, search::messages::noTimeSlots().text);
-    EXPECT_TRUE(s.w().timeSlotFilter.sql.isEmpty());
+    EXPECT_TRUE(s.w().searchSession.timeSlotFilter.sql.isEmpty());
     EXPECT_EQ(s.w().grdThis->rows(), 0);
 
     // "확인" without a day cell clears the option without a word.
-    s.w().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(5,3)*")}};
+    s.w().searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
+                                          {QStringLiteral("*(5,3)*")}};
     s.w().Check2->setChecked(true);
     p.ButtonPlus3->click();
     EXPECT_FALSE(s.w().Check2->isChecked());
-    EXPECT_TRUE(s.w().timeSlotFilter.sql.isEmpty());
+    EXPECT_TRUE(s.w().searchSession.timeSlotFilter.sql.isEmpty());
 }
 
 TEST_F(TimePicker, CtrlDragMarksTheCellsPassedOver) {
@@ -141,7 +143,7 @@ TEST_F(TimePicker, CancelKeepsTheMarksAndResetClearsThem) {
     picker().preselect(7, 5);
     picker().Option2->setChecked(true);
     picker().ButtonPlus1->click();
-    EXPECT_TRUE(s.w().timeSlotFilter.sql.isEmpty());
+    EXPECT_TRUE(s.w().searchSession.timeSlotFilter.sql.isEmpty());
     EXPECT_TRUE(picker().grdthis2->cellSelected(7, 5));
     EXPECT_TRUE(picker().Option2->isChecked());
 
@@ -149,14 +151,14 @@ TEST_F(TimePicker, CancelKeepsTheMarksAndResetClearsThem) {
     ASSERT_TRUE(s.w().Check2->isChecked());
     picker().ButtonPlus2->click();
     EXPECT_FALSE(picker().grdthis2->cellSelected(7, 5));
-    EXPECT_TRUE(s.w().timeSlotFilter.sql.isEmpty());
+    EXPECT_TRUE(s.w().searchSession.timeSlotFilter.sql.isEmpty());
     EXPECT_FALSE(s.w().Check2->isChecked());
     EXPECT_TRUE(picker().Option2->isChecked());
 }
 
 TEST_F(TimePicker, TheMainWindowsButtonShowsItModallyAfterClearingThePreview) {
     frmDemo& w = s.w();
-    w.timecommand1.at(66)->show();
+    w.backbox->timecommand1.at(66)->show();
     w.previewCursor = 66;
     picker().preselect(5, 3);
     bool wasModal = false;
@@ -166,8 +168,8 @@ TEST_F(TimePicker, TheMainWindowsButtonShowsItModallyAfterClearingThePreview) {
     });
     w.ButtonPlus3->click();
     EXPECT_TRUE(wasModal);
-    EXPECT_EQ(w.previewCursor, frmDemo::NoPreviewBlock);
-    EXPECT_FALSE(w.timecommand1.at(66)->isVisibleTo(w.backbox));
+    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
+    EXPECT_FALSE(w.backbox->timecommand1.at(66)->isVisibleTo(w.backbox));
     EXPECT_TRUE(picker().grdthis2->cellSelected(5, 3));
 
     // Its close box discards it: the next opening starts afresh.

@@ -1,4 +1,5 @@
 #include "main_window_readers.h"
+#include "app/ui/timetable_view.h"
 
 #include "app/ui/frmDemo.h"
 #include "platform/ui/ButtonPlus.h"
@@ -9,7 +10,7 @@ namespace testsupport {
 QList<int> shownBlocks(const frmDemo& w, int first, int last) {
     QList<int> shown;
     for (int i = first; i <= last; ++i) {
-        if (w.timecommand1.at(i)->isVisibleTo(&w))
+        if (w.backbox->timecommand1.at(i)->isVisibleTo(&w))
             shown << i;
     }
     return shown;
@@ -19,7 +20,7 @@ QStringList dayCells(const frmDemo& w) {
     QStringList cells;
     for (int row = 1; row <= 28; ++row) {
         for (int column = 2; column <= 7; ++column)
-            cells << w.grdthis2->cellText(row, column);
+            cells << w.backbox->grdthis2->cellText(row, column);
     }
     return cells;
 }

@@ -10,7 +10,6 @@ frmDemo::frmDemo(WindowRegistry& windows, QWidget* parent)
     : QMainWindow(parent), m_windows(windows) {
     setObjectName(QStringLiteral("frmDemo"));
     setWindowTitle(windowtitle::DesignCaption);
-    m_windows.setMainWindow(this);
     QFont windowFont(QStringLiteral("Tahoma"));
     windowFont.setPointSizeF(8.25);
     setFont(windowFont);
@@ -36,13 +35,14 @@ frmDemo::frmDemo(WindowRegistry& windows, QWidget* parent)
     column->addWidget(picStatus);
     applyGridDesign();
     createSearch();
+    wireDialogs();
 
     // The design size, until start-up lays the window out for the screen.
     resize(app::DesignClientWidthPx, 700 + menuHeight());
 }
 
 frmDemo::~frmDemo() {
-    m_windows.unloadAll();
+    m_windows.clear();
 }
 
 void frmDemo::Status(const QString& text) {

@@ -5,14 +5,18 @@
 #include "catalog/catalog_stamp.h"
 #include "catalog/query.h"
 #include "common/block_palette.h"
+#include "common/sort_turns.h"
 #include "documents/timetable_file.h"
+#include "preview/preview_plan.h"
 #include "preview/preview_policy.h"
 #include "preview/preview_surface.h"
 #include "preview/room_assignment.h"
 #include "preview/selected_course.h"
 #include "search/search_mode.h"
 #include "search/search_query.h"
+#include "search/search_session.h"
 #include "timetable/add_course.h"
+#include "timetable/timetable_session.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -20,7 +24,9 @@
 #include <array>
 #include <optional>
 
+class DetailPanelView;
 class ListTabs;
+class TimetableView;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -32,6 +38,7 @@ class QMenu;
 class QProgressBar;
 class QScrollBar;
 class QTimer;
+class SearchPanelView;
 class StatusStrip;
 class WindowRegistry;
 
@@ -40,25 +47,19 @@ class ButtonPlus;
 class vbalGrid;
 } // namespace platform
 
-namespace search {
-class ResultFill;
-} // namespace search
-
-// The main window: the program's shell. It owns the controls and the shared state and
-// routes events; the longer work lives in the subsystems, which are handed the state they
-// need. The implementation is split by concern over frmDemo_*.cpp.
+// The main window: the program's shell. It composes panes that own their controls (the
+// detail panel FramePlus1, the timetable view backbox) and core objects that own the state
+// (searchSession, timetableSession), connects their signals, and keeps the menus, the
+// status strip and the start-up and close order. The dialogs it opens hand their results
+// back by signals, wired in frmDemo_dialogs.cpp. The longer work lives in the subsystems,
+// which are handed the state they need. The implementation is split by concern over
+// frmDemo_*.cpp.
 //
 // Positions are pixels of the window's content (the area below the menu bar). Window
 // sizes are 32-bit pixels; only the placement file keeps twips.
 class frmDemo : public QMainWindow, public preview::PreviewSurface {
     Q_OBJECT
 public:
-    static constexpr int BlockCount = 81;
-    // Blocks 0 to 64 draw placed courses, 65 is never shown, 66 to 80 draw the preview.
-    static constexpr int LastCourseBlock = 64;
-    static constexpr int NoPreviewBlock = 65;
-    static constexpr int FirstPreviewBlock = 66;
-
     // The lists of `SSTab1`, by tab.
     enum ActiveListTab { SearchResultTab = 0, TimetableTab = 1, FavouritesTab = 2 };
 
@@ -74,8 +75,6 @@ public:
     // or a newer version fetched); the window has then been closed, before its layout
     // (layoutReady still false) when the display warning was refused.
     bool Form_Load(const QStringList& arguments);
-    // Creates a folder whose parent exists; silent on any failure.
-    void MakeDir(const QString& pathName);
 
     // ---- Status strip (frmDemo.cpp) ----------------------------------------------------
     // Sets StatusText and paints the strip at once.
@@ -252,7 +251,7 @@ public:
     // "검색 중단": stops the running search; nothing at rest.
     void ButtonPlus5_Click();
     // The one stop signal: the running fill ends before its next turn, keeping the rows
-    // read so far. Whoever wants to act afterwards waits for the status at rest.
+    // read so far. Whoever wants to act afterwards waits for the search session to be idle.
     void stopSearch();
     // ClashFilter from the taken day cells of the timetable.
     void timekakera();
@@ -296,44 +295,16 @@ public:
     QPixmap Image1, Image2, Image3, Image4, Image5, Image6;
 
     // ---- Timetable ---------------------------------------------------------------------
-    QWidget* backbox = nullptr;             // the timetable surface
-    platform::vbalGrid* grdthis2 = nullptr; // RowLabels and OccupancyGrid
-    platform::vbalGrid* grdthis3 = nullptr; // scratch grid of the preview, never shown
-    std::array<platform::ButtonPlus*, BlockCount> timecommand1{}; // course and preview blocks
-    platform::ButtonPlus* listdown1 = nullptr;                    // expand the lists
-    platform::ButtonPlus* listup1 = nullptr;                      // collapse the lists
+    // The timetable surface: grdthis2, the blocks timecommand1, listdown1 and listup1.
+    TimetableView* backbox = nullptr;
     QScrollBar* Scrollbar = nullptr; // page scroll bar of the paged layouts
 
     // ---- Right-hand column -------------------------------------------------------------
     QFrame* fraOptions = nullptr;
     // Search panel.
-    QLabel* Label1 = nullptr; // the prompt
-    QLineEdit* Area = nullptr;
-    platform::ButtonPlus* combo = nullptr; // search button with the search modes
-    // Detail panel (SelectedCourse).
-    QGroupBox* FramePlus1 = nullptr;
-    QLabel* Label2 = nullptr; // "학수번호"
-    QLabel* labelnum = nullptr;
-    QLabel* Labelsubnum = nullptr;
-    QLabel* Label4 = nullptr; // "강좌명"
-    QLabel* Labelname = nullptr;
-    QLabel* Label8 = nullptr; // "학점"
-    QLabel* Labelhak = nullptr;
-    QLabel* Label5 = nullptr; // "담당교수"
-    QLabel* Labelprof = nullptr;
-    QLabel* Label6 = nullptr; // "강의시간"
-    QLabel* Labeltimex = nullptr;
-    QLabel* Label7 = nullptr; // "강의실"
-    QLabel* Labelwhere = nullptr;
-    QLabel* Labelbigo = nullptr; // "비고"
-    QLabel* labelbigo2 = nullptr;
-    QLabel* Label12 = nullptr; // "정원", never shown
-    QLabel* Labeljungwon = nullptr;
-    platform::ButtonPlus* command2 = nullptr;    // add the course
-    platform::ButtonPlus* command3 = nullptr;    // remove the course
-    platform::ButtonPlus* ButtonPlus6 = nullptr; // community-site search
-    platform::ButtonPlus* ButtonPlus7 = nullptr; // add to favourites
-    platform::ButtonPlus* ButtonPlus8 = nullptr; // remove from favourites
+    SearchPanelView* searchPanel = nullptr; // Label1, Area and combo
+    // Detail panel (SelectedCourse): the course's labels and the buttons acting on it.
+    DetailPanelView* FramePlus1 = nullptr;
     platform::ButtonPlus* ButtonPlus1 = nullptr; // syllabus ("정보")
     // Counters and the print and picture commands.
     QGroupBox* FramePlus2 = nullptr;
@@ -366,36 +337,20 @@ public:
     app::MainWindowLayout screenLayout;
     // LastFormWidth/Height, GridHeight, TabHeight and the places that follow the size.
     MainGeometry mainGeometry;
-    int timetableOffsetY = -112; // TimetableOffsetY
 
     // ---- Shared state ------------------------------------------------------------------
-    BlockPalette blockPalette;
-    QString catalogPath;                // CatalogPath, set once a catalog was found
-    catalog::Query lastQuery;           // LastQuery
-    QString catalogYear;                // CatalogYear
-    QString catalogTerm;                // CatalogTerm (the TermCode as text)
-    bool replayingTimetable = false;    // ReplayingTimetable
-    int previewCursor = NoPreviewBlock; // PreviewCursor
-    // The timetable: its cells, course blocks and list, CourseCount, CreditTotal,
-    // TimetableEntryCount, PlacedBlockCount, the user-block codes and TimetableModified.
-    timetable::TimetableState timetableState;
-    // Where block colours are drawn from; tests put in their own.
-    timetable::RandomSource blockColourRandom = timetable::systemRandomSource();
+    QString catalogPath;                         // CatalogPath, set once a catalog was found
+    QString catalogYear;                         // CatalogYear
+    QString catalogTerm;                         // CatalogTerm (the TermCode as text)
+    int previewCursor = preview::NoPreviewBlock; // PreviewCursor
+    // The timetable (its cells, course blocks and list, the counters, the user-block codes
+    // and TimetableModified), the course selected with its time and rooms, the palette, the
+    // random colours and ReplayingTimetable.
+    timetable::TimetableSession timetableSession;
     int contextBlockIndex = 0;  // ContextBlockIndex: the block whose menu opened last
     int deferredBlockIndex = 0; // DeferredBlockIndex: the block the right button pressed last
-    // SelectedCourse as its source row was when selected; the add takes the course from here.
-    // nullopt while the detail panel is blank.
-    std::optional<preview::SelectedCourse> selectedCourse;
-    preview::RoomAssignment roomAssignment; // RoomList and RoomIndex of the course shown
-    // Search state.
-    search::SearchMode searchMode = search::SearchMode::CourseName; // SearchMode
-    catalog::Query timeSlotFilter;          // TimeSlotFilter, written by the picker
-    catalog::Query clashFilter;             // ClashFilter
-    catalog::Query smartLifeFilter;         // SmartLifeFilter, written by the DIRAD OZAV dialog
-    search::SearchQuery withinResultsQuery; // WithinResultsQuery, kept while "결과 내" is ticked
-    // The course search that set LastQuery last; its flags hold while LastQuery is unchanged.
-    search::SearchQuery lastSearch;
-    search::ResultFill* resultFill = nullptr; // CatalogRs: the fill while a search runs
+    // Search state: mode, filters, LastQuery and the running fill.
+    search::SearchSession searchSession;
     // Restart of the text, area and time-slot search once a stopped search has ended.
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
@@ -452,6 +407,9 @@ private:
 
     // Search (frmDemo_search_events.cpp): the search controls and their events.
     void createSearch();
+    // The dialogs' results wired to this window as the registry builds them
+    // (frmDemo_dialogs.cpp).
+    void wireDialogs();
 
     // Layout (frmDemo_layout.cpp).
     void layoutForScreen();
@@ -472,9 +430,10 @@ private:
     // Timetable (frmDemo_timetable.cpp, frmDemo_blocks.cpp).
     void createTimetableControls();
     void createBlockActions();
-    timetable::AddContext addContext() const;
+    // SemesterStamp of the installed catalog, for the add and the replay.
+    int catalogStamp() const;
     // Shows what an add changed, then its message.
-    void applyAddResult(const timetable::AddResult& result);
+    void applyAddResult(const timetable::AddResult& result, const QString& roomsShown);
     void showCourseBlock(int index);
     void showOccupancy();
     void writeTimetableRow(int row);
@@ -500,6 +459,8 @@ private:
     void applyListSettings();
 
     WindowRegistry& m_windows;
+    // The header-click turns of the three lists, by tab.
+    std::array<SortTurns, 3> m_sortTurns;
     QWidget* m_canvas = nullptr;
     QString m_statusText;
 };

@@ -9,21 +9,23 @@
 // which the detail panel shows by then.
 
 void frmDemo::MNUContext_Click(int index) {
-    if (!selectedCourse)
+    if (!timetableSession.selected)
         return;
-    const QString number = selectedCourse->row.cells[0];
+    const QString number = timetableSession.selected->row.cells[0];
     switch (index) {
     case timetable::ChangeColourItem:
-        showEditedCourse(timetable::chooseCourseColour(timetableState, number, contextBlockIndex),
-                         number);
-        break;
-    case timetable::ShuffleItem:
         showEditedCourse(
-            timetable::shuffleCourseColour(timetableState, number, blockPalette, blockColourRandom),
+            timetable::chooseCourseColour(timetableSession.state, number, contextBlockIndex),
             number);
         break;
+    case timetable::ShuffleItem:
+        showEditedCourse(timetable::shuffleCourseColour(timetableSession.state, number,
+                                                        timetableSession.palette,
+                                                        timetableSession.random),
+                         number);
+        break;
     case timetable::MemoItem:
-        showEditedCourse(timetable::editCourseMemo(timetableState, number), number);
+        showEditedCourse(timetable::editCourseMemo(timetableSession.state, number), number);
         break;
     case timetable::RemoveItem:
         if (timetable::askRemoveCourse())
@@ -37,6 +39,6 @@ void frmDemo::MNUContext_Click(int index) {
 void frmDemo::showEditedCourse(const QList<int>& blocks, const QString& number) {
     for (int index : blocks)
         showCourseBlock(index);
-    if (const auto row = timetableState.rowOfCourse(number))
+    if (const auto row = timetableSession.state.rowOfCourse(number))
         writeTimetableRow(*row + 1);
 }

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "timetable/block_click.h"
@@ -27,19 +29,16 @@ void frmDemo::createBlockActions() {
     Timer11->setSingleShot(true);
     connect(Timer11, &QTimer::timeout, this, &frmDemo::Timer11_Timer);
 
-    for (int index = 0; index < BlockCount; ++index) {
-        platform::ButtonPlus* block = timecommand1.at(index);
-        connect(block, &QPushButton::clicked, this, [this, index] { timecommand1_Click(index); });
-        connect(block, &platform::ButtonPlus::mouseButton, this,
-                [this, index](Qt::MouseButton button) { timecommand1_MouseButton(index, button); });
-    }
+    connect(backbox, &TimetableView::blockClicked, this, &frmDemo::timecommand1_Click);
+    connect(backbox, &TimetableView::blockMouseButton, this, &frmDemo::timecommand1_MouseButton);
     connect(ButtonPlus4, &QPushButton::clicked, this, &frmDemo::ButtonPlus4_Click);
 }
 
 void frmDemo::timecommand1_Click(int index) {
-    if (replayingTimetable)
+    if (timetableSession.replaying)
         return;
-    const timetable::BlockClick click = timetable::blockClick(timetableState, index, backbox->y());
+    const timetable::BlockClick click =
+        timetable::blockClick(timetableSession.state, index, backbox->y());
     if (click.kind == timetable::BlockClick::AddShownCourse) {
         command2_Click();
         return;
@@ -57,7 +56,7 @@ void frmDemo::timecommand1_Click(int index) {
 }
 
 void frmDemo::timecommand1_MouseButton(int index, Qt::MouseButton button) {
-    timecommand1.at(index)->setFocus();
+    backbox->timecommand1.at(index)->setFocus();
     if (button != Qt::RightButton)
         return;
     deferredBlockIndex = index;
@@ -70,7 +69,8 @@ void frmDemo::Timer11_Timer() {
 }
 
 void frmDemo::ButtonPlus4_Click() {
-    if (const auto refusal = timetable::userBlockEntryRefusal(timetableState.userBlockSlots)) {
+    if (const auto refusal =
+            timetable::userBlockEntryRefusal(timetableSession.state.userBlockSlots)) {
         preview::show(*refusal);
         return;
     }

@@ -15,11 +15,11 @@ void frmDemo::applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stam
 }
 
 void frmDemo::ReplayTimetableList(QList<CourseListRow> rows) {
-    replayingTimetable = true;
+    timetableSession.replaying = true;
     applyCatalogStamp(documents::syncTimetableWithCatalog(rows).catalogStamp);
     replayTimetableRows(rows);
     setActiveList(TimetableTab);
-    replayingTimetable = false;
+    timetableSession.replaying = false;
 }
 
 void frmDemo::SyncFavouritesWithCatalog() {

@@ -1,9 +1,13 @@
 #include "app/ui/frmDemo.h"
 
 #include "app/ui/button_pictures.h"
+#include "app/ui/control_factories.h"
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/label_fitting.h"
 #include "app/ui/list_tabs.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/status_strip.h"
+#include "app/ui/timetable_view.h"
 #include "common/web_links.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
@@ -24,44 +28,9 @@
 
 namespace {
 
+using namespace controls;
+
 constexpr int WizardPollMs = 100;
-
-constexpr int tw(int twips) {
-    return (twips + 7) / 15;
-}
-
-template <class W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    auto* l = named(new QLabel(caption, parent), name);
-    // Labels show course texts from files and the catalog: never read as markup.
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(at);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
-// A value of the detail panel: wraps onto further lines within its height.
-QLabel* value(QWidget* parent, const char* name, QRect at) {
-    QLabel* l = label(parent, name, QStringLiteral(" "), at);
-    l->setWordWrap(true);
-    return l;
-}
-
-platform::ButtonPlus* button(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    auto* b = named(new platform::ButtonPlus(caption, parent), name);
-    b->setGeometry(at);
-    return b;
-}
-
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    auto* c = named(new QCheckBox(caption, parent), name);
-    c->setGeometry(at);
-    return c;
-}
 
 const QString FreeSlotsOnly = QStringLiteral("빈 시간대에서만 검색");
 const QString FreeSlotsOnlyTip =
@@ -132,30 +101,9 @@ void frmDemo::createListTabs() {
 }
 
 void frmDemo::createTimetable() {
-    backbox = named(new QWidget(m_canvas), "backbox");
-    backbox->setGeometry(0, 112, 681, 561);
-    grdthis2 = named(new platform::vbalGrid(backbox), "grdthis2");
-    grdthis2->setGeometry(0, 0, 681, 561);
-    for (int i = 0; i < BlockCount; ++i) {
-        auto* block = new platform::ButtonPlus(backbox);
-        block->setObjectName(QStringLiteral("timecommand1_%1").arg(i));
-        block->setGeometry(0, 0, 97, 19);
-        block->setWrapAnywhere(true);
-        block->hide();
-        timecommand1.at(i) = block;
-    }
-    listdown1 = button(backbox, "listdown1", QString(), QRect(658, 0, 23, 21));
-    listdown1->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    listup1 = button(backbox, "listup1", QString(), QRect(658, 0, 23, 21));
-    listup1->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    listup1->hide();
-    connect(listdown1, &QPushButton::clicked, this, &frmDemo::listdown1_Click);
-    connect(listup1, &QPushButton::clicked, this, &frmDemo::listup1_Click);
-
-    // The scratch grid of the preview is never shown; it has the timetable grid's shape.
-    grdthis3 = named(new platform::vbalGrid(m_canvas), "grdthis3");
-    grdthis3->setGeometry(0, 112, 681, 561);
-    grdthis3->hide();
+    backbox = new TimetableView(m_canvas);
+    connect(backbox->listdown1, &QPushButton::clicked, this, &frmDemo::listdown1_Click);
+    connect(backbox->listup1, &QPushButton::clicked, this, &frmDemo::listup1_Click);
 
     Scrollbar = named(new QScrollBar(Qt::Vertical, m_canvas), "Scrollbar");
     Scrollbar->setRange(0, 2);
@@ -180,70 +128,13 @@ void frmDemo::createOptions() {
 }
 
 void frmDemo::createSearchPanel() {
-    Label1 = label(fraOptions, "Label1", QString(), QRect(8, 2, 209, 48));
-    Label1->setWordWrap(true);
-    setTextFittingLabel(Label1, search::searchModePrompt(search::SearchMode::CourseName));
-    Area = named(new QLineEdit(fraOptions), "Area");
-    Area->setGeometry(8, 56, 168, 24);
-    combo = button(fraOptions, "combo", QString(), QRect(180, 55, 37, 26));
-    combo->setIcon(buttonpictures::search());
-    combo->setToolTip(QStringLiteral("검색 및 검색 옵션 설정을 합니다."));
+    searchPanel = new SearchPanelView(fraOptions);
 }
 
 void frmDemo::createDetailPanel() {
-    FramePlus1 = named(new QGroupBox(fraOptions), "FramePlus1");
-    FramePlus1->setGeometry(tw(120), tw(1440), tw(3135), tw(3855));
-    QWidget* f = FramePlus1;
-    constexpr int CaptionLeft = 8;
-    constexpr int CaptionWidth = 56;
-    constexpr int ValueLeft = 68;
-    constexpr int ValueWidth = 134;
-    auto caption = [&](const char* name, const QString& text, int top) {
-        return label(f, name, text, QRect(CaptionLeft, tw(top), CaptionWidth, 16));
-    };
-    auto shown = [&](const char* name, int top, int height) {
-        return value(f, name, QRect(ValueLeft, tw(top), ValueWidth, height));
-    };
-    Label2 = caption("Label2", QStringLiteral("학수번호"), 600);
-    labelnum = value(f, "labelnum", QRect(ValueLeft, tw(600), 100, 16));
-    Labelsubnum = value(f, "Labelsubnum", QRect(ValueLeft + 100, tw(600), 34, 16));
-    Label4 = caption("Label4", QStringLiteral("강좌명"), 1080);
-    Labelname = shown("Labelname", 1080, 32);
-    Label8 = caption("Label8", QStringLiteral("학점"), 1560);
-    Labelhak = shown("Labelhak", 1560, 16);
-    Label5 = caption("Label5", QStringLiteral("담당교수"), 1800);
-    Labelprof = shown("Labelprof", 1800, 32);
-    Label6 = caption("Label6", QStringLiteral("강의시간"), 2280);
-    Labeltimex = shown("Labeltimex", 2280, 40);
-    Label7 = caption("Label7", QStringLiteral("강의실"), 2880);
-    Labelwhere = shown("Labelwhere", 2880, 40);
-    Labelbigo = caption("Labelbigo", QStringLiteral("비고"), 2520);
-    labelbigo2 = shown("labelbigo2", 2280, 50);
-    Labelbigo->hide();
-    labelbigo2->hide();
-    Label12 = caption("Label12", QStringLiteral("정원"), 2640);
-    Labeljungwon = shown("Labeljungwon", 2640, 16);
-    Label12->hide();
-    Labeljungwon->hide();
-
-    const QRect addRemove(tw(120), tw(3360), tw(1815), tw(375));
-    command2 = button(f, "command2", QStringLiteral("이 강의를 넣기"), addRemove);
-    command3 = button(f, "command3", QStringLiteral("이 강의를 빼기"), addRemove);
-    command3->hide();
-    ButtonPlus8 = button(f, "ButtonPlus8", QStringLiteral("이 강의를 관심 강의 삭제"),
-                         QRect(tw(120), tw(2760), tw(2895), tw(375)));
-    ButtonPlus7 = button(f, "ButtonPlus7", QStringLiteral("이 강의를 관심 강의 등록"),
-                         QRect(tw(120), tw(2880), tw(2895), tw(375)));
-    ButtonPlus7->hide();
-    ButtonPlus7->setToolTip(QStringLiteral("이 강의를 관심 강의 목록에 추가합니다."));
-    ButtonPlus8->setToolTip(QStringLiteral("이 강의를 관심 강의 목록에서 제외합니다."));
-    connect(ButtonPlus7, &QPushButton::clicked, this, &frmDemo::ButtonPlus7_Click);
-    connect(ButtonPlus8, &QPushButton::clicked, this, &frmDemo::ButtonPlus8_Click);
-    const QString& site = weblinks::CommunitySiteName;
-    ButtonPlus6 = button(f, "ButtonPlus6", site + QStringLiteral(" 강의명 검색"),
-                         QRect(tw(120), tw(3120), tw(2895), tw(375)));
-    ButtonPlus6->setToolTip(site + QStringLiteral("에서 이 교과목에 관한 글을 검색합니다."));
-    ButtonPlus6->hide();
+    FramePlus1 = new DetailPanelView(fraOptions);
+    connect(FramePlus1, &DetailPanelView::keepFavouriteClicked, this, &frmDemo::ButtonPlus7_Click);
+    connect(FramePlus1, &DetailPanelView::dropFavouriteClicked, this, &frmDemo::ButtonPlus8_Click);
 }
 
 void frmDemo::createOptionFrame() {

@@ -1,8 +1,7 @@
 #include "app/ui/frmDemo.h"
 
-#include "common/settings_files.h"
 #include "app/ui/window_registry.h"
-#include "common/status_texts.h"
+#include "common/settings_files.h"
 #include "documents/document_texts.h"
 #include "documents/favourites_file.h"
 #include "platform/message_box.h"
@@ -39,7 +38,7 @@ void frmDemo::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
-        if (statusText() == statustexts::SearchingStatus) {
+        if (searchSession.isSearching()) {
             stopSearch();
             Timer4->start();
             event->ignore();
@@ -53,7 +52,7 @@ void frmDemo::closeEvent(QCloseEvent* event) {
 
 // Closes the window once the stopped search has ended; a dialog still open keeps it waiting.
 void frmDemo::Timer4_Timer() {
-    if (!statustexts::isAtRest(statusText()) || QApplication::activeModalWidget())
+    if (searchSession.isSearching() || QApplication::activeModalWidget())
         return;
     Timer4->stop();
     unloadApproved = true;

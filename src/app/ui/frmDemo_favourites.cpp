@@ -1,6 +1,7 @@
 #include "app/ui/frmDemo.h"
 
 #include "app/ui/course_list_look.h"
+#include "app/ui/detail_panel_view.h"
 
 #include "documents/favourites_file.h"
 #include "favourites/favourite_add.h"
@@ -34,7 +35,7 @@ QStringList keptNumbers(const platform::vbalGrid& list) {
 
 void frmDemo::ButtonPlus7_Click() {
     const int tab = activeList();
-    const favourites::AddRequest request{labelnum->text(), selectedCourse,
+    const favourites::AddRequest request{FramePlus1->labelnum->text(), timetableSession.selected,
                                          tab == SearchResultTab || tab == TimetableTab,
                                          timetable::catalogSemesterStamp(catalogYear, catalogTerm)};
     const favourites::AddDecision decision =
@@ -51,8 +52,8 @@ void frmDemo::ButtonPlus7_Click() {
 }
 
 void frmDemo::ButtonPlus8_Click() {
-    const int removed = favourites::favouriteToRemove(keptNumbers(*grdthisi),
-                                                      grdthisi->selectedRow(), labelnum->text());
+    const int removed = favourites::favouriteToRemove(
+        keptNumbers(*grdthisi), grdthisi->selectedRow(), FramePlus1->labelnum->text());
     if (removed == 0) {
         preview::show(timetable::messages::noCourseSelected());
         return;
@@ -82,10 +83,10 @@ void frmDemo::grdthisi_SelectionChange(int lRow, int /*lCol*/) {
     if (!row)
         return;
     grdthisi->setRedraw(false);
-    ButtonPlus8->show();
-    ButtonPlus7->hide();
-    command2->show();
-    command3->hide();
+    FramePlus1->ButtonPlus8->show();
+    FramePlus1->ButtonPlus7->hide();
+    FramePlus1->command2->show();
+    FramePlus1->command3->hide();
 
     const preview::CourseSelection selection =
         preview::selectCourse(*row, preview::CourseList::Favourites);

@@ -1,9 +1,17 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
+#include "app/ui/timetable_view.h"
+
 #include "app/row_labels.h"
-#include "common/status_texts.h"
+#include "catalog/favourite_reset_option.h"
+#include "documents/course_folders.h"
 #include "documents/document_texts.h"
 #include "documents/timetable_file.h"
+#include "documents/ui/export_commands.h"
+#include "documents/ui/icsselect.h"
+#include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/show_preview.h"
 
@@ -12,8 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
-// The File menu: a new timetable, opening and saving timetable files, and the way out. The
-// exports, the print preview, the course folders and the settings dialog bring their own
+// The File menu: a new timetable, opening and saving timetable files, the exports, the course
+// folders and the way out. The print preview and the settings dialog bring their own
 // commands; until then their entries are shown greyed out.
 
 namespace {
@@ -43,10 +51,22 @@ const std::array<FileMenuItem, FileItemCount> FileMenuItems{{
     {"끝내기", "Ctrl+X"},
 }};
 
-enum FileItem { NewItem = 0, OpenItem = 1, SaveItem = 2, ExitItem = 14 };
+enum FileItem {
+    NewItem = 0,
+    OpenItem = 1,
+    SaveItem = 2,
+    TextListItem = 4,
+    PictureItem = 5,
+    OtherFormatItem = 6,
+    ClipboardItem = 7,
+    CourseFoldersItem = 9,
+    ExitItem = 14
+};
 
 bool isWorkingItem(int index) {
-    return index == NewItem || index == OpenItem || index == SaveItem || index == ExitItem;
+    return index == NewItem || index == OpenItem || index == SaveItem ||
+           (index >= TextListItem && index <= ClipboardItem) || index == CourseFoldersItem ||
+           index == ExitItem;
 }
 
 } // namespace
@@ -81,6 +101,33 @@ void frmDemo::mnufile_Click(int index) {
     case SaveItem:
         saveTimetable();
         break;
+    case TextListItem:
+        exportcommands::saveTextList(timetableSession.state.timetableList);
+        break;
+    case PictureItem: {
+        preview::clearPreview(*this);
+        QList<QWidget*> leftOut{backbox->listdown1, backbox->listup1};
+        for (int block = TimetableView::FirstPreviewBlock; block < TimetableView::BlockCount;
+             ++block)
+            leftOut.append(backbox->timecommand1.at(block));
+        exportcommands::savePicture(*backbox, leftOut);
+        break;
+    }
+    case OtherFormatItem: {
+        QStringList rowLabels;
+        for (int row = 1; row <= rowlabels::RowCount; ++row)
+            rowLabels.append(backbox->grdthis2->cellText(row, 1));
+        exportcommands::exportOtherFormat(timetableSession.state, rowLabels,
+                                          [this] { return icsselect::ask(windowTitle(), this); });
+        break;
+    }
+    case ClipboardItem:
+        exportcommands::copyTextListToClipboard(timetableSession.state.timetableList);
+        break;
+    case CourseFoldersItem:
+        applyCatalogStamp(coursefolders::makeCourseFolders(timetableSession.state.timetableList,
+                                                           catalog::installedCatalogStamp));
+        break;
     case ExitItem:
         close();
         break;
@@ -90,15 +137,16 @@ void frmDemo::mnufile_Click(int index) {
 }
 
 documents::SaveResult frmDemo::saveTimetable() {
-    const documents::SaveResult result = documents::saveTimetableFile(timetableState.timetableList);
+    const documents::SaveResult result =
+        documents::saveTimetableFile(timetableSession.state.timetableList);
     if (result == documents::SaveResult::Saved)
-        timetableState.timetableModified = false;
+        timetableSession.state.timetableModified = false;
     return result;
 }
 
 bool frmDemo::AskSaveChangedTimetable(const QString& title) {
-    return documents::askSaveChangedTimetable(timetableState.timetableEntryCount(),
-                                              timetableState.timetableModified, title,
+    return documents::askSaveChangedTimetable(timetableSession.state.timetableEntryCount(),
+                                              timetableSession.state.timetableModified, title,
                                               [this] { return saveTimetable(); });
 }
 
@@ -118,22 +166,18 @@ void frmDemo::openTimetable() {
 // TimetableModified stays as it is: only saving, adding and removing change it.
 void frmDemo::ResetTimetable() {
     // A running search would go on filling the list emptied here.
-    if (statusText() == statustexts::SearchingStatus)
-        stopSearch();
-    const bool modified = timetableState.timetableModified;
-    timetableState = timetable::TimetableState{};
-    timetableState.timetableModified = modified;
+    searchSession.stop();
+    timetableSession.reset();
 
     grdThis->clearRows();
-    grdthis2->clearRows();
+    backbox->grdthis2->clearRows();
     for (int row = 0; row < rowlabels::RowCount; ++row)
-        grdthis2->appendRow();
+        backbox->grdthis2->appendRow();
     writePeriodLabels();
     showTimetableState();
 
-    selectedCourse.reset();
     emptyDetailPanel();
     setActiveList(SearchResultTab);
-    Area->clear();
-    Area->setFocus();
+    searchPanel->Area->clear();
+    searchPanel->Area->setFocus();
 }

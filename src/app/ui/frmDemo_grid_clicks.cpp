@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
 #include "app/row_labels.h"
 #include "app/ui/window_registry.h"
 #include "common/colours.h"
@@ -23,19 +25,20 @@ constexpr int LastDayColumn = 7;
 void frmDemo::grdthis2_SelectionChange(int lRow, int lCol) {
     lastGridRow = lRow;
     lastGridColumn = lCol;
-    grdthis2->deselectAll();
+    backbox->grdthis2->deselectAll();
 }
 
 void frmDemo::grdthis2_DblClick() {
     if (lastGridColumn == LabelColumn) {
         // Row 1 tells the mode shown.
-        const bool periodsShown = grdthis2->cellText(1, LabelColumn) == rowlabels::periodLabel(1);
+        const bool periodsShown =
+            backbox->grdthis2->cellText(1, LabelColumn) == rowlabels::periodLabel(1);
         for (int row = 1; row <= rowlabels::RowCount; ++row) {
-            grdthis2->setCell(row, LabelColumn,
-                              periodsShown ? rowlabels::clockLabel(row)
-                                           : rowlabels::periodLabel(row),
-                              Qt::AlignCenter, colourFromBgr(rowlabels::RowLabelColour),
-                              colourFromBgr(rowlabels::RowLabelTextColour));
+            backbox->grdthis2->setCell(row, LabelColumn,
+                                       periodsShown ? rowlabels::clockLabel(row)
+                                                    : rowlabels::periodLabel(row),
+                                       Qt::AlignCenter, colourFromBgr(rowlabels::RowLabelColour),
+                                       colourFromBgr(rowlabels::RowLabelTextColour));
         }
         return;
     }

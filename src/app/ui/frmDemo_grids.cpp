@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
 #include "app/row_labels.h"
 #include "app/ui/timetable_columns.h"
 #include "common/colours.h"
@@ -92,15 +94,14 @@ void setTimetableLook(platform::vbalGrid* grid) {
 void frmDemo::SetupGrids() {
     for (platform::vbalGrid* list : {grdThis, grdthis12, grdthisi})
         setupList(list);
-    setupDays(grdthis2, grdthis2);
+    setupDays(backbox->grdthis2, backbox->grdthis2);
     writePeriodLabels();
-    setupDays(grdthis3, grdthis2);
 }
 
 void frmDemo::applyGridDesign() {
     for (platform::vbalGrid* list : {grdThis, grdthis12, grdthisi})
         setListLook(list);
-    setTimetableLook(grdthis2);
+    setTimetableLook(backbox->grdthis2);
 }
 
 void frmDemo::applyListSettings() {
@@ -110,8 +111,8 @@ void frmDemo::applyListSettings() {
 
 void frmDemo::writePeriodLabels() {
     for (int row = 1; row <= rowlabels::RowCount; ++row) {
-        grdthis2->setCell(row, 1, rowlabels::periodLabel(row), Qt::AlignCenter,
-                          colourFromBgr(rowlabels::RowLabelColour),
-                          colourFromBgr(rowlabels::RowLabelTextColour));
+        backbox->grdthis2->setCell(row, 1, rowlabels::periodLabel(row), Qt::AlignCenter,
+                                   colourFromBgr(rowlabels::RowLabelColour),
+                                   colourFromBgr(rowlabels::RowLabelTextColour));
     }
 }

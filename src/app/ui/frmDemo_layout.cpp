@@ -1,5 +1,9 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
+#include "app/ui/control_factories.h"
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/status_strip.h"
 #include "platform/screen_info.h"
@@ -17,9 +21,7 @@ namespace {
 constexpr int TwipsPerPixel = 15;
 constexpr int OptionGroupsDrop = 109;
 
-int tw(int twips) {
-    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
-}
+using controls::tw;
 
 void setTopTw(QWidget* widget, int topTw) {
     widget->move(widget->x(), tw(topTw));
@@ -48,11 +50,10 @@ int frmDemo::menuHeight() const {
 void frmDemo::layoutForScreen() {
     identifyOS();
     screenLayout = app::mainWindowLayout(platform::screenInfo().size(), osVersion);
-    timetableOffsetY = -112;
     applyCommonAdjustments();
     // Paged layouts start with the lists expanded and offer to collapse them.
-    listdown1->hide();
-    listup1->setVisible(screenLayout.listButtons);
+    backbox->listdown1->hide();
+    backbox->listup1->setVisible(screenLayout.listButtons);
     Scrollbar->setVisible(screenLayout.pageScrollBar);
 
     resize(screenLayout.content.width(), screenLayout.content.height() + menuHeight());
@@ -67,27 +68,29 @@ void frmDemo::layoutForScreen() {
 // community buttons.
 void frmDemo::applyCommonAdjustments() {
     fraOptions->resize(fraOptions->width(), 860);
-    setTopTw(Label12, 3120);
-    setTopTw(Labeljungwon, 3120);
-    setTopTw(Labelbigo, 3480);
-    setTopTw(labelbigo2, 3480);
-    Labelbigo->show();
-    labelbigo2->show();
-    setTopTw(command2, 4200);
-    setTopTw(command3, 4200);
+    setTopTw(FramePlus1->Label12, 3120);
+    setTopTw(FramePlus1->Labeljungwon, 3120);
+    setTopTw(FramePlus1->Labelbigo, 3480);
+    setTopTw(FramePlus1->labelbigo2, 3480);
+    FramePlus1->Labelbigo->show();
+    FramePlus1->labelbigo2->show();
+    setTopTw(FramePlus1->command2, 4200);
+    setTopTw(FramePlus1->command3, 4200);
     setTopTw(ButtonPlus1, 5640);
     setHeightTw(FramePlus1, 5505);
-    setTopTw(ButtonPlus6, 5042);
-    ButtonPlus6->show();
-    setTopTw(ButtonPlus7, 4622);
-    ButtonPlus7->show();
-    setTopTw(ButtonPlus8, 4622);
+    setTopTw(FramePlus1->ButtonPlus6, 5042);
+    FramePlus1->ButtonPlus6->show();
+    setTopTw(FramePlus1->ButtonPlus7, 4622);
+    FramePlus1->ButtonPlus7->show();
+    setTopTw(FramePlus1->ButtonPlus8, 4622);
     FramePlus2->move(FramePlus2->x(), FramePlus2->y() + OptionGroupsDrop);
     FramePlus4->move(FramePlus4->x(), FramePlus4->y() + OptionGroupsDrop);
     setTopTw(ad1, 12170);
-    const std::array<QLabel*, 12> panelLabels{Label4,    Label8,     Label5,     Label6,
-                                              Label7,    Labelbigo,  Labelname,  Labelhak,
-                                              Labelprof, Labeltimex, labelbigo2, Labelwhere};
+    const std::array<QLabel*, 12> panelLabels{
+        FramePlus1->Label4,     FramePlus1->Label8,     FramePlus1->Label5,
+        FramePlus1->Label6,     FramePlus1->Label7,     FramePlus1->Labelbigo,
+        FramePlus1->Labelname,  FramePlus1->Labelhak,   FramePlus1->Labelprof,
+        FramePlus1->Labeltimex, FramePlus1->labelbigo2, FramePlus1->Labelwhere};
     for (QLabel* l : panelLabels)
         raiseTopTw(l, 80);
 }
@@ -118,8 +121,8 @@ void frmDemo::Form_Resize() {
 void frmDemo::listup1_Click() {
     if (!mainGeometry.listButtons() || mainGeometry.listsCollapsed())
         return;
-    listup1->hide();
-    listdown1->show();
+    backbox->listup1->hide();
+    backbox->listdown1->show();
     mainGeometry.collapseLists();
     applyGeometry();
 }
@@ -127,8 +130,8 @@ void frmDemo::listup1_Click() {
 void frmDemo::listdown1_Click() {
     if (!mainGeometry.listButtons() || !mainGeometry.listsCollapsed())
         return;
-    listdown1->hide();
-    listup1->show();
+    backbox->listdown1->hide();
+    backbox->listup1->show();
     mainGeometry.expandLists();
     applyGeometry();
 }

@@ -1,5 +1,10 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
+#include "app/ui/timetable_view.h"
+
+#include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "timetable/block_menu.h"
@@ -56,8 +61,8 @@ QTimer* menuTimer(QObject* parent, const char* name) {
 // after that.
 void afterProfessorSearch(frmDemo& w) {
     const auto reset = [&w] {
-        w.searchMode = search::SearchMode::CourseName;
-        w.Area->clear();
+        w.searchSession.mode = search::SearchMode::CourseName;
+        w.searchPanel->Area->clear();
     };
     if (!w.Timer1->isActive()) {
         reset();
@@ -85,7 +90,7 @@ void frmDemo::createEditingActions() {
         action->setData(index);
         connect(action, &QAction::triggered, this, [this, index] { MNUContext_Click(index); });
     }
-    connect(command3, &QPushButton::clicked, this, &frmDemo::command3_Click);
+    connect(FramePlus1, &DetailPanelView::removeClicked, this, &frmDemo::command3_Click);
 
     MNUlist1TOP = listMenu(this, "MNUlist1TOP", CourseList::SearchResults,
                            [this](int index) { MNUlist1_Click(index); });
@@ -112,15 +117,15 @@ void frmDemo::createEditingActions() {
     connect(grdthis12, &platform::vbalGrid::doubleClick, this, &frmDemo::grdthis12_DblClick);
     connect(grdthis12, &platform::vbalGrid::keyDown, this, &frmDemo::grdthis12_KeyDown);
 
-    connect(grdthis2, &platform::vbalGrid::selectionChange, this,
+    connect(backbox->grdthis2, &platform::vbalGrid::selectionChange, this,
             &frmDemo::grdthis2_SelectionChange);
-    connect(grdthis2, &platform::vbalGrid::doubleClick, this, &frmDemo::grdthis2_DblClick);
-    connect(grdthis2, &platform::vbalGrid::mouseDown, this, &frmDemo::grdthis2_MouseDown);
+    connect(backbox->grdthis2, &platform::vbalGrid::doubleClick, this, &frmDemo::grdthis2_DblClick);
+    connect(backbox->grdthis2, &platform::vbalGrid::mouseDown, this, &frmDemo::grdthis2_MouseDown);
 }
 
 void frmDemo::grdthis12_DblClick() {
     const bool rightButton = QGuiApplication::mouseButtons() & Qt::RightButton;
-    if (timetable::doubleClickActs(labelnum->text(), rightButton))
+    if (timetable::doubleClickActs(FramePlus1->labelnum->text(), rightButton))
         command3_Click();
 }
 
@@ -139,7 +144,7 @@ void frmDemo::courseListMouseDown(CourseList list, Qt::MouseButton button, int x
                     : list == CourseList::TimetableList ? Timer6
                                                         : Timer7;
     proceed = grid->redraw();
-    if (!timetable::rightPressOpensMenu(button, grid->selectedRow(), labelnum->text()))
+    if (!timetable::rightPressOpensMenu(button, grid->selectedRow(), FramePlus1->labelnum->text()))
         return;
     popupPosition = QPoint(x, y);
     popupList = grid;
@@ -194,18 +199,18 @@ void frmDemo::listMenuClick(CourseList list, int index) {
         ButtonPlus1->click();
         break;
     case timetable::CommunitySearchItem:
-        emit ButtonPlus6->mouseButton(Qt::LeftButton, Qt::NoModifier, 100, 10);
+        emit FramePlus1->ButtonPlus6->mouseButton(Qt::LeftButton, Qt::NoModifier, 100, 10);
         break;
     case timetable::SameNameItem:
-        Area->setText(Labelname->text());
-        searchMode = search::SearchMode::CourseName;
+        searchPanel->Area->setText(FramePlus1->Labelname->text());
+        searchSession.mode = search::SearchMode::CourseName;
         combo_Click();
         break;
     case timetable::SameProfessorItem:
-        if (!timetable::professorSearchable(Labelprof->text()))
+        if (!timetable::professorSearchable(FramePlus1->Labelprof->text()))
             break;
-        Area->setText(Labelprof->text());
-        searchMode = search::SearchMode::Professor;
+        searchPanel->Area->setText(FramePlus1->Labelprof->text());
+        searchSession.mode = search::SearchMode::Professor;
         combo_Click();
         afterProfessorSearch(*this);
         break;

@@ -1,5 +1,8 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
+#include "app/ui/detail_panel_view.h"
 #include "platform/plain_tool_tip.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
@@ -15,13 +18,6 @@
 
 namespace {
 
-// Course texts are shown as they are, never read as markup, in the label and its tool tip.
-void setPanelText(QLabel* label, const QString& text, const QString& toolTip) {
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setToolTip(platform::plainToolTip(toolTip));
-}
-
 // The area box drops every "'" and "[" from any text it is given.
 void setAreaBoxText(QComboBox* box, const QString& text) {
     box->setEditText(QString(text).remove(u'\'').remove(u'['));
@@ -34,10 +30,10 @@ void frmDemo::grdThis_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
     if (!row)
         return;
     grdThis->setRedraw(false);
-    command2->show();
-    command3->hide();
-    ButtonPlus7->show();
-    ButtonPlus8->hide();
+    FramePlus1->command2->show();
+    FramePlus1->command3->hide();
+    FramePlus1->ButtonPlus7->show();
+    FramePlus1->ButtonPlus8->hide();
 
     const preview::CourseSelection selection =
         preview::selectCourse(*row, preview::CourseList::SearchResults);
@@ -61,20 +57,22 @@ void frmDemo::grdthis12_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
     const std::optional<CourseListRow> row = grdthis12->courseListRow(lRow);
     if (!row)
         return;
-    ButtonPlus7->show();
-    ButtonPlus8->hide();
+    FramePlus1->ButtonPlus7->show();
+    FramePlus1->ButtonPlus8->hide();
     const preview::CourseSelection selection =
         preview::selectCourse(*row, preview::CourseList::TimetableList);
     // The preview on the timetable stays; the next one starts again at its first block.
-    previewCursor = NoPreviewBlock;
-    command2->hide();
-    command3->show();
+    previewCursor = TimetableView::NoPreviewBlock;
+    FramePlus1->command2->hide();
+    FramePlus1->command3->show();
     showSelection(selection, grdthis12, lRow);
 }
 
 void frmDemo::previewSelection(const preview::CourseSelection& selection,
                                preview::PreviewCaller caller) {
-    const auto occupancy = [this](int r, int column) { return grdthis2->cellText(r, column); };
+    const auto occupancy = [this](int r, int column) {
+        return timetableSession.state.occupancy.textAt(r, column);
+    };
     const preview::PreviewRequest request{
         selection.time.text,
         selection.time.groupCount,
@@ -83,7 +81,7 @@ void frmDemo::previewSelection(const preview::CourseSelection& selection,
         selection.panel.Labelwhere,
         preview::ChoosePreviewColour(selection.time.text, selection.time.groupCount, occupancy),
         preview::previewPolicy(selection.time.groupCount, caller)};
-    preview::showPreview(request, roomAssignment, *this);
+    preview::showPreview(request, timetableSession.rooms, *this);
 }
 
 void frmDemo::showSelection(const preview::CourseSelection& selection, platform::vbalGrid* list,
@@ -92,30 +90,22 @@ void frmDemo::showSelection(const preview::CourseSelection& selection, platform:
         list->setCellText(lRow, column, selection.course.row.cells.at(column - 1));
 
     const preview::DetailPanel& panel = selection.panel;
-    setPanelText(labelnum, panel.labelnum, panel.labelnum);
-    Label2->setToolTip(platform::plainToolTip(panel.labelnum));
-    setPanelText(Labelname, panel.Labelname, panel.Labelname);
-    setPanelText(Labelprof, panel.Labelprof, panel.Labelprof);
-    setPanelText(Labelhak, panel.Labelhak, panel.Labelhak);
-    setPanelText(Labeltimex, panel.Labeltimex, panel.LabeltimexToolTip);
-    setPanelText(Labelwhere, panel.Labelwhere, panel.Labelwhere);
-    setPanelText(labelbigo2, panel.labelbigo2, panel.labelbigo2);
+    FramePlus1->show(panel);
     if (panel.areaText)
         setAreaBoxText(Combo1, *panel.areaText);
 
-    selectedCourse = selection.course;
+    timetableSession.select(selection.course, panel.Labeltimex);
     // The rooms of the course shown, whether a preview follows or not; a preview lengthens
     // them when its blocks need more.
-    roomAssignment = preview::RoomAssignment(panel.Labelwhere);
+    timetableSession.rooms = preview::RoomAssignment(panel.Labelwhere);
 }
 
 void frmDemo::hidePreviewBlocks() {
-    for (int i = preview::FirstPreviewBlock; i <= preview::LastPreviewBlock; ++i)
-        timecommand1.at(i)->hide();
+    backbox->hidePreviewBlocks();
 }
 
 void frmDemo::showPreviewBlock(const preview::PreviewBlock& block) {
-    platform::ButtonPlus* button = timecommand1.at(block.index);
+    platform::ButtonPlus* button = backbox->timecommand1.at(block.index);
     button->setGeometry(block.rect);
     button->setCaption(block.caption);
     button->setToolTip(platform::plainToolTip(block.toolTip));
@@ -129,7 +119,7 @@ void frmDemo::setPreviewCursor(int cursor) {
 }
 
 void frmDemo::setRoomText(const QString& roomText) {
-    Labelwhere->setText(roomText);
+    FramePlus1->Labelwhere->setText(roomText);
 }
 
 void frmDemo::searchListPaintingOn() {

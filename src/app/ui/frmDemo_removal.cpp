@@ -1,21 +1,24 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
 #include "platform/ui/vbalGrid.h"
 #include "timetable/remove_course.h"
 
 // Taking a course off the timetable.
 
 void frmDemo::command3_Click() {
-    if (replayingTimetable || !selectedCourse)
+    if (timetableSession.replaying || !timetableSession.selected)
         return;
-    const auto removal = timetable::removeCourse(timetableState, selectedCourse->row.cells[0]);
+    const auto removal =
+        timetable::removeCourse(timetableSession.state, timetableSession.selected->row.cells[0]);
     if (!removal)
         return;
 
     for (int index : removal->freedBlocks)
         showCourseBlock(index);
     for (const timetable::GridCell& cell : removal->freedCells)
-        grdthis2->setCell(cell.row, cell.column);
+        backbox->grdthis2->setCell(cell.row, cell.column);
     grdthis12->removeRow(removal->row + 1);
     showCounters();
 

@@ -1,11 +1,15 @@
 #include "app/ui/frmDemo.h"
 
-#include "common/web_links.h"
+#include "app/ui/search_panel_view.h"
+
+#include "app/ui/timetable_view.h"
+
 #include "catalog/catalog.h"
 #include "catalog/catalog_queries.h"
-#include "catalog/catalog_stamp.h"
 #include "catalog/database_error.h"
+#include "catalog/installed_catalog.h"
 #include "common/status_texts.h"
+#include "common/web_links.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/area_filter.h"
@@ -25,7 +29,7 @@
 
 // The three searches share one frame: the stop question while another search fills the
 // list, the catalog and its semester, the query, and a fill in turns of the event loop
-// during which the status is SearchingStatus.
+// during which the search session is searching and the status is SearchingStatus.
 
 namespace {
 
@@ -34,15 +38,14 @@ using search::ResultFill;
 enum class SearchKind { Text, Area, TimeSlot };
 
 void clearPreview(frmDemo& w) {
-    w.previewCursor = frmDemo::NoPreviewBlock;
-    for (int i = frmDemo::FirstPreviewBlock; i < frmDemo::BlockCount; ++i)
-        w.timecommand1.at(i)->hide();
+    w.previewCursor = TimetableView::NoPreviewBlock;
+    w.backbox->hidePreviewBlocks();
 }
 
 // While a search fills the list another one only asks to stop it; Yes stops it and arms
 // the asking search's restart timer.
 bool askToStopRunningSearch(frmDemo& w, QTimer* restart) {
-    if (w.statusText() != statustexts::SearchingStatus)
+    if (!w.searchSession.isSearching())
         return false;
     if (search::show(search::messages::stopRunningSearch()) == platform::MsgAnswer::Yes) {
         w.stopSearch();
@@ -53,30 +56,23 @@ bool askToStopRunningSearch(frmDemo& w, QTimer* restart) {
 
 // The catalog and its semester, read anew by every search; nullopt after a message.
 std::optional<catalog::Catalog> openCatalogForSearch(frmDemo& w) {
-    if (!catalog::isCatalogPresent()) {
+    catalog::InstalledCatalog installed = catalog::readInstalledCatalog();
+    using Reading = catalog::InstalledCatalog::Reading;
+    if (installed.reading == Reading::Missing) {
         search::show(search::messages::catalogMissing());
         return std::nullopt;
     }
-    w.catalogPath = catalog::catalogPath();
-    try {
-        std::optional<catalog::Catalog> db = catalog::Catalog::open(w.catalogPath);
-        if (!db) {
-            search::show(search::messages::catalogMissing());
-            return std::nullopt;
-        }
-        w.lastQuery = catalog::logQuery();
-        const std::optional<catalog::CatalogStamp> stamp = catalog::readCatalogStamp(*db);
-        if (!stamp) {
-            search::show(search::messages::catalogInvalid());
-            return std::nullopt;
-        }
-        w.catalogYear = stamp->year;
-        w.catalogTerm = stamp->termCode();
-        return db;
-    } catch (const catalog::DatabaseError&) {
+    w.catalogPath = installed.path;
+    if (installed.db)
+        w.searchSession.setLastQuery(catalog::logQuery());
+    const std::optional<catalog::CatalogStamp> stamp = installed.stamp();
+    if (!installed.isRead() || !stamp) {
         search::show(search::messages::catalogInvalid());
         return std::nullopt;
     }
+    w.catalogYear = stamp->year;
+    w.catalogTerm = stamp->termCode();
+    return std::move(installed.db);
 }
 
 search::SearchOptions searchOptions(frmDemo& w) {
@@ -84,16 +80,16 @@ search::SearchOptions searchOptions(frmDemo& w) {
     options.area = w.Check1->isChecked();
     options.areaText = w.Combo1->currentText();
     options.timeSlots = w.Check2->isChecked();
-    options.timeSlotFilter = w.timeSlotFilter;
+    options.timeSlotFilter = w.searchSession.timeSlotFilter;
     options.freeSlots = w.Check3->isChecked();
     if (options.freeSlots) {
         w.timekakera();
-        options.clashFilter = w.clashFilter;
+        options.clashFilter = w.searchSession.clashFilter;
     }
     options.smartLife = w.Check6->isChecked();
-    options.smartLifeFilter = w.smartLifeFilter;
+    options.smartLifeFilter = w.searchSession.smartLifeFilter;
     options.withinResults = w.Check7->isChecked();
-    options.withinResultsQuery = w.withinResultsQuery;
+    options.withinResultsQuery = w.searchSession.withinResultsQuery;
     return options;
 }
 
@@ -104,23 +100,18 @@ void useWithinResults(frmDemo& w, const search::CourseSearch& built) {
 }
 
 void setLastQuery(frmDemo& w, const search::SearchQuery& query) {
-    w.lastQuery = query.query;
-    w.lastSearch = query;
+    w.searchSession.setLastSearch(query);
 }
 
 void endFill(frmDemo& w, ResultFill::End end, SearchKind kind) {
-    if (w.resultFill) {
-        w.resultFill->deleteLater();
-        w.resultFill = nullptr;
-    }
     w.unsetCursor();
     w.vbBar1->setValue(0);
     w.Status(statustexts::readyStatus(weblinks::MakerAddress));
     if (end == ResultFill::End::Failed)
         search::show(search::messages::fillFailed());
     if (kind == SearchKind::Text) {
-        w.Area->setFocus();
-        w.Area->selectAll();
+        w.searchPanel->Area->setFocus();
+        w.searchPanel->Area->selectAll();
     }
 }
 
@@ -154,11 +145,11 @@ void fillResults(frmDemo& w, const catalog::Catalog& db, search::SearchRows foun
     if (kind != SearchKind::Text)
         w.setActiveList(frmDemo::SearchResultTab);
     auto* fill = new ResultFill(std::move(*found.rows), *w.grdThis->listModel(), &w);
-    w.resultFill = fill;
     QObject::connect(fill, &ResultFill::rowsAdded, w.vbBar1, &QProgressBar::setValue);
+    w.searchSession.run(fill);
+    // After the session's own handler: the session is idle when the window comes to rest.
     QObject::connect(fill, &ResultFill::finished, &w,
                      [&w, kind](ResultFill::End end) { endFill(w, end, kind); });
-    fill->start();
     countForProgress(w, fill, db, found.lastQuery);
 }
 
@@ -197,9 +188,9 @@ void frmDemo::combo_Click() {
     if (!db)
         return;
 
-    const QString typed = Area->text();
+    const QString typed = searchPanel->Area->text();
     if (refuse(search::checkSearchText(typed))) {
-        Area->setFocus();
+        searchPanel->Area->setFocus();
         return;
     }
     setActiveList(SearchResultTab);
@@ -207,13 +198,13 @@ void frmDemo::combo_Click() {
         return;
 
     const search::CourseSearch built =
-        search::textSearchQuery(typed, searchMode, searchOptions(*this));
+        search::textSearchQuery(typed, searchSession.mode, searchOptions(*this));
     useWithinResults(*this, built);
     if (runSearch(*this, *db, built, SearchKind::Text))
         return;
     search::show(search::messages::textNoResult(typed));
-    Area->setFocus();
-    Area->selectAll();
+    searchPanel->Area->setFocus();
+    searchPanel->Area->selectAll();
 }
 
 void frmDemo::ButtonPlus2_Click() {
@@ -231,7 +222,7 @@ void frmDemo::ButtonPlus2_Click() {
 }
 
 void frmDemo::timesearch_Click() {
-    if (refuse(search::checkTimeSlotSearch(timeSlotFilter)))
+    if (refuse(search::checkTimeSlotSearch(searchSession.timeSlotFilter)))
         return;
     if (askToStopRunningSearch(*this, Timer3))
         return;
@@ -240,8 +231,9 @@ void frmDemo::timesearch_Click() {
         return;
     if (Check1->isChecked()) {
         // What LastQuery holds when the area box refuses.
-        lastQuery = {search::courseSearchHead() + u' ', {}};
-        lastQuery += timeSlotFilter;
+        catalog::Query refused{search::courseSearchHead() + u' ', {}};
+        refused += searchSession.timeSlotFilter;
+        searchSession.setLastQuery(refused);
         if (refuse(search::checkAreaOption(Combo1->currentText())))
             return;
     }
@@ -253,18 +245,17 @@ void frmDemo::timesearch_Click() {
 }
 
 void frmDemo::ButtonPlus5_Click() {
-    if (statusText() == statustexts::SearchingStatus)
-        stopSearch();
+    searchSession.stop();
 }
 
 void frmDemo::stopSearch() {
-    if (resultFill)
-        resultFill->stop();
+    searchSession.stop();
 }
 
 void frmDemo::timekakera() {
-    clashFilter = search::clashFilter(
-        [this](int row, int column) { return grdthis2->cellText(row, column); });
+    searchSession.clashFilter = search::clashFilter([this](int row, int column) {
+        return timetableSession.state.occupancy.textAt(row, column);
+    });
 }
 
 void frmDemo::ButtonPlus3_Click() {

@@ -1,8 +1,9 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
 #include "app/ui/label_fitting.h"
 #include "app/ui/window_registry.h"
-#include "common/status_texts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/search_message.h"
@@ -129,21 +130,12 @@ QTimer* restartTimer(frmDemo& w, const char* name, void (frmDemo::*search)()) {
     timer->setObjectName(QString::fromLatin1(name));
     timer->setInterval(RestartInterval);
     QObject::connect(timer, &QTimer::timeout, &w, [&w, timer, search] {
-        if (!statustexts::isAtRest(w.statusText()))
+        if (w.searchSession.isSearching())
             return;
         timer->stop();
         (w.*search)();
     });
     return timer;
-}
-
-// LastQuery as a search query: a course search's flags hold only while LastQuery is still
-// the query that search ran (readers of the catalog's log replace it).
-search::SearchQuery lastQueryAsSearch(const frmDemo& w) {
-    if (w.lastSearch.query.sql == w.lastQuery.sql &&
-        w.lastSearch.query.params == w.lastQuery.params)
-        return w.lastSearch;
-    return {w.lastQuery, false, false};
 }
 
 void Check1_Click(frmDemo& w, bool ticked) {
@@ -158,7 +150,7 @@ void Check1_Click(frmDemo& w, bool ticked) {
 void Check2_Click(frmDemo& w, bool ticked) {
     if (!ticked)
         return;
-    if (const auto refused = search::checkTimeSlotOptionTick(w.timeSlotFilter)) {
+    if (const auto refused = search::checkTimeSlotOptionTick(w.searchSession.timeSlotFilter)) {
         search::show(*refused);
         w.Check2->setChecked(false);
     }
@@ -173,11 +165,11 @@ void mirror(const std::array<QCheckBox*, 3>& copies, bool ticked) {
 // "결과 내" keeps the query that ran last; only a course search can be searched within,
 // and a refused tick is undone without a word.
 void withinResultsClicked(frmDemo& w, bool ticked) {
-    const search::SearchQuery last = lastQueryAsSearch(w);
+    const search::SearchQuery last = w.searchSession.lastQueryAsSearch();
     if (ticked && !search::canSearchWithin(last))
         ticked = false;
     mirror({w.Check7, w.Check8, w.Check9}, ticked);
-    w.withinResultsQuery = ticked ? last : search::SearchQuery();
+    w.searchSession.withinResultsQuery = ticked ? last : search::SearchQuery();
 }
 
 // Quotes and opening brackets would break the area's pattern; they go as they are typed.
@@ -210,13 +202,12 @@ void Combo1_Click(frmDemo& w) {
 } // namespace
 
 void frmDemo::createSearch() {
-    combo->setIcon(searchDropPicture());
-    combo->setIconSize(SearchPictureSize);
-    new DropArrow(combo);
-    connect(combo, &QPushButton::clicked, this, &frmDemo::combo_Click);
-    connect(combo, &platform::ButtonPlus::menuItemClick, this,
+    searchPanel->combo->setIcon(searchDropPicture());
+    searchPanel->combo->setIconSize(SearchPictureSize);
+    new DropArrow(searchPanel->combo);
+    connect(searchPanel, &SearchPanelView::searchRequested, this, &frmDemo::combo_Click);
+    connect(searchPanel, &SearchPanelView::modeItemChosen, this,
             [this](int item) { combo_MenuItemClick(item); });
-    connect(Area, &QLineEdit::returnPressed, this, &frmDemo::combo_Click);
 
     ButtonPlus3 = new platform::ButtonPlus(QStringLiteral("특정 시간대 선택 검색"), FramePlus4);
     ButtonPlus3->setObjectName(QStringLiteral("ButtonPlus3"));
@@ -257,8 +248,8 @@ void frmDemo::combo_MenuItemClick(int item) {
     const std::optional<search::SearchMode> mode = search::searchModeOfItem(item);
     if (!mode)
         return;
-    setTextFittingLabel(Label1, search::searchModePrompt(*mode));
-    searchMode = *mode;
+    setTextFittingLabel(searchPanel->Label1, search::searchModePrompt(*mode));
+    searchSession.mode = *mode;
 }
 
 bool frmDemo::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift) {
@@ -267,8 +258,8 @@ bool frmDemo::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift) {
     // With Shift held the key gives its shifted character.
     const bool shifted = shift & Qt::ShiftModifier;
     if (keyCode == Qt::Key_1 || (shifted && keyCode == Qt::Key_Exclam)) {
-        Area->setFocus();
-        Area->selectAll();
+        searchPanel->Area->setFocus();
+        searchPanel->Area->selectAll();
         return true;
     }
     if (keyCode == Qt::Key_2 || (shifted && keyCode == Qt::Key_At)) {

@@ -1,26 +1,18 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 
 #include <QApplication>
 
-// A header click sorts the list by that column alone, ascending and descending by turns.
-// Each column of each list keeps the direction of its next click in its tag for the life
-// of the program: empty sorts ascending next, "DESC" descending.
+// A header click sorts the list by that column alone, ascending and descending by turns;
+// each list keeps the turns of its columns for the life of the program.
 
 namespace {
 
-const QString Descending = QStringLiteral("DESC");
-
-void sortList(platform::vbalGrid* list, int column) {
-    Qt::SortOrder order = Qt::AscendingOrder;
-    if (list->columnTag(column).isEmpty()) {
-        list->setColumnTag(column, Descending);
-    } else {
-        list->setColumnTag(column, QString());
-        order = Qt::DescendingOrder;
-    }
+void sortList(platform::vbalGrid* list, SortTurns& turns, int column) {
+    const Qt::SortOrder order = turns.take(column);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     list->sortRows(column, order);
     QApplication::restoreOverrideCursor();
@@ -29,17 +21,17 @@ void sortList(platform::vbalGrid* list, int column) {
 } // namespace
 
 void frmDemo::grdThis_ColumnClick(int column) {
-    sortList(grdThis, column);
+    sortList(grdThis, m_sortTurns[SearchResultTab], column);
 }
 
 void frmDemo::grdthis12_ColumnClick(int column) {
-    command2->hide();
-    command3->show();
-    sortList(grdthis12, column);
+    FramePlus1->command2->hide();
+    FramePlus1->command3->show();
+    sortList(grdthis12, m_sortTurns[TimetableTab], column);
 }
 
 void frmDemo::grdthisi_ColumnClick(int column) {
-    ButtonPlus7->hide();
-    ButtonPlus8->show();
-    sortList(grdthisi, column);
+    FramePlus1->ButtonPlus7->hide();
+    FramePlus1->ButtonPlus8->show();
+    sortList(grdthisi, m_sortTurns[FavouritesTab], column);
 }

@@ -1,14 +1,19 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
+#include "app/ui/timetable_view.h"
+
 #include "app/catalog_age.h"
 #include "app/command_line.h"
 #include "app/make_dir.h"
 #include "app/startup_texts.h"
 #include "app/ui/course_list_look.h"
+#include "app/ui/detail_panel_view.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_queries.h"
-#include "catalog/database_error.h"
 #include "catalog/date_format_check.h"
+#include "catalog/installed_catalog.h"
 #include "common/colours.h"
 #include "common/data_folder.h"
 #include "common/local_date_text.h"
@@ -59,9 +64,9 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     SetupGrids();
     applyListSettings();
     fillDropMenus();
-    for (int i = 0; i <= LastCourseBlock; ++i) {
-        timecommand1.at(i)->setFaceColor(BlockFace);
-        timecommand1.at(i)->setTextColor(colourFromBgr(BlockText));
+    for (int i = 0; i <= TimetableView::LastCourseBlock; ++i) {
+        backbox->timecommand1.at(i)->setFaceColor(BlockFace);
+        backbox->timecommand1.at(i)->setTextColor(colourFromBgr(BlockText));
     }
     openCommandLineTimetable(arguments);
 
@@ -78,10 +83,6 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     comboitem();
     Status(statustexts::readyStatus(weblinks::MakerAddress));
     return true;
-}
-
-void frmDemo::MakeDir(const QString& pathName) {
-    app::makeDir(pathName);
 }
 
 // The layout counts on 15 twips to the pixel, a display at 100 %.
@@ -114,7 +115,7 @@ void frmDemo::placeWindow() {
 // a word, a missing one is not (the settings dialog writes it).
 void frmDemo::readBlockPalette() {
     const settings::PaletteRead palette = settings::BlockPaletteFile::read();
-    blockPalette = palette.palette;
+    timetableSession.palette = palette.palette;
     if (!palette.intact && QFileInfo::exists(settings::BlockPaletteFile::path()))
         platform::msgBox(startuptexts::DamagedPalette, platform::MsgIcon::Exclamation,
                          startuptexts::FileErrorTitle);
@@ -122,10 +123,11 @@ void frmDemo::readBlockPalette() {
 
 void frmDemo::fillDropMenus() {
     for (int item = 1; item <= SearchModeCount; ++item)
-        combo->addMenuItem(search::searchModeItemText(*search::searchModeOfItem(item)));
+        searchPanel->combo->addMenuItem(
+            search::searchModeItemText(*search::searchModeOfItem(item)));
     const QString& site = weblinks::CommunitySiteName;
-    ButtonPlus6->addMenuItem(site + QStringLiteral(" 강의명 검색"));
-    ButtonPlus6->addMenuItem(site + QStringLiteral(" 교수명 검색"));
+    FramePlus1->ButtonPlus6->addMenuItem(site + QStringLiteral(" 강의명 검색"));
+    FramePlus1->ButtonPlus6->addMenuItem(site + QStringLiteral(" 교수명 검색"));
 }
 
 void frmDemo::openCommandLineTimetable(const QStringList& arguments) {
@@ -153,36 +155,25 @@ void frmDemo::checkDateFormat() {
 // offer the catalog wizard.
 void frmDemo::checkCatalog() {
     Status(startuptexts::CheckingCatalog);
-    if (!catalog::isCatalogPresent()) {
+    const catalog::InstalledCatalog installed = catalog::readInstalledCatalog();
+    if (installed.reading == catalog::InstalledCatalog::Reading::Missing) {
         askForCatalogWizard(startuptexts::NoCatalog);
         return;
     }
     Status(startuptexts::CheckingCatalogTime);
-    catalogPath = catalog::catalogPath();
-    lastQuery = catalog::logQuery();
-    std::optional<QString> loadTime;
-    try {
-        std::optional<catalog::Catalog> db = catalog::Catalog::open(catalogPath);
-        if (!db) {
-            askForCatalogWizard(startuptexts::NoCatalog);
-            return;
-        }
-        catalog::Recordset log = db->run(lastQuery);
-        if (!log.isEmpty()) {
-            log.moveLast();
-            loadTime = log.text(u"logtime");
-        }
-    } catch (const catalog::DatabaseError&) {
+    catalogPath = installed.path;
+    searchSession.setLastQuery(catalog::logQuery());
+    if (!installed.isRead()) {
         askForCatalogWizard(startuptexts::NoCatalog);
         return;
     }
-    if (!loadTime) {
+    if (!installed.loadTime) {
         askForCatalogWizard(startuptexts::EmptyCatalog);
         return;
     }
     // A load time that is not a date cannot be judged; the catalog is taken as it is.
     const std::optional<qint64> days =
-        app::catalogAgeDays(*loadTime, platform::systemClock().now().date());
+        app::catalogAgeDays(*installed.loadTime, platform::systemClock().now().date());
     if (!days || *days <= 2)
         return;
     Status(startuptexts::OldCatalog);
@@ -201,11 +192,10 @@ void frmDemo::openFavourites() {
     if (!QFileInfo::exists(path))
         return;
     Status(startuptexts::LoadingFavourites);
-    // After a timetable from the command line its tab stays in view.
-    if (activeList() == SearchResultTab) {
+    // After a timetable from the command line its tab stays in view. Switching the tab
+    // runs the list-tab handler, once.
+    if (activeList() == SearchResultTab)
         setActiveList(FavouritesTab);
-        SSTab1_Click(SearchResultTab);
-    }
     loadFavouritesFile(path);
     SyncFavouritesWithCatalog();
 }

@@ -15,7 +15,7 @@ bool frmDemo::newerVersionEndsProgram() {
 // Unloads the catalog wizard, loads it afresh and shows it modally; not while a search
 // runs.
 void frmDemo::runCatalogWizard() {
-    wizard::run(*this);
+    wizard::run(m_windows, searchSession.isSearching());
 }
 
 // Fills the area box with the areas of the catalog's track and the favourite areas.

@@ -1,5 +1,8 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/list_tabs.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
@@ -17,9 +20,8 @@ void frmDemo::setActiveList(int tab) {
 // After a switch no preview and no selection out of view remain, and the panel shows no
 // course of another list.
 void frmDemo::SSTab1_Click(int previousTab) {
-    previewCursor = NoPreviewBlock;
-    for (int i = FirstPreviewBlock; i < BlockCount; ++i)
-        timecommand1.at(i)->hide();
+    previewCursor = TimetableView::NoPreviewBlock;
+    backbox->hidePreviewBlocks();
 
     const int shown = SSTab1->tab();
     const bool changed = previousTab != shown;
@@ -61,12 +63,6 @@ void frmDemo::SSTab1_Click(int previousTab) {
 }
 
 void frmDemo::emptyDetailPanel() {
-    for (QLabel* l : {labelnum, Labelsubnum, Labelname, Labelprof, Labelhak, Labeltimex, Labelwhere,
-                      Labeljungwon}) {
-        l->setText(QStringLiteral(" "));
-        l->setToolTip(QString());
-    }
-    Label2->setToolTip(QString());
-    labelbigo2->setText(QString());
-    selectedCourse.reset();
+    FramePlus1->clear();
+    timetableSession.clearSelection();
 }

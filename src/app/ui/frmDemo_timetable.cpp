@@ -1,6 +1,9 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
 #include "app/ui/course_list_look.h"
+#include "app/ui/detail_panel_view.h"
 
 #include "common/colours.h"
 #include "documents/timetable_file.h"
@@ -18,7 +21,7 @@
 
 // Adding courses to the timetable and showing what the timetable holds: the course blocks,
 // the day cells of the timetable grid, the timetable list and the credit total. The state
-// in `timetableState` decides; the widgets follow it.
+// in `timetableSession.state` decides; the widgets follow it.
 
 namespace {
 
@@ -35,11 +38,11 @@ void frmDemo::createTimetableControls() {
     chonum->setGeometry(76, 12, 48, 16);
 
     createBlockActions();
-    connect(command2, &QPushButton::clicked, this, &frmDemo::command2_Click);
+    connect(FramePlus1, &DetailPanelView::addClicked, this, &frmDemo::command2_Click);
     for (platform::vbalGrid* list : {grdThis, grdthisi}) {
         connect(list, &platform::vbalGrid::doubleClick, this, [this] {
             const bool rightButton = QGuiApplication::mouseButtons() & Qt::RightButton;
-            if (timetable::doubleClickActs(labelnum->text(), rightButton))
+            if (timetable::doubleClickActs(FramePlus1->labelnum->text(), rightButton))
                 command2_Click();
         });
         const int addKey = timetable::listEditingKey(
@@ -57,24 +60,22 @@ void frmDemo::createTimetableControls() {
     }
 }
 
-timetable::AddContext frmDemo::addContext() const {
-    return {blockPalette, timetable::catalogSemesterStamp(catalogYear, catalogTerm),
-            blockColourRandom};
+int frmDemo::catalogStamp() const {
+    return timetable::catalogSemesterStamp(catalogYear, catalogTerm);
 }
 
 void frmDemo::command2_Click() {
-    if (replayingTimetable)
+    if (timetableSession.replaying)
         return;
-    const timetable::AddRequest request{selectedCourse, Labeltimex->text(), roomAssignment, false};
-    applyAddResult(timetable::addCourse(timetableState, request, addContext()));
+    const QString roomsShown = timetableSession.rooms.roomText();
+    applyAddResult(timetableSession.addSelected(catalogStamp()), roomsShown);
 }
 
-void frmDemo::applyAddResult(const timetable::AddResult& result) {
+void frmDemo::applyAddResult(const timetable::AddResult& result, const QString& roomsShown) {
     if (result.timeString)
-        Labeltimex->setText(*result.timeString);
-    if (result.rooms.roomText() != roomAssignment.roomText())
-        Labelwhere->setText(result.rooms.roomText());
-    roomAssignment = result.rooms;
+        FramePlus1->Labeltimex->setText(*result.timeString);
+    if (result.rooms.roomText() != roomsShown)
+        FramePlus1->Labelwhere->setText(result.rooms.roomText());
     if (result.previewCleared)
         preview::clearPreview(*this);
 
@@ -82,11 +83,12 @@ void frmDemo::applyAddResult(const timetable::AddResult& result) {
         showCourseBlock(index);
     showOccupancy();
     for (const timetable::StyledCell& cell : result.styledCells) {
-        grdthis2->setCell(cell.row, cell.column, grdthis2->cellText(cell.row, cell.column),
-                          Qt::AlignCenter, QColor(), colourFromBgr(RestyledCellText));
+        backbox->grdthis2->setCell(cell.row, cell.column,
+                                   backbox->grdthis2->cellText(cell.row, cell.column),
+                                   Qt::AlignCenter, QColor(), colourFromBgr(RestyledCellText));
     }
     if (result.added)
-        writeTimetableRow(timetableState.timetableEntryCount());
+        writeTimetableRow(timetableSession.state.timetableEntryCount());
     showCounters();
 
     if (result.message)
@@ -94,13 +96,14 @@ void frmDemo::applyAddResult(const timetable::AddResult& result) {
 }
 
 void frmDemo::showCourseBlock(int index) {
-    const timetable::CourseBlock& state = timetableState.blocks.at(std::size_t(index));
-    platform::ButtonPlus* block = timecommand1.at(index);
+    const timetable::CourseBlock& state = timetableSession.state.blocks.at(std::size_t(index));
+    platform::ButtonPlus* block = backbox->timecommand1.at(index);
     // Most blocks are as they were: restyling them all after every change is the bulk of a
     // replay.
     if (block->geometry() == state.rect && block->caption() == state.caption &&
-        block->toolTip() == state.toolTip && block->tag() == state.tag && block->faceColorSet() &&
-        block->faceColor() == state.colour && block->isHidden() != state.visible)
+        block->toolTip() == platform::plainToolTip(state.toolTip) && block->tag() == state.tag &&
+        block->faceColorSet() && block->faceColor() == state.colour &&
+        block->isHidden() != state.visible)
         return;
     block->setGeometry(state.rect);
     block->setCaption(state.caption);
@@ -115,9 +118,9 @@ void frmDemo::showOccupancy() {
     for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
         for (int column = OccupancyGrid::FirstColumn; column <= OccupancyGrid::LastColumn;
              ++column) {
-            const QString& key = timetableState.occupancy.cell(row, column);
-            if (grdthis2->cellText(row, column) != key)
-                grdthis2->setCellText(row, column, key);
+            const QString& key = timetableSession.state.occupancy.cell(row, column);
+            if (backbox->grdthis2->cellText(row, column) != key)
+                backbox->grdthis2->setCellText(row, column, key);
         }
     }
 }
@@ -125,7 +128,7 @@ void frmDemo::showOccupancy() {
 // Row `row` (from 1) of the timetable list from the state's entry: every text centred but
 // the course name, and the entry's four numbers.
 void frmDemo::writeTimetableRow(int row) {
-    const CourseListRow& entry = timetableState.timetableList.at(row - 1);
+    const CourseListRow& entry = timetableSession.state.timetableList.at(row - 1);
     for (int column = 1; column <= CourseListRow::CellCount; ++column)
         grdthis12->setCellText(row, column, entry.cells.at(std::size_t(column - 1)));
     centreCellsButName(*grdthis12, row);
@@ -134,11 +137,11 @@ void frmDemo::writeTimetableRow(int row) {
 }
 
 void frmDemo::showCounters() {
-    chonum->setText(QString::number(timetableState.creditTotal));
+    chonum->setText(QString::number(timetableSession.state.creditTotal));
 }
 
 void frmDemo::showPlacedCourses() {
-    for (int index = 0; index <= LastCourseBlock; ++index)
+    for (int index = 0; index <= TimetableView::LastCourseBlock; ++index)
         showCourseBlock(index);
     showOccupancy();
     showCounters();
@@ -147,7 +150,7 @@ void frmDemo::showPlacedCourses() {
 void frmDemo::showTimetableState() {
     showPlacedCourses();
     grdthis12->clearRows();
-    for (int row = 1; row <= timetableState.timetableEntryCount(); ++row)
+    for (int row = 1; row <= timetableSession.state.timetableEntryCount(); ++row)
         writeTimetableRow(row);
 }
 
@@ -155,20 +158,19 @@ void frmDemo::showTimetableState() {
 // first, so that a message about a row is seen beside its course and the courses placed
 // before it.
 void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
-    const bool replaying = std::exchange(replayingTimetable, true);
-    const int firstRow = timetableState.timetableEntryCount() + 1;
+    const bool replaying = std::exchange(timetableSession.replaying, true);
+    const int firstRow = timetableSession.state.timetableEntryCount() + 1;
     grdthis12->appendRows(rows);
     bool refused = false;
     for (int i = 0; i < rows.size(); ++i) {
         grdthis12->setSelectedRow(firstRow + i);
         grdthis12_SelectionChange(firstRow + i, 1);
-        refused |= !timetable::replayTimetable(timetableState, {rows[i]}, addContext())
-                        .refusedRows.isEmpty();
+        refused |= !timetableSession.replay({rows[i]}, catalogStamp()).refusedRows.isEmpty();
         showPlacedCourses();
     }
-    timetableState.timetableModified = refused;
+    timetableSession.state.timetableModified = refused;
     showTimetableState();
-    replayingTimetable = replaying;
+    timetableSession.replaying = replaying;
 }
 
 // A file that cannot be read has been told and leaves the timetable empty.

@@ -1,7 +1,6 @@
 #include "app/ui/frmDemo.h"
 
 #include "platform/ui/vbalGrid.h"
-#include "search/result_fill.h"
 #include "timetable/ui/userdefine.h"
 #include "timetable/user_block.h"
 
@@ -15,11 +14,11 @@ class MainWindowReceiver : public timetable::UserBlockReceiver {
 public:
     explicit MainWindowReceiver(frmDemo& main) : main_(main) {}
 
-    QString nextUserBlockCode() const override { return main_.timetableState.nextUserBlockCode; }
-
-    bool searchFilling() const override {
-        return main_.resultFill && main_.resultFill->isRunning();
+    QString nextUserBlockCode() const override {
+        return main_.timetableSession.state.nextUserBlockCode;
     }
+
+    bool searchFilling() const override { return main_.searchSession.isSearching(); }
 
     void showUserBlock(const CourseListRow& row) override {
         platform::vbalGrid* list = main_.grdThis;

@@ -1,19 +1,16 @@
 #include "catalog/ui/wizard.h"
 
-#include "app/ui/frmDemo.h"
 #include "app/ui/window_registry.h"
 #include "catalog/catalog_install.h"
 #include "catalog/date_format_check.h"
 #include "catalog/favourite_reset_option.h"
 #include "catalog/wizard_boxes.h"
 #include "common/local_date_text.h"
-#include "common/status_texts.h"
 #include "documents/favourites_file.h"
 #include "favourites/forget_favourites_file.h"
 #include "platform/message_box.h"
 #include "platform/system_clock.h"
 #include "platform/ui/ButtonPlus.h"
-#include "platform/ui/vbalGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,10 +65,10 @@ const QString FileErrorTitle = QStringLiteral("파일 오류");
 
 } // namespace
 
-wizard::wizard(frmDemo& main) : main_(main) {
+wizard::wizard(const QFont& font) {
     setObjectName(QStringLiteral("wizard"));
     setWindowTitle(QStringLiteral("Tavelor 수강편람 마법사"));
-    setFont(main.font());
+    setFont(font);
     setFixedSize(tw(7845), tw(4335));
     createControls();
     Form_Load();
@@ -155,11 +152,11 @@ void wizard::createControls() {
     connect(ButtonPlus1, &QPushButton::clicked, this, &wizard::ButtonPlus1_Click);
 }
 
-bool wizard::run(frmDemo& main) {
-    if (main.statusText() == statustexts::SearchingStatus)
+bool wizard::run(WindowRegistry& windows, bool searchRunning) {
+    if (searchRunning)
         return false;
-    main.windows().fresh<wizard>().exec();
-    main.windows().unload<wizard>();
+    windows.fresh<wizard>().exec();
+    windows.unload<wizard>();
     return true;
 }
 
@@ -284,8 +281,7 @@ void wizard::ButtonPlus1_Click() {
     resetFavourites();
     pbar->setValue(pbar->maximum());
     Label1->setText(QStringLiteral("전체 수강편람 불러오기가 완료되었습니다."));
-    main_.titlereloader();
-    main_.comboitem();
+    emit catalogInstalled();
     platform::msgBox(
         QStringLiteral("3월 6일자 수강편람이 연결되었습니다. 이 이후의 수강편람 변동 "
                        "사항은 반영되어 있지 않음을 유의해 주십시오.\r\n\r\n이제 강좌를 "
@@ -307,5 +303,5 @@ void wizard::resetFavourites() {
                          platform::MsgIcon::Exclamation, FileErrorTitle);
         return;
     }
-    main_.grdthisi->clearRows();
+    emit favouritesForgotten();
 }

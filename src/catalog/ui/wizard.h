@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <optional>
 
-class frmDemo;
+class WindowRegistry;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -24,16 +24,17 @@ class ButtonPlus;
 } // namespace platform
 
 // The catalog wizard: installs the packaged catalog of the track the student picks,
-// optionally drops the favourites, and brings the main window's title and area box up to
-// the new catalog. It closes itself after an install; closing it otherwise changes nothing.
+// optionally drops the favourites, and tells its owner (catalogInstalled,
+// favouritesForgotten) so the main window's title, area box and favourites follow. It
+// closes itself after an install; closing it otherwise changes nothing.
 class wizard : public QDialog {
     Q_OBJECT
 public:
-    explicit wizard(frmDemo& main);
+    explicit wizard(const QFont& font);
 
     // Opens the wizard afresh, modally, and unloads it once it closes. Refused (false)
     // while a search runs, since the search reads the catalog the wizard replaces.
-    static bool run(frmDemo& main);
+    static bool run(WindowRegistry& windows, bool searchRunning);
 
     QGroupBox* FramePlus2 = nullptr;
     QLabel* Label4 = nullptr;
@@ -64,6 +65,12 @@ public:
     void yearOrTermChanged();
     void ButtonPlus1_Click();
 
+signals:
+    // A catalog was installed: the caption and the area box follow it.
+    void catalogInstalled();
+    // The favourites file was forgotten: the favourites list empties.
+    void favouritesForgotten();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -77,6 +84,4 @@ private:
     std::optional<catalog::Track> selectedTrack() const;
     // Deletes the favourites file and empties the favourites list when the student asked.
     void resetFavourites();
-
-    frmDemo& main_;
 };

@@ -1,13 +1,15 @@
 #include "documents/ui/Printerform.h"
 
+#include "documents/export_texts.h"
+#include "documents/jpeg_file.h"
 #include "documents/print_texts.h"
-#include "documents/ui/print_page_picture.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/print_dialog.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -50,11 +52,12 @@ void Printerform::buttoncap_Click() {
     request.filters = platform::FileFilter::parseList(printtexts::PictureFilter);
     request.overwritePrompt = true;
     if (const std::optional<platform::FileChoice> chosen = platform::fileDialogs().save(request)) {
-        QString error;
-        if (printpage::savePagePicture(page, chosen->path, &error))
+        QString why;
+        if (writeJpegFile(page, chosen->path, &why))
             platform::msgBox(printtexts::Saved, MsgIcon::Information, printtexts::SavedTitle);
         else
-            platform::msgBox(error, MsgIcon::Exclamation, printtexts::FileErrorTitle);
+            platform::msgBox(exporttexts::NotSaved.arg(QDir::toNativeSeparators(chosen->path), why),
+                             MsgIcon::Exclamation, printtexts::FileErrorTitle);
     }
     enableOutput(true);
 }

@@ -1,6 +1,5 @@
 #include "search/ui/smartlife.h"
 
-#include "app/ui/frmDemo.h"
 #include "platform/ui/ButtonPlus.h"
 
 #include <QCheckBox>
@@ -42,7 +41,7 @@ platform::ButtonPlus* button(const char* name, const QString& caption) {
 
 } // namespace
 
-smartlife::smartlife(frmDemo& main) : main_(main) {
+smartlife::smartlife() {
     setObjectName(QStringLiteral("smartlife"));
     setWindowTitle(QStringLiteral("Tavelor - DIRAD OZAV!"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -152,9 +151,8 @@ search::SmartLifeBoxes smartlife::ticked() const {
 
 void smartlife::ButtonPlus2_Click() {
     const search::SmartLifeBoxes boxesTicked = ticked();
-    main_.Check6->setChecked(std::find(boxesTicked.begin(), boxesTicked.end(), true) !=
-                             boxesTicked.end());
-    main_.smartLifeFilter = search::smartLifeFilter(boxesTicked);
+    emit filterChosen(search::smartLifeFilter(boxesTicked),
+                      std::find(boxesTicked.begin(), boxesTicked.end(), true) != boxesTicked.end());
     hide();
 }
 
@@ -169,6 +167,6 @@ void smartlife::ButtonPlus1_Click() {
 
 void smartlife::closeEvent(QCloseEvent* event) {
     discarded_ = true;
-    main_.Check6->setChecked(false);
+    emit discardedByUser();
     QDialog::closeEvent(event);
 }

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <array>
 
-class frmDemo;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -16,12 +15,13 @@ class ButtonPlus;
 
 // The DIRAD OZAV dialog: the week the student wants in sixteen boxes (free weekdays,
 // free hours, categories left out, credit values wanted). "확인" turns them into
-// SmartLifeFilter and the main window's option "DIRAD OZAV! 지정 조건 사용"; "확인" and
-// "취소" only hide it, so the boxes stay; its close box discards it and clears the option.
+// SmartLifeFilter for the option "DIRAD OZAV! 지정 조건 사용" (filterChosen); "확인" and
+// "취소" only hide it, so the boxes stay; its close box discards it (discardedByUser), which
+// clears the option.
 class smartlife : public QDialog {
     Q_OBJECT
 public:
-    explicit smartlife(frmDemo& main);
+    smartlife();
 
     QGroupBox* FramePlus1 = nullptr; // "DIRAD OZAV! 조건 설정"
     QLabel* Label4 = nullptr;        // introduction
@@ -67,10 +67,15 @@ public:
     // Closed by its close box: the main window unloads it, the next opening starts afresh.
     bool discarded() const { return discarded_; }
 
+signals:
+    // "확인": SmartLifeFilter of the boxes, and whether any box is ticked (the option).
+    void filterChosen(const catalog::Query& smartLifeFilter, bool anyTicked);
+    // The close box.
+    void discardedByUser();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frmDemo& main_;
     bool discarded_ = false;
 };

@@ -1,6 +1,5 @@
 #include "search/ui/sugangareadirect.h"
 
-#include "app/ui/frmDemo.h"
 #include "app/ui/window_registry.h"
 #include "catalog/area_list.h"
 #include "catalog/catalog.h"
@@ -31,13 +30,6 @@ void warnCatalogMissing() {
          QStringLiteral("수강편람 생성 요청"));
 }
 
-QStringList entriesOf(const QComboBox& box) {
-    QStringList entries;
-    for (int i = 0; i < box.count(); ++i)
-        entries << box.itemText(i);
-    return entries;
-}
-
 platform::ButtonPlus* button(QWidget* parent, const char* name, const QString& caption, QRect at) {
     auto* b = new platform::ButtonPlus(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -56,10 +48,11 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect a
 
 } // namespace
 
-sugangareadirect::sugangareadirect(frmDemo& main) : main_(main) {
+sugangareadirect::sugangareadirect(const QFont& font, QStringList areaBox, QString caption)
+    : areaBox_(std::move(areaBox)), caption_(std::move(caption)) {
     setObjectName(QStringLiteral("sugangareadirect"));
     setWindowTitle(QStringLiteral("Tavelor 수강편람 영역 찾기"));
-    setFont(main.font());
+    setFont(font);
     setFixedSize(tw(8055), tw(4665));
 
     FramePlus1 = new QGroupBox(QStringLiteral("수강편람 영역 찾기"), this);
@@ -97,13 +90,13 @@ sugangareadirect::sugangareadirect(frmDemo& main) : main_(main) {
     Form_Load();
 }
 
-void sugangareadirect::open(frmDemo& main) {
+void sugangareadirect::open(WindowRegistry& windows) {
     if (!catalog::isCatalogPresent()) {
         warnCatalogMissing();
         return;
     }
-    main.windows().fresh<sugangareadirect>().exec();
-    main.windows().unload<sugangareadirect>();
+    windows.fresh<sugangareadirect>().exec();
+    windows.unload<sugangareadirect>();
 }
 
 void sugangareadirect::Form_Load() {
@@ -150,14 +143,12 @@ void sugangareadirect::Combo1_KeyUp(int key, Qt::KeyboardModifiers) {
 void sugangareadirect::ButtonPlus1_Click() {
     if (Combo1->listIndex() < 0)
         return;
-    QComboBox& areaBox = *main_.Combo1;
-    const QString caption = main_.windowTitle();
-    if (!search::hasFavouriteSlots(caption)) {
+    if (!search::hasFavouriteSlots(caption_)) {
         warn(QStringLiteral("현재 수강편람에는 즐겨찾는 영역을 지정할 자리가 없습니다."),
              QStringLiteral("Tavelor"));
         return;
     }
-    const std::optional<int> slot = search::firstFreeFavouriteSlot(entriesOf(areaBox), caption);
+    const std::optional<int> slot = search::firstFreeFavouriteSlot(areaBox_, caption_);
     if (!slot) {
         warn(QStringLiteral("즐겨찾는 영역을 더 이상 지정할 수 없습니다! 환경 설정에서 직접 변경 "
                             "혹은 초기화를 선택하십시오."),
@@ -172,12 +163,15 @@ void sugangareadirect::ButtonPlus1_Click() {
              QStringLiteral("파일 오류"));
         return;
     }
-    areaBox.setItemText(search::favouriteBaseIndex(caption) + *slot - 1, area);
+    const int index = search::favouriteBaseIndex(caption_) + *slot - 1;
+    if (index >= 0 && index < areaBox_.size())
+        areaBox_[index] = area;
+    emit favouriteAreaStored(index, area);
 }
 
 void sugangareadirect::ButtonPlus2_Click() {
     if (Combo1->listIndex() >= 0)
-        main_.Combo1->setEditText(Combo1->text());
+        emit areaChosen(Combo1->text());
     accept();
 }
 

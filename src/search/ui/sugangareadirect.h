@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
-class frmDemo;
+class WindowRegistry;
 class QGroupBox;
 class QLabel;
 class SimpleCombo;
@@ -12,15 +13,18 @@ class ButtonPlus;
 } // namespace platform
 
 // The area finder: every area of the installed catalog, found by typing part of its name.
-// The chosen area goes into the main window's area box or into a free favourite slot.
+// The chosen area goes into the main window's area box (areaChosen) or into a free
+// favourite slot of it (favouriteAreaStored).
 class sugangareadirect : public QDialog {
     Q_OBJECT
 public:
-    explicit sugangareadirect(frmDemo& main);
+    // areaBox: the entries of the main window's area box; caption: the main window's
+    // caption, which names the track the favourite slots follow.
+    sugangareadirect(const QFont& font, QStringList areaBox, QString caption);
 
     // The main window's "찾기": without a catalog a message, else the finder afresh,
     // modally; it is unloaded once it closes.
-    static void open(frmDemo& main);
+    static void open(WindowRegistry& windows);
 
     QGroupBox* FramePlus1 = nullptr;
     QLabel* Label4 = nullptr;
@@ -37,8 +41,15 @@ public:
     void ButtonPlus2_Click();
     void ButtonPlus3_Click();
 
+signals:
+    // "확인" with an area selected: the area box's text.
+    void areaChosen(const QString& area);
+    // An area kept in a favourite slot: the area box's entry at areaBoxIndex.
+    void favouriteAreaStored(int areaBoxIndex, const QString& area);
+
 private:
     void Form_Load();
 
-    frmDemo& main_;
+    QStringList areaBox_;
+    QString caption_;
 };

@@ -1,7 +1,6 @@
 #include "search/ui/timemodal.h"
 
 #include "app/row_labels.h"
-#include "app/ui/frmDemo.h"
 #include "app/ui/timetable_columns.h"
 #include "common/colours.h"
 #include "platform/ui/ButtonPlus.h"
@@ -9,7 +8,6 @@
 #include "search/search_message.h"
 #include "search/time_slot_filter.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -41,7 +39,7 @@ platform::ButtonPlus* button(QWidget* parent, const char* name, const QString& c
 
 } // namespace
 
-timemodal::timemodal(frmDemo& main) : main_(main) {
+timemodal::timemodal() {
     setObjectName(QStringLiteral("timemodal"));
     setWindowTitle(QStringLiteral("특정 시간대 선택 검색"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -163,25 +161,24 @@ catalog::Query timemodal::buildTimeSlotFilter() const {
 }
 
 void timemodal::Buttonfind_Click() {
-    main_.timeSlotFilter = buildTimeSlotFilter();
-    if (main_.timeSlotFilter.sql.isEmpty()) {
+    const catalog::Query filter = buildTimeSlotFilter();
+    if (filter.sql.isEmpty()) {
+        emit searchRequested(filter);
         search::show(search::messages::noTimeSlots());
         return;
     }
     hide();
-    main_.timesearch_Click();
+    emit searchRequested(filter);
 }
 
 void timemodal::ButtonPlus3_Click() {
-    main_.timeSlotFilter = buildTimeSlotFilter();
-    main_.Check2->setChecked(!main_.timeSlotFilter.sql.isEmpty());
+    emit filterChosen(buildTimeSlotFilter());
     hide();
 }
 
 void timemodal::ButtonPlus2_Click() {
     grdthis2->deselectAll();
-    main_.timeSlotFilter = {};
-    main_.Check2->setChecked(false);
+    emit filterChosen({});
 }
 
 void timemodal::ButtonPlus1_Click() {

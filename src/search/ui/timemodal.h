@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-class frmDemo;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -21,7 +20,7 @@ class vbalGrid;
 class timemodal : public QDialog {
     Q_OBJECT
 public:
-    explicit timemodal(frmDemo& main);
+    timemodal();
 
     QGroupBox* Frame1 = nullptr;
     QLabel* Label2 = nullptr;                    // how to mark cells
@@ -33,13 +32,13 @@ public:
     platform::ButtonPlus* ButtonPlus1 = nullptr; // "취소"
     platform::vbalGrid* grdthis2 = nullptr;      // the week: row labels and day cells
 
-    // Builds TimeSlotFilter; with a marked cell hides the picker and runs the time-slot
-    // search, else says that no cell is marked.
+    // Builds TimeSlotFilter and hands it on (searchRequested); with a marked cell hides the
+    // picker first, else says that no cell is marked.
     void Buttonfind_Click();
-    // Builds TimeSlotFilter and makes it the main window's time-slot option (ticked only
-    // with a marked cell), then hides the picker.
+    // Builds TimeSlotFilter and hands it on as the time-slot option (filterChosen), then
+    // hides the picker.
     void ButtonPlus3_Click();
-    // Unmarks every cell, empties TimeSlotFilter and unticks the time-slot option.
+    // Unmarks every cell and hands on the empty TimeSlotFilter (filterChosen).
     void ButtonPlus2_Click();
     // Hides the picker; the marks, the choice, TimeSlotFilter and the option stay.
     void ButtonPlus1_Click();
@@ -53,6 +52,12 @@ public:
     // Closed by its close box: the main window unloads it, the next opening starts afresh.
     bool discarded() const { return discarded_; }
 
+signals:
+    // TimeSlotFilter becomes the time-slot option, ticked only when it is not empty.
+    void filterChosen(const catalog::Query& timeSlotFilter);
+    // TimeSlotFilter is set; when it is not empty the time-slot search runs on it.
+    void searchRequested(const catalog::Query& timeSlotFilter);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +67,5 @@ private:
     void layOutGuidance();
     catalog::Query buildTimeSlotFilter() const;
 
-    frmDemo& main_;
     bool discarded_ = false;
 };

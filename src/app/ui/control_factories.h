@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ui/ButtonPlus.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+// The main window's controls as its design places them: named after the design and put at
+// fixed pixel positions.
+namespace controls {
+
+// Twips of the design to pixels, at 15 twips to the pixel.
+constexpr int tw(int twips) {
+    return (twips + 7) / 15;
+}
+
+template <class W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+inline QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect at) {
+    auto* l = named(new QLabel(caption, parent), name);
+    // Labels show course texts from files and the catalog: never read as markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(at);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+// A value of the detail panel: wraps onto further lines within its height.
+inline QLabel* value(QWidget* parent, const char* name, QRect at) {
+    QLabel* l = label(parent, name, QStringLiteral(" "), at);
+    l->setWordWrap(true);
+    return l;
+}
+
+inline platform::ButtonPlus* button(QWidget* parent, const char* name, const QString& caption,
+                                    QRect at) {
+    auto* b = named(new platform::ButtonPlus(caption, parent), name);
+    b->setGeometry(at);
+    return b;
+}
+
+inline QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, QRect at) {
+    auto* c = named(new QCheckBox(caption, parent), name);
+    c->setGeometry(at);
+    return c;
+}
+
+} // namespace controls

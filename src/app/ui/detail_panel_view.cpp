@@ -1,0 +1,102 @@
+#include "app/ui/detail_panel_view.h"
+
+#include "platform/plain_tool_tip.h"
+
+#include "app/ui/control_factories.h"
+#include "common/web_links.h"
+#include "preview/selected_course.h"
+
+namespace {
+
+// Course texts are shown as they are, never read as markup.
+void setPanelText(QLabel* label, const QString& text, const QString& toolTip) {
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setToolTip(platform::plainToolTip(toolTip));
+}
+
+} // namespace
+
+DetailPanelView::DetailPanelView(QWidget* parent) : QGroupBox(parent) {
+    using namespace controls;
+    setObjectName(QStringLiteral("FramePlus1"));
+    setGeometry(tw(120), tw(1440), tw(3135), tw(3855));
+    constexpr int CaptionLeft = 8;
+    constexpr int CaptionWidth = 56;
+    constexpr int ValueLeft = 68;
+    constexpr int ValueWidth = 134;
+    auto caption = [this](const char* name, const QString& text, int top) {
+        return label(this, name, text, QRect(CaptionLeft, tw(top), CaptionWidth, 16));
+    };
+    auto shown = [this](const char* name, int top, int height) {
+        return value(this, name, QRect(ValueLeft, tw(top), ValueWidth, height));
+    };
+    Label2 = caption("Label2", QStringLiteral("학수번호"), 600);
+    labelnum = value(this, "labelnum", QRect(ValueLeft, tw(600), 100, 16));
+    Labelsubnum = value(this, "Labelsubnum", QRect(ValueLeft + 100, tw(600), 34, 16));
+    Label4 = caption("Label4", QStringLiteral("강좌명"), 1080);
+    Labelname = shown("Labelname", 1080, 32);
+    Label8 = caption("Label8", QStringLiteral("학점"), 1560);
+    Labelhak = shown("Labelhak", 1560, 16);
+    Label5 = caption("Label5", QStringLiteral("담당교수"), 1800);
+    Labelprof = shown("Labelprof", 1800, 32);
+    Label6 = caption("Label6", QStringLiteral("강의시간"), 2280);
+    Labeltimex = shown("Labeltimex", 2280, 40);
+    Label7 = caption("Label7", QStringLiteral("강의실"), 2880);
+    Labelwhere = shown("Labelwhere", 2880, 40);
+    Labelbigo = caption("Labelbigo", QStringLiteral("비고"), 2520);
+    labelbigo2 = shown("labelbigo2", 2280, 50);
+    Labelbigo->hide();
+    labelbigo2->hide();
+    Label12 = caption("Label12", QStringLiteral("정원"), 2640);
+    Labeljungwon = shown("Labeljungwon", 2640, 16);
+    Label12->hide();
+    Labeljungwon->hide();
+
+    const QRect addRemove(tw(120), tw(3360), tw(1815), tw(375));
+    command2 = button(this, "command2", QStringLiteral("이 강의를 넣기"), addRemove);
+    command3 = button(this, "command3", QStringLiteral("이 강의를 빼기"), addRemove);
+    command3->hide();
+    ButtonPlus8 = button(this, "ButtonPlus8", QStringLiteral("이 강의를 관심 강의 삭제"),
+                         QRect(tw(120), tw(2760), tw(2895), tw(375)));
+    ButtonPlus7 = button(this, "ButtonPlus7", QStringLiteral("이 강의를 관심 강의 등록"),
+                         QRect(tw(120), tw(2880), tw(2895), tw(375)));
+    ButtonPlus7->hide();
+    ButtonPlus7->setToolTip(QStringLiteral("이 강의를 관심 강의 목록에 추가합니다."));
+    ButtonPlus8->setToolTip(QStringLiteral("이 강의를 관심 강의 목록에서 제외합니다."));
+    const QString& site = weblinks::CommunitySiteName;
+    ButtonPlus6 = button(this, "ButtonPlus6", site + QStringLiteral(" 강의명 검색"),
+                         QRect(tw(120), tw(3120), tw(2895), tw(375)));
+    ButtonPlus6->setToolTip(site + QStringLiteral("에서 이 교과목에 관한 글을 검색합니다."));
+    ButtonPlus6->hide();
+
+    connect(command2, &QPushButton::clicked, this, &DetailPanelView::addClicked);
+    connect(command3, &QPushButton::clicked, this, &DetailPanelView::removeClicked);
+    connect(ButtonPlus7, &QPushButton::clicked, this, &DetailPanelView::keepFavouriteClicked);
+    connect(ButtonPlus8, &QPushButton::clicked, this, &DetailPanelView::dropFavouriteClicked);
+}
+
+void DetailPanelView::show(const preview::DetailPanel& panel) {
+    setPanelText(labelnum, panel.labelnum, panel.labelnum);
+    Label2->setToolTip(platform::plainToolTip(panel.labelnum));
+    setPanelText(Labelname, panel.Labelname, panel.Labelname);
+    setPanelText(Labelprof, panel.Labelprof, panel.Labelprof);
+    setPanelText(Labelhak, panel.Labelhak, panel.Labelhak);
+    setPanelText(Labeltimex, panel.Labeltimex, panel.LabeltimexToolTip);
+    setPanelText(Labelwhere, panel.Labelwhere, panel.Labelwhere);
+    setPanelText(labelbigo2, panel.labelbigo2, panel.labelbigo2);
+}
+
+void DetailPanelView::clear() {
+    for (QLabel* l : {labelnum, Labelsubnum, Labelname, Labelprof, Labelhak, Labeltimex, Labelwhere,
+                      Labeljungwon}) {
+        l->setText(QStringLiteral(" "));
+        l->setToolTip(QString());
+    }
+    Label2->setToolTip(QString());
+    labelbigo2->setText(QString());
+}
+
+QString DetailPanelView::courseNumber() const {
+    return labelnum->text();
+}

@@ -1,0 +1,71 @@
+#include "app/ui/frmDemo.h"
+
+#include "app/ui/window_registry.h"
+#include "catalog/ui/wizard.h"
+#include "platform/ui/vbalGrid.h"
+#include "search/ui/smartlife.h"
+#include "search/ui/sugangareadirect.h"
+#include "search/ui/timemodal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+// The dialogs hand their results back by signals; the main window decides what changes.
+// Each is wired as the registry builds it, whoever asks for it first.
+
+namespace {
+
+QStringList areaBoxEntries(const QComboBox& box) {
+    QStringList entries;
+    for (int i = 0; i < box.count(); ++i)
+        entries << box.itemText(i);
+    return entries;
+}
+
+} // namespace
+
+void frmDemo::wireDialogs() {
+    m_windows.setFactory<timemodal>([this] {
+        auto picker = std::make_unique<timemodal>();
+        connect(picker.get(), &timemodal::filterChosen, this, [this](const catalog::Query& f) {
+            searchSession.timeSlotFilter = f;
+            Check2->setChecked(!f.sql.isEmpty());
+        });
+        connect(picker.get(), &timemodal::searchRequested, this, [this](const catalog::Query& f) {
+            searchSession.timeSlotFilter = f;
+            if (!f.sql.isEmpty())
+                timesearch_Click();
+        });
+        return picker;
+    });
+    m_windows.setFactory<smartlife>([this] {
+        auto dialog = std::make_unique<smartlife>();
+        connect(dialog.get(), &smartlife::filterChosen, this,
+                [this](const catalog::Query& f, bool anyTicked) {
+                    searchSession.smartLifeFilter = f;
+                    Check6->setChecked(anyTicked);
+                });
+        connect(dialog.get(), &smartlife::discardedByUser, this,
+                [this] { Check6->setChecked(false); });
+        return dialog;
+    });
+    m_windows.setFactory<sugangareadirect>([this] {
+        auto finder =
+            std::make_unique<sugangareadirect>(font(), areaBoxEntries(*Combo1), windowTitle());
+        connect(finder.get(), &sugangareadirect::areaChosen, this,
+                [this](const QString& area) { Combo1->setEditText(area); });
+        connect(finder.get(), &sugangareadirect::favouriteAreaStored, this,
+                [this](int index, const QString& area) { Combo1->setItemText(index, area); });
+        return finder;
+    });
+    m_windows.setFactory<wizard>([this] {
+        auto installer = std::make_unique<wizard>(font());
+        connect(installer.get(), &wizard::catalogInstalled, this, [this] {
+            titlereloader();
+            comboitem();
+        });
+        connect(installer.get(), &wizard::favouritesForgotten, this,
+                [this] { grdthisi->clearRows(); });
+        return installer;
+    });
+}
