@@ -60,13 +60,14 @@ enum FileItem {
     OtherFormatItem = 6,
     ClipboardItem = 7,
     CourseFoldersItem = 9,
+    SettingsItem = 12,
     ExitItem = 14
 };
 
 bool isWorkingItem(int index) {
     return index == NewItem || index == OpenItem || index == SaveItem ||
            (index >= TextListItem && index <= ClipboardItem) || index == CourseFoldersItem ||
-           index == ExitItem;
+           index == SettingsItem || index == ExitItem;
 }
 
 } // namespace
@@ -127,6 +128,9 @@ void frmDemo::mnufile_Click(int index) {
     case CourseFoldersItem:
         applyCatalogStamp(coursefolders::makeCourseFolders(timetableSession.state.timetableList,
                                                            catalog::installedCatalogStamp));
+        break;
+    case SettingsItem:
+        showSettingsDialog();
         break;
     case ExitItem:
         close();
