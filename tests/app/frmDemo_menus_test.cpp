@@ -73,8 +73,7 @@ TEST(MenusTest, EveryItemIsThereWithItsShortcut) {
     EXPECT_EQ(item(*w.mnuHelpTOP, "mnuhelp_0")->shortcut(), QKeySequence("F1"));
     for (QMenu* menu : {w.mnuFileTOP, w.mnuSugangTOP, w.mnuNetTOP, w.mnuHelpTOP})
         for (const QAction* action : menu->actions())
-            EXPECT_TRUE(action->isSeparator() || action->isEnabled() ||
-                        action->text() == QStringLiteral("프린터 인쇄"))
+            EXPECT_TRUE(action->isSeparator() || action->isEnabled())
                 << action->text().toStdString();
     EXPECT_TRUE(w.ad1->isVisible());
 }

@@ -20,8 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
-// The File menu: a new timetable, opening and saving timetable files, the exports, the course
-// folders and the way out. The print preview and the settings dialog bring their own
+// The File menu: a new timetable, opening and saving timetable files, the exports, the print
+// preview, the course folders and the way out. The settings dialog brings its own
 // commands; until then their entries are shown greyed out.
 
 namespace {
@@ -60,15 +60,10 @@ enum FileItem {
     OtherFormatItem = 6,
     ClipboardItem = 7,
     CourseFoldersItem = 9,
+    PrintItem = 10,
     SettingsItem = 12,
     ExitItem = 14
 };
-
-bool isWorkingItem(int index) {
-    return index == NewItem || index == OpenItem || index == SaveItem ||
-           (index >= TextListItem && index <= ClipboardItem) || index == CourseFoldersItem ||
-           index == SettingsItem || index == ExitItem;
-}
 
 } // namespace
 
@@ -82,8 +77,6 @@ void frmDemo::createFileCommands() {
         action->setObjectName(QStringLiteral("mnufile_%1").arg(index));
         if (*item.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
-        if (!action->isSeparator())
-            action->setEnabled(isWorkingItem(index));
         connect(action, &QAction::triggered, this, [this, index] { mnufile_Click(index); });
         mnufile.at(index) = action;
     }
@@ -128,6 +121,9 @@ void frmDemo::mnufile_Click(int index) {
     case CourseFoldersItem:
         applyCatalogStamp(coursefolders::makeCourseFolders(timetableSession.state.timetableList,
                                                            catalog::installedCatalogStamp));
+        break;
+    case PrintItem:
+        Buttonprint_Click();
         break;
     case SettingsItem:
         showSettingsDialog();
