@@ -89,8 +89,10 @@ usersetup::usersetup(QWidget* parent) : QDialog(parent) {
         connect(ButtonPlus4.at(size_t(i)), &QPushButton::clicked, this,
                 [this, i] { ButtonPlus4_Click(i); });
     }
+    // Beside the last swatch, which stands alone in its row.
     Label7 = named(new QLabel(QStringLiteral("* 표시 색상은 선택 확률 높음"), FramePlus2),
-                   QStringLiteral("Label7"), QRect(tw(120), tw(4920), tw(2655), tw(255)));
+                   QStringLiteral("Label7"), QRect(tw(1500), tw(4620), tw(1335), tw(615)));
+    Label7->setWordWrap(true);
 
     ButtonPlus1 = button(this, QStringLiteral("ButtonPlus1"), QStringLiteral("초기화"),
                          QRect(tw(240), tw(4680), tw(1455), tw(495)));
