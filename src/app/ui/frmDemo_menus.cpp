@@ -17,11 +17,10 @@
 
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 
-// The catalog, links and help menus, the advert and the syllabus button. Every item has a
-// fixed index, as other parts of the program call the handlers by index; the gaps have no
-// item.
+// The catalog, links and help menus, the advert, the syllabus and community buttons and the
+// settings dialog. Every menu item has a fixed index, as other parts of the program call the
+// handlers by index; the gaps have no item.
 
 namespace {
 
