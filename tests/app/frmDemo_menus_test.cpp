@@ -257,6 +257,20 @@ TEST(MainWindowPageScrollTest, OnALowScreenTheWheelOverTheTimetableBringsTheLast
     EXPECT_EQ(w.SSTab1->y(), 0);
 }
 
+TEST(MainWindowPageScrollTest, CollapsedListsAndAShortScreenMoveTheTimetableFromItsOwnPlace) {
+    testsupport::StartedMainWindow m({.screenHeight = 766});
+    frmDemo& w = *m.w;
+    w.listup1_Click();
+    const int collapsedTop = w.backbox->y();
+    turnWheel(w.backbox, -120);
+    EXPECT_EQ(w.SSTab1->y(), -188);
+    EXPECT_EQ(w.backbox->y(), collapsedTop - 188);
+    w.listdown1_Click();
+    w.scrollup();
+    EXPECT_EQ(w.SSTab1->y(), 0);
+    EXPECT_EQ(w.backbox->y(), w.mainGeometry.backboxTop());
+}
+
 TEST(MainWindowPageScrollTest, OnATallScreenThereIsNoPageToScroll) {
     testsupport::StartedMainWindow m;
     frmDemo& w = *m.w;
