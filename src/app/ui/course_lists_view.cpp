@@ -273,3 +273,12 @@ void CourseListsView::MNUlist2_Click(int index) {
 void CourseListsView::MNUlist3_Click(int index) {
     emit menuItemChosen(CourseList::Favourites, index);
 }
+
+void CourseListsView::setMenuItemCaption(int index, const QString& caption) {
+    for (QMenu* menu : {MNUlist1TOP, MNUlist2TOP, MNUlist3TOP}) {
+        for (QAction* item : menu->actions()) {
+            if (!item->isSeparator() && item->data().toInt() == index)
+                item->setText(caption);
+        }
+    }
+}

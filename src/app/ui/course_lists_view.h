@@ -49,6 +49,8 @@ public:
     void MNUlist1_Click(int index);
     void MNUlist2_Click(int index);
     void MNUlist3_Click(int index);
+    // The caption of item `index` of every list's menu.
+    void setMenuItemCaption(int index, const QString& caption);
 
     platform::vbalGrid* grdThis = nullptr;   // the search results, tab 0
     platform::vbalGrid* grdthis12 = nullptr; // the timetable list, tab 1
