@@ -1,6 +1,7 @@
 #include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/colours.h"
@@ -212,7 +213,7 @@ TEST(SelectingAFavourite, ShowsItWithTheFavouritesButtonsAndPreviewsIt) {
     EXPECT_EQ(w.SSTab1->grdthisi->cellText(2, 3), QStringLiteral(" "));
     EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2,3"));
     EXPECT_EQ(w.FramePlus1->Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
-    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("전공기초"));
+    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("전공기초"));
     EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
     EXPECT_EQ(w.FramePlus1->ButtonPlus8->toolTip(),
               QStringLiteral("이 강의를 관심 강의 목록에서 제외합니다."));
@@ -409,9 +410,9 @@ TEST(SelectingAFavourite, TimesWithoutAPreviewShowTheirMessageAndPaintTheListAga
 TEST(SelectingAFavourite, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     Session s;
     frmDemo& w = s.start();
-    w.Combo1->setEditText(QStringLiteral("교양"));
+    w.searchPanel->Combo1->setEditText(QStringLiteral("교양"));
     selectFavourite(w, {favouriteRow(QStringLiteral("99.999003"), QStringLiteral("수3,4"))});
-    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("교양"));
+    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("교양"));
     EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
 }

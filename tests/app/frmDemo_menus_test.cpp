@@ -3,6 +3,7 @@
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/page_scroller.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/status_strip.h"
 #include "app/ui/timetable_view.h"
 #include "app/ui/usersetup.h"
@@ -201,7 +202,7 @@ TEST(SettingsDialogTest, OkWritesBothFilesAndTheNewColoursServeNewBlocks) {
     EXPECT_EQ(settings::BlockPaletteFile::read().palette.colour(1), 0x123456u);
     EXPECT_TRUE(QFileInfo::exists(settings::FavouriteAreasFile::path()));
     // The window names no track, so its area box has no favourite slots to change.
-    EXPECT_EQ(w.Combo1->count(), 0);
+    EXPECT_EQ(w.searchPanel->Combo1->count(), 0);
 }
 
 TEST(SettingsDialogTest, CancelChangesNothing) {

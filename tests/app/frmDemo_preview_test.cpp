@@ -1,6 +1,7 @@
 #include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/colours.h"
@@ -255,7 +256,7 @@ TEST(SearchResultSelection, FillsTheDetailPanel) {
     EXPECT_EQ(w.FramePlus1->Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
     EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral(" "));
     EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QStringLiteral("영어강의"));
-    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("전공기초]"));
+    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("전공기초]"));
     // The list shows the blanks the panel shows.
     EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 3), QStringLiteral(" "));
     EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 8), QStringLiteral(" "));
@@ -294,10 +295,10 @@ TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
 TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     Window m;
     frmDemo& w = *m.w;
-    w.Combo1->setEditText(QStringLiteral("교양"));
+    w.searchPanel->Combo1->setEditText(QStringLiteral("교양"));
     selectResult(w, courseRow(QStringLiteral("수3,4"), QStringLiteral("동아리방"),
                               QStringLiteral("99.999003"), QStringLiteral("동아리")));
-    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("교양"));
+    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("교양"));
     EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(w.backbox->timecommand1.at(66)->tag(), QStringLiteral("99999003 "));
@@ -324,7 +325,7 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
     EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2,3"));
     EXPECT_EQ(w.FramePlus1->Labeltimex->toolTip(), QStringLiteral("월1,2,3"));
     EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral("A101,A101"));
-    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("전공기초"));
+    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("전공기초"));
     EXPECT_FALSE(w.FramePlus1->command2->isVisibleTo(&w));
     EXPECT_TRUE(w.FramePlus1->command3->isVisibleTo(&w));
     EXPECT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));

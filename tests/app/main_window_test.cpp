@@ -193,7 +193,7 @@ TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
     EXPECT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
     EXPECT_EQ(w.ButtonPlus1->y(), 376);
     EXPECT_EQ(w.FramePlus2->y(), 469);
-    EXPECT_EQ(w.FramePlus4->y(), 581);
+    EXPECT_EQ(w.searchPanel->FramePlus4->y(), 581);
     EXPECT_FALSE(w.FramePlus1->Labeljungwon->isVisibleTo(&w));
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/search_panel_view.h"
 #include "app/window_title.h"
 #include "catalog/catalog_file.h"
 #include "catalog/catalog_install.h"
@@ -98,9 +99,9 @@ protected:
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot() const {
-        return {readBytes(catalog::catalogPath()), readBytes(folder.file("Tavelor.fav")),
-                main->SSTab1->grdthisi->rows(),    main->windowTitle(),
-                entriesOf(*main->Combo1),          main->Combo1->currentText()};
+        return {readBytes(catalog::catalogPath()),     readBytes(folder.file("Tavelor.fav")),
+                main->SSTab1->grdthisi->rows(),        main->windowTitle(),
+                entriesOf(*main->searchPanel->Combo1), main->searchPanel->Combo1->currentText()};
     }
 
     wizardtest::DataFolder folder;
@@ -283,12 +284,12 @@ TEST_P(WizardInstallTest, InstallsTheTrackAndBringsTheMainWindowUpToIt) {
     EXPECT_EQ(main->catalogYear, "2014");
     EXPECT_EQ(main->catalogTerm, "1");
 
-    const QStringList areaBox = entriesOf(*main->Combo1);
+    const QStringList areaBox = entriesOf(*main->searchPanel->Combo1);
     ASSERT_EQ(areaBox.size(), c.fixedEntries + 3);
     EXPECT_EQ(areaBox.mid(0, c.fixedEntries), search::fixedAreaList(c.track));
     EXPECT_EQ(areaBox.at(3), c.entry3);
     EXPECT_EQ(areaBox.mid(c.fixedEntries), QStringList({"영역선택 #1", "교직", "영역선택 #3"}));
-    EXPECT_EQ(main->Combo1->currentText(), "검색어 입력 / 영역 선택");
+    EXPECT_EQ(main->searchPanel->Combo1->currentText(), "검색어 입력 / 영역 선택");
 
     EXPECT_EQ(w.pbar->value(), 100);
     EXPECT_EQ(w.Label1->text(), "전체 수강편람 불러오기가 완료되었습니다.");

@@ -122,8 +122,8 @@ TEST(SearchRun, MessagesBeforeTheQuery) {
     s.search(QStringLiteral(",,"));
     // Both refusals come before the list's tab is shown.
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
-    w.Combo1->setEditText(QStringLiteral(":: 전공과목 ::"));
-    w.Check1->setChecked(true);
+    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 전공과목 ::"));
+    w.searchPanel->Check1->setChecked(true);
     s.search(QStringLiteral("글쓰기"));
     ASSERT_EQ(s.boxes.calls().size(), 3u);
     expectBox(s.boxes.calls()[0], messages::emptySearchText());
@@ -180,8 +180,8 @@ TEST(SearchRun, MissingAndEmptyCatalog) {
     QFile::remove(w.catalogPath);
     s.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     s.search(QStringLiteral("글쓰기"));
-    w.Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
-    w.ButtonPlus2->click();
+    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
+    w.searchPanel->ButtonPlus2->click();
     w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
                                       {QStringLiteral("*(3,2)*")}};
     w.timesearch_Click();
@@ -194,18 +194,19 @@ TEST(SearchRun, AreaSearch) {
     SearchWindow s;
     frmDemo& w = s.w();
     w.setActiveList(frmDemo::FavouritesTab);
-    w.Combo1->setEditText(QStringLiteral(":: 공통교양 - 전체 ::"));
-    const int entries = w.Combo1->count();
-    QTest::keyClick(w.Combo1, Qt::Key_Return);
+    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 공통교양 - 전체 ::"));
+    const int entries = w.searchPanel->Combo1->count();
+    QTest::keyClick(w.searchPanel->Combo1, Qt::Key_Return);
     EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0002-01", "0003-01"}));
     EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
-    EXPECT_EQ(w.Combo1->count(), entries); // Enter adds no entry
-    EXPECT_EQ(w.Combo1->lineEdit()->selectedText(), QStringLiteral(":: 공통교양 - 전체 ::"));
+    EXPECT_EQ(w.searchPanel->Combo1->count(), entries); // Enter adds no entry
+    EXPECT_EQ(w.searchPanel->Combo1->lineEdit()->selectedText(),
+              QStringLiteral(":: 공통교양 - 전체 ::"));
 
-    w.Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
-    w.ButtonPlus2->click();
+    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
+    w.searchPanel->ButtonPlus2->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results().size(), 6); // every course whose area has a group
 
@@ -220,7 +221,7 @@ TEST(SearchRun, AreaSearch) {
     };
     for (const auto& [area, message] : refused) {
         s.boxes.expect(MsgAnswer::Ok);
-        w.Combo1->setEditText(area);
+        w.searchPanel->Combo1->setEditText(area);
         w.ButtonPlus2_Click();
         expectBox(s.boxes.calls().back(), message);
     }
@@ -289,14 +290,14 @@ TEST(SearchRun, TheOtherSearchesRestartWithTheirOwnTimer) {
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(1));
     s.boxes.expect(MsgAnswer::Yes);
-    w.Combo1->setEditText(QStringLiteral(":: MSC 교과 - 전체 ::"));
-    w.ButtonPlus2->click();
+    w.searchPanel->Combo1->setEditText(QStringLiteral(":: MSC 교과 - 전체 ::"));
+    w.searchPanel->ButtonPlus2->click();
     EXPECT_TRUE(w.Timer2->isActive());
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0006-01", "0007-01"}));
 
-    w.Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
-    w.ButtonPlus2->click();
+    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
+    w.searchPanel->ButtonPlus2->click();
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(1));
     s.boxes.expect(MsgAnswer::Yes);

@@ -296,18 +296,7 @@ public:
     // Counters and the print and picture commands.
     QGroupBox* FramePlus2 = nullptr;
     platform::ButtonPlus* Buttonprint = nullptr; // the print preview
-    // Area search and search options.
-    QGroupBox* FramePlus4 = nullptr;
-    QComboBox* Combo1 = nullptr;                 // the area box
-    QCheckBox* Check1 = nullptr;                 // in the area above
-    QCheckBox* Check2 = nullptr;                 // in the chosen time slots
-    QCheckBox* Check6 = nullptr;                 // DIRAD OZAV conditions
-    platform::ButtonPlus* ButtonPlus2 = nullptr; // area search
-    platform::ButtonPlus* ButtonPlus9 = nullptr; // DIRAD OZAV dialog
     platform::ButtonPlus* ad1 = nullptr;         // advertisement
-    platform::ButtonPlus* ButtonPlus3 = nullptr; // time-slot picker
-    // The area finder, "찾기".
-    platform::ButtonPlus* ButtonPlus10 = nullptr;
 
     // Credits on the timetable (CreditTotal).
     QLabel* chonum = nullptr;
@@ -368,7 +357,6 @@ private:
     void createOptions();
     void createSearchPanel();
     void createDetailPanel();
-    void createOptionFrame();
     void createStatusStrip();
 
     // Start-up steps (frmDemo_startup.cpp).

@@ -72,7 +72,8 @@ void frmDemo::createOptions() {
     createDetailPanel();
     FramePlus2 = named(new QGroupBox(fraOptions), "FramePlus2");
     FramePlus2->setGeometry(tw(120), tw(5400), tw(3135), tw(1575));
-    createOptionFrame();
+    searchPanel->createOptionFrame();
+    connect(searchPanel->ButtonPlus10, &QPushButton::clicked, this, &frmDemo::ButtonPlus10_Click);
     ButtonPlus1 = button(fraOptions, "ButtonPlus1", QStringLiteral("정보"),
                          QRect(tw(2160), tw(4800), tw(975), tw(375)));
     ad1 = button(fraOptions, "ad1", QString(), QRect(tw(120), tw(10560), tw(3135), tw(600)));
@@ -86,29 +87,6 @@ void frmDemo::createDetailPanel() {
     FramePlus1 = new DetailPanelView(fraOptions);
     connect(FramePlus1, &DetailPanelView::keepFavouriteClicked, this, &frmDemo::ButtonPlus7_Click);
     connect(FramePlus1, &DetailPanelView::dropFavouriteClicked, this, &frmDemo::ButtonPlus8_Click);
-}
-
-void frmDemo::createOptionFrame() {
-    FramePlus4 =
-        named(new QGroupBox(QStringLiteral("수강편람 조건 설정"), fraOptions), "FramePlus4");
-    FramePlus4->setGeometry(tw(120), tw(7080), tw(3135), tw(3355));
-    QWidget* f = FramePlus4;
-    Combo1 = named(new QComboBox(f), "Combo1");
-    Combo1->setEditable(true);
-    Combo1->setEditText(QStringLiteral("검색어 입력 / 영역 선택"));
-    Combo1->setGeometry(8, 22, 193, 24);
-    Check1 = checkBox(f, "Check1", QStringLiteral("위 영역에서 검색하기"), QRect(8, 50, 193, 18));
-    ButtonPlus2 =
-        button(f, "ButtonPlus2", QStringLiteral("위 영역의 강좌 목록 보기"), QRect(8, 72, 193, 25));
-    Check2 =
-        checkBox(f, "Check2", QStringLiteral("선택된 시간대에서 검색하기"), QRect(8, 106, 193, 18));
-    Check6 =
-        checkBox(f, "Check6", QStringLiteral("DIRAD OZAV! 지정 조건 사용"), QRect(8, 128, 193, 18));
-    ButtonPlus9 =
-        button(f, "ButtonPlus9", QStringLiteral("DIRAD OZAV! 조건 설정"), QRect(8, 150, 193, 25));
-    ButtonPlus10 = button(f, "ButtonPlus10", QStringLiteral("찾기"), QRect(161, 50, 40, 18));
-    ButtonPlus10->setToolTip(QStringLiteral("수강편람 영역 직접 찾기"));
-    connect(ButtonPlus10, &QPushButton::clicked, this, &frmDemo::ButtonPlus10_Click);
 }
 
 void frmDemo::createStatusStrip() {

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
 #include "app/ui/course_lists_view.h"
 
 #include "app/ui/timetable_view.h"
@@ -93,7 +95,8 @@ void frmDemo::applyCommonAdjustments() {
     FramePlus1->ButtonPlus7->show();
     setTopTw(FramePlus1->ButtonPlus8, 4622);
     FramePlus2->move(FramePlus2->x(), FramePlus2->y() + OptionGroupsDrop);
-    FramePlus4->move(FramePlus4->x(), FramePlus4->y() + OptionGroupsDrop);
+    searchPanel->FramePlus4->move(searchPanel->FramePlus4->x(),
+                                  searchPanel->FramePlus4->y() + OptionGroupsDrop);
     setTopTw(ad1, 12170);
     const std::array<QLabel*, 12> panelLabels{
         FramePlus1->Label4,     FramePlus1->Label8,     FramePlus1->Label5,

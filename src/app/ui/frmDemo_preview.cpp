@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
 #include "app/ui/timetable_view.h"
 
 #include "app/ui/course_lists_view.h"
@@ -105,7 +107,7 @@ void frmDemo::showSelection(const preview::CourseSelection& selection, platform:
     const preview::DetailPanel& panel = selection.panel;
     FramePlus1->show(panel);
     if (panel.areaText)
-        setAreaBoxText(Combo1, *panel.areaText);
+        setAreaBoxText(searchPanel->Combo1, *panel.areaText);
 
     timetableSession.select(selection.course, panel.Labeltimex);
     // The rooms of the course shown, whether a preview follows or not; a preview lengthens

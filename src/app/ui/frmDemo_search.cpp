@@ -79,16 +79,16 @@ std::optional<catalog::Catalog> openCatalogForSearch(frmDemo& w) {
 
 search::SearchOptions searchOptions(frmDemo& w) {
     search::SearchOptions options;
-    options.area = w.Check1->isChecked();
-    options.areaText = w.Combo1->currentText();
-    options.timeSlots = w.Check2->isChecked();
+    options.area = w.searchPanel->Check1->isChecked();
+    options.areaText = w.searchPanel->Combo1->currentText();
+    options.timeSlots = w.searchPanel->Check2->isChecked();
     options.timeSlotFilter = w.searchSession.timeSlotFilter;
     options.freeSlots = w.SSTab1->Check3->isChecked();
     if (options.freeSlots) {
         w.timekakera();
         options.clashFilter = w.searchSession.clashFilter;
     }
-    options.smartLife = w.Check6->isChecked();
+    options.smartLife = w.searchPanel->Check6->isChecked();
     options.smartLifeFilter = w.searchSession.smartLifeFilter;
     options.withinResults = w.SSTab1->Check7->isChecked();
     options.withinResultsQuery = w.searchSession.withinResultsQuery;
@@ -196,7 +196,8 @@ void frmDemo::combo_Click() {
         return;
     }
     setActiveList(SearchResultTab);
-    if (Check1->isChecked() && refuse(search::checkAreaOption(Combo1->currentText())))
+    if (searchPanel->Check1->isChecked() &&
+        refuse(search::checkAreaOption(searchPanel->Combo1->currentText())))
         return;
 
     const search::CourseSearch built =
@@ -214,7 +215,7 @@ void frmDemo::ButtonPlus2_Click() {
     if (askToStopRunningSearch(*this, Timer2))
         return;
     const std::optional<catalog::Catalog> db = openCatalogForSearch(*this);
-    if (!db || refuse(search::checkAreaSearch(Combo1->currentText())))
+    if (!db || refuse(search::checkAreaSearch(searchPanel->Combo1->currentText())))
         return;
 
     const search::CourseSearch built = search::areaSearchQuery(searchOptions(*this));
@@ -231,12 +232,12 @@ void frmDemo::timesearch_Click() {
     const std::optional<catalog::Catalog> db = openCatalogForSearch(*this);
     if (!db)
         return;
-    if (Check1->isChecked()) {
+    if (searchPanel->Check1->isChecked()) {
         // What LastQuery holds when the area box refuses.
         catalog::Query refused{search::courseSearchHead() + u' ', {}};
         refused += searchSession.timeSlotFilter;
         searchSession.setLastQuery(refused);
-        if (refuse(search::checkAreaOption(Combo1->currentText())))
+        if (refuse(search::checkAreaOption(searchPanel->Combo1->currentText())))
             return;
     }
 
