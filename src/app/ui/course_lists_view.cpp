@@ -1,6 +1,8 @@
 #include "app/ui/course_lists_view.h"
 
 #include "app/ui/button_pictures.h"
+#include "common/colours.h"
+#include "common/course_list_row.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/control_factories.h"
 #include "platform/ui/vbalGrid.h"
@@ -51,6 +53,53 @@ QTimer* menuTimer(QObject* parent, const char* name) {
     timer->setInterval(MenuDelayMs);
     timer->setSingleShot(true);
     return timer;
+}
+
+struct ListColumn {
+    const char* header;
+    int width;
+};
+
+// The columns of every course list, in the order of CourseListRow's keys.
+const std::array<ListColumn, CourseListRow::CellCount> ListColumns{{
+    {"학수번호", 80},
+    {"교과목명", 160},
+    {"교수명", 60},
+    {"학년", 40},
+    {"이수", 40},
+    {"학점", 40},
+    {"강의시간", 120},
+    {"강의실", 60},
+    {"영역 (개설학과)", 270},
+    {"제한인원", 100},
+    {"수강인원", 65},
+    {"폐강인원", 65},
+    {"수강구분", 65},
+    {"비고", 180},
+}};
+
+constexpr int ListRowHeight = 20;
+constexpr quint32 White = 0xFFFFFF;
+constexpr quint32 ListText = 0x404040;
+constexpr quint32 GridLines = 0xE0E0E0;
+
+void setupList(platform::vbalGrid* list) {
+    for (std::size_t i = 0; i < ListColumns.size(); ++i) {
+        list->defineColumn(QString::fromLatin1(CourseListRow::Keys.at(i)),
+                           QString::fromUtf8(ListColumns.at(i).header), ListColumns.at(i).width,
+                           Qt::AlignCenter);
+    }
+    list->setKeyColumn(list->columnIndex(QStringLiteral("fullnum")));
+    list->setDefaultRowHeight(ListRowHeight);
+}
+
+void setListLook(platform::vbalGrid* list) {
+    QPalette colours = list->palette();
+    colours.setColor(QPalette::Base, colourFromBgr(White));
+    colours.setColor(QPalette::AlternateBase, colourFromBgr(White));
+    colours.setColor(QPalette::Text, colourFromBgr(ListText));
+    list->setPalette(colours);
+    list->setGridLineColour(colourFromBgr(GridLines));
 }
 
 } // namespace
@@ -281,4 +330,19 @@ void CourseListsView::setMenuItemCaption(int index, const QString& caption) {
                 item->setText(caption);
         }
     }
+}
+
+void CourseListsView::setupColumns() {
+    for (platform::vbalGrid* each : {grdThis, grdthis12, grdthisi})
+        setupList(each);
+}
+
+void CourseListsView::applyLook() {
+    for (platform::vbalGrid* each : {grdThis, grdthis12, grdthisi})
+        setListLook(each);
+}
+
+void CourseListsView::setRedraw(bool on) {
+    for (platform::vbalGrid* each : {grdThis, grdthis12, grdthisi})
+        each->setRedraw(on);
 }

@@ -33,6 +33,12 @@ public:
     void setShownCourse(std::function<QString()> shownCourse);
 
     platform::vbalGrid* list(preview::CourseList list) const;
+    // The fourteen columns of every list, once at start-up.
+    void setupColumns();
+    // The lists' colours and grid lines.
+    void applyLook();
+    // Painting of all three lists on or off.
+    void setRedraw(bool on);
     static preview::CourseList courseList(int tab);
 
     // A tab was clicked or set: the tab pictures, and no selection left in another list.
