@@ -61,10 +61,10 @@ void clickRow(platform::vbalGrid* list, int row) {
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
     w.setActiveList(frmDemo::SearchResultTab);
-    w.SSTab1->grdThis->clearRows();
-    w.SSTab1->grdThis->appendRows({row});
-    clickRow(w.SSTab1->grdThis, 1);
-    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
+    w.lists().grdThis->clearRows();
+    w.lists().grdThis->appendRows({row});
+    clickRow(w.lists().grdThis, 1);
+    QTest::mouseClick(w.detailPanel().command2, Qt::LeftButton);
 }
 
 // Three courses: Monday 1, Tuesday and Thursday 3 (two credits), Wednesday 5-2.
@@ -81,15 +81,15 @@ QList<int> shownCourseBlocks(const frmDemo& w) {
 
 QStringList timetableNumbers(const frmDemo& w) {
     QStringList numbers;
-    for (int row = 1; row <= w.SSTab1->grdthis12->rows(); ++row)
-        numbers << w.SSTab1->grdthis12->cellText(row, 1);
+    for (int row = 1; row <= w.lists().grdthis12->rows(); ++row)
+        numbers << w.lists().grdthis12->cellText(row, 1);
     return numbers;
 }
 
 QStringList rowLabels(const frmDemo& w) {
     QStringList labels;
     for (int row = 1; row <= 28; ++row)
-        labels << w.backbox->grdthis2->cellText(row, 1);
+        labels << w.timetableView().grdthis2->cellText(row, 1);
     return labels;
 }
 
@@ -121,10 +121,10 @@ QAction* menuItem(QMenu* menu, const QString& caption) {
 
 // Opens the block menu of the course shown on block `index` and picks an item.
 void blockMenu(frmDemo& w, int index, const QString& item) {
-    QTest::mouseClick(w.backbox->timecommand1.at(index), Qt::LeftButton);
-    ASSERT_TRUE(w.MNUContextTOP->isVisible());
-    QAction* action = menuItem(w.MNUContextTOP, item);
-    w.MNUContextTOP->close();
+    QTest::mouseClick(w.timetableView().timecommand1.at(index), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::child<QMenu>(w, "MNUContextTOP")->isVisible());
+    QAction* action = menuItem(testsupport::child<QMenu>(w, "MNUContextTOP"), item);
+    testsupport::child<QMenu>(w, "MNUContextTOP")->close();
     if (action)
         action->trigger();
 }
@@ -136,17 +136,17 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
     } triggers[] = {
         {"button",
          [](Window& m) {
-             clickRow(m.w->SSTab1->grdthis12, 2);
-             QTest::mouseClick(m.w->FramePlus1->command3, Qt::LeftButton);
+             clickRow(m.w->lists().grdthis12, 2);
+             QTest::mouseClick(m.w->detailPanel().command3, Qt::LeftButton);
          }},
         {"Delete key",
          [](Window& m) {
-             clickRow(m.w->SSTab1->grdthis12, 2);
-             QTest::keyClick(m.w->SSTab1->grdthis12, Qt::Key_Delete);
+             clickRow(m.w->lists().grdthis12, 2);
+             QTest::keyClick(m.w->lists().grdthis12, Qt::Key_Delete);
          }},
         {"double click",
          [](Window& m) {
-             platform::vbalGrid* list = m.w->SSTab1->grdthis12;
+             platform::vbalGrid* list = m.w->lists().grdthis12;
              const QRect cell = list->visualRect(list->model()->index(1, 1));
              // A click, then the second press of the double click.
              QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
@@ -154,8 +154,8 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
          }},
         {"timetable list menu",
          [](Window& m) {
-             clickRow(m.w->SSTab1->grdthis12, 2);
-             m.w->SSTab1->MNUlist2_Click(0);
+             clickRow(m.w->lists().grdthis12, 2);
+             m.w->lists().MNUlist2_Click(0);
          }},
         {"block menu",
          [](Window& m) {
@@ -169,7 +169,7 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
         frmDemo& w = *m.w;
         addThree(w);
         ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4}));
-        ASSERT_EQ(w.chonum->text(), QStringLiteral("8"));
+        ASSERT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("8"));
         w.setActiveList(frmDemo::TimetableTab);
         QStringList cellsAfter = dayCells(w);
         cellsAfter.replaceInStrings(Middle + u' ', QString());
@@ -178,16 +178,16 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
 
         EXPECT_EQ(timetableNumbers(w), QStringList({First, Last}));
         EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 4}));
-        EXPECT_EQ(w.backbox->timecommand1.at(2)->caption(), QString());
-        EXPECT_EQ(w.backbox->timecommand1.at(3)->toolTip(), QString());
+        EXPECT_EQ(w.timetableView().timecommand1.at(2)->caption(), QString());
+        EXPECT_EQ(w.timetableView().timecommand1.at(3)->toolTip(), QString());
         EXPECT_EQ(dayCells(w), cellsAfter);
-        EXPECT_EQ(w.chonum->text(), QStringLiteral("6"));
-        EXPECT_EQ(w.timetableSession.state.courseCount, 2);
-        EXPECT_EQ(w.timetableSession.state.placedBlockCount, 2);
-        EXPECT_TRUE(w.timetableSession.state.timetableModified);
+        EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("6"));
+        EXPECT_EQ(w.timetable().state.courseCount, 2);
+        EXPECT_EQ(w.timetable().state.placedBlockCount, 2);
+        EXPECT_TRUE(w.timetable().state.timetableModified);
         // The removed row was the current one: no entry is current, the panel is blank.
-        EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral(" "));
-        EXPECT_FALSE(w.timetableSession.selected);
+        EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral(" "));
+        EXPECT_FALSE(w.timetable().selected);
         EXPECT_EQ(m.boxes.calls().size(), trigger.name == std::string("block menu") ? 2u : 1u);
     }
 }
@@ -197,20 +197,20 @@ TEST(Removal, NothingGoesWhileThePanelShowsNoEntry) {
     frmDemo& w = *m.w;
     addThree(w);
     w.setActiveList(frmDemo::TimetableTab);
-    clickRow(w.SSTab1->grdthis12, 2);
+    clickRow(w.lists().grdthis12, 2);
     // Switching tabs blanks the panel; the timetable list is still current on row 2.
     w.setActiveList(frmDemo::SearchResultTab);
     w.setActiveList(frmDemo::TimetableTab);
-    w.SSTab1->grdthis12->setSelectedRow(2);
-    ASSERT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral(" "));
-    w.timetableSession.state.timetableModified = false;
-    const timetable::TimetableState before = w.timetableSession.state;
+    w.lists().grdthis12->setSelectedRow(2);
+    ASSERT_EQ(w.detailPanel().labelnum->text(), QStringLiteral(" "));
+    w.timetable().state.timetableModified = false;
+    const timetable::TimetableState before = w.timetable().state;
 
-    QTest::keyClick(w.SSTab1->grdthis12, Qt::Key_Delete);
+    QTest::keyClick(w.lists().grdthis12, Qt::Key_Delete);
     w.command3_Click();
-    w.SSTab1->MNUlist2_Click(0);
+    w.lists().MNUlist2_Click(0);
 
-    EXPECT_EQ(w.timetableSession.state, before);
+    EXPECT_EQ(w.timetable().state, before);
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle, Last}));
     EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4}));
 }
@@ -230,35 +230,35 @@ TEST(Removal, ShownSearchResultOnTheTimetableIsTakenOffByNumber) {
     frmDemo& w = *m.w;
     addThree(w);
     // The panel shows the last search result, which is on the timetable as row 3.
-    w.SSTab1->grdthis12->setSelectedRow(1);
+    w.lists().grdthis12->setSelectedRow(1);
     w.command3_Click();
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle}));
     // The entry still current is shown next.
-    EXPECT_EQ(w.FramePlus1->labelnum->text(), First);
-    EXPECT_EQ(w.timetableSession.state.occupancy.cell(11, 4), QString());
+    EXPECT_EQ(w.detailPanel().labelnum->text(), First);
+    EXPECT_EQ(w.timetable().state.occupancy.cell(11, 4), QString());
 }
 
 TEST(BlockMenu, ChosenColourRecoloursTheCourseAndItsRowCancelNothing) {
     Window m;
     frmDemo& w = *m.w;
     addThree(w);
-    const quint32 before = w.backbox->timecommand1.at(2)->faceColor();
-    w.timetableSession.state.timetableModified = false;
+    const quint32 before = w.timetableView().timecommand1.at(2)->faceColor();
+    w.timetable().state.timetableModified = false;
 
     testsupport::ScriptedColourDialog dialog;
     dialog.expectCancel().expect(QColor(0x12, 0x34, 0x56));
     blockMenu(w, 3, QStringLiteral("셀 색상 바꾸기"));
-    EXPECT_EQ(w.backbox->timecommand1.at(2)->faceColor(), before);
-    EXPECT_EQ(w.backbox->timecommand1.at(3)->faceColor(), before);
-    EXPECT_FALSE(w.timetableSession.state.timetableModified);
+    EXPECT_EQ(w.timetableView().timecommand1.at(2)->faceColor(), before);
+    EXPECT_EQ(w.timetableView().timecommand1.at(3)->faceColor(), before);
+    EXPECT_FALSE(w.timetable().state.timetableModified);
 
     blockMenu(w, 3, QStringLiteral("셀 색상 바꾸기"));
     EXPECT_EQ(dialog.calls().at(1).initial, colourFromBgr(before));
-    EXPECT_EQ(w.backbox->timecommand1.at(2)->faceColor(), 0x563412u);
-    EXPECT_EQ(w.backbox->timecommand1.at(3)->faceColor(), 0x563412u);
-    EXPECT_EQ(w.SSTab1->grdthis12->cellData(2, 1), 0x563412);
-    EXPECT_NE(w.backbox->timecommand1.at(1)->faceColor(), 0x563412u);
-    EXPECT_TRUE(w.timetableSession.state.timetableModified);
+    EXPECT_EQ(w.timetableView().timecommand1.at(2)->faceColor(), 0x563412u);
+    EXPECT_EQ(w.timetableView().timecommand1.at(3)->faceColor(), 0x563412u);
+    EXPECT_EQ(w.lists().grdthis12->cellData(2, 1), 0x563412);
+    EXPECT_NE(w.timetableView().timecommand1.at(1)->faceColor(), 0x563412u);
+    EXPECT_TRUE(w.timetable().state.timetableModified);
 }
 
 TEST(BlockMenu, ShuffleDrawsAFreePaletteColour) {
@@ -266,16 +266,16 @@ TEST(BlockMenu, ShuffleDrawsAFreePaletteColour) {
     frmDemo& w = *m.w;
     addThree(w);
     QList<int> bounds;
-    w.timetableSession.random = [&bounds](int bound) {
+    w.timetable().random = [&bounds](int bound) {
         bounds << bound;
         return bound - 1;
     };
     blockMenu(w, 1, QStringLiteral("Shuffle!"));
     // Palette colours 1, 6 and 7 are shown: 40 draws less 6 + 1 + 1.
     EXPECT_EQ(bounds, QList<int>({32}));
-    const quint32 shuffled = w.timetableSession.palette.colour(5);
-    EXPECT_EQ(w.backbox->timecommand1.at(1)->faceColor(), shuffled);
-    EXPECT_EQ(w.SSTab1->grdthis12->cellData(1, 1), qint32(shuffled));
+    const quint32 shuffled = w.timetable().palette.colour(5);
+    EXPECT_EQ(w.timetableView().timecommand1.at(1)->faceColor(), shuffled);
+    EXPECT_EQ(w.lists().grdthis12->cellData(1, 1), qint32(shuffled));
 }
 
 TEST(BlockMenu, MemoWithAnAmpersandShowsAsTyped) {
@@ -286,14 +286,17 @@ TEST(BlockMenu, MemoWithAnAmpersandShowsAsTyped) {
     prompt.expect(QStringLiteral("R&D 발표")).expectCancel();
 
     blockMenu(w, 2, QStringLiteral("셀에 메모 넣기"));
-    EXPECT_EQ(w.backbox->timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB\rR&D 발표"));
-    EXPECT_EQ(w.backbox->timecommand1.at(3)->caption(), QStringLiteral("과목 CSE\rC\rR&D 발표"));
-    EXPECT_EQ(w.backbox->timecommand1.at(3)->text(), QStringLiteral("과목 CSE\nC\nR&&D 발표"));
+    EXPECT_EQ(w.timetableView().timecommand1.at(2)->caption(),
+              QStringLiteral("과목 CSE\rB\rR&D 발표"));
+    EXPECT_EQ(w.timetableView().timecommand1.at(3)->caption(),
+              QStringLiteral("과목 CSE\rC\rR&D 발표"));
+    EXPECT_EQ(w.timetableView().timecommand1.at(3)->text(),
+              QStringLiteral("과목 CSE\nC\nR&&D 발표"));
     // The memo is not in the list row.
-    EXPECT_EQ(w.SSTab1->grdthis12->cellText(2, 8), QStringLiteral("B,C"));
+    EXPECT_EQ(w.lists().grdthis12->cellText(2, 8), QStringLiteral("B,C"));
 
     blockMenu(w, 3, QStringLiteral("셀에 메모 넣기"));
-    EXPECT_EQ(w.backbox->timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB"));
+    EXPECT_EQ(w.timetableView().timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB"));
 }
 
 // The user-block dialog, filled in and confirmed as soon as it shows.
@@ -305,7 +308,7 @@ void addUserBlockThroughDialog(frmDemo& w, const QString& name, const QString& t
         dialog->Text2->setText(time);
         QTest::mouseClick(dialog->ButtonPlus7, Qt::LeftButton);
     });
-    QTest::mouseClick(w.SSTab1->ButtonPlus4, Qt::LeftButton);
+    QTest::mouseClick(w.lists().ButtonPlus4, Qt::LeftButton);
 }
 
 TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
@@ -317,29 +320,30 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
     addUserBlockThroughDialog(w, QStringLiteral("R&D 모임"), QStringLiteral("금5-2"));
 
     EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
-    ASSERT_EQ(w.SSTab1->grdThis->rows(), 1);
-    EXPECT_EQ(w.SSTab1->grdThis->selectedRow(), 1);
-    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 1), QStringLiteral("99.999001"));
-    EXPECT_EQ(w.SSTab1->grdThis->cellData(1, 1), 0x0FAE0F);
-    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("99.999001"));
-    EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("R&D 모임"));
-    EXPECT_TRUE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
+    ASSERT_EQ(w.lists().grdThis->rows(), 1);
+    EXPECT_EQ(w.lists().grdThis->selectedRow(), 1);
+    EXPECT_EQ(w.lists().grdThis->cellText(1, 1), QStringLiteral("99.999001"));
+    EXPECT_EQ(w.lists().grdThis->cellData(1, 1), 0x0FAE0F);
+    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("99.999001"));
+    EXPECT_EQ(w.detailPanel().Labelname->text(), QStringLiteral("R&D 모임"));
+    EXPECT_TRUE(
+        w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
 
-    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
+    QTest::mouseClick(w.detailPanel().command2, Qt::LeftButton);
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4, 5}));
-    EXPECT_EQ(w.backbox->timecommand1.at(5)->faceColor(), 0x0FAE0Fu);
-    EXPECT_EQ(w.backbox->timecommand1.at(5)->text(), QStringLiteral("R&&D 모임\n "));
-    EXPECT_EQ(w.timetableSession.state.nextUserBlockCode, QStringLiteral("002"));
-    EXPECT_EQ(w.chonum->text(), QStringLiteral("8"));
+    EXPECT_EQ(w.timetableView().timecommand1.at(5)->faceColor(), 0x0FAE0Fu);
+    EXPECT_EQ(w.timetableView().timecommand1.at(5)->text(), QStringLiteral("R&&D 모임\n "));
+    EXPECT_EQ(w.timetable().state.nextUserBlockCode, QStringLiteral("002"));
+    EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("8"));
 
     m.boxes.expect(MsgAnswer::Yes);
     blockMenu(w, 5, QStringLiteral("이 강의를 빼기"));
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle, Last}));
-    EXPECT_EQ(w.timetableSession.state.nextUserBlockCode, QStringLiteral("001"));
+    EXPECT_EQ(w.timetable().state.nextUserBlockCode, QStringLiteral("001"));
 
     addUserBlockThroughDialog(w, QStringLiteral("알바"), QStringLiteral("토1"));
-    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 1), QStringLiteral("99.999001"));
-    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
+    EXPECT_EQ(w.lists().grdThis->cellText(1, 1), QStringLiteral("99.999001"));
+    QTest::mouseClick(w.detailPanel().command2, Qt::LeftButton);
     EXPECT_EQ(timetableNumbers(w).last(), QStringLiteral("99.999001"));
     EXPECT_EQ(m.boxes.calls().size(), 2u);
 }
@@ -347,8 +351,8 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
 TEST(UserBlock, CloseLeavesTheSearchResultsAndThePreview) {
     Window m;
     frmDemo& w = *m.w;
-    w.SSTab1->grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
-    clickRow(w.SSTab1->grdThis, 1);
+    w.lists().grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
+    clickRow(w.lists().grdThis, 1);
     onNextModal([](QWidget* shown) {
         auto* dialog = qobject_cast<userdefine*>(shown);
         ASSERT_TRUE(dialog);
@@ -356,11 +360,12 @@ TEST(UserBlock, CloseLeavesTheSearchResultsAndThePreview) {
         dialog->Text2->setText(QStringLiteral("화5-2"));
         QTest::mouseClick(dialog->ButtonPlus8, Qt::LeftButton);
     });
-    QTest::mouseClick(w.SSTab1->ButtonPlus4, Qt::LeftButton);
+    QTest::mouseClick(w.lists().ButtonPlus4, Qt::LeftButton);
 
-    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 1), First);
-    EXPECT_EQ(w.FramePlus1->labelnum->text(), First);
-    EXPECT_TRUE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
+    EXPECT_EQ(w.lists().grdThis->cellText(1, 1), First);
+    EXPECT_EQ(w.detailPanel().labelnum->text(), First);
+    EXPECT_TRUE(
+        w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
 }
 
 // The menu the next right press on row `row` of a list opens, and where.
@@ -388,9 +393,9 @@ TEST(ListMenus, RightPressOpensTheListsMenuBesideThePress) {
     w.showFavourites({courseRow(Last, QStringLiteral("수5-2"), QStringLiteral("D"))});
 
     const std::tuple<int, platform::vbalGrid*, const char*> lists[] = {
-        {frmDemo::SearchResultTab, w.SSTab1->grdThis, "MNUlist1TOP"},
-        {frmDemo::TimetableTab, w.SSTab1->grdthis12, "MNUlist2TOP"},
-        {frmDemo::FavouritesTab, w.SSTab1->grdthisi, "MNUlist3TOP"}};
+        {frmDemo::SearchResultTab, w.lists().grdThis, "MNUlist1TOP"},
+        {frmDemo::TimetableTab, w.lists().grdthis12, "MNUlist2TOP"},
+        {frmDemo::FavouritesTab, w.lists().grdthisi, "MNUlist3TOP"}};
     for (const auto& [tab, list, menu] : lists) {
         SCOPED_TRACE(menu);
         w.setActiveList(tab);
@@ -403,46 +408,47 @@ TEST(ListMenus, RightPressOpensTheListsMenuBesideThePress) {
 
     // A left press arms no menu, nor a right press on a list without a current row.
     w.setActiveList(frmDemo::SearchResultTab);
-    clickRow(w.SSTab1->grdThis, 1);
-    EXPECT_FALSE(w.SSTab1->Timer5->isActive());
-    w.SSTab1->grdthisi->deselectAll();
+    clickRow(w.lists().grdThis, 1);
+    EXPECT_FALSE(w.lists().Timer5->isActive());
+    w.lists().grdthisi->deselectAll();
     bool proceed = true;
-    w.SSTab1->courseListMouseDown(preview::CourseList::Favourites, Qt::RightButton, 5, 5, proceed);
-    EXPECT_FALSE(w.SSTab1->Timer7->isActive());
+    w.lists().courseListMouseDown(preview::CourseList::Favourites, Qt::RightButton, 5, 5, proceed);
+    EXPECT_FALSE(w.lists().Timer7->isActive());
 }
 
 TEST(ListMenus, EveryItemOfEachList) {
     Window m;
     frmDemo& w = *m.w;
     addThree(w);
-    QSignalSpy syllabus(w.ButtonPlus1, &QPushButton::clicked);
-    QSignalSpy community(w.FramePlus1->ButtonPlus6, &platform::ButtonPlus::mouseButton);
+    QSignalSpy syllabus(testsupport::child<platform::ButtonPlus>(w, "ButtonPlus1"),
+                        &QPushButton::clicked);
+    QSignalSpy community(w.detailPanel().ButtonPlus6, &platform::ButtonPlus::mouseButton);
 
     // Search results: add, keep as a favourite.
-    w.SSTab1->grdThis->appendRows(
+    w.lists().grdThis->appendRows(
         {courseRow(QStringLiteral("ENG1010-01"), QStringLiteral("금1"), QStringLiteral("E"))});
-    clickRow(w.SSTab1->grdThis, 2);
-    w.SSTab1->MNUlist1_Click(0);
+    clickRow(w.lists().grdThis, 2);
+    w.lists().MNUlist1_Click(0);
     EXPECT_EQ(timetableNumbers(w).last(), QStringLiteral("ENG1010-01"));
-    w.SSTab1->MNUlist1_Click(1);
-    ASSERT_EQ(w.SSTab1->grdthisi->rows(), 1);
+    w.lists().MNUlist1_Click(1);
+    ASSERT_EQ(w.lists().grdthisi->rows(), 1);
 
     // Timetable list: keep as a favourite, remove.
     w.setActiveList(frmDemo::TimetableTab);
-    clickRow(w.SSTab1->grdthis12, 1);
-    w.SSTab1->MNUlist2_Click(1);
-    EXPECT_EQ(w.SSTab1->grdthisi->rows(), 2);
-    w.SSTab1->MNUlist2_Click(0);
+    clickRow(w.lists().grdthis12, 1);
+    w.lists().MNUlist2_Click(1);
+    EXPECT_EQ(w.lists().grdthisi->rows(), 2);
+    w.lists().MNUlist2_Click(0);
     EXPECT_EQ(timetableNumbers(w), QStringList({Middle, Last, QStringLiteral("ENG1010-01")}));
 
     // Favourites: add, remove the favourite.
     w.setActiveList(frmDemo::FavouritesTab);
-    clickRow(w.SSTab1->grdthisi, 2);
-    ASSERT_EQ(w.FramePlus1->labelnum->text(), First);
-    w.SSTab1->MNUlist3_Click(0);
+    clickRow(w.lists().grdthisi, 2);
+    ASSERT_EQ(w.detailPanel().labelnum->text(), First);
+    w.lists().MNUlist3_Click(0);
     EXPECT_EQ(timetableNumbers(w).last(), First);
-    w.SSTab1->MNUlist3_Click(1);
-    EXPECT_EQ(w.SSTab1->grdthisi->rows(), 1);
+    w.lists().MNUlist3_Click(1);
+    EXPECT_EQ(w.lists().grdthisi->rows(), 1);
 
     // Syllabus and community search go to their buttons, from every list. Without a catalog
     // the syllabus has no semester and says so; the launcher searches the course's name.
@@ -452,12 +458,12 @@ TEST(ListMenus, EveryItemOfEachList) {
     shell.expectSuccess().expectSuccess().expectSuccess();
     for (auto click : {&CourseListsView::MNUlist1_Click, &CourseListsView::MNUlist2_Click,
                        &CourseListsView::MNUlist3_Click}) {
-        ((*w.SSTab1).*click)(4);
-        ((*w.SSTab1).*click)(5);
+        ((w.lists()).*click)(4);
+        ((w.lists()).*click)(5);
         // Separators and the missing index do nothing.
-        ((*w.SSTab1).*click)(2);
-        ((*w.SSTab1).*click)(3);
-        ((*w.SSTab1).*click)(6);
+        ((w.lists()).*click)(2);
+        ((w.lists()).*click)(3);
+        ((w.lists()).*click)(6);
     }
     EXPECT_EQ(syllabus.size(), 3);
     ASSERT_EQ(community.size(), 3);
@@ -469,39 +475,39 @@ TEST(ListMenus, EveryItemOfEachList) {
     ASSERT_EQ(shell.calls().size(), 3u);
     EXPECT_EQ(shell.calls()[0].arguments,
               QStringList({QStringLiteral("nurimoin"),
-                           w.FramePlus1->Labelname->text().remove(QLatin1Char(' '))}));
+                           w.detailPanel().Labelname->text().remove(QLatin1Char(' '))}));
 }
 
 TEST(ListMenus, SameNameAndSameProfessorSearches) {
     Window m;
     frmDemo& w = *m.w;
-    w.SSTab1->grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A")),
+    w.lists().grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A")),
                                    courseRow(Middle, QStringLiteral("화1"), QStringLiteral("B"),
                                              QStringLiteral("3학점"), QString())});
-    clickRow(w.SSTab1->grdThis, 1);
+    clickRow(w.lists().grdThis, 1);
     // The items act on the course shown, from every list's menu. Without a catalog each
     // search says so; the search box and the mode are what counts here.
     for (auto click : {&CourseListsView::MNUlist1_Click, &CourseListsView::MNUlist2_Click,
                        &CourseListsView::MNUlist3_Click}) {
         m.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
-        w.searchSession.mode = search::SearchMode::Room;
-        ((*w.SSTab1).*click)(7);
-        EXPECT_EQ(w.searchPanel->Area->text(), QStringLiteral("과목 CSE"));
-        EXPECT_EQ(w.searchSession.mode, search::SearchMode::CourseName);
+        w.search().mode = search::SearchMode::Room;
+        ((w.lists()).*click)(7);
+        EXPECT_EQ(w.searchPanelView().Area->text(), QStringLiteral("과목 CSE"));
+        EXPECT_EQ(w.search().mode, search::SearchMode::CourseName);
 
-        w.searchSession.mode = search::SearchMode::Room;
-        ((*w.SSTab1).*click)(8);
-        EXPECT_EQ(w.searchPanel->Area->text(), QString());
-        EXPECT_EQ(w.searchSession.mode, search::SearchMode::CourseName);
+        w.search().mode = search::SearchMode::Room;
+        ((w.lists()).*click)(8);
+        EXPECT_EQ(w.searchPanelView().Area->text(), QString());
+        EXPECT_EQ(w.search().mode, search::SearchMode::CourseName);
     }
     EXPECT_EQ(m.boxes.calls().size(), 7u);
 
     // A course without professor (shown as " ") searches nothing.
-    clickRow(w.SSTab1->grdThis, 2);
-    ASSERT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
-    w.searchPanel->Area->setText(QStringLiteral("그대로"));
-    w.SSTab1->MNUlist1_Click(8);
-    EXPECT_EQ(w.searchPanel->Area->text(), QStringLiteral("그대로"));
+    clickRow(w.lists().grdThis, 2);
+    ASSERT_EQ(w.detailPanel().Labelprof->text(), QStringLiteral(" "));
+    w.searchPanelView().Area->setText(QStringLiteral("그대로"));
+    w.lists().MNUlist1_Click(8);
+    EXPECT_EQ(w.searchPanelView().Area->text(), QStringLiteral("그대로"));
     EXPECT_EQ(m.boxes.calls().size(), 7u);
 }
 
@@ -509,21 +515,21 @@ TEST(ListMenus, ProfessorSearchWaitingForARunningSearchKeepsTheProfessorUntilItS
     Window m;
     frmDemo& w = *m.w;
     apptest::writeInstalledCatalog({apptest::recordLoadedOn(QStringLiteral("2014-02-01"))});
-    w.SSTab1->grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
-    clickRow(w.SSTab1->grdThis, 1);
-    w.searchSession.begin();
+    w.lists().grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
+    clickRow(w.lists().grdThis, 1);
+    w.search().begin();
     // Yes to stopping the running search; then the professor search finds nothing.
     m.boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok);
 
-    w.SSTab1->MNUlist1_Click(8);
-    EXPECT_EQ(w.searchPanel->Area->text(), QStringLiteral("김교수"));
-    EXPECT_EQ(w.searchSession.mode, search::SearchMode::Professor);
+    w.lists().MNUlist1_Click(8);
+    EXPECT_EQ(w.searchPanelView().Area->text(), QStringLiteral("김교수"));
+    EXPECT_EQ(w.search().mode, search::SearchMode::Professor);
 
-    w.searchSession.end(search::ResultFill::End::Stopped);
+    w.search().end(search::ResultFill::End::Stopped);
     ASSERT_TRUE(QTest::qWaitFor([&m] { return m.boxes.calls().size() == 3u; }, 2000));
     EXPECT_EQ(m.boxes.calls()[2].text, QStringLiteral("[김교수]에 대한 결과가 존재하지 않습니다."));
-    EXPECT_EQ(w.searchPanel->Area->text(), QString());
-    EXPECT_EQ(w.searchSession.mode, search::SearchMode::CourseName);
+    EXPECT_EQ(w.searchPanelView().Area->text(), QString());
+    EXPECT_EQ(w.search().mode, search::SearchMode::CourseName);
 }
 
 QPoint cellCentre(platform::vbalGrid* grid, int row, int column) {
@@ -548,24 +554,24 @@ TEST(TimetableGrid, LabelColumnSwitchesToClockAndBackExactly) {
     const auto looks = [&w] {
         QList<std::pair<QColor, QColor>> found;
         for (int row = 1; row <= 28; ++row) {
-            const platform::CellLook look = w.backbox->grdthis2->cellLook(row, 1);
+            const platform::CellLook look = w.timetableView().grdthis2->cellLook(row, 1);
             found.append({look.back, look.fore});
         }
         return found;
     };
     const auto periodLooks = looks();
 
-    doubleClickCell(w.backbox->grdthis2, 4, 1);
+    doubleClickCell(w.timetableView().grdthis2, 4, 1);
     EXPECT_EQ(rowLabels(w), clock);
     EXPECT_EQ(rowLabels(w).last(), QStringLiteral("21:30"));
-    doubleClickCell(w.backbox->grdthis2, 9, 1);
+    doubleClickCell(w.timetableView().grdthis2, 9, 1);
     EXPECT_EQ(rowLabels(w), periods);
     EXPECT_EQ(looks(), periodLooks);
     // The grid keeps no selected cell.
-    EXPECT_EQ(w.backbox->grdthis2->selectedRow(), 0);
+    EXPECT_EQ(w.timetableView().grdthis2->selectedRow(), 0);
 
     // Any other text in row 1 gives the period labels.
-    w.backbox->grdthis2->setCellText(1, 1, QStringLiteral("0교시 "));
+    w.timetableView().grdthis2->setCellText(1, 1, QStringLiteral("0교시 "));
     w.grdthis2_DblClick();
     EXPECT_EQ(rowLabels(w), periods);
 }
@@ -584,23 +590,24 @@ TEST(TimetableGrid, DayCellOpensThePickerAtThatCell) {
         marked = picker->grdthis2->cellSelected(3, 2);
         picker->ButtonPlus1_Click();
     });
-    doubleClickCell(w.backbox->grdthis2, 3, 2);
+    doubleClickCell(w.timetableView().grdthis2, 3, 2);
     EXPECT_TRUE(marked);
-    EXPECT_EQ(w.lastGridRow, 3);
-    EXPECT_EQ(w.lastGridColumn, 2);
+    EXPECT_EQ(w.lastGridCell(), QPoint(2, 3));
     EXPECT_EQ(rowLabels(w).first(), QStringLiteral("0교시"));
 }
 
 TEST(TimetableGrid, PressHidesThePreview) {
     Window m;
     frmDemo& w = *m.w;
-    w.SSTab1->grdThis->appendRows({courseRow(First, QStringLiteral("금5,6"), QStringLiteral("A"))});
-    clickRow(w.SSTab1->grdThis, 1);
-    ASSERT_TRUE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
-    QTest::mouseClick(w.backbox->grdthis2->viewport(), Qt::RightButton, {},
-                      cellCentre(w.backbox->grdthis2, 20, 3));
-    EXPECT_FALSE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
-    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
+    w.lists().grdThis->appendRows({courseRow(First, QStringLiteral("금5,6"), QStringLiteral("A"))});
+    clickRow(w.lists().grdThis, 1);
+    ASSERT_TRUE(
+        w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
+    QTest::mouseClick(w.timetableView().grdthis2->viewport(), Qt::RightButton, {},
+                      cellCentre(w.timetableView().grdthis2, 20, 3));
+    EXPECT_FALSE(
+        w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
+    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "registration/ui/timedown.h"
 #include "support/course_rows.h"
 #include "support/file_bytes.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_http.h"
 #include "support/scripted_shell.h"
 #include "support/started_main_window.h"
@@ -63,21 +64,27 @@ QAction* item(const QMenu& menu, const QString& name) {
 TEST(MenusTest, EveryItemIsThereWithItsShortcut) {
     testsupport::StartedMainWindow m;
     frmDemo& w = *m.w;
-    EXPECT_EQ(captions(*w.mnuSugangTOP), QStringList({"수강편람 마법사", "사용자 정의 시간대 입력",
-                                                      "현재 수강편람 상태", "-", "수강편람 조회"}));
-    EXPECT_EQ(item(*w.mnuSugangTOP, "mnusugang_3")->shortcut(), QKeySequence("Ctrl+U"));
-    EXPECT_EQ(item(*w.mnuSugangTOP, "mnusugang_6")->shortcut(), QKeySequence("F4"));
-    EXPECT_EQ(captions(*w.mnuNetTOP),
+    EXPECT_EQ(captions(*testsupport::child<QMenu>(w, "mnuSugangTOP")),
+              QStringList({"수강편람 마법사", "사용자 정의 시간대 입력", "현재 수강편람 상태", "-",
+                           "수강편람 조회"}));
+    EXPECT_EQ(item(*testsupport::child<QMenu>(w, "mnuSugangTOP"), "mnusugang_3")->shortcut(),
+              QKeySequence("Ctrl+U"));
+    EXPECT_EQ(item(*testsupport::child<QMenu>(w, "mnuSugangTOP"), "mnusugang_6")->shortcut(),
+              QKeySequence("F4"));
+    EXPECT_EQ(captions(*testsupport::child<QMenu>(w, "mnuNetTOP")),
               QStringList({"누리모대학교", "Quiluna", "-", "캠퍼스 지도 보기(서울)",
                            "캠퍼스 지도 보기(모랜)", "-", "nurimoin.example.com"}));
-    EXPECT_EQ(captions(*w.mnuHelpTOP),
+    EXPECT_EQ(captions(*testsupport::child<QMenu>(w, "mnuHelpTOP")),
               QStringList({"&How To Use?", "업데이트 확인", "-", "&About Tavelor"}));
-    EXPECT_EQ(item(*w.mnuHelpTOP, "mnuhelp_0")->shortcut(), QKeySequence("F1"));
-    for (QMenu* menu : {w.mnuFileTOP, w.mnuSugangTOP, w.mnuNetTOP, w.mnuHelpTOP})
+    EXPECT_EQ(item(*testsupport::child<QMenu>(w, "mnuHelpTOP"), "mnuhelp_0")->shortcut(),
+              QKeySequence("F1"));
+    for (QMenu* menu :
+         {testsupport::child<QMenu>(w, "mnuFileTOP"), testsupport::child<QMenu>(w, "mnuSugangTOP"),
+          testsupport::child<QMenu>(w, "mnuNetTOP"), testsupport::child<QMenu>(w, "mnuHelpTOP")})
         for (const QAction* action : menu->actions())
             EXPECT_TRUE(action->isSeparator() || action->isEnabled())
                 << action->text().toStdString();
-    EXPECT_TRUE(w.ad1->isVisible());
+    EXPECT_TRUE(testsupport::child<platform::ButtonPlus>(w, "ad1")->isVisible());
 }
 
 TEST(MenusTest, LinksTheLookupPageAndTheAdvertOpenTheirPages) {
@@ -90,7 +97,7 @@ TEST(MenusTest, LinksTheLookupPageAndTheAdvertOpenTheirPages) {
     for (const int index : {2, 3, 5, 8, 11, 1, 4, 9, 12})
         w.mnuNET_Click(index);
     w.mnusugang_Click(6);
-    w.ad1->click();
+    testsupport::child<platform::ButtonPlus>(w, "ad1")->click();
     QStringList opened;
     for (const auto& call : shell.calls()) {
         EXPECT_EQ(call.action, ShellAction::OpenWebPage);
@@ -133,10 +140,10 @@ TEST(MenusTest, HelpShowsBothWindowsAndChecksTheVersion) {
 TEST(MenusTest, AnAcceptedUpdateClosesOnlyWhenTheCloseGoesThrough) {
     testsupport::StartedMainWindow m;
     frmDemo& w = *m.w;
-    w.timetableSession.state.timetableModified = true;
+    w.timetable().state.timetableModified = true;
     const CourseListRow row = testsupport::courseListRow({.time = QStringLiteral("월1")});
-    w.SSTab1->grdthis12->appendRows({row});
-    w.timetableSession.state.timetableList = {row};
+    w.lists().grdthis12->appendRows({row});
+    w.timetable().state.timetableList = {row};
     testsupport::ScriptedHttp web;
     web.expectResponse(NewerPage);
     ScriptedShell shell;
@@ -145,7 +152,7 @@ TEST(MenusTest, AnAcceptedUpdateClosesOnlyWhenTheCloseGoesThrough) {
     w.mnuhelp_Click(1);
     EXPECT_EQ(m.boxes.calls().back().title, QStringLiteral("종료 확인"));
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.SSTab1->grdthis12->rows(), 1);
+    EXPECT_EQ(w.lists().grdthis12->rows(), 1);
 }
 
 // At start-up the same: the student who answers 취소 keeps the program with the timetable
@@ -165,7 +172,7 @@ TEST(StartupVersionTest, ARefusedCloseKeepsTheProgramWithItsTimetable) {
          .earlierAnswers = {MsgAnswer::Ok, MsgAnswer::Yes, MsgAnswer::Cancel}});
     EXPECT_TRUE(m.started);
     EXPECT_TRUE(m.w->isVisible());
-    EXPECT_EQ(m.w->SSTab1->grdthis12->rows(), 1);
+    EXPECT_EQ(m.w->lists().grdthis12->rows(), 1);
     EXPECT_TRUE(m.w->statusText().startsWith(QStringLiteral("Tavelor 1.1C :: Ready")));
     ASSERT_EQ(shell.calls().size(), 1u);
     EXPECT_EQ(shell.calls()[0].target, QStringLiteral("https://quenvel.example.com/download"));
@@ -196,27 +203,27 @@ TEST(SettingsDialogTest, OkWritesBothFilesAndTheNewColoursServeNewBlocks) {
         setup.ButtonPlus4[0]->setFaceColor(0x123456);
         setup.ButtonPlus2_Click();
     });
-    w.mnufile.at(12)->trigger();
+    testsupport::child<QAction>(w, QStringLiteral("mnufile_%1").arg(12))->trigger();
     EXPECT_EQ(m.boxes.calls().back().title, QStringLiteral("수강편람 생성 요청"));
-    EXPECT_EQ(w.timetableSession.palette.colour(1), 0x123456u);
+    EXPECT_EQ(w.timetable().palette.colour(1), 0x123456u);
     EXPECT_EQ(settings::BlockPaletteFile::read().palette.colour(1), 0x123456u);
     EXPECT_TRUE(QFileInfo::exists(settings::FavouriteAreasFile::path()));
     // The window names no track, so its area box has no favourite slots to change.
-    EXPECT_EQ(w.searchPanel->Combo1->count(), 0);
+    EXPECT_EQ(w.searchPanelView().Combo1->count(), 0);
 }
 
 TEST(SettingsDialogTest, CancelChangesNothing) {
     testsupport::StartedMainWindow m;
     frmDemo& w = *m.w;
-    const BlockPalette before = w.timetableSession.palette;
+    const BlockPalette before = w.timetable().palette;
     m.boxes.expect(MsgAnswer::Ok);
     onNextModal([](QWidget& dialog) {
         auto& setup = static_cast<usersetup&>(dialog);
         setup.ButtonPlus1_Click();
         setup.ButtonPlus3_Click();
     });
-    w.mnufile.at(12)->trigger();
-    EXPECT_EQ(w.timetableSession.palette, before);
+    testsupport::child<QAction>(w, QStringLiteral("mnufile_%1").arg(12))->trigger();
+    EXPECT_EQ(w.timetable().palette, before);
     EXPECT_FALSE(QFileInfo::exists(settings::FavouriteAreasFile::path()));
 }
 
@@ -229,7 +236,7 @@ void turnWheel(QWidget* over, int delta) {
 
 // The bottom of the last timetable row, in the window's content.
 int lastRowBottom(frmDemo& w) {
-    platform::vbalGrid* grid = w.backbox->grdthis2;
+    platform::vbalGrid* grid = w.timetableView().grdthis2;
     const QRect last = grid->visualRect(grid->model()->index(grid->model()->rowCount() - 1, 0));
     return grid->viewport()->mapTo(w.centralWidget(), last.bottomLeft()).y();
 }
@@ -237,49 +244,49 @@ int lastRowBottom(frmDemo& w) {
 TEST(MainWindowPageScrollTest, OnALowScreenTheWheelOverTheTimetableBringsTheLastRowIntoView) {
     testsupport::StartedMainWindow m({.screenHeight = 900});
     frmDemo& w = *m.w;
-    ASSERT_TRUE(w.Scrollbar->isVisible());
-    const int timetableTop = w.backbox->y();
-    const int visible = w.picStatus->y();
+    ASSERT_TRUE(testsupport::child<QScrollBar>(w, "Scrollbar")->isVisible());
+    const int timetableTop = w.timetableView().y();
+    const int visible = w.status().y();
     EXPECT_GT(lastRowBottom(w), visible) << "the last row starts out of view";
     for (int i = 0; i < 3; ++i)
-        turnWheel(w.backbox->grdthis2->viewport(), -120);
-    EXPECT_EQ(w.Scrollbar->value(), 2);
-    EXPECT_EQ(w.SSTab1->y(), -200);
-    EXPECT_EQ(w.fraOptions->y(), -200);
-    EXPECT_EQ(w.backbox->y(), timetableTop - 200);
+        turnWheel(w.timetableView().grdthis2->viewport(), -120);
+    EXPECT_EQ(testsupport::child<QScrollBar>(w, "Scrollbar")->value(), 2);
+    EXPECT_EQ(w.lists().y(), -200);
+    EXPECT_EQ(testsupport::child<QFrame>(w, "fraOptions")->y(), -200);
+    EXPECT_EQ(w.timetableView().y(), timetableTop - 200);
     EXPECT_LE(lastRowBottom(w), visible);
-    EXPECT_EQ(w.backbox->grdthis2->cellText(28, 1), QStringLiteral("21:00"));
+    EXPECT_EQ(w.timetableView().grdthis2->cellText(28, 1), QStringLiteral("21:00"));
 
     // The window grows: the page keeps its position.
     w.resize(w.width(), w.height() + 10);
-    EXPECT_EQ(w.backbox->y(), timetableTop + 10 - 200);
+    EXPECT_EQ(w.timetableView().y(), timetableTop + 10 - 200);
     w.scrollup();
     w.scrollup();
-    EXPECT_EQ(w.backbox->y(), timetableTop + 10);
-    EXPECT_EQ(w.SSTab1->y(), 0);
+    EXPECT_EQ(w.timetableView().y(), timetableTop + 10);
+    EXPECT_EQ(w.lists().y(), 0);
 }
 
 TEST(MainWindowPageScrollTest, CollapsedListsAndAShortScreenMoveTheTimetableFromItsOwnPlace) {
     testsupport::StartedMainWindow m({.screenHeight = 766});
     frmDemo& w = *m.w;
     w.listup1_Click();
-    const int collapsedTop = w.backbox->y();
-    turnWheel(w.backbox, -120);
-    EXPECT_EQ(w.SSTab1->y(), -188);
-    EXPECT_EQ(w.backbox->y(), collapsedTop - 188);
+    const int collapsedTop = w.timetableView().y();
+    turnWheel(&w.timetableView(), -120);
+    EXPECT_EQ(w.lists().y(), -188);
+    EXPECT_EQ(w.timetableView().y(), collapsedTop - 188);
     w.listdown1_Click();
     w.scrollup();
-    EXPECT_EQ(w.SSTab1->y(), 0);
-    EXPECT_EQ(w.backbox->y(), w.mainGeometry.backboxTop());
+    EXPECT_EQ(w.lists().y(), 0);
+    EXPECT_EQ(w.timetableView().y(), w.geometryPlan().backboxTop());
 }
 
 TEST(MainWindowPageScrollTest, OnATallScreenThereIsNoPageToScroll) {
     testsupport::StartedMainWindow m;
     frmDemo& w = *m.w;
-    EXPECT_FALSE(w.Scrollbar->isVisible());
-    const int top = w.backbox->y();
-    turnWheel(w.backbox->grdthis2->viewport(), -120);
-    EXPECT_EQ(w.backbox->y(), top);
+    EXPECT_FALSE(testsupport::child<QScrollBar>(w, "Scrollbar")->isVisible());
+    const int top = w.timetableView().y();
+    turnWheel(w.timetableView().grdthis2->viewport(), -120);
+    EXPECT_EQ(w.timetableView().y(), top);
 }
 
 } // namespace

@@ -33,16 +33,16 @@ CourseListRow courseRow(const QString& time, const QString& rooms,
 // Puts the rows into the search results and selects the first with a click, as the student
 // does.
 void clickFirstResult(frmDemo& w, const QList<CourseListRow>& rows) {
-    w.SSTab1->grdThis->clearRows();
-    w.SSTab1->grdThis->appendRows(rows);
-    const QRect cell = w.SSTab1->grdThis->visualRect(w.SSTab1->grdThis->model()->index(0, 1));
-    QTest::mouseClick(w.SSTab1->grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+    w.lists().grdThis->clearRows();
+    w.lists().grdThis->appendRows(rows);
+    const QRect cell = w.lists().grdThis->visualRect(w.lists().grdThis->model()->index(0, 1));
+    QTest::mouseClick(w.lists().grdThis->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 void selectResult(frmDemo& w, const CourseListRow& row) {
-    w.SSTab1->grdThis->clearRows();
-    w.SSTab1->grdThis->appendRows({row});
-    w.SSTab1->grdThis->setSelectedRow(1);
+    w.lists().grdThis->clearRows();
+    w.lists().grdThis->appendRows({row});
+    w.lists().grdThis->setSelectedRow(1);
     w.grdThis_SelectionChange(1, 1);
 }
 
@@ -86,8 +86,8 @@ TEST_P(PreviewOnTheTimetable, DrawsTheBlocksOfEveryDayGroup) {
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
         const platform::ButtonPlus* block =
-            w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock + i);
-        EXPECT_EQ(block->parentWidget(), w.backbox);
+            w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock + i);
+        EXPECT_EQ(block->parentWidget(), &w.timetableView());
         EXPECT_EQ(block->geometry(),
                   QRect(c.blocks[i].left, c.blocks[i].top, 97, c.blocks[i].height));
         EXPECT_EQ(block->caption(),
@@ -96,8 +96,8 @@ TEST_P(PreviewOnTheTimetable, DrawsTheBlocksOfEveryDayGroup) {
         EXPECT_EQ(block->tag(), QStringLiteral("CSE2010-01 "));
         EXPECT_EQ(block->faceColor(), IdleBlockColour);
     }
-    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock + count);
-    EXPECT_TRUE(w.SSTab1->grdThis->redraw());
+    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock + count);
+    EXPECT_TRUE(w.lists().grdThis->redraw());
     EXPECT_EQ(m.boxes.calls().size(), 1u); // the first-run question only
 }
 
@@ -130,11 +130,11 @@ TEST(PreviewOnTheTimetable, RoomsLengthenedForTheBlocksShowInThePanel) {
     Window m;
     frmDemo& w = *m.w;
     selectResult(w, courseRow(QStringLiteral("월1,3 금2"), QStringLiteral("A,B")));
-    EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral("A,A,B,B"));
-    EXPECT_EQ(w.FramePlus1->Labelwhere->toolTip(), QStringLiteral("A,B"));
+    EXPECT_EQ(w.detailPanel().Labelwhere->text(), QStringLiteral("A,A,B,B"));
+    EXPECT_EQ(w.detailPanel().Labelwhere->toolTip(), QStringLiteral("A,B"));
     // The add takes the rooms as the preview left them.
-    EXPECT_EQ(w.timetableSession.rooms.roomText(), QStringLiteral("A,A,B,B"));
-    EXPECT_EQ(w.timetableSession.rooms.roomIndex(), 3);
+    EXPECT_EQ(w.timetable().rooms.roomText(), QStringLiteral("A,A,B,B"));
+    EXPECT_EQ(w.timetable().rooms.roomIndex(), 3);
 }
 
 TEST(PreviewOnTheTimetable, OneTakenCellGreysTheWholePreview) {
@@ -153,12 +153,12 @@ TEST(PreviewOnTheTimetable, OneTakenCellGreysTheWholePreview) {
     frmDemo& w = *m.w;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
-        w.timetableSession.state.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
+        w.timetable().state.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
         selectResult(w, courseRow(QStringLiteral("월1,2 수3,4"), QStringLiteral("A101")));
         ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66, 67}));
-        EXPECT_EQ(w.backbox->timecommand1.at(66)->faceColor(), c.colour);
-        EXPECT_EQ(w.backbox->timecommand1.at(67)->faceColor(), c.colour);
-        w.timetableSession.state.occupancy.setCell(c.row, c.column, QString());
+        EXPECT_EQ(w.timetableView().timecommand1.at(66)->faceColor(), c.colour);
+        EXPECT_EQ(w.timetableView().timecommand1.at(67)->faceColor(), c.colour);
+        w.timetable().state.occupancy.setCell(c.row, c.column, QString());
     }
 }
 
@@ -184,13 +184,13 @@ TEST(PreviewOnTheTimetable, TimeThatCannotBeDrawnLeavesNoBlock) {
         selectResult(w, courseRow(QString::fromUtf8(c.time), QStringLiteral("A")));
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-        EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
-        EXPECT_TRUE(w.SSTab1->grdThis->redraw());
+        EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+        EXPECT_TRUE(w.lists().grdThis->redraw());
         // The course is still shown and can be added.
-        EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("CSE2010-01"));
-        EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
-        ASSERT_TRUE(w.timetableSession.selected);
-        EXPECT_EQ(w.timetableSession.selected->row.cells[6], QString::fromUtf8(c.time));
+        EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("CSE2010-01"));
+        EXPECT_TRUE(w.detailPanel().command2->isVisibleTo(&w));
+        ASSERT_TRUE(w.timetable().selected);
+        EXPECT_EQ(w.timetable().selected->row.cells[6], QString::fromUtf8(c.time));
         ASSERT_EQ(m.boxes.calls().size(), c.warns ? 2u : 1u);
         if (c.warns) {
             EXPECT_EQ(m.boxes.calls()[1].title, QStringLiteral("스크롤 속도가 너무 빠릅니다!"));
@@ -222,11 +222,11 @@ TEST(PreviewOnTheTimetable, RefusedTimesShowTheirMessageAndNoBlock) {
                                   QStringLiteral("CSE2010-01"), QString::fromUtf8(c.name)));
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-        EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
-        EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QString::fromUtf8(c.time));
-        EXPECT_EQ(w.FramePlus1->Labelname->text(), QString::fromUtf8(c.name));
-        EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
-        EXPECT_TRUE(w.SSTab1->grdThis->redraw());
+        EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+        EXPECT_EQ(w.detailPanel().Labeltimex->text(), QString::fromUtf8(c.time));
+        EXPECT_EQ(w.detailPanel().Labelname->text(), QString::fromUtf8(c.name));
+        EXPECT_TRUE(w.detailPanel().command2->isVisibleTo(&w));
+        EXPECT_TRUE(w.lists().grdThis->redraw());
         ASSERT_EQ(m.boxes.calls().size(), message ? 2u : 1u);
         if (message) {
             EXPECT_EQ(m.boxes.calls()[1].title, QString::fromUtf8(c.title));
@@ -244,36 +244,37 @@ TEST(SearchResultSelection, FillsTheDetailPanel) {
 
     clickFirstResult(w, {row});
 
-    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.FramePlus1->labelnum->toolTip(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.FramePlus1->Label2->toolTip(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("<b>C & C++</b>"));
-    EXPECT_EQ(w.FramePlus1->Labelname->textFormat(), Qt::PlainText);
-    EXPECT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.FramePlus1->Labelhak->text(), QStringLiteral("3학점"));
-    EXPECT_EQ(w.FramePlus1->Labelhak->toolTip(), QStringLiteral("3학점"));
-    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.FramePlus1->Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
-    EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QStringLiteral("영어강의"));
-    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("전공기초]"));
+    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(w.detailPanel().labelnum->toolTip(), QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(w.detailPanel().Label2->toolTip(), QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(w.detailPanel().Labelname->text(), QStringLiteral("<b>C & C++</b>"));
+    EXPECT_EQ(w.detailPanel().Labelname->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w.detailPanel().Labelprof->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.detailPanel().Labelhak->text(), QStringLiteral("3학점"));
+    EXPECT_EQ(w.detailPanel().Labelhak->toolTip(), QStringLiteral("3학점"));
+    EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral("월1,2,3"));
+    EXPECT_EQ(w.detailPanel().Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
+    EXPECT_EQ(w.detailPanel().Labelwhere->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.detailPanel().labelbigo2->text(), QStringLiteral("영어강의"));
+    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("전공기초]"));
     // The list shows the blanks the panel shows.
-    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 3), QStringLiteral(" "));
-    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 8), QStringLiteral(" "));
+    EXPECT_EQ(w.lists().grdThis->cellText(1, 3), QStringLiteral(" "));
+    EXPECT_EQ(w.lists().grdThis->cellText(1, 8), QStringLiteral(" "));
 
-    EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
-    EXPECT_FALSE(w.FramePlus1->command3->isVisibleTo(&w));
-    EXPECT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
-    EXPECT_FALSE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
+    EXPECT_TRUE(w.detailPanel().command2->isVisibleTo(&w));
+    EXPECT_FALSE(w.detailPanel().command3->isVisibleTo(&w));
+    EXPECT_TRUE(w.detailPanel().ButtonPlus7->isVisibleTo(&w));
+    EXPECT_FALSE(w.detailPanel().ButtonPlus8->isVisibleTo(&w));
 
-    ASSERT_TRUE(w.timetableSession.selected);
-    EXPECT_EQ(w.timetableSession.selected->source, preview::CourseList::SearchResults);
+    ASSERT_TRUE(w.timetable().selected);
+    EXPECT_EQ(w.timetable().selected->source, preview::CourseList::SearchResults);
     CourseListRow shown = row;
     shown.cells[2] = QStringLiteral(" ");
     shown.cells[7] = QStringLiteral(" ");
-    EXPECT_EQ(w.timetableSession.selected->row, shown);
+    EXPECT_EQ(w.timetable().selected->row, shown);
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.backbox->timecommand1.at(66)->caption(), QStringLiteral("<b>C & C++</b>\r "));
+    EXPECT_EQ(w.timetableView().timecommand1.at(66)->caption(),
+              QStringLiteral("<b>C & C++</b>\r "));
 }
 
 TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
@@ -281,27 +282,27 @@ TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
     frmDemo& w = *m.w;
     const CourseListRow row = courseRow(QStringLiteral("화5-2"), QStringLiteral("A101"));
     selectResult(w, row);
-    w.SSTab1->grdThis->clearRows();
-    w.SSTab1->grdThis->appendRows(
+    w.lists().grdThis->clearRows();
+    w.lists().grdThis->appendRows(
         {courseRow(QStringLiteral("월1"), QStringLiteral("B"), QStringLiteral("MAT1010-01"))});
-    ASSERT_TRUE(w.timetableSession.selected);
-    EXPECT_EQ(w.timetableSession.selected->row, row);
+    ASSERT_TRUE(w.timetable().selected);
+    EXPECT_EQ(w.timetable().selected->row, row);
 
     // A blank panel has no course to add.
     w.setActiveList(frmDemo::FavouritesTab);
-    EXPECT_FALSE(w.timetableSession.selected);
+    EXPECT_FALSE(w.timetable().selected);
 }
 
 TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     Window m;
     frmDemo& w = *m.w;
-    w.searchPanel->Combo1->setEditText(QStringLiteral("교양"));
+    w.searchPanelView().Combo1->setEditText(QStringLiteral("교양"));
     selectResult(w, courseRow(QStringLiteral("수3,4"), QStringLiteral("동아리방"),
                               QStringLiteral("99.999003"), QStringLiteral("동아리")));
-    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("교양"));
-    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
+    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("교양"));
+    EXPECT_EQ(w.detailPanel().labelbigo2->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.backbox->timecommand1.at(66)->tag(), QStringLiteral("99999003 "));
+    EXPECT_EQ(w.timetableView().timecommand1.at(66)->tag(), QStringLiteral("99999003 "));
 }
 
 TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
@@ -312,27 +313,27 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
     CourseListRow entry = courseRow(QStringLiteral("월1,2 월3"), QStringLiteral("A101,A101"),
                                     QStringLiteral("MAT1010-02"), QStringLiteral("미적분학"));
     entry.cells[2] = QString();
-    w.SSTab1->grdthis12->appendRows({entry});
+    w.lists().grdthis12->appendRows({entry});
 
     w.grdthis12_SelectionChange(1, 5);
 
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
-    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("MAT1010-02"));
-    EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("미적분학"));
-    EXPECT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.SSTab1->grdthis12->cellText(1, 3), QStringLiteral(" "));
-    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.FramePlus1->Labeltimex->toolTip(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral("A101,A101"));
-    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("전공기초"));
-    EXPECT_FALSE(w.FramePlus1->command2->isVisibleTo(&w));
-    EXPECT_TRUE(w.FramePlus1->command3->isVisibleTo(&w));
-    EXPECT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
-    EXPECT_FALSE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
-    ASSERT_TRUE(w.timetableSession.selected);
-    EXPECT_EQ(w.timetableSession.selected->source, preview::CourseList::TimetableList);
-    EXPECT_EQ(w.timetableSession.selected->row.cells[0], QStringLiteral("MAT1010-02"));
+    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("MAT1010-02"));
+    EXPECT_EQ(w.detailPanel().Labelname->text(), QStringLiteral("미적분학"));
+    EXPECT_EQ(w.detailPanel().Labelprof->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.lists().grdthis12->cellText(1, 3), QStringLiteral(" "));
+    EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral("월1,2,3"));
+    EXPECT_EQ(w.detailPanel().Labeltimex->toolTip(), QStringLiteral("월1,2,3"));
+    EXPECT_EQ(w.detailPanel().Labelwhere->text(), QStringLiteral("A101,A101"));
+    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("전공기초"));
+    EXPECT_FALSE(w.detailPanel().command2->isVisibleTo(&w));
+    EXPECT_TRUE(w.detailPanel().command3->isVisibleTo(&w));
+    EXPECT_TRUE(w.detailPanel().ButtonPlus7->isVisibleTo(&w));
+    EXPECT_FALSE(w.detailPanel().ButtonPlus8->isVisibleTo(&w));
+    ASSERT_TRUE(w.timetable().selected);
+    EXPECT_EQ(w.timetable().selected->source, preview::CourseList::TimetableList);
+    EXPECT_EQ(w.timetable().selected->row.cells[0], QStringLiteral("MAT1010-02"));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }
 
@@ -340,24 +341,24 @@ TEST(TimetableListSelection, ClickingAnEntryShowsItWithoutAnyMessage) {
     Window m;
     frmDemo& w = *m.w;
     w.setActiveList(frmDemo::TimetableTab);
-    w.SSTab1->grdthis12->appendRows(
+    w.lists().grdthis12->appendRows(
         {courseRow(QStringLiteral("금14,15"), QStringLiteral("A")),
          courseRow(QStringLiteral("미정"), QStringLiteral("B"), QStringLiteral("99.999001"),
                    QStringLiteral("스터디"))});
 
     const auto click = [&](int row) {
         const QRect cell =
-            w.SSTab1->grdthis12->visualRect(w.SSTab1->grdthis12->model()->index(row - 1, 1));
-        QTest::mouseClick(w.SSTab1->grdthis12->viewport(), Qt::LeftButton, {}, cell.center());
+            w.lists().grdthis12->visualRect(w.lists().grdthis12->model()->index(row - 1, 1));
+        QTest::mouseClick(w.lists().grdthis12->viewport(), Qt::LeftButton, {}, cell.center());
     };
     click(1);
-    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("금13,13"));
-    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QStringLiteral("영어강의"));
+    EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral("금13,13"));
+    EXPECT_EQ(w.detailPanel().labelbigo2->text(), QStringLiteral("영어강의"));
     click(2);
-    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("미정"));
-    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("99.999001"));
-    EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
-    EXPECT_TRUE(w.FramePlus1->command3->isVisibleTo(&w));
+    EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral("미정"));
+    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("99.999001"));
+    EXPECT_EQ(w.detailPanel().labelbigo2->text(), QString());
+    EXPECT_TRUE(w.detailPanel().command3->isVisibleTo(&w));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }

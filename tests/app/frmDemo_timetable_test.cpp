@@ -42,8 +42,7 @@ public:
         : StartedMainWindow({.arguments = arguments,
                              .earlierAnswers = startAnswers,
                              .blockColourRandom = [](int) { return 0; }}) {
-        w->catalogYear = QStringLiteral("2014");
-        w->catalogTerm = QStringLiteral("1");
+        w->applyCatalogStamp(catalog::CatalogStamp{QStringLiteral("2014"), QChar(u'1')});
     }
 };
 
@@ -67,15 +66,15 @@ CourseListRow userBlockRow(const QString& code, const QString& time) {
 
 // The row as the only search result, selected with a click as the student does.
 void clickResult(frmDemo& w, const CourseListRow& row) {
-    w.SSTab1->grdThis->clearRows();
-    w.SSTab1->grdThis->appendRows({row});
-    const QRect cell = w.SSTab1->grdThis->visualRect(w.SSTab1->grdThis->model()->index(0, 1));
-    QTest::mouseClick(w.SSTab1->grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+    w.lists().grdThis->clearRows();
+    w.lists().grdThis->appendRows({row});
+    const QRect cell = w.lists().grdThis->visualRect(w.lists().grdThis->model()->index(0, 1));
+    QTest::mouseClick(w.lists().grdThis->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
     clickResult(w, row);
-    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
+    QTest::mouseClick(w.detailPanel().command2, Qt::LeftButton);
 }
 
 void rightClick(QWidget* block) {
@@ -89,8 +88,8 @@ QList<int> shownCourseBlocks(const frmDemo& w) {
 
 QList<CourseListRow> timetableRows(const frmDemo& w) {
     QList<CourseListRow> rows;
-    for (int row = 1; row <= w.SSTab1->grdthis12->rows(); ++row)
-        rows << *w.SSTab1->grdthis12->courseListRow(row);
+    for (int row = 1; row <= w.lists().grdthis12->rows(); ++row)
+        rows << *w.lists().grdthis12->courseListRow(row);
     return rows;
 }
 
@@ -127,7 +126,7 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     ASSERT_TRUE(m.started);
     frmDemo& w = *m.w;
     const CourseListRow source = courseRow(QString::fromUtf8(c.time), QString::fromUtf8(c.rooms));
-    const quint32 colour = w.timetableSession.palette.colour(1);
+    const quint32 colour = w.timetable().palette.colour(1);
 
     addByButton(w, source);
 
@@ -137,7 +136,7 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     ASSERT_EQ(shownCourseBlocks(w), expectedBlocks);
     for (int i = 0; i < c.blocks.size(); ++i) {
         SCOPED_TRACE(i);
-        const platform::ButtonPlus* block = w.backbox->timecommand1.at(i + 1);
+        const platform::ButtonPlus* block = w.timetableView().timecommand1.at(i + 1);
         EXPECT_EQ(block->geometry(),
                   QRect(c.blocks[i].left, c.blocks[i].top, 97, c.blocks[i].height));
         EXPECT_EQ(block->caption(),
@@ -152,27 +151,27 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
         expectedCells[(row - 1) * 6 + column - 2] = Key;
     EXPECT_EQ(dayCells(w), expectedCells);
     for (const auto& [row, column] : c.styled) {
-        EXPECT_EQ(w.backbox->grdthis2->cellLook(row, column).fore, QColor(Qt::white));
-        EXPECT_EQ(w.backbox->grdthis2->cellLook(row, column).alignment, Qt::AlignCenter);
+        EXPECT_EQ(w.timetableView().grdthis2->cellLook(row, column).fore, QColor(Qt::white));
+        EXPECT_EQ(w.timetableView().grdthis2->cellLook(row, column).alignment, Qt::AlignCenter);
     }
 
     CourseListRow entry = source;
     entry.data = {qint32(colour), 40, 1101, 20141};
     EXPECT_EQ(timetableRows(w), QList<CourseListRow>({entry}));
-    EXPECT_EQ(w.SSTab1->grdthis12->cellLook(1, 1).alignment, Qt::AlignCenter);
-    EXPECT_EQ(w.SSTab1->grdthis12->cellLook(1, 2).alignment, Qt::Alignment());
+    EXPECT_EQ(w.lists().grdthis12->cellLook(1, 1).alignment, Qt::AlignCenter);
+    EXPECT_EQ(w.lists().grdthis12->cellLook(1, 2).alignment, Qt::Alignment());
 
-    EXPECT_EQ(w.timetableSession.state.courseCount, 1);
-    EXPECT_EQ(w.timetableSession.state.timetableEntryCount(), 1);
-    EXPECT_EQ(w.timetableSession.state.placedBlockCount, c.blocks.size());
-    EXPECT_EQ(w.timetableSession.state.creditTotal, 3);
-    EXPECT_EQ(w.chonum->text(), QStringLiteral("3"));
-    EXPECT_TRUE(w.timetableSession.state.timetableModified);
+    EXPECT_EQ(w.timetable().state.courseCount, 1);
+    EXPECT_EQ(w.timetable().state.timetableEntryCount(), 1);
+    EXPECT_EQ(w.timetable().state.placedBlockCount, c.blocks.size());
+    EXPECT_EQ(w.timetable().state.creditTotal, 3);
+    EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("3"));
+    EXPECT_TRUE(w.timetable().state.timetableModified);
     // The preview is gone; the course stays in the panel.
     EXPECT_TRUE(
         shownBlocks(w, TimetableView::FirstPreviewBlock, TimetableView::BlockCount - 1).isEmpty());
-    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
-    EXPECT_EQ(w.FramePlus1->labelnum->text(), Number);
+    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+    EXPECT_EQ(w.detailPanel().labelnum->text(), Number);
     EXPECT_EQ(m.boxes.calls().size(), 1u); // the first-run question only
 }
 
@@ -206,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Snapshot {
     explicit Snapshot(const frmDemo& w)
         : blocks(shownCourseBlocks(w)), cells(dayCells(w)), rows(timetableRows(w)),
-          state(w.timetableSession.state), credits(w.chonum->text()) {}
+          state(w.timetable().state), credits(testsupport::child<QLabel>(w, "chonum")->text()) {}
 
     QList<int> blocks;
     QStringList cells;
@@ -221,7 +220,7 @@ TEST(AddCourseInTheWindow, ClashInTheSecondDayGroupWritesNothing) {
     Window m;
     frmDemo& w = *m.w;
     addByButton(w, courseRow(QStringLiteral("월1,2"), QStringLiteral("A")));
-    w.timetableSession.state.timetableModified = false;
+    w.timetable().state.timetableModified = false;
     const Snapshot before(w);
 
     m.boxes.expect(MsgAnswer::Ok);
@@ -231,7 +230,7 @@ TEST(AddCourseInTheWindow, ClashInTheSecondDayGroupWritesNothing) {
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     expectMessage(m.boxes.calls()[1], messages::timeTaken());
     EXPECT_EQ(Snapshot(w), before);
-    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
+    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
 }
 
 TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
@@ -242,7 +241,7 @@ TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
         const QString time = days.at(i % 6) + QString::number(i / 6 * 2 + 1);
         addByButton(w, courseRow(time, QStringLiteral("R"), QStringLiteral("C%1").arg(i)));
     }
-    ASSERT_EQ(w.timetableSession.state.courseCount, 15);
+    ASSERT_EQ(w.timetable().state.courseCount, 15);
     ASSERT_EQ(m.boxes.calls().size(), 1u);
     const Snapshot before(w);
 
@@ -254,9 +253,9 @@ TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
 
     addByButton(w, userBlockRow(QStringLiteral("001"), QStringLiteral("토9")));
     EXPECT_EQ(m.boxes.calls().size(), 2u);
-    EXPECT_EQ(w.SSTab1->grdthis12->rows(), 16);
-    EXPECT_EQ(w.timetableSession.state.courseCount, 15);
-    EXPECT_EQ(w.chonum->text(), QStringLiteral("45"));
+    EXPECT_EQ(w.lists().grdthis12->rows(), 16);
+    EXPECT_EQ(w.timetable().state.courseCount, 15);
+    EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("45"));
 }
 
 TEST(AddCourseInTheWindow, CourseAlreadyOnTheTimetableIsRefused) {
@@ -277,19 +276,19 @@ TEST(AddCourseInTheWindow, CourseAlreadyOnTheTimetableIsRefused) {
 TEST(AddCourseInTheWindow, UserBlockTakesItsCodeAndKeepsItsColour) {
     Window m;
     frmDemo& w = *m.w;
-    w.timetableSession.state.userBlockSlots.setUsed(1, true);
-    w.timetableSession.state.nextUserBlockCode = QStringLiteral("002");
+    w.timetable().state.userBlockSlots.setUsed(1, true);
+    w.timetable().state.nextUserBlockCode = QStringLiteral("002");
 
     addByButton(w, userBlockRow(QStringLiteral("002"), QStringLiteral("금7-2")));
 
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1}));
-    EXPECT_EQ(w.backbox->timecommand1.at(1)->faceColor(), UserBlockColour);
-    EXPECT_EQ(w.backbox->timecommand1.at(1)->toolTip(), QStringLiteral("99.999002  "));
-    EXPECT_TRUE(w.timetableSession.state.userBlockSlots.used(2));
-    EXPECT_EQ(w.timetableSession.state.nextUserBlockCode, QStringLiteral("003"));
-    EXPECT_EQ(w.timetableSession.state.courseCount, 0);
-    EXPECT_EQ(w.SSTab1->grdthis12->rows(), 1);
-    EXPECT_EQ(w.chonum->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.timetableView().timecommand1.at(1)->faceColor(), UserBlockColour);
+    EXPECT_EQ(w.timetableView().timecommand1.at(1)->toolTip(), QStringLiteral("99.999002  "));
+    EXPECT_TRUE(w.timetable().state.userBlockSlots.used(2));
+    EXPECT_EQ(w.timetable().state.nextUserBlockCode, QStringLiteral("003"));
+    EXPECT_EQ(w.timetable().state.courseCount, 0);
+    EXPECT_EQ(w.lists().grdthis12->rows(), 1);
+    EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("0"));
 }
 
 TEST(AddCourseInTheWindow, UntimedCourseGoesInAfterTheQuestion) {
@@ -300,23 +299,23 @@ TEST(AddCourseInTheWindow, UntimedCourseGoesInAfterTheQuestion) {
     addByButton(w, courseRow(QStringLiteral("미정"), QStringLiteral(" ")));
 
     EXPECT_TRUE(shownCourseBlocks(w).isEmpty());
-    EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("null"));
-    ASSERT_EQ(w.SSTab1->grdthis12->rows(), 1);
-    EXPECT_EQ(w.SSTab1->grdthis12->cellText(1, 7), QStringLiteral("null"));
-    EXPECT_EQ(w.SSTab1->grdthis12->cellData(1, 1), 0);
+    EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral("null"));
+    ASSERT_EQ(w.lists().grdthis12->rows(), 1);
+    EXPECT_EQ(w.lists().grdthis12->cellText(1, 7), QStringLiteral("null"));
+    EXPECT_EQ(w.lists().grdthis12->cellData(1, 1), 0);
     // The search result keeps its time.
-    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 7), QStringLiteral("미정"));
-    EXPECT_EQ(w.chonum->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.lists().grdThis->cellText(1, 7), QStringLiteral("미정"));
+    EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("3"));
 }
 
 TEST(AddCourseInTheWindow, NoCourseShownIsTold) {
     Window m;
     frmDemo& w = *m.w;
     m.boxes.expect(MsgAnswer::Ok);
-    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
+    QTest::mouseClick(w.detailPanel().command2, Qt::LeftButton);
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     expectMessage(m.boxes.calls()[1], messages::noCourseSelected());
-    EXPECT_EQ(w.SSTab1->grdthis12->rows(), 0);
+    EXPECT_EQ(w.lists().grdthis12->rows(), 0);
 }
 
 TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
@@ -327,17 +326,20 @@ TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
         {"double click",
          [](frmDemo& w) {
              const QRect cell =
-                 w.SSTab1->grdThis->visualRect(w.SSTab1->grdThis->model()->index(0, 1));
-             QTest::mouseDClick(w.SSTab1->grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+                 w.lists().grdThis->visualRect(w.lists().grdThis->model()->index(0, 1));
+             QTest::mouseDClick(w.lists().grdThis->viewport(), Qt::LeftButton, {}, cell.center());
          }},
-        {"Insert key", [](frmDemo& w) { QTest::keyClick(w.SSTab1->grdThis, Qt::Key_Insert); }},
+        {"Insert key", [](frmDemo& w) { QTest::keyClick(w.lists().grdThis, Qt::Key_Insert); }},
         {"preview block",
-         [](frmDemo& w) { QTest::mouseClick(w.backbox->timecommand1.at(67), Qt::LeftButton); }},
+         [](frmDemo& w) {
+             QTest::mouseClick(w.timetableView().timecommand1.at(67), Qt::LeftButton);
+         }},
         {"right button on a preview block",
          [](frmDemo& w) {
-             rightClick(w.backbox->timecommand1.at(66));
-             EXPECT_TRUE(w.Timer11->isActive());
-             EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Timer11->isActive(); }));
+             rightClick(w.timetableView().timecommand1.at(66));
+             EXPECT_TRUE(testsupport::child<QTimer>(w, "Timer11")->isActive());
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&] { return !testsupport::child<QTimer>(w, "Timer11")->isActive(); }));
          }},
     };
     for (const auto& c : cases) {
@@ -351,7 +353,7 @@ TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
         c.trigger(w);
 
         EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
-        EXPECT_EQ(w.SSTab1->grdthis12->rows(), 1);
+        EXPECT_EQ(w.lists().grdthis12->rows(), 1);
         EXPECT_EQ(m.boxes.calls().size(), 1u);
     }
 }
@@ -362,13 +364,13 @@ TEST(AddCourseInTheWindow, FavouriteGoesInWithItsOwnSemester) {
     const CourseListRow favourite = courseRow(QStringLiteral("금3"), QStringLiteral("A"));
     w.setActiveList(frmDemo::FavouritesTab);
     w.showFavourites({favourite});
-    const QRect cell = w.SSTab1->grdthisi->visualRect(w.SSTab1->grdthisi->model()->index(0, 1));
-    QTest::mouseClick(w.SSTab1->grdthisi->viewport(), Qt::LeftButton, {}, cell.center());
+    const QRect cell = w.lists().grdthisi->visualRect(w.lists().grdthisi->model()->index(0, 1));
+    QTest::mouseClick(w.lists().grdthisi->viewport(), Qt::LeftButton, {}, cell.center());
 
-    QTest::keyClick(w.SSTab1->grdthisi, Qt::Key_Insert);
+    QTest::keyClick(w.lists().grdthisi, Qt::Key_Insert);
 
-    ASSERT_EQ(w.SSTab1->grdthis12->rows(), 1);
-    EXPECT_EQ(w.SSTab1->grdthis12->cellData(1, 4), favourite.data[3]);
+    ASSERT_EQ(w.lists().grdthis12->rows(), 1);
+    EXPECT_EQ(w.lists().grdthis12->cellData(1, 4), favourite.data[3]);
     EXPECT_EQ(shownCourseBlocks(w), QList<int>({1}));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }
@@ -381,26 +383,27 @@ TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
                              QStringLiteral("MAT1010-01"), QStringLiteral("미적분학")));
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3}));
 
-    QTest::mouseClick(w.backbox->timecommand1.at(3), Qt::LeftButton);
+    QTest::mouseClick(w.timetableView().timecommand1.at(3), Qt::LeftButton);
 
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
-    EXPECT_EQ(w.SSTab1->grdthis12->selectedRow(), 2);
-    EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("MAT1010-01"));
-    EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("미적분학"));
-    EXPECT_EQ(w.contextBlockIndex, 3);
-    const QRect block = w.backbox->timecommand1.at(3)->geometry();
-    const QPoint beside(block.left() + 70, block.top() + 20 + w.backbox->y());
-    EXPECT_TRUE(w.MNUContextTOP->isVisible());
-    EXPECT_EQ(w.MNUContextTOP->pos(), w.backbox->parentWidget()->mapToGlobal(beside));
-    w.MNUContextTOP->close();
+    EXPECT_EQ(w.lists().grdthis12->selectedRow(), 2);
+    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("MAT1010-01"));
+    EXPECT_EQ(w.detailPanel().Labelname->text(), QStringLiteral("미적분학"));
+    EXPECT_EQ(w.contextBlock(), 3);
+    const QRect block = w.timetableView().timecommand1.at(3)->geometry();
+    const QPoint beside(block.left() + 70, block.top() + 20 + w.timetableView().y());
+    EXPECT_TRUE(testsupport::child<QMenu>(w, "MNUContextTOP")->isVisible());
+    EXPECT_EQ(testsupport::child<QMenu>(w, "MNUContextTOP")->pos(),
+              w.timetableView().parentWidget()->mapToGlobal(beside));
+    testsupport::child<QMenu>(w, "MNUContextTOP")->close();
 
     // The right button does the same once its event has returned.
-    rightClick(w.backbox->timecommand1.at(1));
-    EXPECT_EQ(w.deferredBlockIndex, 1);
-    EXPECT_EQ(w.SSTab1->grdthis12->selectedRow(), 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.SSTab1->grdthis12->selectedRow() == 1; }));
-    EXPECT_EQ(w.contextBlockIndex, 1);
-    w.MNUContextTOP->close();
+    rightClick(w.timetableView().timecommand1.at(1));
+    EXPECT_EQ(w.deferredBlock(), 1);
+    EXPECT_EQ(w.lists().grdthis12->selectedRow(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.lists().grdthis12->selectedRow() == 1; }));
+    EXPECT_EQ(w.contextBlock(), 1);
+    testsupport::child<QMenu>(w, "MNUContextTOP")->close();
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }
 
@@ -408,20 +411,20 @@ TEST(BlockClick, BlockOfNoEntryOnlyBringsUpTheTimetableList) {
     Window m;
     frmDemo& w = *m.w;
     addByButton(w, courseRow(QStringLiteral("월1"), QStringLiteral("A")));
-    w.timetableSession.state.blocks[1].toolTip = QStringLiteral("GONE-01  ");
+    w.timetable().state.blocks[1].toolTip = QStringLiteral("GONE-01  ");
 
-    QTest::mouseClick(w.backbox->timecommand1.at(1), Qt::LeftButton);
+    QTest::mouseClick(w.timetableView().timecommand1.at(1), Qt::LeftButton);
 
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
-    EXPECT_EQ(w.SSTab1->grdthis12->selectedRow(), 0);
-    EXPECT_FALSE(w.MNUContextTOP->isVisible());
+    EXPECT_EQ(w.lists().grdthis12->selectedRow(), 0);
+    EXPECT_FALSE(testsupport::child<QMenu>(w, "MNUContextTOP")->isVisible());
 }
 
 TEST(UserBlockButton, RefusedOnlyWhileAllTenCodesAreUsed) {
     Window m;
     frmDemo& w = *m.w;
     for (int code = 1; code <= 9; ++code)
-        w.timetableSession.state.userBlockSlots.setUsed(code, true);
+        w.timetable().state.userBlockSlots.setUsed(code, true);
     // With a code free the user-block dialog opens; it is closed at once.
     QString opened;
     QTimer::singleShot(0, [&opened] {
@@ -430,13 +433,13 @@ TEST(UserBlockButton, RefusedOnlyWhileAllTenCodesAreUsed) {
             dialog->close();
         }
     });
-    QTest::mouseClick(w.SSTab1->ButtonPlus4, Qt::LeftButton);
+    QTest::mouseClick(w.lists().ButtonPlus4, Qt::LeftButton);
     EXPECT_EQ(opened, QStringLiteral("userdefine"));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 
-    w.timetableSession.state.userBlockSlots.setUsed(10, true);
+    w.timetable().state.userBlockSlots.setUsed(10, true);
     m.boxes.expect(MsgAnswer::Ok);
-    QTest::mouseClick(w.SSTab1->ButtonPlus4, Qt::LeftButton);
+    QTest::mouseClick(w.lists().ButtonPlus4, Qt::LeftButton);
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     expectMessage(m.boxes.calls()[1], messages::userBlocksFull());
 }
@@ -461,17 +464,17 @@ TEST(CommandLineTimetable, RowsThatCannotBePlacedAreLeftOut) {
     expectMessage(m.boxes.calls()[0], messages::alreadyAdded());
     expectMessage(m.boxes.calls()[1], messages::timeTaken());
     EXPECT_EQ(timetableRows(w), QList<CourseListRow>({first, third}));
-    EXPECT_TRUE(w.timetableSession.state.timetableModified);
-    EXPECT_FALSE(w.timetableSession.replaying);
+    EXPECT_TRUE(w.timetable().state.timetableModified);
+    EXPECT_FALSE(w.timetable().replaying);
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
-    EXPECT_EQ(w.backbox->timecommand1.at(1)->faceColor(), 0x00112233u);
-    EXPECT_EQ(w.backbox->timecommand1.at(2)->faceColor(), 0x00445566u);
-    EXPECT_EQ(w.backbox->timecommand1.at(2)->caption(), QStringLiteral("자료구조\rC"));
-    EXPECT_EQ(w.backbox->grdthis2->cellText(8, 4), QStringLiteral("PHY1010-01 "));
-    EXPECT_EQ(w.backbox->grdthis2->cellText(9, 3), QString());
-    EXPECT_EQ(w.timetableSession.state.courseCount, 2);
-    EXPECT_EQ(w.chonum->text(), QStringLiteral("6"));
+    EXPECT_EQ(w.timetableView().timecommand1.at(1)->faceColor(), 0x00112233u);
+    EXPECT_EQ(w.timetableView().timecommand1.at(2)->faceColor(), 0x00445566u);
+    EXPECT_EQ(w.timetableView().timecommand1.at(2)->caption(), QStringLiteral("자료구조\rC"));
+    EXPECT_EQ(w.timetableView().grdthis2->cellText(8, 4), QStringLiteral("PHY1010-01 "));
+    EXPECT_EQ(w.timetableView().grdthis2->cellText(9, 3), QString());
+    EXPECT_EQ(w.timetable().state.courseCount, 2);
+    EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("6"));
 }
 
 TEST(CommandLineTimetable, FileThatCannotBeReadIsToldAndLeavesTheTimetableEmpty) {
@@ -486,8 +489,8 @@ TEST(CommandLineTimetable, FileThatCannotBeReadIsToldAndLeavesTheTimetableEmpty)
     ASSERT_TRUE(m.started);
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     EXPECT_EQ(m.boxes.calls()[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(m.w->SSTab1->grdthis12->rows(), 0);
-    EXPECT_FALSE(m.w->timetableSession.state.timetableModified);
+    EXPECT_EQ(m.w->lists().grdthis12->rows(), 0);
+    EXPECT_FALSE(m.w->timetable().state.timetableModified);
 }
 
 } // namespace

@@ -58,10 +58,10 @@ CourseListRow hostileRow() {
 }
 
 void clickResult(frmDemo& w, const CourseListRow& row) {
-    w.SSTab1->grdThis->clearRows();
-    w.SSTab1->grdThis->appendRows({row});
-    const QRect cell = w.SSTab1->grdThis->visualRect(w.SSTab1->grdThis->model()->index(0, 1));
-    QTest::mouseClick(w.SSTab1->grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+    w.lists().grdThis->clearRows();
+    w.lists().grdThis->appendRows({row});
+    const QRect cell = w.lists().grdThis->visualRect(w.lists().grdThis->model()->index(0, 1));
+    QTest::mouseClick(w.lists().grdThis->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 TEST(HostileNames, PanelListAndToolTipsShowTheNameAsTyped) {
@@ -70,16 +70,16 @@ TEST(HostileNames, PanelListAndToolTipsShowTheNameAsTyped) {
     frmDemo& w = *m.w;
     clickResult(w, hostileRow());
 
-    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 1), HostileNumber);
-    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 2), HostileName);
-    for (QLabel* label : {w.FramePlus1->labelnum, w.FramePlus1->Labelname}) {
+    EXPECT_EQ(w.lists().grdThis->cellText(1, 1), HostileNumber);
+    EXPECT_EQ(w.lists().grdThis->cellText(1, 2), HostileName);
+    for (QLabel* label : {w.detailPanel().labelnum, w.detailPanel().Labelname}) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
-    EXPECT_EQ(w.FramePlus1->labelnum->text(), HostileNumber);
-    EXPECT_EQ(w.FramePlus1->Labelname->text(), HostileName);
-    expectToolTipShows(w.FramePlus1->labelnum->toolTip(), HostileNumber);
-    expectToolTipShows(w.FramePlus1->Label2->toolTip(), HostileNumber);
-    expectToolTipShows(w.FramePlus1->Labelname->toolTip(), HostileName);
+    EXPECT_EQ(w.detailPanel().labelnum->text(), HostileNumber);
+    EXPECT_EQ(w.detailPanel().Labelname->text(), HostileName);
+    expectToolTipShows(w.detailPanel().labelnum->toolTip(), HostileNumber);
+    expectToolTipShows(w.detailPanel().Label2->toolTip(), HostileNumber);
+    expectToolTipShows(w.detailPanel().Labelname->toolTip(), HostileName);
 }
 
 TEST(HostileNames, PreviewAndTimetableBlocksShowTheNameAsTyped) {
@@ -88,16 +88,16 @@ TEST(HostileNames, PreviewAndTimetableBlocksShowTheNameAsTyped) {
     frmDemo& w = *m.w;
     clickResult(w, hostileRow());
     const platform::ButtonPlus* preview =
-        w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock);
+        w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock);
     ASSERT_TRUE(preview->isVisible());
     expectToolTipShows(preview->toolTip(), HostileNumber + QStringLiteral("  "));
 
-    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
-    const platform::ButtonPlus* block = w.backbox->timecommand1.at(1);
+    QTest::mouseClick(w.detailPanel().command2, Qt::LeftButton);
+    const platform::ButtonPlus* block = w.timetableView().timecommand1.at(1);
     ASSERT_TRUE(block->isVisible());
     EXPECT_EQ(block->caption(), HostileName + QStringLiteral("\rA101"));
     expectToolTipShows(block->toolTip(), HostileNumber + QStringLiteral("  "));
-    EXPECT_EQ(w.SSTab1->grdthis12->cellText(1, 2), HostileName);
+    EXPECT_EQ(w.lists().grdthis12->cellText(1, 2), HostileName);
 }
 
 // Names without markup keep their tool tips exactly as they are.
@@ -108,7 +108,7 @@ TEST(HostileNames, OrdinaryNamesKeepTheirToolTips) {
     CourseListRow row = hostileRow();
     row.cells[0] = QStringLiteral("CSE2010-01 <3 & >");
     clickResult(w, row);
-    EXPECT_EQ(w.FramePlus1->labelnum->toolTip(), row.cells[0]);
+    EXPECT_EQ(w.detailPanel().labelnum->toolTip(), row.cells[0]);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "preview/selected_course.h"
 #include "search/search_mode.h"
 #include "support/label_fit.h"
+#include "support/main_window_readers.h"
 #include "support/started_main_window.h"
 
 #include <QAction>
@@ -54,30 +55,32 @@ TEST_P(MainWindowLayoutTest, KeyGeometryOfTheLayout) {
     MainWindow m(c.height);
     frmDemo& w = *m.w;
     ASSERT_TRUE(m.started);
-    EXPECT_EQ(w.screenLayout.kind, c.kind);
-    EXPECT_TRUE(w.layoutReady);
+    EXPECT_EQ(w.chosenLayout().kind, c.kind);
+    EXPECT_TRUE(w.isLaidOut());
     // Never narrower than the minimum, which the tall layout's design width is below.
     EXPECT_EQ(w.size(), QSize(938, c.contentHeight + m.menuHeight()));
     EXPECT_EQ(w.minimumSize(), QSize(938, 518 + m.menuHeight()));
-    EXPECT_EQ(w.picStatus->geometry(), QRect(0, c.contentHeight - 21, 938, 21));
+    EXPECT_EQ(w.status().geometry(), QRect(0, c.contentHeight - 21, 938, 21));
 
     // The lists are 200 pixels taller than designed; the timetable sits below them. The
     // tall layout has no page scroll bar, and the width the minimum adds goes to the lists.
     const int wider = c.paged ? 0 : 18;
-    EXPECT_EQ(w.SSTab1->geometry(), QRect(0, 0, 680 + wider, 313));
-    for (platform::vbalGrid* list : {w.SSTab1->grdThis, w.SSTab1->grdthis12, w.SSTab1->grdthisi})
+    EXPECT_EQ(w.lists().geometry(), QRect(0, 0, 680 + wider, 313));
+    for (platform::vbalGrid* list : {w.lists().grdThis, w.lists().grdthis12, w.lists().grdthisi})
         EXPECT_EQ(list->geometry(), QRect(0, 24, 680 + wider, 289));
-    EXPECT_EQ(w.backbox->geometry(), QRect(0, 312, 681, 561));
-    EXPECT_EQ(w.backbox->grdthis2->geometry(), QRect(0, 0, 681, 561));
-    EXPECT_EQ(w.fraOptions->geometry(), QRect(688 + wider, 0, 225, 860));
+    EXPECT_EQ(w.timetableView().geometry(), QRect(0, 312, 681, 561));
+    EXPECT_EQ(w.timetableView().grdthis2->geometry(), QRect(0, 0, 681, 561));
+    EXPECT_EQ(testsupport::child<QFrame>(w, "fraOptions")->geometry(),
+              QRect(688 + wider, 0, 225, 860));
 
-    EXPECT_EQ(w.Scrollbar->isVisibleTo(&w), c.paged);
+    EXPECT_EQ(testsupport::child<QScrollBar>(w, "Scrollbar")->isVisibleTo(&w), c.paged);
     if (c.paged) {
-        EXPECT_EQ(w.Scrollbar->geometry(), QRect(920, 0, 17, c.scrollBarHeight));
+        EXPECT_EQ(testsupport::child<QScrollBar>(w, "Scrollbar")->geometry(),
+                  QRect(920, 0, 17, c.scrollBarHeight));
     }
-    EXPECT_EQ(w.backbox->listup1->isVisibleTo(&w), c.paged);
-    EXPECT_FALSE(w.backbox->listdown1->isVisibleTo(&w));
-    EXPECT_EQ(w.backbox->listup1->geometry(), QRect(658, 0, 23, 21));
+    EXPECT_EQ(w.timetableView().listup1->isVisibleTo(&w), c.paged);
+    EXPECT_FALSE(w.timetableView().listdown1->isVisibleTo(&w));
+    EXPECT_EQ(w.timetableView().listup1->geometry(), QRect(658, 0, 23, 21));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MainWindow, TimetableGridMatchesTheBlockGeometry) {
     MainWindow m(1080);
-    platform::vbalGrid& grid = *m.w->backbox->grdthis2;
+    platform::vbalGrid& grid = *m.w->timetableView().grdthis2;
     ASSERT_EQ(grid.columns(), 7);
     EXPECT_EQ(grid.columnWidth(0), 77);
     for (int column = 1; column < 7; ++column)
@@ -125,7 +128,7 @@ TEST(MainWindow, ListsHaveTheFourteenColumns) {
         "강의실",   "영역 (개설학과)", "제한인원", "수강인원", "폐강인원", "수강구분", "비고"};
     const QList<int> widths{80, 160, 60, 40, 40, 40, 120, 60, 270, 100, 65, 65, 65, 180};
     for (platform::vbalGrid* list :
-         {m.w->SSTab1->grdThis, m.w->SSTab1->grdthis12, m.w->SSTab1->grdthisi}) {
+         {m.w->lists().grdThis, m.w->lists().grdthis12, m.w->lists().grdthisi}) {
         ASSERT_EQ(list->columns(), 14);
         for (int i = 0; i < 14; ++i) {
             EXPECT_EQ(list->model()->headerData(i, Qt::Horizontal).toString(), headers[i]);
@@ -140,68 +143,68 @@ TEST(MainWindow, ListsHaveTheFourteenColumns) {
 TEST(MainWindow, BlocksWaitHiddenOnTheTimetable) {
     MainWindow m(1080);
     for (int i = 0; i < TimetableView::BlockCount; ++i) {
-        platform::ButtonPlus* block = m.w->backbox->timecommand1.at(i);
-        EXPECT_EQ(block->parentWidget(), m.w->backbox);
+        platform::ButtonPlus* block = m.w->timetableView().timecommand1.at(i);
+        EXPECT_EQ(block->parentWidget(), &m.w->timetableView());
         EXPECT_FALSE(block->isVisibleTo(m.w.get()));
         EXPECT_EQ(block->faceColorSet(), i <= 64) << i;
         EXPECT_TRUE(block->wrapAnywhere()) << i;
     }
-    EXPECT_EQ(m.w->backbox->timecommand1.at(0)->faceColor(), 0xFFFFFFu);
-    EXPECT_EQ(m.w->backbox->timecommand1.at(64)->textColor(), QColor(0x40, 0x40, 0x40));
+    EXPECT_EQ(m.w->timetableView().timecommand1.at(0)->faceColor(), 0xFFFFFFu);
+    EXPECT_EQ(m.w->timetableView().timecommand1.at(64)->textColor(), QColor(0x40, 0x40, 0x40));
 }
 
 TEST(MainWindow, CollapsingAndExpandingTheListsMovesTheTimetable) {
     MainWindow m(900);
     frmDemo& w = *m.w;
-    QTest::mouseClick(w.backbox->listup1, Qt::LeftButton);
-    EXPECT_TRUE(w.backbox->listdown1->isVisibleTo(&w));
-    EXPECT_FALSE(w.backbox->listup1->isVisibleTo(&w));
-    EXPECT_EQ(w.SSTab1->height(), 168);
-    EXPECT_EQ(w.SSTab1->grdthisi->height(), 144);
-    EXPECT_EQ(w.backbox->y(), 167);
+    QTest::mouseClick(w.timetableView().listup1, Qt::LeftButton);
+    EXPECT_TRUE(w.timetableView().listdown1->isVisibleTo(&w));
+    EXPECT_FALSE(w.timetableView().listup1->isVisibleTo(&w));
+    EXPECT_EQ(w.lists().height(), 168);
+    EXPECT_EQ(w.lists().grdthisi->height(), 144);
+    EXPECT_EQ(w.timetableView().y(), 167);
 
-    QTest::mouseClick(w.backbox->listdown1, Qt::LeftButton);
-    EXPECT_EQ(w.SSTab1->height(), 313);
-    EXPECT_EQ(w.SSTab1->grdthisi->height(), 289);
-    EXPECT_EQ(w.backbox->y(), 312);
-    EXPECT_TRUE(w.backbox->listup1->isVisibleTo(&w));
+    QTest::mouseClick(w.timetableView().listdown1, Qt::LeftButton);
+    EXPECT_EQ(w.lists().height(), 313);
+    EXPECT_EQ(w.lists().grdthisi->height(), 289);
+    EXPECT_EQ(w.timetableView().y(), 312);
+    EXPECT_TRUE(w.timetableView().listup1->isVisibleTo(&w));
 }
 
 TEST(MainWindow, ResizingFollowsTheRightEdgeAndGivesTheListsTheHeight) {
     MainWindow m(900);
     frmDemo& w = *m.w;
     w.resize(w.width() + 100, w.height() + 40);
-    EXPECT_EQ(w.fraOptions->x(), 788);
-    EXPECT_EQ(w.SSTab1->size(), QSize(780, 353));
-    EXPECT_EQ(w.SSTab1->grdThis->height(), 329);
-    EXPECT_EQ(w.backbox->y(), 352);
-    EXPECT_EQ(w.Scrollbar->geometry(), QRect(1020, 0, 17, 705));
-    EXPECT_EQ(w.vbBar1->x(), 892);
-    EXPECT_EQ(w.backbox->grdthis2->size(), QSize(681, 561));
+    EXPECT_EQ(testsupport::child<QFrame>(w, "fraOptions")->x(), 788);
+    EXPECT_EQ(w.lists().size(), QSize(780, 353));
+    EXPECT_EQ(w.lists().grdThis->height(), 329);
+    EXPECT_EQ(w.timetableView().y(), 352);
+    EXPECT_EQ(testsupport::child<QScrollBar>(w, "Scrollbar")->geometry(), QRect(1020, 0, 17, 705));
+    EXPECT_EQ(w.status().bar()->x(), 892);
+    EXPECT_EQ(w.timetableView().grdthis2->size(), QSize(681, 561));
 }
 
 TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
     MainWindow m(1080);
     frmDemo& w = *m.w;
-    EXPECT_EQ(w.FramePlus1->geometry(), QRect(8, 96, 209, 367));
-    EXPECT_EQ(w.FramePlus1->labelbigo2->y(), 227);
-    EXPECT_TRUE(w.FramePlus1->labelbigo2->isVisibleTo(&w));
-    EXPECT_EQ(w.FramePlus1->Labelname->y(), 67);
-    EXPECT_EQ(w.FramePlus1->command2->y(), 280);
-    EXPECT_EQ(w.FramePlus1->ButtonPlus6->y(), 336);
-    EXPECT_TRUE(w.FramePlus1->ButtonPlus6->isVisibleTo(&w));
-    EXPECT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
-    EXPECT_EQ(w.ButtonPlus1->y(), 376);
-    EXPECT_EQ(w.FramePlus2->y(), 469);
-    EXPECT_EQ(w.searchPanel->FramePlus4->y(), 581);
-    EXPECT_FALSE(w.FramePlus1->Labeljungwon->isVisibleTo(&w));
+    EXPECT_EQ(w.detailPanel().geometry(), QRect(8, 96, 209, 367));
+    EXPECT_EQ(w.detailPanel().labelbigo2->y(), 227);
+    EXPECT_TRUE(w.detailPanel().labelbigo2->isVisibleTo(&w));
+    EXPECT_EQ(w.detailPanel().Labelname->y(), 67);
+    EXPECT_EQ(w.detailPanel().command2->y(), 280);
+    EXPECT_EQ(w.detailPanel().ButtonPlus6->y(), 336);
+    EXPECT_TRUE(w.detailPanel().ButtonPlus6->isVisibleTo(&w));
+    EXPECT_TRUE(w.detailPanel().ButtonPlus7->isVisibleTo(&w));
+    EXPECT_EQ(testsupport::child<platform::ButtonPlus>(w, "ButtonPlus1")->y(), 376);
+    EXPECT_EQ(testsupport::child<QGroupBox>(w, "FramePlus2")->y(), 469);
+    EXPECT_EQ(w.searchPanelView().FramePlus4->y(), 581);
+    EXPECT_FALSE(w.detailPanel().Labeljungwon->isVisibleTo(&w));
 }
 
 // A course with long texts: each wraps within its label, the room list without a blank
 // breaking after its commas, and no label runs into another control.
 TEST(MainWindow, DetailPanelLabelsFitTheirWrappedTexts) {
     MainWindow m(1080);
-    DetailPanelView& panel = *m.w->FramePlus1;
+    DetailPanelView& panel = m.w->detailPanel();
     preview::DetailPanel course;
     course.labelnum = QStringLiteral("GEDU123-01");
     course.Labelname = QStringLiteral("창의적사고와문제해결 세미나");
@@ -217,21 +220,21 @@ TEST(MainWindow, DetailPanelLabelsFitTheirWrappedTexts) {
 
 TEST(MainWindow, DropMenusHoldTheSearchModesAndTheCommunitySearches) {
     MainWindow m(1080);
-    ASSERT_EQ(m.w->searchPanel->combo->menuItemCount(), 7);
-    EXPECT_EQ(m.w->searchPanel->combo->menuItemCaption(1), "과목명으로 찾기");
-    EXPECT_EQ(m.w->searchPanel->combo->menuItemCaption(7), "개설학과명으로 찾기");
-    ASSERT_EQ(m.w->FramePlus1->ButtonPlus6->menuItemCount(), 2);
-    EXPECT_TRUE(m.w->FramePlus1->ButtonPlus6->menuItemCaption(1).endsWith(" 강의명 검색"));
-    EXPECT_TRUE(m.w->FramePlus1->ButtonPlus6->menuItemCaption(2).endsWith(" 교수명 검색"));
+    ASSERT_EQ(m.w->searchPanelView().combo->menuItemCount(), 7);
+    EXPECT_EQ(m.w->searchPanelView().combo->menuItemCaption(1), "과목명으로 찾기");
+    EXPECT_EQ(m.w->searchPanelView().combo->menuItemCaption(7), "개설학과명으로 찾기");
+    ASSERT_EQ(m.w->detailPanel().ButtonPlus6->menuItemCount(), 2);
+    EXPECT_TRUE(m.w->detailPanel().ButtonPlus6->menuItemCaption(1).endsWith(" 강의명 검색"));
+    EXPECT_TRUE(m.w->detailPanel().ButtonPlus6->menuItemCaption(2).endsWith(" 교수명 검색"));
 }
 
 TEST(MainWindow, EverySearchPromptFitsAboveTheSearchBox) {
     MainWindow m(1080);
     frmDemo& w = *m.w;
-    QLabel* prompt = w.searchPanel->Label1;
-    EXPECT_LE(prompt->geometry().bottom(), w.searchPanel->Area->y())
+    QLabel* prompt = w.searchPanelView().Label1;
+    EXPECT_LE(prompt->geometry().bottom(), w.searchPanelView().Area->y())
         << "the prompt stays clear of the box";
-    const QList<QAction*> modes = w.searchPanel->combo->dropMenu()->actions();
+    const QList<QAction*> modes = w.searchPanelView().combo->dropMenu()->actions();
     ASSERT_EQ(modes.size(), 7);
     for (int item = 1; item <= 7; ++item) {
         modes.at(item - 1)->trigger();
@@ -263,13 +266,13 @@ protected:
 TEST(MainWindow, StatusIsPaintedBeforeTheCallerGoesOn) {
     MainWindow m(1080);
     PaintCounter counter;
-    m.w->picStatus->installEventFilter(&counter);
+    m.w->status().installEventFilter(&counter);
     QStringList seen;
     QObject::connect(m.w.get(), &frmDemo::statusChanged,
                      [&](const QString& text) { seen << text; });
     m.w->Status("긴 작업 중");
     EXPECT_EQ(counter.paints, 1);
-    EXPECT_EQ(m.w->picStatus->text(), "긴 작업 중");
+    EXPECT_EQ(m.w->status().text(), "긴 작업 중");
     m.w->Status("");
     EXPECT_EQ(counter.paints, 2);
     EXPECT_EQ(m.w->statusText(), "");
@@ -282,38 +285,39 @@ class ListTabsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (platform::vbalGrid* list :
-             {w.SSTab1->grdThis, w.SSTab1->grdthis12, w.SSTab1->grdthisi}) {
+             {w.lists().grdThis, w.lists().grdthis12, w.lists().grdthisi}) {
             list->appendRow();
             list->setCellText(1, 1, "A-1");
             list->setSelectedRow(1);
         }
         fillPanel();
         for (int i = TimetableView::FirstPreviewBlock; i < TimetableView::BlockCount; i += 7)
-            w.backbox->timecommand1.at(i)->show();
-        w.previewCursor = 70;
+            w.timetableView().timecommand1.at(i)->show();
+        w.setPreviewCursor(70);
     }
     void fillPanel() {
-        w.FramePlus1->labelnum->setText("A-1");
-        w.FramePlus1->Labelname->setText("강의");
-        w.FramePlus1->Labelname->setToolTip("강의");
-        w.FramePlus1->labelbigo2->setText("비고");
+        w.detailPanel().labelnum->setText("A-1");
+        w.detailPanel().Labelname->setText("강의");
+        w.detailPanel().Labelname->setToolTip("강의");
+        w.detailPanel().labelbigo2->setText("비고");
     }
     bool previewHidden() const {
         for (int i = TimetableView::FirstPreviewBlock; i < TimetableView::BlockCount; ++i) {
-            if (w.backbox->timecommand1.at(i)->isVisibleTo(&w))
+            if (w.timetableView().timecommand1.at(i)->isVisibleTo(&w))
                 return false;
         }
-        return w.previewCursor == TimetableView::NoPreviewBlock;
+        return w.shownPreviewCursor() == TimetableView::NoPreviewBlock;
     }
     bool panelEmpty() const {
-        return w.FramePlus1->labelnum->text() == " " && w.FramePlus1->Labelname->text() == " " &&
-               w.FramePlus1->labelbigo2->text().isEmpty();
+        return w.detailPanel().labelnum->text() == " " &&
+               w.detailPanel().Labelname->text() == " " &&
+               w.detailPanel().labelbigo2->text().isEmpty();
     }
     int activePictures() const {
-        const std::array<QPixmap, 3> active{w.SSTab1->Image2, w.SSTab1->Image4, w.SSTab1->Image1};
+        const std::array<QPixmap, 3> active{w.lists().Image2, w.lists().Image4, w.lists().Image1};
         int count = 0;
         for (int tab = 0; tab < 3; ++tab)
-            count += w.SSTab1->tabPicture(tab).cacheKey() == active.at(tab).cacheKey();
+            count += w.lists().tabPicture(tab).cacheKey() == active.at(tab).cacheKey();
         return count;
     }
 
@@ -326,57 +330,57 @@ TEST_F(ListTabsTest, SwitchingHidesThePreviewDeselectsAndEmptiesThePanel) {
     EXPECT_EQ(w.activeList(), 2);
     EXPECT_TRUE(previewHidden());
     EXPECT_TRUE(panelEmpty());
-    EXPECT_EQ(w.SSTab1->grdThis->selectedRow(), 0);
-    EXPECT_EQ(w.SSTab1->grdthis12->selectedRow(), 0);
-    EXPECT_EQ(w.SSTab1->grdthisi->selectedRow(), 0);
-    EXPECT_EQ(w.SSTab1->tabPicture(2).cacheKey(), w.SSTab1->Image1.cacheKey());
-    EXPECT_EQ(w.SSTab1->tabPicture(0).cacheKey(), w.SSTab1->Image3.cacheKey());
+    EXPECT_EQ(w.lists().grdThis->selectedRow(), 0);
+    EXPECT_EQ(w.lists().grdthis12->selectedRow(), 0);
+    EXPECT_EQ(w.lists().grdthisi->selectedRow(), 0);
+    EXPECT_EQ(w.lists().tabPicture(2).cacheKey(), w.lists().Image1.cacheKey());
+    EXPECT_EQ(w.lists().tabPicture(0).cacheKey(), w.lists().Image3.cacheKey());
     EXPECT_EQ(activePictures(), 1);
 
     // From the favourites to the timetable: the favourite's selection goes too.
-    w.SSTab1->grdthisi->setSelectedRow(1);
+    w.lists().grdthisi->setSelectedRow(1);
     fillPanel();
     w.setActiveList(frmDemo::TimetableTab);
     EXPECT_TRUE(panelEmpty());
-    EXPECT_EQ(w.SSTab1->grdthisi->selectedRow(), 0);
-    EXPECT_EQ(w.SSTab1->tabPicture(1).cacheKey(), w.SSTab1->Image4.cacheKey());
+    EXPECT_EQ(w.lists().grdthisi->selectedRow(), 0);
+    EXPECT_EQ(w.lists().tabPicture(1).cacheKey(), w.lists().Image4.cacheKey());
     EXPECT_EQ(activePictures(), 1);
 }
 
 TEST_F(ListTabsTest, SameTabKeepsTheListInViewAndThePanel) {
-    w.SSTab1->SSTab1_Click(frmDemo::SearchResultTab);
+    w.lists().SSTab1_Click(frmDemo::SearchResultTab);
     EXPECT_TRUE(previewHidden());
-    EXPECT_EQ(w.SSTab1->grdThis->selectedRow(), 1);
-    EXPECT_EQ(w.FramePlus1->labelnum->text(), "A-1");
-    EXPECT_EQ(w.SSTab1->grdthis12->selectedRow(), 0);
-    EXPECT_EQ(w.SSTab1->grdthisi->selectedRow(), 0);
+    EXPECT_EQ(w.lists().grdThis->selectedRow(), 1);
+    EXPECT_EQ(w.detailPanel().labelnum->text(), "A-1");
+    EXPECT_EQ(w.lists().grdthis12->selectedRow(), 0);
+    EXPECT_EQ(w.lists().grdthisi->selectedRow(), 0);
     EXPECT_EQ(activePictures(), 1);
 }
 
 TEST_F(ListTabsTest, ClickingATabPictureRunsTheSwitch) {
-    QWidget* strip = w.SSTab1->childAt(130, 10);
+    QWidget* strip = w.lists().childAt(130, 10);
     ASSERT_NE(strip, nullptr);
-    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->mapFrom(w.SSTab1, QPoint(130, 10)));
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->mapFrom(&w.lists(), QPoint(130, 10)));
     EXPECT_EQ(w.activeList(), 1);
     EXPECT_TRUE(panelEmpty());
-    EXPECT_TRUE(w.SSTab1->page(1)->isVisible());
-    EXPECT_FALSE(w.SSTab1->page(0)->isVisible());
+    EXPECT_TRUE(w.lists().page(1)->isVisible());
+    EXPECT_FALSE(w.lists().page(0)->isVisible());
 
     // Clicking the tab already shown runs the switch with the same tab before and after.
-    w.SSTab1->grdthis12->setSelectedRow(1);
+    w.lists().grdthis12->setSelectedRow(1);
     fillPanel();
-    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->mapFrom(w.SSTab1, QPoint(130, 10)));
-    EXPECT_EQ(w.SSTab1->grdthis12->selectedRow(), 1);
-    EXPECT_EQ(w.FramePlus1->labelnum->text(), "A-1");
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->mapFrom(&w.lists(), QPoint(130, 10)));
+    EXPECT_EQ(w.lists().grdthis12->selectedRow(), 1);
+    EXPECT_EQ(w.detailPanel().labelnum->text(), "A-1");
 }
 
 TEST_F(ListTabsTest, EachTabShowsItsOwnOptionCopies) {
-    EXPECT_TRUE(w.SSTab1->Check3->isVisible());
-    EXPECT_FALSE(w.SSTab1->Check4->isVisible());
+    EXPECT_TRUE(w.lists().Check3->isVisible());
+    EXPECT_FALSE(w.lists().Check4->isVisible());
     w.setActiveList(frmDemo::FavouritesTab);
-    EXPECT_TRUE(w.SSTab1->Check5->isVisible());
-    EXPECT_TRUE(w.SSTab1->Check9->isVisible());
-    EXPECT_FALSE(w.SSTab1->Check3->isVisible());
+    EXPECT_TRUE(w.lists().Check5->isVisible());
+    EXPECT_TRUE(w.lists().Check9->isVisible());
+    EXPECT_FALSE(w.lists().Check3->isVisible());
 }
 
 } // namespace

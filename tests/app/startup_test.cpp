@@ -89,9 +89,9 @@ TEST_F(StartupTest, FirstRunAsksForTheWizardAndEndsReady) {
     EXPECT_FALSE(QFileInfo::exists(folder.file("Tavelor3_I.ini")));
     EXPECT_EQ(readBytes(folder.file("TavelorC.ini")), paletteBytes);
     EXPECT_EQ(readBytes(folder.file("Tavelor3.ini")), placementBytes);
-    EXPECT_EQ(window->timetableSession.palette, palette);
+    EXPECT_EQ(window->timetable().palette, palette);
     // A placement file that does not start with "1" leaves the window centred.
-    EXPECT_EQ(window->pos(), window->screenLayout.topLeftPx());
+    EXPECT_EQ(window->pos(), window->chosenLayout().topLeftPx());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), windowtitle::DesignCaption);
     EXPECT_EQ(window->activeList(), frmDemo::SearchResultTab);
@@ -100,7 +100,7 @@ TEST_F(StartupTest, FirstRunAsksForTheWizardAndEndsReady) {
 TEST_F(StartupTest, MissingSettingsFilesGiveDefaults) {
     boxes.expect(MsgAnswer::No);
     ASSERT_TRUE(start());
-    EXPECT_EQ(window->timetableSession.palette, BlockPalette::defaults());
+    EXPECT_EQ(window->timetable().palette, BlockPalette::defaults());
     EXPECT_EQ(statuses.last(), Ready);
 }
 
@@ -114,8 +114,8 @@ TEST_F(StartupTest, DamagedPaletteIsToldAndFilledWithDefaults) {
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxText(0), texts::DamagedPalette);
     EXPECT_EQ(boxes.calls().front().title, "파일 오류");
-    EXPECT_EQ(window->timetableSession.palette.colour(1), 255u);
-    EXPECT_EQ(window->timetableSession.palette.colour(2), BlockPalette::defaults().colour(2));
+    EXPECT_EQ(window->timetable().palette.colour(1), 255u);
+    EXPECT_EQ(window->timetable().palette.colour(2), BlockPalette::defaults().colour(2));
 }
 
 TEST_F(StartupTest, EmptyCatalogAsksForTheWizard) {
@@ -127,8 +127,8 @@ TEST_F(StartupTest, EmptyCatalogAsksForTheWizard) {
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxText(0), texts::EmptyCatalog);
     EXPECT_EQ(boxes.calls().front().title, "Tavelor 시작하기");
-    EXPECT_EQ(window->catalogPath, catalog::catalogPath());
-    EXPECT_EQ(window->searchSession.lastQuery().sql, "SELECT * FROM log");
+    EXPECT_EQ(window->catalogInUse().path, catalog::catalogPath());
+    EXPECT_EQ(window->search().lastQuery().sql, "SELECT * FROM log");
     EXPECT_EQ(window->windowTitle(), windowtitle::DesignCaption);
 }
 
@@ -163,8 +163,8 @@ TEST_P(CatalogAgeTest, OnlyACatalogOlderThanTwoDaysAsks) {
     }
     // The title comes from the last load record.
     EXPECT_EQ(window->windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 비공학계열");
-    EXPECT_EQ(window->catalogYear, "2014");
-    EXPECT_EQ(window->catalogTerm, "1");
+    EXPECT_EQ(window->catalogInUse().year, "2014");
+    EXPECT_EQ(window->catalogInUse().term, "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ages, CatalogAgeTest,
@@ -212,7 +212,7 @@ TEST_F(StartupTest, DisplayNotAt100PercentWarnsAndCancelEndsBeforeAnything) {
     EXPECT_EQ(boxes.calls().front().title, "Tavelor");
     EXPECT_TRUE(statuses.isEmpty());
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->layoutReady);
+    EXPECT_FALSE(window->isLaidOut());
     EXPECT_TRUE(QFileInfo::exists(folder.file("TavelorC_I.ini")));
 }
 
@@ -231,7 +231,7 @@ TEST_F(StartupTest, PlacementFileRestoresTheWindow) {
     ASSERT_TRUE(start());
     EXPECT_EQ(window->outerFrame(), QRect(40, 30, 1000, 800));
     // The lists took the extra width.
-    EXPECT_EQ(window->SSTab1->width(), 680 + window->width() - 920);
+    EXPECT_EQ(window->lists().width(), 680 + window->width() - 920);
 }
 
 // A file from a hostile or damaged disk: a window far larger than the screen and far off
@@ -298,9 +298,9 @@ TEST_F(StartupTest, FavouritesFileShowsTheFavouritesTab) {
     EXPECT_TRUE(statuses.contains(texts::LoadingFavourites));
     EXPECT_EQ(statuses.indexOf(texts::LoadingFavourites), statuses.size() - 2);
     EXPECT_EQ(window->activeList(), frmDemo::FavouritesTab);
-    ASSERT_EQ(window->SSTab1->grdthisi->rows(), 2);
-    EXPECT_EQ(window->SSTab1->grdthisi->cellText(2, 1), "B-2");
-    EXPECT_EQ(window->SSTab1->grdthisi->cellData(1, 4), 20141);
+    ASSERT_EQ(window->lists().grdthisi->rows(), 2);
+    EXPECT_EQ(window->lists().grdthisi->cellText(2, 1), "B-2");
+    EXPECT_EQ(window->lists().grdthisi->cellData(1, 4), 20141);
 }
 
 TEST_F(StartupTest, DamagedFavouritesFileIsToldAndLeavesTheListEmpty) {
@@ -313,7 +313,7 @@ TEST_F(StartupTest, DamagedFavouritesFileIsToldAndLeavesTheListEmpty) {
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxes.calls().at(1).title, "파일 오류");
     EXPECT_EQ(boxes.calls().at(1).icon, MsgIcon::Exclamation);
-    EXPECT_EQ(window->SSTab1->grdthisi->rows(), 0);
+    EXPECT_EQ(window->lists().grdthisi->rows(), 0);
     EXPECT_EQ(statuses.last(), Ready);
 }
 
@@ -325,7 +325,7 @@ TEST_F(StartupTest, CommandLineTimetableKeepsTheTimetableTab) {
     EXPECT_EQ(statuses.mid(0, 3),
               QStringList({texts::Initialising, texts::LoadingTimetable, texts::CheckingVersion}));
     EXPECT_EQ(window->activeList(), frmDemo::TimetableTab);
-    EXPECT_FALSE(window->timetableSession.replaying);
+    EXPECT_FALSE(window->timetable().replaying);
 }
 
 TEST_F(StartupTest, OtherCommandLinesAreIgnored) {

@@ -8,6 +8,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/window_registry.h"
 #include "search/area_box_list.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_screen_info.h"
 #include "support/scripted_system_clock.h"
@@ -74,9 +75,9 @@ TEST_F(WizardStartupTest, FirstRunYesInstallsTheChosenTrack) {
     EXPECT_EQ(windows.loaded<wizard>(), nullptr);
     wizardtest::expectInstalledCopyOf(folder.packaged(Track::Engineering), clock.now());
     EXPECT_EQ(window->windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 공학계열");
-    ASSERT_EQ(window->searchPanel->Combo1->count(), 39);
-    EXPECT_EQ(window->searchPanel->Combo1->itemText(3), ":: ABEEK 교양교과 - 전체 ::");
-    EXPECT_EQ(window->searchPanel->Combo1->itemText(36), "영역선택 #1");
+    ASSERT_EQ(window->searchPanelView().Combo1->count(), 39);
+    EXPECT_EQ(window->searchPanelView().Combo1->itemText(3), ":: ABEEK 교양교과 - 전체 ::");
+    EXPECT_EQ(window->searchPanelView().Combo1->itemText(36), "영역선택 #1");
 }
 
 struct QuestionCase {
@@ -130,7 +131,7 @@ TEST_F(WizardStartupTest, CatalogMenuOpensTheWizardOnceNoSearchRuns) {
         w.ButtonPlus1->click();
     }));
     QAction* item = nullptr;
-    for (QAction* action : window->mnuSugangTOP->actions()) {
+    for (QAction* action : testsupport::child<QMenu>(*window, "mnuSugangTOP")->actions()) {
         if (action->text() == "수강편람 마법사")
             item = action;
     }
@@ -151,7 +152,7 @@ TEST_F(WizardStartupTest, CatalogMenuOpensTheWizardOnceNoSearchRuns) {
         shown->ButtonPlus1->click();
     });
     watch.start();
-    window->searchSession.begin();
+    window->search().begin();
     item->trigger();
     QElapsedTimer waited;
     waited.start();
@@ -159,7 +160,7 @@ TEST_F(WizardStartupTest, CatalogMenuOpensTheWizardOnceNoSearchRuns) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(opened);
 
-    window->searchSession.end(search::ResultFill::End::Stopped);
+    window->search().end(search::ResultFill::End::Stopped);
     waited.restart();
     while (!opened || windows.loaded<wizard>()) {
         ASSERT_LT(waited.elapsed(), 10000);
@@ -167,8 +168,8 @@ TEST_F(WizardStartupTest, CatalogMenuOpensTheWizardOnceNoSearchRuns) {
     }
     wizardtest::expectInstalledCopyOf(folder.packaged(Track::Architecture), clock.now());
     EXPECT_EQ(window->windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 건축학계열");
-    ASSERT_EQ(window->searchPanel->Combo1->count(), 40);
-    EXPECT_EQ(window->searchPanel->Combo1->itemText(3), ":: 건축학 교양교과 - 전체 ::");
+    ASSERT_EQ(window->searchPanelView().Combo1->count(), 40);
+    EXPECT_EQ(window->searchPanelView().Combo1->itemText(3), ":: 건축학 교양교과 - 전체 ::");
 }
 
 } // namespace

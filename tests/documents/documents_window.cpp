@@ -20,19 +20,18 @@ Window::Window(const Start& start) {
     for (platform::MsgAnswer answer : start.answers)
         boxes.expect(answer);
     w = std::make_unique<frmDemo>(windows);
-    w->timetableSession.random = [](int) { return 0; };
+    w->timetable().random = [](int) { return 0; };
     started = w->Form_Load(start.arguments);
-    w->catalogYear = QStringLiteral("2014");
-    w->catalogTerm = QStringLiteral("1");
+    w->applyCatalogStamp(catalog::CatalogStamp{QStringLiteral("2014"), QChar(u'1')});
 }
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
     w.setActiveList(frmDemo::SearchResultTab);
-    w.SSTab1->grdThis->clearRows();
-    w.SSTab1->grdThis->appendRows({row});
-    const QRect cell = w.SSTab1->grdThis->visualRect(w.SSTab1->grdThis->model()->index(0, 1));
-    QTest::mouseClick(w.SSTab1->grdThis->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
+    w.lists().grdThis->clearRows();
+    w.lists().grdThis->appendRows({row});
+    const QRect cell = w.lists().grdThis->visualRect(w.lists().grdThis->model()->index(0, 1));
+    QTest::mouseClick(w.lists().grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseClick(w.detailPanel().command2, Qt::LeftButton);
 }
 
 } // namespace documentstest

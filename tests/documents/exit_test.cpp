@@ -9,6 +9,7 @@
 #include "documents_window.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/result_fill.h"
+#include "support/main_window_readers.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ QString placementFile() {
 
 void makeChanged(Window& window) {
     documentstest::addByButton(*window, Algorithms);
-    ASSERT_TRUE(window->timetableSession.state.timetableModified);
+    ASSERT_TRUE(window->timetable().state.timetableModified);
 }
 
 TEST(Exit, UnchangedTimetableClosesAndKeepsFavouritesAndPlacement) {
@@ -52,8 +53,8 @@ TEST(Exit, UnchangedTimetableClosesAndKeepsFavouritesAndPlacement) {
 TEST(Exit, FavouritesAreSavedInTheOrderTheirListShows) {
     Window window;
     window->showFavourites({Physics, Algorithms});
-    window->SSTab1->grdthisi_ColumnClick(1);
-    ASSERT_EQ(window->SSTab1->grdthisi->cellText(1, 1), Algorithms.cells.at(0));
+    window->lists().grdthisi_ColumnClick(1);
+    ASSERT_EQ(window->lists().grdthisi->cellText(1, 1), Algorithms.cells.at(0));
 
     EXPECT_TRUE(window->close());
 
@@ -134,7 +135,7 @@ TEST(Exit, UnreadFavouritesFileIsLeftAlone) {
                    }});
     ASSERT_EQ(window.boxes.calls().size(), 2u);
     EXPECT_EQ(window.boxes.calls()[1].title, QStringLiteral("파일 오류"));
-    EXPECT_EQ(window->SSTab1->grdthisi->rows(), 0);
+    EXPECT_EQ(window->lists().grdthisi->rows(), 0);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(documentstest::readBytes(documents::favouritesFilePath()), QByteArray("damaged"));
 }
@@ -159,11 +160,11 @@ protected:
 
     void startSearch() {
         window->combo_MenuItemClick(1);
-        window->searchPanel->Area->setText(QStringLiteral("강의"));
+        window->searchPanelView().Area->setText(QStringLiteral("강의"));
         window->combo_Click();
-        ASSERT_NE(window->searchSession.fill(), nullptr);
-        window->searchSession.fill()->setTurnTime(std::chrono::milliseconds(0));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->SSTab1->grdThis->rows() >= 3; }));
+        ASSERT_NE(window->search().fill(), nullptr);
+        window->search().fill()->setTurnTime(std::chrono::milliseconds(0));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->lists().grdThis->rows() >= 3; }));
         ASSERT_EQ(window->statusText(), statustexts::SearchingStatus);
     }
 
@@ -178,13 +179,13 @@ TEST_F(SearchingWindow, CloseDuringASearchWaitsForTheFillToStop) {
     window.boxes.expect(MsgAnswer::No);
 
     EXPECT_FALSE(window->close());
-    EXPECT_TRUE(window->Timer4->isActive());
+    EXPECT_TRUE(testsupport::child<QTimer>(*window, "Timer4")->isActive());
     EXPECT_TRUE(window->isVisible());
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 5000));
-    EXPECT_FALSE(window->Timer4->isActive());
+    EXPECT_FALSE(testsupport::child<QTimer>(*window, "Timer4")->isActive());
     EXPECT_TRUE(statustexts::isAtRest(window->statusText()));
-    EXPECT_LT(window->SSTab1->grdThis->rows(), 400) << "the fill stopped";
+    EXPECT_LT(window->lists().grdThis->rows(), 400) << "the fill stopped";
     EXPECT_EQ(window.boxes.calls().size(), 1u) << "one question only";
 }
 
@@ -194,11 +195,11 @@ TEST_F(SearchingWindow, CancelAtTheQuestionLetsTheSearchRun) {
     window.boxes.expect(MsgAnswer::Cancel);
 
     EXPECT_FALSE(window->close());
-    EXPECT_FALSE(window->Timer4->isActive());
-    ASSERT_NE(window->searchSession.fill(), nullptr);
-    window->searchSession.fill()->setTurnTime(search::ResultFill::defaultTurnTime);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->searchSession.fill() == nullptr; }, 10000));
-    EXPECT_EQ(window->SSTab1->grdThis->rows(), 400) << "the search was not stopped";
+    EXPECT_FALSE(testsupport::child<QTimer>(*window, "Timer4")->isActive());
+    ASSERT_NE(window->search().fill(), nullptr);
+    window->search().fill()->setTurnTime(search::ResultFill::defaultTurnTime);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->search().fill() == nullptr; }, 10000));
+    EXPECT_EQ(window->lists().grdThis->rows(), 400) << "the search was not stopped";
     EXPECT_TRUE(window->isVisible());
 }
 

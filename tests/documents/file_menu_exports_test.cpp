@@ -99,9 +99,10 @@ TEST_F(FileMenuExports, ICalendarAfterTheSemesterDates) {
 TEST_F(FileMenuExports, PictureWithoutThePreview) {
     window.dialogs.expectSave(file("week.jpg"));
     window.boxes.expect(MsgAnswer::Ok);
-    window->backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->show();
+    window->timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->show();
     window->mnufile_Click(Picture);
-    EXPECT_TRUE(window->backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isHidden())
+    EXPECT_TRUE(
+        window->timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isHidden())
         << "the preview is cleared";
     QImageReader reader(file("week.jpg"));
     EXPECT_EQ(reader.format(), "jpeg");

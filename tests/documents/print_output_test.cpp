@@ -1,4 +1,5 @@
 #include "documents/ui/Printerform.h"
+#include "support/main_window_readers.h"
 
 #include "documents_fixture.h"
 #include "platform/ui/ButtonPlus.h"
@@ -77,7 +78,7 @@ void printAt(Printerform& form, const QString& scale, const QString& pdf, int co
     testsupport::ScriptedPrintDialog printers;
     printers.expectPrint(pdf, copies);
     form.Combo1->setCurrentText(scale);
-    form.Buttonprint->click();
+    testsupport::child<platform::ButtonPlus>(form, "Buttonprint")->click();
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
               QStringLiteral("지금 보이는 시간표를 출력합니다. 계속하시겠습니까?"));
@@ -147,17 +148,17 @@ TEST(PrintPreviewOutput, CancelPrintsNothing) {
         testsupport::ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::Cancel);
         testsupport::ScriptedPrintDialog printers; // no dialog may open
-        form.Buttonprint->click();
+        testsupport::child<platform::ButtonPlus>(form, "Buttonprint")->click();
     }
     {
         testsupport::ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::Ok);
         testsupport::ScriptedPrintDialog printers;
         printers.expectCancel();
-        form.Buttonprint->click();
+        testsupport::child<platform::ButtonPlus>(form, "Buttonprint")->click();
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
-    EXPECT_TRUE(form.Buttonprint->isEnabled());
+    EXPECT_TRUE(testsupport::child<platform::ButtonPlus>(form, "Buttonprint")->isEnabled());
     EXPECT_TRUE(form.buttoncap->isEnabled());
 }
 
@@ -166,7 +167,8 @@ class ObservingPrintDialog final : public platform::PrintDialog {
 public:
     ObservingPrintDialog(const Printerform& form, bool& enabled) : form_(form), enabled_(enabled) {}
     bool setUp(QPrinter&) override {
-        enabled_ = form_.Buttonprint->isEnabled() || form_.buttoncap->isEnabled();
+        enabled_ = testsupport::child<platform::ButtonPlus>(form_, "Buttonprint")->isEnabled() ||
+                   form_.buttoncap->isEnabled();
         return false;
     }
 
@@ -181,10 +183,10 @@ TEST(PrintPreviewOutput, TheOutputButtonsRestWhilePrinting) {
     boxes.expect(MsgAnswer::Ok);
     bool enabled = true;
     auto previous = platform::setPrintDialog(std::make_unique<ObservingPrintDialog>(form, enabled));
-    form.Buttonprint->click();
+    testsupport::child<platform::ButtonPlus>(form, "Buttonprint")->click();
     platform::setPrintDialog(std::move(previous));
     EXPECT_FALSE(enabled);
-    EXPECT_TRUE(form.Buttonprint->isEnabled());
+    EXPECT_TRUE(testsupport::child<platform::ButtonPlus>(form, "Buttonprint")->isEnabled());
 }
 
 TEST(PrintPreviewOutput, SavesThePageAsAJpegPicture) {

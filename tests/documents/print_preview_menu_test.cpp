@@ -1,4 +1,5 @@
 #include "documents/ui/Printerform.h"
+#include "support/main_window_readers.h"
 
 #include "catalog/catalog_file.h"
 #include "documents_fixture.h"
@@ -42,19 +43,24 @@ TEST(PrintPreviewCommand, TheButtonAndTheFileMenuOpenThePreviewOfTheTimetable) {
     Window window;
     ASSERT_TRUE(window.started);
     addByButton(*window, Algorithms);
-    EXPECT_EQ(window->Buttonprint->caption(), QStringLiteral("출력"));
+    EXPECT_EQ(testsupport::child<platform::ButtonPlus>(*window, "Buttonprint")->caption(),
+              QStringLiteral("출력"));
 
-    const Seen byButton = previewOpenedBy([&] { window->Buttonprint->click(); });
+    const Seen byButton = previewOpenedBy(
+        [&] { testsupport::child<platform::ButtonPlus>(*window, "Buttonprint")->click(); });
     EXPECT_EQ(byButton.title, QStringLiteral("Tavelor TimeTable"));
     EXPECT_EQ(byButton.firstCell, QStringLiteral("알고리즘\rA101"));
     EXPECT_TRUE(byButton.opened);
 
     writeCatalog(catalog::catalogPath(), {}, {QStringLiteral("2009 동계학기 - 공학계열")});
-    const Seen byMenu = previewOpenedBy([&] { window->mnufile.at(PrintItem)->trigger(); });
+    const Seen byMenu = previewOpenedBy([&] {
+        testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(PrintItem))
+            ->trigger();
+    });
     EXPECT_EQ(byMenu.title, QStringLiteral("2009년 동계 계절학기 시간표"));
-    EXPECT_EQ(window->catalogYear, QStringLiteral("2009"));
-    EXPECT_EQ(window->catalogTerm, QStringLiteral("6"));
-    EXPECT_EQ(window->timetableSession.state.timetableEntryCount(), 1);
+    EXPECT_EQ(window->catalogInUse().year, QStringLiteral("2009"));
+    EXPECT_EQ(window->catalogInUse().term, QStringLiteral("6"));
+    EXPECT_EQ(window->timetable().state.timetableEntryCount(), 1);
 }
 
 } // namespace

@@ -92,12 +92,12 @@ TEST_F(ProgramImport, TheImportedCatalogIsInstalledForTheProgram) {
 
     EXPECT_EQ(main.windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2009년 1학기] 비공학계열");
     main.combo_MenuItemClick(1);
-    main.searchPanel->Area->setText(QStringLiteral("영어회화"));
-    QTest::keyClick(main.searchPanel->Area, Qt::Key_Return);
+    main.searchPanelView().Area->setText(QStringLiteral("영어회화"));
+    QTest::keyClick(main.searchPanelView().Area, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return statustexts::isAtRest(main.statusText()) && !main.searchSession.fill(); }));
-    ASSERT_EQ(main.SSTab1->grdThis->rows(), 1);
-    EXPECT_EQ(main.SSTab1->grdThis->cellText(1, 1), "GEA1002");
+        [&] { return statustexts::isAtRest(main.statusText()) && !main.search().fill(); }));
+    ASSERT_EQ(main.lists().grdThis->rows(), 1);
+    EXPECT_EQ(main.lists().grdThis->cellText(1, 1), "GEA1002");
     EXPECT_TRUE(boxes.calls().empty());
 }
 

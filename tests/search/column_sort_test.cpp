@@ -28,67 +28,67 @@ TEST(ColumnSort, AHeaderClickSortsUpAndDownByTurns) {
     s.search(QStringLiteral("'"));
     ASSERT_TRUE(s.waitForRest());
     // The current row stays on its course; each row keeps its numbers.
-    w.SSTab1->grdThis->setSelectedRow(2); // 0002-01
-    w.SSTab1->grdThis->setCellData(2, 1, 77);
+    w.lists().grdThis->setSelectedRow(2); // 0002-01
+    w.lists().grdThis->setCellData(2, 1, 77);
 
-    const int credits = w.SSTab1->grdThis->columnIndex(QStringLiteral("hak"));
-    clickHeader(w.SSTab1->grdThis, credits);
+    const int credits = w.lists().grdThis->columnIndex(QStringLiteral("hak"));
+    clickHeader(w.lists().grdThis, credits);
     EXPECT_EQ(s.results(), (QStringList{"0005-01", "0002-01", "0001-01", "0003-01", "0004-01",
                                         "0006-01", "0007-01"}));
-    EXPECT_EQ(w.SSTab1->grdThis->cellText(w.SSTab1->grdThis->selectedRow(), 1),
+    EXPECT_EQ(w.lists().grdThis->cellText(w.lists().grdThis->selectedRow(), 1),
               QStringLiteral("0002-01"));
-    EXPECT_EQ(w.SSTab1->grdThis->cellData(w.SSTab1->grdThis->selectedRow(), 1), 77);
-    EXPECT_EQ(w.SSTab1->grdThis->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(w.lists().grdThis->cellData(w.lists().grdThis->selectedRow(), 1), 77);
+    EXPECT_EQ(w.lists().grdThis->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
 
-    clickHeader(w.SSTab1->grdThis, credits);
+    clickHeader(w.lists().grdThis, credits);
     EXPECT_EQ(s.results(), (QStringList{"0007-01", "0001-01", "0003-01", "0004-01", "0006-01",
                                         "0002-01", "0005-01"}));
-    EXPECT_EQ(w.SSTab1->grdThis->cellText(w.SSTab1->grdThis->selectedRow(), 1),
+    EXPECT_EQ(w.lists().grdThis->cellText(w.lists().grdThis->selectedRow(), 1),
               QStringLiteral("0002-01"));
-    EXPECT_EQ(w.SSTab1->grdThis->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(w.lists().grdThis->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     // Another column has its own turn; the first one goes on where it was.
-    const int number = w.SSTab1->grdThis->columnIndex(QStringLiteral("fullnum"));
-    clickHeader(w.SSTab1->grdThis, number);
+    const int number = w.lists().grdThis->columnIndex(QStringLiteral("fullnum"));
+    clickHeader(w.lists().grdThis, number);
     EXPECT_EQ(s.results().first(), QStringLiteral("0001-01"));
-    clickHeader(w.SSTab1->grdThis, credits);
+    clickHeader(w.lists().grdThis, credits);
     EXPECT_EQ(s.results().first(), QStringLiteral("0005-01"));
-    clickHeader(w.SSTab1->grdThis, number);
+    clickHeader(w.lists().grdThis, number);
     EXPECT_EQ(s.results().first(), QStringLiteral("0007-01"));
-    EXPECT_TRUE(w.SSTab1->grdThis->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_TRUE(w.lists().grdThis->horizontalHeader()->isSortIndicatorShown());
 
     // A new search fills the list in its own order, and the header says so.
     s.search(QStringLiteral("'"));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results().first(), QStringLiteral("0001-01"));
-    EXPECT_FALSE(w.SSTab1->grdThis->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_FALSE(w.lists().grdThis->horizontalHeader()->isSortIndicatorShown());
 }
 
 TEST(ColumnSort, TheOtherListsSwitchTheDetailButtons) {
     SearchWindow s;
     frmDemo& w = s.w();
     w.show();
-    w.FramePlus1->command2->show();
-    w.FramePlus1->command3->hide();
-    w.SSTab1->grdthis12_ColumnClick(1);
-    EXPECT_FALSE(w.FramePlus1->command2->isVisibleTo(w.FramePlus1));
-    EXPECT_TRUE(w.FramePlus1->command3->isVisibleTo(w.FramePlus1));
+    w.detailPanel().command2->show();
+    w.detailPanel().command3->hide();
+    w.lists().grdthis12_ColumnClick(1);
+    EXPECT_FALSE(w.detailPanel().command2->isVisibleTo(&w.detailPanel()));
+    EXPECT_TRUE(w.detailPanel().command3->isVisibleTo(&w.detailPanel()));
     // An empty list still takes its turns.
-    EXPECT_EQ(w.SSTab1->grdthis12->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
-    w.SSTab1->grdthis12_ColumnClick(1);
-    EXPECT_EQ(w.SSTab1->grdthis12->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(w.lists().grdthis12->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    w.lists().grdthis12_ColumnClick(1);
+    EXPECT_EQ(w.lists().grdthis12->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 
-    w.FramePlus1->ButtonPlus7->show();
-    w.FramePlus1->ButtonPlus8->hide();
-    w.SSTab1->grdthisi_ColumnClick(3);
-    EXPECT_FALSE(w.FramePlus1->ButtonPlus7->isVisibleTo(w.FramePlus1));
-    EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(w.FramePlus1));
-    EXPECT_EQ(w.SSTab1->grdthisi->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    w.detailPanel().ButtonPlus7->show();
+    w.detailPanel().ButtonPlus8->hide();
+    w.lists().grdthisi_ColumnClick(3);
+    EXPECT_FALSE(w.detailPanel().ButtonPlus7->isVisibleTo(&w.detailPanel()));
+    EXPECT_TRUE(w.detailPanel().ButtonPlus8->isVisibleTo(&w.detailPanel()));
+    EXPECT_EQ(w.lists().grdthisi->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
     // Each list keeps its own turns.
-    w.SSTab1->grdThis_ColumnClick(3);
-    EXPECT_EQ(w.SSTab1->grdThis->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
-    w.SSTab1->grdthisi_ColumnClick(3);
-    EXPECT_EQ(w.SSTab1->grdthisi->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    w.lists().grdThis_ColumnClick(3);
+    EXPECT_EQ(w.lists().grdThis->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    w.lists().grdthisi_ColumnClick(3);
+    EXPECT_EQ(w.lists().grdthisi->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
 } // namespace

@@ -31,74 +31,73 @@ TEST(SearchOptionBoxes, FreeSlotCopiesStayInStep) {
     SearchWindow s;
     frmDemo& w = s.w();
     using Ticks = std::array<bool, 3>;
-    QTest::mouseClick(w.SSTab1->Check5, Qt::LeftButton, {},
-                      QPoint(4, w.SSTab1->Check5->height() / 2));
-    EXPECT_EQ(ticks(w.SSTab1->Check3, w.SSTab1->Check4, w.SSTab1->Check5),
+    QTest::mouseClick(w.lists().Check5, Qt::LeftButton, {},
+                      QPoint(4, w.lists().Check5->height() / 2));
+    EXPECT_EQ(ticks(w.lists().Check3, w.lists().Check4, w.lists().Check5),
               (Ticks{true, true, true}));
-    w.SSTab1->Check4->setChecked(false);
-    EXPECT_EQ(ticks(w.SSTab1->Check3, w.SSTab1->Check4, w.SSTab1->Check5),
+    w.lists().Check4->setChecked(false);
+    EXPECT_EQ(ticks(w.lists().Check3, w.lists().Check4, w.lists().Check5),
               (Ticks{false, false, false}));
-    w.SSTab1->Check3->setChecked(true);
-    EXPECT_EQ(ticks(w.SSTab1->Check3, w.SSTab1->Check4, w.SSTab1->Check5),
+    w.lists().Check3->setChecked(true);
+    EXPECT_EQ(ticks(w.lists().Check3, w.lists().Check4, w.lists().Check5),
               (Ticks{true, true, true}));
 }
 
 TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
     SearchWindow s;
     frmDemo& w = s.w();
-    w.timetableSession.state.occupancy.setCell(1, 2, QStringLiteral("0009-01"));
-    w.backbox->grdthis2->setCellText(1, 1, QStringLiteral("0교시")); // labels are never read
-    w.SSTab1->Check4->setChecked(true);
+    w.timetable().state.occupancy.setCell(1, 2, QStringLiteral("0009-01"));
+    w.timetableView().grdthis2->setCellText(1, 1, QStringLiteral("0교시")); // labels are never read
+    w.lists().Check4->setChecked(true);
 
     s.search(QStringLiteral("'"));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(),
               (QStringList{"0002-01", "0003-01", "0004-01", "0005-01", "0006-01", "0007-01"}));
-    EXPECT_EQ(w.searchSession.clashFilter.params, QStringList{QStringLiteral("*(1,2)*")});
+    EXPECT_EQ(w.search().clashFilter.params, QStringList{QStringLiteral("*(1,2)*")});
 
     // The area and time-slot searches leave it out too; an empty timetable leaves out nothing.
-    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
-    w.searchPanel->ButtonPlus2->click();
+    w.searchPanelView().Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
+    w.searchPanelView().ButtonPlus2->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0002-01", "0003-01"}));
 
-    w.timetableSession.state.occupancy.setCell(1, 2, QString());
-    w.searchPanel->ButtonPlus2->click();
+    w.timetable().state.occupancy.setCell(1, 2, QString());
+    w.searchPanelView().ButtonPlus2->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01", "0003-01"}));
-    EXPECT_TRUE(w.searchSession.clashFilter.sql.isEmpty());
+    EXPECT_TRUE(w.search().clashFilter.sql.isEmpty());
 }
 
 TEST(SearchOptionBoxes, RefusedTicks) {
     SearchWindow s;
     frmDemo& w = s.w();
     s.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
-    w.searchPanel->Combo1->setEditText(QString());
-    w.searchPanel->Check1->setChecked(true);
-    EXPECT_FALSE(w.searchPanel->Check1->isChecked());
-    w.searchPanel->Check2->setChecked(true);
-    EXPECT_FALSE(w.searchPanel->Check2->isChecked());
+    w.searchPanelView().Combo1->setEditText(QString());
+    w.searchPanelView().Check1->setChecked(true);
+    EXPECT_FALSE(w.searchPanelView().Check1->isChecked());
+    w.searchPanelView().Check2->setChecked(true);
+    EXPECT_FALSE(w.searchPanelView().Check2->isChecked());
     ASSERT_EQ(s.boxes.calls().size(), 2u);
     EXPECT_EQ(s.boxes.calls()[0].text, messages::areaOptionEmpty().text);
     EXPECT_EQ(s.boxes.calls()[1].text, messages::timeSlotOptionEmpty().text);
 
     // The design text is an area like any other; a chosen cell makes the time option usable.
-    w.searchPanel->Combo1->setEditText(QStringLiteral("검색어 입력 / 영역 선택"));
-    w.searchPanel->Check1->setChecked(true);
-    EXPECT_TRUE(w.searchPanel->Check1->isChecked());
-    w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
-                                      {QStringLiteral("*(5,3)*")}};
-    w.searchPanel->Check2->setChecked(true);
-    EXPECT_TRUE(w.searchPanel->Check2->isChecked());
+    w.searchPanelView().Combo1->setEditText(QStringLiteral("검색어 입력 / 영역 선택"));
+    w.searchPanelView().Check1->setChecked(true);
+    EXPECT_TRUE(w.searchPanelView().Check1->isChecked());
+    w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(5,3)*")}};
+    w.searchPanelView().Check2->setChecked(true);
+    EXPECT_TRUE(w.searchPanelView().Check2->isChecked());
 }
 
 TEST(SearchOptionBoxes, WithinResultsRightAfterStartUpIsRefusedSilently) {
     SearchWindow s;
     frmDemo& w = s.w();
-    QTest::mouseClick(w.SSTab1->Check9, Qt::LeftButton, {},
-                      QPoint(4, w.SSTab1->Check9->height() / 2));
-    EXPECT_EQ(ticks(w.SSTab1->Check7, w.SSTab1->Check8, w.SSTab1->Check9), (std::array<bool, 3>{}));
-    EXPECT_TRUE(w.searchSession.withinResultsQuery.isEmpty());
+    QTest::mouseClick(w.lists().Check9, Qt::LeftButton, {},
+                      QPoint(4, w.lists().Check9->height() / 2));
+    EXPECT_EQ(ticks(w.lists().Check7, w.lists().Check8, w.lists().Check9), (std::array<bool, 3>{}));
+    EXPECT_TRUE(w.search().withinResultsQuery.isEmpty());
     EXPECT_TRUE(s.boxes.calls().empty());
 }
 
@@ -107,17 +106,17 @@ TEST(SearchOptionBoxes, WithinResultsNarrowsTheNextSearchOnce) {
     frmDemo& w = s.w();
     s.search(QStringLiteral("글쓰기"));
     ASSERT_TRUE(s.waitForRest());
-    w.SSTab1->Check8->setChecked(true);
-    EXPECT_EQ(ticks(w.SSTab1->Check7, w.SSTab1->Check8, w.SSTab1->Check9),
+    w.lists().Check8->setChecked(true);
+    EXPECT_EQ(ticks(w.lists().Check7, w.lists().Check8, w.lists().Check9),
               (std::array<bool, 3>{true, true, true}));
-    EXPECT_EQ(w.searchSession.withinResultsQuery.query.params, w.searchSession.lastQuery().params);
+    EXPECT_EQ(w.search().withinResultsQuery.query.params, w.search().lastQuery().params);
 
     s.search(QStringLiteral("독일어"));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0001-01"});
-    EXPECT_EQ(ticks(w.SSTab1->Check7, w.SSTab1->Check8, w.SSTab1->Check9), (std::array<bool, 3>{}));
-    EXPECT_TRUE(w.searchSession.withinResultsQuery.isEmpty());
-    EXPECT_EQ(w.searchSession.lastQuery().sql.count(QStringLiteral("order by")), 1);
+    EXPECT_EQ(ticks(w.lists().Check7, w.lists().Check8, w.lists().Check9), (std::array<bool, 3>{}));
+    EXPECT_TRUE(w.search().withinResultsQuery.isEmpty());
+    EXPECT_EQ(w.search().lastQuery().sql.count(QStringLiteral("order by")), 1);
 
     // The next search starts from the whole catalog again.
     s.search(QStringLiteral("독일어"));
@@ -126,8 +125,8 @@ TEST(SearchOptionBoxes, WithinResultsNarrowsTheNextSearchOnce) {
 
     // A reader of the catalog's log replaces LastQuery: nothing to search within.
     w.titlereloader();
-    w.SSTab1->Check7->setChecked(true);
-    EXPECT_FALSE(w.SSTab1->Check7->isChecked());
+    w.lists().Check7->setChecked(true);
+    EXPECT_FALSE(w.lists().Check7->isChecked());
 }
 
 TEST(SearchOptionBoxes, WithinResultsIsUsedEvenWhenNothingIsFound) {
@@ -135,43 +134,43 @@ TEST(SearchOptionBoxes, WithinResultsIsUsedEvenWhenNothingIsFound) {
     frmDemo& w = s.w();
     s.search(QStringLiteral("글쓰기"));
     ASSERT_TRUE(s.waitForRest());
-    w.SSTab1->Check7->setChecked(true);
+    w.lists().Check7->setChecked(true);
     s.boxes.expect(MsgAnswer::Ok);
-    w.searchPanel->Combo1->setEditText(QStringLiteral("MSC"));
-    w.searchPanel->ButtonPlus2->click();
+    w.searchPanelView().Combo1->setEditText(QStringLiteral("MSC"));
+    w.searchPanelView().ButtonPlus2->click();
     ASSERT_EQ(s.boxes.calls().size(), 1u);
     EXPECT_EQ(s.boxes.calls()[0].text, messages::areaNoResult().text);
-    EXPECT_FALSE(w.SSTab1->Check9->isChecked());
+    EXPECT_FALSE(w.lists().Check9->isChecked());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
 }
 
 TEST(SearchOptionBoxes, TheAreaBoxLosesQuotesAndBracketsAsTheyAreTyped) {
     SearchWindow s;
     frmDemo& w = s.w();
-    w.searchPanel->Combo1->setEditText(QString());
-    w.searchPanel->Combo1->lineEdit()->setFocus();
-    QTest::keyClicks(w.searchPanel->Combo1, QStringLiteral("ab'c["));
-    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("abc"));
-    w.searchPanel->Combo1->setEditText(QStringLiteral("a'b[c'"));
-    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("abc"));
+    w.searchPanelView().Combo1->setEditText(QString());
+    w.searchPanelView().Combo1->lineEdit()->setFocus();
+    QTest::keyClicks(w.searchPanelView().Combo1, QStringLiteral("ab'c["));
+    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("abc"));
+    w.searchPanelView().Combo1->setEditText(QStringLiteral("a'b[c'"));
+    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("abc"));
 }
 
 TEST(SearchOptionBoxes, ShortcutsFocusTheBoxes) {
     SearchWindow s;
     frmDemo& w = s.w();
     w.activateWindow();
-    w.searchPanel->Area->setText(QStringLiteral("글쓰기"));
-    w.searchPanel->Combo1->setEditText(QStringLiteral("교직"));
+    w.searchPanelView().Area->setText(QStringLiteral("글쓰기"));
+    w.searchPanelView().Combo1->setEditText(QStringLiteral("교직"));
 
-    w.SSTab1->grdThis->setFocus();
-    QTest::keyClick(w.SSTab1->grdThis, Qt::Key_1, Qt::ControlModifier);
-    EXPECT_EQ(w.searchPanel->Area->selectedText(), QStringLiteral("글쓰기"));
-    QTest::keyClick(w.searchPanel->Area, Qt::Key_2, Qt::ControlModifier);
-    EXPECT_EQ(w.searchPanel->Combo1->lineEdit()->selectedText(), QStringLiteral("교직"));
-    w.searchPanel->Area->deselect();
-    QTest::keyClick(w.searchPanel->Combo1->lineEdit(), Qt::Key_Exclam,
+    w.lists().grdThis->setFocus();
+    QTest::keyClick(w.lists().grdThis, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(w.searchPanelView().Area->selectedText(), QStringLiteral("글쓰기"));
+    QTest::keyClick(w.searchPanelView().Area, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(w.searchPanelView().Combo1->lineEdit()->selectedText(), QStringLiteral("교직"));
+    w.searchPanelView().Area->deselect();
+    QTest::keyClick(w.searchPanelView().Combo1->lineEdit(), Qt::Key_Exclam,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(w.searchPanel->Area->selectedText(), QStringLiteral("글쓰기"));
+    EXPECT_EQ(w.searchPanelView().Area->selectedText(), QStringLiteral("글쓰기"));
 
     // The number pad's 1 is another key.
     EXPECT_FALSE(w.Form_KeyDown(Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier));
@@ -186,7 +185,7 @@ namespace {
 TEST(SearchOptionBoxes, AFreeFavouriteSlotChosenFromTheListOpensTheAreaFinder) {
     SearchWindow s;
     frmDemo& w = s.w();
-    const int slot = w.searchPanel->Combo1->findText(QStringLiteral("영역선택 #2"));
+    const int slot = w.searchPanelView().Combo1->findText(QStringLiteral("영역선택 #2"));
     ASSERT_GE(slot, 0);
     // Closes the modal window that opens, if one does, and notes which it was.
     QString opened;
@@ -199,17 +198,17 @@ TEST(SearchOptionBoxes, AFreeFavouriteSlotChosenFromTheListOpensTheAreaFinder) {
         });
     };
     noteModal();
-    w.searchPanel->Combo1->setCurrentIndex(slot);
-    emit w.searchPanel->Combo1->activated(slot);
+    w.searchPanelView().Combo1->setCurrentIndex(slot);
+    emit w.searchPanelView().Combo1->activated(slot);
     EXPECT_EQ(opened, QStringLiteral("sugangareadirect"));
 
     // An ordinary area opens nothing.
     opened.clear();
     noteModal();
-    const int area = w.searchPanel->Combo1->findText(QStringLiteral(":: 교양 - 전체 ::"));
+    const int area = w.searchPanelView().Combo1->findText(QStringLiteral(":: 교양 - 전체 ::"));
     ASSERT_GE(area, 0);
-    w.searchPanel->Combo1->setCurrentIndex(area);
-    emit w.searchPanel->Combo1->activated(area);
+    w.searchPanelView().Combo1->setCurrentIndex(area);
+    emit w.searchPanelView().Combo1->activated(area);
     QTest::qWait(10);
     EXPECT_TRUE(opened.isEmpty());
 }

@@ -1,7 +1,9 @@
 #include "app/ui/course_lists_view.h"
 #include "app/ui/search_panel_view.h"
+#include "app/ui/status_strip.h"
 #include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
+#include "support/main_window_readers.h"
 
 #include "app/ui/list_tabs.h"
 #include "common/status_texts.h"
@@ -67,11 +69,12 @@ TEST_P(SearchModes, FillTheResultListAndEndAtTheReadyStatus) {
     EXPECT_EQ(statuses, (QStringList{statustexts::SearchingStatus, w.statusText()}));
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(w.vbBar1->value(), 0);
-    EXPECT_EQ(w.searchSession.mode, static_cast<search::SearchMode>(c.mode));
-    EXPECT_EQ(w.searchPanel->Label1->text(), search::searchModePrompt(w.searchSession.mode));
-    EXPECT_TRUE(w.searchPanel->Area->hasSelectedText() || w.searchPanel->Area->text().isEmpty());
-    EXPECT_EQ(w.searchSession.lastQuery().sql.count(QStringLiteral("order by num")), 1);
+    EXPECT_EQ(w.status().bar()->value(), 0);
+    EXPECT_EQ(w.search().mode, static_cast<search::SearchMode>(c.mode));
+    EXPECT_EQ(w.searchPanelView().Label1->text(), search::searchModePrompt(w.search().mode));
+    EXPECT_TRUE(w.searchPanelView().Area->hasSelectedText() ||
+                w.searchPanelView().Area->text().isEmpty());
+    EXPECT_EQ(w.search().lastQuery().sql.count(QStringLiteral("order by num")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,19 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SearchRun, TheSearchButtonAndItsDropDown) {
     SearchWindow s;
     frmDemo& w = s.w();
-    ASSERT_EQ(w.searchPanel->combo->menuItemCount(), 7);
+    ASSERT_EQ(w.searchPanelView().combo->menuItemCount(), 7);
     // A drop-down item sets the mode and the prompt and does not search.
-    w.searchPanel->combo->dropMenu()->actions().at(2)->trigger();
-    EXPECT_EQ(w.searchSession.mode, search::SearchMode::Professor);
-    EXPECT_EQ(w.searchPanel->Label1->text(),
+    w.searchPanelView().combo->dropMenu()->actions().at(2)->trigger();
+    EXPECT_EQ(w.search().mode, search::SearchMode::Professor);
+    EXPECT_EQ(w.searchPanelView().Label1->text(),
               search::searchModePrompt(search::SearchMode::Professor));
     w.combo_MenuItemClick(8);
-    EXPECT_EQ(w.searchSession.mode, search::SearchMode::Professor);
-    EXPECT_EQ(w.SSTab1->grdThis->rows(), 0);
+    EXPECT_EQ(w.search().mode, search::SearchMode::Professor);
+    EXPECT_EQ(w.lists().grdThis->rows(), 0);
 
     // A click on the picture searches; the mode is read when it runs.
-    w.searchPanel->Area->setText(QStringLiteral("철수"));
-    QTest::mouseClick(w.searchPanel->combo, Qt::LeftButton, {}, QPoint(8, 10));
+    w.searchPanelView().Area->setText(QStringLiteral("철수"));
+    QTest::mouseClick(w.searchPanelView().combo, Qt::LeftButton, {}, QPoint(8, 10));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0006-01"});
 }
@@ -122,15 +125,15 @@ TEST(SearchRun, MessagesBeforeTheQuery) {
     s.search(QStringLiteral(",,"));
     // Both refusals come before the list's tab is shown.
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
-    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 전공과목 ::"));
-    w.searchPanel->Check1->setChecked(true);
+    w.searchPanelView().Combo1->setEditText(QStringLiteral(":: 전공과목 ::"));
+    w.searchPanelView().Check1->setChecked(true);
     s.search(QStringLiteral("글쓰기"));
     ASSERT_EQ(s.boxes.calls().size(), 3u);
     expectBox(s.boxes.calls()[0], messages::emptySearchText());
     expectBox(s.boxes.calls()[1], messages::onlyCommas());
     expectBox(s.boxes.calls()[2], messages::majorNotChosen());
     EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
-    EXPECT_EQ(w.searchSession.lastQuery().sql, QStringLiteral("SELECT * FROM log"));
+    EXPECT_EQ(w.search().lastQuery().sql, QStringLiteral("SELECT * FROM log"));
     EXPECT_EQ(s.results(), before);
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
 }
@@ -170,20 +173,19 @@ TEST(SearchRun, NoResultKeepsThePreviousRows) {
     // The text as typed, before cleaning.
     expectBox(s.boxes.calls()[0], messages::textNoResult(QStringLiteral("'없는과목")));
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
-    EXPECT_TRUE(w.searchPanel->Area->hasFocus() || !w.isActiveWindow());
-    EXPECT_EQ(w.searchPanel->Area->selectedText(), QStringLiteral("'없는과목"));
+    EXPECT_TRUE(w.searchPanelView().Area->hasFocus() || !w.isActiveWindow());
+    EXPECT_EQ(w.searchPanelView().Area->selectedText(), QStringLiteral("'없는과목"));
 }
 
 TEST(SearchRun, MissingAndEmptyCatalog) {
     SearchWindow s;
     frmDemo& w = s.w();
-    QFile::remove(w.catalogPath);
+    QFile::remove(w.catalogInUse().path);
     s.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     s.search(QStringLiteral("글쓰기"));
-    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
-    w.searchPanel->ButtonPlus2->click();
-    w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
-                                      {QStringLiteral("*(3,2)*")}};
+    w.searchPanelView().Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
+    w.searchPanelView().ButtonPlus2->click();
+    w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(3,2)*")}};
     w.timesearch_Click();
     ASSERT_EQ(s.boxes.calls().size(), 3u);
     for (const auto& call : s.boxes.calls())
@@ -194,19 +196,19 @@ TEST(SearchRun, AreaSearch) {
     SearchWindow s;
     frmDemo& w = s.w();
     w.setActiveList(frmDemo::FavouritesTab);
-    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 공통교양 - 전체 ::"));
-    const int entries = w.searchPanel->Combo1->count();
-    QTest::keyClick(w.searchPanel->Combo1, Qt::Key_Return);
+    w.searchPanelView().Combo1->setEditText(QStringLiteral(":: 공통교양 - 전체 ::"));
+    const int entries = w.searchPanelView().Combo1->count();
+    QTest::keyClick(w.searchPanelView().Combo1, Qt::Key_Return);
     EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0002-01", "0003-01"}));
     EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
-    EXPECT_EQ(w.searchPanel->Combo1->count(), entries); // Enter adds no entry
-    EXPECT_EQ(w.searchPanel->Combo1->lineEdit()->selectedText(),
+    EXPECT_EQ(w.searchPanelView().Combo1->count(), entries); // Enter adds no entry
+    EXPECT_EQ(w.searchPanelView().Combo1->lineEdit()->selectedText(),
               QStringLiteral(":: 공통교양 - 전체 ::"));
 
-    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
-    w.searchPanel->ButtonPlus2->click();
+    w.searchPanelView().Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
+    w.searchPanelView().ButtonPlus2->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results().size(), 6); // every course whose area has a group
 
@@ -221,7 +223,7 @@ TEST(SearchRun, AreaSearch) {
     };
     for (const auto& [area, message] : refused) {
         s.boxes.expect(MsgAnswer::Ok);
-        w.searchPanel->Combo1->setEditText(area);
+        w.searchPanelView().Combo1->setEditText(area);
         w.ButtonPlus2_Click();
         expectBox(s.boxes.calls().back(), message);
     }
@@ -232,25 +234,25 @@ TEST(SearchRun, AreaSearch) {
 TEST(SearchRun, StopInTheMiddleOfAFill) {
     SearchWindow s;
     frmDemo& w = s.w();
-    w.SSTab1->ButtonPlus5->click(); // at rest: nothing
-    EXPECT_EQ(w.searchSession.fill(), nullptr);
+    w.lists().ButtonPlus5->click(); // at rest: nothing
+    EXPECT_EQ(w.search().fill(), nullptr);
 
     s.search(QStringLiteral("'"));
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(2));
     EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
-    EXPECT_EQ(w.vbBar1->maximum(), 7);
-    EXPECT_EQ(w.vbBar1->value(), w.SSTab1->grdThis->rows());
-    const int read = w.SSTab1->grdThis->rows();
-    w.SSTab1->ButtonPlus5->click();
+    EXPECT_EQ(w.status().bar()->maximum(), 7);
+    EXPECT_EQ(w.status().bar()->value(), w.lists().grdThis->rows());
+    const int read = w.lists().grdThis->rows();
+    w.lists().ButtonPlus5->click();
     ASSERT_TRUE(s.waitForRest());
     // The rows read so far and nothing else.
-    EXPECT_EQ(w.SSTab1->grdThis->rows(), read);
+    EXPECT_EQ(w.lists().grdThis->rows(), read);
     EXPECT_LT(read, 7);
     EXPECT_EQ(s.results(), everyCourse.mid(0, read));
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(w.vbBar1->value(), 0);
+    EXPECT_EQ(w.status().bar()->value(), 0);
 }
 
 TEST(SearchRun, ANewSearchDuringAFillAsksStopsAndRunsOnceAtRest) {
@@ -259,25 +261,25 @@ TEST(SearchRun, ANewSearchDuringAFillAsksStopsAndRunsOnceAtRest) {
     s.search(QStringLiteral("'"));
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(2));
-    w.backbox->timecommand1.at(70)->show();
-    w.previewCursor = 70;
+    w.timetableView().timecommand1.at(70)->show();
+    w.setPreviewCursor(70);
 
     // No: the preview goes, the fill goes on.
     s.boxes.expect(MsgAnswer::No);
     s.search(QStringLiteral("글쓰기"));
     expectBox(s.boxes.calls().back(), messages::stopRunningSearch());
-    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
-    EXPECT_FALSE(w.backbox->timecommand1.at(70)->isVisible());
-    EXPECT_FALSE(w.Timer1->isActive());
-    ASSERT_NE(w.searchSession.fill(), nullptr);
+    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+    EXPECT_FALSE(w.timetableView().timecommand1.at(70)->isVisible());
+    EXPECT_FALSE(testsupport::child<QTimer>(w, "Timer1")->isActive());
+    ASSERT_NE(w.search().fill(), nullptr);
 
     // Yes: the fill stops and the search runs again once the status is at rest, with the
     // box as it is then.
     s.boxes.expect(MsgAnswer::Yes);
     s.search(QStringLiteral("글쓰기"));
-    EXPECT_TRUE(w.Timer1->isActive());
-    EXPECT_EQ(w.Timer1->interval(), 100);
-    w.searchPanel->Area->setText(QStringLiteral("독일어"));
+    EXPECT_TRUE(testsupport::child<QTimer>(w, "Timer1")->isActive());
+    EXPECT_EQ(testsupport::child<QTimer>(w, "Timer1")->interval(), 100);
+    w.searchPanelView().Area->setText(QStringLiteral("독일어"));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0003-01"}));
     EXPECT_EQ(s.boxes.calls().size(), 2u);
@@ -290,21 +292,20 @@ TEST(SearchRun, TheOtherSearchesRestartWithTheirOwnTimer) {
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(1));
     s.boxes.expect(MsgAnswer::Yes);
-    w.searchPanel->Combo1->setEditText(QStringLiteral(":: MSC 교과 - 전체 ::"));
-    w.searchPanel->ButtonPlus2->click();
-    EXPECT_TRUE(w.Timer2->isActive());
+    w.searchPanelView().Combo1->setEditText(QStringLiteral(":: MSC 교과 - 전체 ::"));
+    w.searchPanelView().ButtonPlus2->click();
+    EXPECT_TRUE(testsupport::child<QTimer>(w, "Timer2")->isActive());
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0006-01", "0007-01"}));
 
-    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
-    w.searchPanel->ButtonPlus2->click();
+    w.searchPanelView().Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
+    w.searchPanelView().ButtonPlus2->click();
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(1));
     s.boxes.expect(MsgAnswer::Yes);
-    w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
-                                      {QStringLiteral("*(3,5)*")}};
+    w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(3,5)*")}};
     w.timesearch_Click();
-    EXPECT_TRUE(w.Timer3->isActive());
+    EXPECT_TRUE(testsupport::child<QTimer>(w, "Timer3")->isActive());
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0007-01"});
 }
@@ -321,9 +322,9 @@ TEST(SearchRun, AnEngineErrorIsShownAndTheProgramStaysUsable) {
          {QStringLiteral("0004-01")}},
         true,
         true};
-    w.searchSession.setLastSearch(failing);
-    w.SSTab1->Check8->setChecked(true);
-    ASSERT_TRUE(w.SSTab1->Check7->isChecked());
+    w.search().setLastSearch(failing);
+    w.lists().Check8->setChecked(true);
+    ASSERT_TRUE(w.lists().Check7->isChecked());
 
     s.boxes.expect(MsgAnswer::Ok);
     s.search(QStringLiteral("'"));
@@ -332,7 +333,7 @@ TEST(SearchRun, AnEngineErrorIsShownAndTheProgramStaysUsable) {
     expectBox(s.boxes.calls()[0], messages::fillFailed());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
-    EXPECT_FALSE(w.SSTab1->Check7->isChecked());
+    EXPECT_FALSE(w.lists().Check7->isChecked());
 
     s.search(QStringLiteral("철수"), 3);
     ASSERT_TRUE(s.waitForRest());
@@ -346,18 +347,17 @@ TEST(SearchRun, TimeSlotSearch) {
     w.timesearch_Click();
     expectBox(s.boxes.calls().back(), messages::noTimeSlots());
 
-    w.backbox->timecommand1.at(70)->show();
-    w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? OR nouse4 like ? )"),
-                                      {QStringLiteral("*(5,3)*"), QStringLiteral("*(3,5)*")}};
+    w.timetableView().timecommand1.at(70)->show();
+    w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? OR nouse4 like ? )"),
+                                 {QStringLiteral("*(5,3)*"), QStringLiteral("*(3,5)*")}};
     w.timesearch_Click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0004-01", "0005-01", "0007-01"}));
     // The time-slot search leaves the preview as it was.
-    EXPECT_TRUE(w.backbox->timecommand1.at(70)->isVisibleTo(w.backbox));
+    EXPECT_TRUE(w.timetableView().timecommand1.at(70)->isVisibleTo(&w.timetableView()));
 
     s.boxes.expect(MsgAnswer::Ok);
-    w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
-                                      {QStringLiteral("*(27,7)*")}};
+    w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(27,7)*")}};
     w.timesearch_Click();
     expectBox(s.boxes.calls().back(), messages::timeSlotNoResult());
     EXPECT_EQ(s.results().size(), 3);

@@ -1,6 +1,7 @@
 #include "search_window_fixture.h"
 #include "app/ui/course_lists_view.h"
 #include "app/ui/search_panel_view.h"
+#include "support/main_window_readers.h"
 
 #include "catalog/catalog_file.h"
 #include "common/data_folder.h"
@@ -64,32 +65,33 @@ SearchWindow::~SearchWindow() {
 
 QStringList SearchWindow::results() const {
     QStringList numbers;
-    for (int row = 1; row <= window_->SSTab1->grdThis->rows(); ++row)
-        numbers.append(window_->SSTab1->grdThis->cellText(row, 1));
+    for (int row = 1; row <= window_->lists().grdThis->rows(); ++row)
+        numbers.append(window_->lists().grdThis->cellText(row, 1));
     return numbers;
 }
 
 bool SearchWindow::waitForRest() {
     return waitFor([this] {
-        return statustexts::isAtRest(window_->statusText()) && !window_->searchSession.fill() &&
-               !window_->Timer1->isActive() && !window_->Timer2->isActive() &&
-               !window_->Timer3->isActive();
+        return statustexts::isAtRest(window_->statusText()) && !window_->search().fill() &&
+               !testsupport::child<QTimer>(*window_, "Timer1")->isActive() &&
+               !testsupport::child<QTimer>(*window_, "Timer2")->isActive() &&
+               !testsupport::child<QTimer>(*window_, "Timer3")->isActive();
     });
 }
 
 void SearchWindow::search(const QString& text, int mode) {
     window_->combo_MenuItemClick(mode);
-    window_->searchPanel->Area->setText(text);
-    QTest::keyClick(window_->searchPanel->Area, Qt::Key_Return);
+    window_->searchPanelView().Area->setText(text);
+    QTest::keyClick(window_->searchPanelView().Area, Qt::Key_Return);
 }
 
 void SearchWindow::slowFill() {
-    ASSERT_NE(window_->searchSession.fill(), nullptr);
-    window_->searchSession.fill()->setTurnTime(std::chrono::milliseconds(0));
+    ASSERT_NE(window_->search().fill(), nullptr);
+    window_->search().fill()->setTurnTime(std::chrono::milliseconds(0));
 }
 
 bool SearchWindow::waitForRows(int rows) {
-    return waitFor([this, rows] { return window_->SSTab1->grdThis->rows() >= rows; });
+    return waitFor([this, rows] { return window_->lists().grdThis->rows() >= rows; });
 }
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs) {

@@ -37,7 +37,7 @@ protected:
         QApplication::sendEvent(grid->viewport(), &move);
     }
 
-    QString filterText() { return jetText(s.w().searchSession.timeSlotFilter); }
+    QString filterText() { return jetText(s.w().search().timeSlotFilter); }
 
     SearchWindow s;
 };
@@ -71,7 +71,7 @@ TEST_F(TimePicker, OkBuildsTheFilterInAndOrOrMode) {
     picker().preselect(3, 2);
     picker().ButtonPlus3->click();
     EXPECT_EQ(filterText(), QStringLiteral("(nouse4 like '*(3,2)*' AND nouse4 like '*(4,2)*' )"));
-    EXPECT_TRUE(s.w().searchPanel->Check2->isChecked());
+    EXPECT_TRUE(s.w().searchPanelView().Check2->isChecked());
 
     picker().Option2->setChecked(true);
     picker().preselect(20, 2);
@@ -88,7 +88,7 @@ TEST_F(TimePicker, SearchNowFindsTheCoursesInAllOrAnyOfTheCells) {
     p.Buttonfind->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0004-01"});
-    EXPECT_FALSE(s.w().searchPanel->Check2->isChecked());
+    EXPECT_FALSE(s.w().searchPanelView().Check2->isChecked());
 
     p.Option2->setChecked(true);
     p.Buttonfind->click();
@@ -104,16 +104,16 @@ TEST_F(TimePicker, OnlyLabelCellsCountAsNoCell) {
     p.Buttonfind->click();
     ASSERT_EQ(s.boxes.calls().size(), 1u);
     EXPECT_EQ(s.boxes.calls()[0].text, search::messages::noTimeSlots().text);
-    EXPECT_TRUE(s.w().searchSession.timeSlotFilter.sql.isEmpty());
-    EXPECT_EQ(s.w().SSTab1->grdThis->rows(), 0);
+    EXPECT_TRUE(s.w().search().timeSlotFilter.sql.isEmpty());
+    EXPECT_EQ(s.w().lists().grdThis->rows(), 0);
 
     // "확인" without a day cell clears the option without a word.
-    s.w().searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
-                                          {QStringLiteral("*(5,3)*")}};
-    s.w().searchPanel->Check2->setChecked(true);
+    s.w().search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
+                                     {QStringLiteral("*(5,3)*")}};
+    s.w().searchPanelView().Check2->setChecked(true);
     p.ButtonPlus3->click();
-    EXPECT_FALSE(s.w().searchPanel->Check2->isChecked());
-    EXPECT_TRUE(s.w().searchSession.timeSlotFilter.sql.isEmpty());
+    EXPECT_FALSE(s.w().searchPanelView().Check2->isChecked());
+    EXPECT_TRUE(s.w().search().timeSlotFilter.sql.isEmpty());
 }
 
 TEST_F(TimePicker, CtrlDragMarksTheCellsPassedOver) {
@@ -145,38 +145,38 @@ TEST_F(TimePicker, CancelKeepsTheMarksAndResetClearsThem) {
     picker().preselect(7, 5);
     picker().Option2->setChecked(true);
     picker().ButtonPlus1->click();
-    EXPECT_TRUE(s.w().searchSession.timeSlotFilter.sql.isEmpty());
+    EXPECT_TRUE(s.w().search().timeSlotFilter.sql.isEmpty());
     EXPECT_TRUE(picker().grdthis2->cellSelected(7, 5));
     EXPECT_TRUE(picker().Option2->isChecked());
 
     picker().ButtonPlus3->click();
-    ASSERT_TRUE(s.w().searchPanel->Check2->isChecked());
+    ASSERT_TRUE(s.w().searchPanelView().Check2->isChecked());
     picker().ButtonPlus2->click();
     EXPECT_FALSE(picker().grdthis2->cellSelected(7, 5));
-    EXPECT_TRUE(s.w().searchSession.timeSlotFilter.sql.isEmpty());
-    EXPECT_FALSE(s.w().searchPanel->Check2->isChecked());
+    EXPECT_TRUE(s.w().search().timeSlotFilter.sql.isEmpty());
+    EXPECT_FALSE(s.w().searchPanelView().Check2->isChecked());
     EXPECT_TRUE(picker().Option2->isChecked());
 }
 
 TEST_F(TimePicker, TheMainWindowsButtonShowsItModallyAfterClearingThePreview) {
     frmDemo& w = s.w();
-    w.backbox->timecommand1.at(66)->show();
-    w.previewCursor = 66;
+    w.timetableView().timecommand1.at(66)->show();
+    w.setPreviewCursor(66);
     picker().preselect(5, 3);
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
         wasModal = picker().isModal() && picker().isVisible();
         picker().ButtonPlus1->click();
     });
-    w.searchPanel->ButtonPlus3->click();
+    w.searchPanelView().ButtonPlus3->click();
     EXPECT_TRUE(wasModal);
-    EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
-    EXPECT_FALSE(w.backbox->timecommand1.at(66)->isVisibleTo(w.backbox));
+    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+    EXPECT_FALSE(w.timetableView().timecommand1.at(66)->isVisibleTo(&w.timetableView()));
     EXPECT_TRUE(picker().grdthis2->cellSelected(5, 3));
 
     // Its close box discards it: the next opening starts afresh.
     QTimer::singleShot(0, [&] { picker().close(); });
-    w.searchPanel->ButtonPlus3->click();
+    w.searchPanelView().ButtonPlus3->click();
     EXPECT_FALSE(picker().grdthis2->cellSelected(5, 3));
 }
 

@@ -10,7 +10,7 @@ namespace testsupport {
 QList<int> shownBlocks(const frmDemo& w, int first, int last) {
     QList<int> shown;
     for (int i = first; i <= last; ++i) {
-        if (w.backbox->timecommand1.at(i)->isVisibleTo(&w))
+        if (w.timetableView().timecommand1.at(i)->isVisibleTo(&w))
             shown << i;
     }
     return shown;
@@ -20,7 +20,7 @@ QStringList dayCells(const frmDemo& w) {
     QStringList cells;
     for (int row = 1; row <= 28; ++row) {
         for (int column = 2; column <= 7; ++column)
-            cells << w.backbox->grdthis2->cellText(row, column);
+            cells << w.timetableView().grdthis2->cellText(row, column);
     }
     return cells;
 }

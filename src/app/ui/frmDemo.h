@@ -20,6 +20,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPoint>
 #include <QStringList>
 #include <array>
 #include <optional>
@@ -70,6 +71,45 @@ public:
 
     // The secondary windows, one default instance each.
     WindowRegistry& windows() const { return m_windows; }
+
+    // ---- The composed parts --------------------------------------------------------------
+    // The panes own their controls and the sessions own the state; callers act on them
+    // through their own interfaces.
+    CourseListsView& lists() const { return *SSTab1; }
+    DetailPanelView& detailPanel() const { return *FramePlus1; }
+    TimetableView& timetableView() const { return *backbox; }
+    SearchPanelView& searchPanelView() const { return *searchPanel; }
+    timetable::TimetableSession& timetable() { return timetableSession; }
+    const timetable::TimetableSession& timetable() const { return timetableSession; }
+    search::SearchSession& search() { return searchSession; }
+    const search::SearchSession& search() const { return searchSession; }
+    StatusStrip& status() const { return *picStatus; }
+
+    // ---- State the window keeps, read by value ------------------------------------------
+    // The installed catalog in use: its path (empty before one was found), CatalogYear and
+    // CatalogTerm (the TermCode as text).
+    struct CatalogInUse {
+        QString path;
+        QString year;
+        QString term;
+    };
+    CatalogInUse catalogInUse() const { return {catalogPath, catalogYear, catalogTerm}; }
+    // The catalog found: its path, and CatalogYear and CatalogTerm from its stamp (nothing
+    // without one).
+    void setCatalogPath(const QString& path) { catalogPath = path; }
+    void applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stamp);
+    // PreviewCursor: the last preview block shown, NoPreviewBlock without a preview.
+    int shownPreviewCursor() const { return previewCursor; }
+    // LastGridCell: the timetable grid's cell chosen last (column, row); 0, 0 before any.
+    QPoint lastGridCell() const { return QPoint(lastGridColumn, lastGridRow); }
+    // ContextBlockIndex and DeferredBlockIndex: the block whose menu opened last and the
+    // block the right button pressed last.
+    int contextBlock() const { return contextBlockIndex; }
+    int deferredBlock() const { return deferredBlockIndex; }
+    // The layout chosen for the screen, LayoutReady and the places that follow the size.
+    const app::MainWindowLayout& chosenLayout() const { return screenLayout; }
+    bool isLaidOut() const { return layoutReady; }
+    const MainGeometry& geometryPlan() const { return mainGeometry; }
 
     // ---- Start-up (frmDemo_startup.cpp) ------------------------------------------------
     // Runs the whole start-up with the program's arguments (the program name left out) and
@@ -175,10 +215,6 @@ public:
     void grdthis2_DblClick();
     void grdthis2_MouseDown();
 
-    // LastGridCell: the timetable grid's cell chosen last; 0 before any.
-    int lastGridRow = 0;
-    int lastGridColumn = 0;
-
     // ---- Catalog (frmDemo_catalog.cpp) -------------------------------------------------
     // The catalog status window, loaded afresh and shown modally.
     void showCatalogStatus();
@@ -186,7 +222,6 @@ public:
     // status is back at rest (Timer9).
     void mnuCatalogWizard_Click();
     void Timer9_Timer();
-    QTimer* Timer9 = nullptr;
 
     // ---- File menu and closing (frmDemo_file.cpp, frmDemo_catalog_sync.cpp, -------------
     // frmDemo_exit.cpp)
@@ -266,78 +301,6 @@ public:
     // One position up or down on the page scroll bar (compact layouts only).
     void scrollup();
     void scrolldown();
-    // The page scroll bar and the wheel over the window; only in the paged layouts.
-    PageScroller* pageScroller = nullptr;
-    // The community-search split button of the detail panel.
-    CommunitySearchButton* communitySearch = nullptr;
-
-    // ---- Menu bar ----------------------------------------------------------------------
-    QMenu* mnuFileTOP = nullptr;
-    QMenu* mnuSugangTOP = nullptr;
-    QMenu* mnuNetTOP = nullptr;
-    QMenu* mnuHelpTOP = nullptr;
-
-    // ---- Course lists ------------------------------------------------------------------
-    // The three lists with their options, menus and header sorting.
-    CourseListsView* SSTab1 = nullptr;
-
-    // ---- Timetable ---------------------------------------------------------------------
-    // The timetable surface: grdthis2, the blocks timecommand1, listdown1 and listup1.
-    TimetableView* backbox = nullptr;
-    QScrollBar* Scrollbar = nullptr; // page scroll bar of the paged layouts
-
-    // ---- Right-hand column -------------------------------------------------------------
-    QFrame* fraOptions = nullptr;
-    // Search panel.
-    SearchPanelView* searchPanel = nullptr; // Label1, Area and combo
-    // Detail panel (SelectedCourse): the course's labels and the buttons acting on it.
-    DetailPanelView* FramePlus1 = nullptr;
-    platform::ButtonPlus* ButtonPlus1 = nullptr; // syllabus ("정보")
-    // Counters and the print and picture commands.
-    QGroupBox* FramePlus2 = nullptr;
-    platform::ButtonPlus* Buttonprint = nullptr; // the print preview
-    platform::ButtonPlus* ad1 = nullptr;         // advertisement
-
-    // Credits on the timetable (CreditTotal).
-    QLabel* chonum = nullptr;
-    // The block menu, popped up beside a course block; its items act on the course selected.
-    QMenu* MNUContextTOP = nullptr;
-    QTimer* Timer11 = nullptr; // the right button's deferred block action
-
-    // ---- Status strip ------------------------------------------------------------------
-    StatusStrip* picStatus = nullptr;
-    QProgressBar* vbBar1 = nullptr;
-
-    // ---- Start-up and layout state -----------------------------------------------------
-    bool layoutReady = false; // LayoutReady: resizing follows only after the layout
-    QString osVersion;        // OsVersion
-    app::MainWindowLayout screenLayout;
-    // LastFormWidth/Height, GridHeight, TabHeight and the places that follow the size.
-    MainGeometry mainGeometry;
-
-    // ---- Shared state ------------------------------------------------------------------
-    QString catalogPath;                         // CatalogPath, set once a catalog was found
-    QString catalogYear;                         // CatalogYear
-    QString catalogTerm;                         // CatalogTerm (the TermCode as text)
-    int previewCursor = preview::NoPreviewBlock; // PreviewCursor
-    // The timetable (its cells, course blocks and list, the counters, the user-block codes
-    // and TimetableModified), the course selected with its time and rooms, the palette, the
-    // random colours and ReplayingTimetable.
-    timetable::TimetableSession timetableSession;
-    int contextBlockIndex = 0;  // ContextBlockIndex: the block whose menu opened last
-    int deferredBlockIndex = 0; // DeferredBlockIndex: the block the right button pressed last
-    // The favourites; the favourites list shows them.
-    documents::FavouritesList favourites;
-    // Search state: mode, filters, LastQuery and the running fill.
-    search::SearchSession searchSession;
-    // Restart of the text, area and time-slot search once a stopped search has ended.
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
-    QTimer* Timer3 = nullptr;
-    // File menu and closing.
-    std::array<QAction*, 15> mnufile{}; // the File menu's items, separators included
-    QTimer* Timer4 = nullptr;           // closes the window once a stopped search has ended
-    bool unloadApproved = false;        // UnloadApproved: Timer4's close goes straight through
 
 signals:
     // Every new status text, in order.
@@ -381,8 +344,6 @@ private:
     void createPrintCommand();
     void createExitTimer();
     void openTimetable();
-    // CatalogYear and CatalogTerm from the catalog a reconciliation read.
-    void applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stamp);
     void saveFavouritesOnExit();
     void saveWindowPlacement();
 
@@ -437,6 +398,9 @@ private:
     // The tab of the lists changed or was clicked: no preview, and a blank panel after a
     // switch.
     void listSwitched(int previousTab, int shownTab);
+    // The search by professor leaves the name search and an empty box behind, once it has
+    // started.
+    void afterProfessorSearch();
     // A course of a list chosen.
     void courseChosen(preview::CourseList list, int row);
     // The search results and the favourites share one selection path: the panel, the
@@ -449,6 +413,88 @@ private:
     // Columns, rows and row labels, once at start-up.
     void SetupGrids();
     void applyListSettings();
+
+    // ---- Controls the window builds itself ----------------------------------------------
+    // The page scroll bar and the wheel over the window; only in the paged layouts.
+    PageScroller* pageScroller = nullptr;
+    // The community-search split button of the detail panel.
+    CommunitySearchButton* communitySearch = nullptr;
+
+    // Opens the catalog wizard once a stopped search has ended.
+    QTimer* Timer9 = nullptr;
+
+    // ---- Menu bar ----------------------------------------------------------------------
+    QMenu* mnuFileTOP = nullptr;
+    QMenu* mnuSugangTOP = nullptr;
+    QMenu* mnuNetTOP = nullptr;
+    QMenu* mnuHelpTOP = nullptr;
+
+    // ---- Timetable ---------------------------------------------------------------------
+    QScrollBar* Scrollbar = nullptr; // page scroll bar of the paged layouts
+
+    // ---- Right-hand column -------------------------------------------------------------
+    QFrame* fraOptions = nullptr;
+    platform::ButtonPlus* ButtonPlus1 = nullptr; // syllabus ("정보")
+    // Counters and the print and picture commands.
+    QGroupBox* FramePlus2 = nullptr;
+    platform::ButtonPlus* Buttonprint = nullptr; // the print preview
+    platform::ButtonPlus* ad1 = nullptr;         // advertisement
+
+    // Credits on the timetable (CreditTotal).
+    QLabel* chonum = nullptr;
+    // The block menu, popped up beside a course block; its items act on the course selected.
+    QMenu* MNUContextTOP = nullptr;
+    QTimer* Timer11 = nullptr; // the right button's deferred block action
+
+    // ---- Status strip ------------------------------------------------------------------
+    StatusStrip* picStatus = nullptr;
+    QProgressBar* vbBar1 = nullptr;
+
+    // ---- Start-up and layout state -----------------------------------------------------
+    bool layoutReady = false; // LayoutReady: resizing follows only after the layout
+    QString osVersion;        // OsVersion
+    app::MainWindowLayout screenLayout;
+    // LastFormWidth/Height, GridHeight, TabHeight and the places that follow the size.
+    MainGeometry mainGeometry;
+
+    // ---- Shared state ------------------------------------------------------------------
+    QString catalogPath;                         // CatalogPath, set once a catalog was found
+    QString catalogYear;                         // CatalogYear
+    QString catalogTerm;                         // CatalogTerm (the TermCode as text)
+    int previewCursor = preview::NoPreviewBlock; // PreviewCursor
+    int contextBlockIndex = 0;  // ContextBlockIndex: the block whose menu opened last
+    int deferredBlockIndex = 0; // DeferredBlockIndex: the block the right button pressed last
+    // The favourites; the favourites list shows them.
+    documents::FavouritesList favourites;
+    // Restart of the text, area and time-slot search once a stopped search has ended.
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QTimer* Timer3 = nullptr;
+    // File menu and closing.
+    std::array<QAction*, 15> mnufile{}; // the File menu's items, separators included
+    QTimer* Timer4 = nullptr;           // closes the window once a stopped search has ended
+    bool unloadApproved = false;        // UnloadApproved: Timer4's close goes straight through
+
+    // ---- Editing state -----------------------------------------------------------------
+    // LastGridCell: the timetable grid's cell chosen last; 0 before any.
+    int lastGridRow = 0;
+    int lastGridColumn = 0;
+
+    // ---- The composed parts (reached through the accessors above) ----------------------
+    // The three lists with their options, menus and header sorting.
+    CourseListsView* SSTab1 = nullptr;
+    // The timetable surface: grdthis2, the blocks timecommand1, listdown1 and listup1.
+    TimetableView* backbox = nullptr;
+    // Search panel: Label1, Area and combo.
+    SearchPanelView* searchPanel = nullptr;
+    // Detail panel (SelectedCourse): the course's labels and the buttons acting on it.
+    DetailPanelView* FramePlus1 = nullptr;
+    // The timetable (its cells, course blocks and list, the counters, the user-block codes
+    // and TimetableModified), the course selected with its time and rooms, the palette, the
+    // random colours and ReplayingTimetable.
+    timetable::TimetableSession timetableSession;
+    // Search state: mode, filters, LastQuery and the running fill.
+    search::SearchSession searchSession;
 
     WindowRegistry& m_windows;
     QWidget* m_canvas = nullptr;

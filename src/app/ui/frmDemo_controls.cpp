@@ -35,10 +35,10 @@ constexpr int WizardPollMs = 100;
 } // namespace
 
 void frmDemo::createMenus() {
-    mnuFileTOP = menuBar()->addMenu(QStringLiteral("파일(&F)"));
-    mnuSugangTOP = menuBar()->addMenu(QStringLiteral("수강편람(&S)"));
-    mnuNetTOP = menuBar()->addMenu(QStringLiteral("링크(&N)"));
-    mnuHelpTOP = menuBar()->addMenu(QStringLiteral("도움말(&H)"));
+    mnuFileTOP = named(menuBar()->addMenu(QStringLiteral("파일(&F)")), "mnuFileTOP");
+    mnuSugangTOP = named(menuBar()->addMenu(QStringLiteral("수강편람(&S)")), "mnuSugangTOP");
+    mnuNetTOP = named(menuBar()->addMenu(QStringLiteral("링크(&N)")), "mnuNetTOP");
+    mnuHelpTOP = named(menuBar()->addMenu(QStringLiteral("도움말(&H)")), "mnuHelpTOP");
     createFileCommands();
     Timer9 = new QTimer(this);
     Timer9->setObjectName(QStringLiteral("Timer9"));

@@ -26,28 +26,28 @@ namespace {
 
 using preview::CourseList;
 
+} // namespace
+
 // The search by professor leaves the name search and an empty box behind. A search waiting
 // for a running one to stop reads the box and the mode only when it starts, so they change
 // after that.
-void afterProfessorSearch(frmDemo& w) {
-    const auto reset = [&w] {
-        w.searchSession.mode = search::SearchMode::CourseName;
-        w.searchPanel->Area->clear();
+void frmDemo::afterProfessorSearch() {
+    const auto reset = [this] {
+        searchSession.mode = search::SearchMode::CourseName;
+        searchPanel->Area->clear();
     };
-    if (!w.Timer1->isActive()) {
+    if (!Timer1->isActive()) {
         reset();
         return;
     }
     auto started = std::make_shared<QMetaObject::Connection>();
-    *started = QObject::connect(w.Timer1, &QTimer::timeout, &w, [&w, started, reset] {
-        if (w.Timer1->isActive())
+    *started = QObject::connect(Timer1, &QTimer::timeout, this, [this, started, reset] {
+        if (Timer1->isActive())
             return;
         QObject::disconnect(*started);
         reset();
     });
 }
-
-} // namespace
 
 void frmDemo::createEditingActions() {
     for (const QString& caption : timetable::blockMenuCaptions()) {
@@ -119,7 +119,7 @@ void frmDemo::listMenuClick(CourseList list, int index) {
         searchPanel->Area->setText(FramePlus1->Labelprof->text());
         searchSession.mode = search::SearchMode::Professor;
         combo_Click();
-        afterProfessorSearch(*this);
+        afterProfessorSearch();
         break;
     default:
         break;

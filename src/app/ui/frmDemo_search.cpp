@@ -1,11 +1,9 @@
 #include "app/ui/frmDemo.h"
 
 #include "app/ui/course_lists_view.h"
-
 #include "app/ui/search_panel_view.h"
-
+#include "app/ui/status_strip.h"
 #include "app/ui/timetable_view.h"
-
 #include "catalog/catalog.h"
 #include "catalog/catalog_queries.h"
 #include "catalog/database_error.h"
@@ -40,14 +38,14 @@ using search::ResultFill;
 enum class SearchKind { Text, Area, TimeSlot };
 
 void clearPreview(frmDemo& w) {
-    w.previewCursor = TimetableView::NoPreviewBlock;
-    w.backbox->hidePreviewBlocks();
+    w.setPreviewCursor(TimetableView::NoPreviewBlock);
+    w.timetableView().hidePreviewBlocks();
 }
 
 // While a search fills the list another one only asks to stop it; Yes stops it and arms
 // the asking search's restart timer.
 bool askToStopRunningSearch(frmDemo& w, QTimer* restart) {
-    if (!w.searchSession.isSearching())
+    if (!w.search().isSearching())
         return false;
     if (search::show(search::messages::stopRunningSearch()) == platform::MsgAnswer::Yes) {
         w.stopSearch();
@@ -64,56 +62,55 @@ std::optional<catalog::Catalog> openCatalogForSearch(frmDemo& w) {
         search::show(search::messages::catalogMissing());
         return std::nullopt;
     }
-    w.catalogPath = installed.path;
+    w.setCatalogPath(installed.path);
     if (installed.db)
-        w.searchSession.setLastQuery(catalog::logQuery());
+        w.search().setLastQuery(catalog::logQuery());
     const std::optional<catalog::CatalogStamp> stamp = installed.stamp();
     if (!installed.isRead() || !stamp) {
         search::show(search::messages::catalogInvalid());
         return std::nullopt;
     }
-    w.catalogYear = stamp->year;
-    w.catalogTerm = stamp->termCode();
+    w.applyCatalogStamp(stamp);
     return std::move(installed.db);
 }
 
 search::SearchOptions searchOptions(frmDemo& w) {
     search::SearchOptions options;
-    options.area = w.searchPanel->Check1->isChecked();
-    options.areaText = w.searchPanel->Combo1->currentText();
-    options.timeSlots = w.searchPanel->Check2->isChecked();
-    options.timeSlotFilter = w.searchSession.timeSlotFilter;
-    options.freeSlots = w.SSTab1->Check3->isChecked();
+    options.area = w.searchPanelView().Check1->isChecked();
+    options.areaText = w.searchPanelView().Combo1->currentText();
+    options.timeSlots = w.searchPanelView().Check2->isChecked();
+    options.timeSlotFilter = w.search().timeSlotFilter;
+    options.freeSlots = w.lists().Check3->isChecked();
     if (options.freeSlots) {
         w.timekakera();
-        options.clashFilter = w.searchSession.clashFilter;
+        options.clashFilter = w.search().clashFilter;
     }
-    options.smartLife = w.searchPanel->Check6->isChecked();
-    options.smartLifeFilter = w.searchSession.smartLifeFilter;
-    options.withinResults = w.SSTab1->Check7->isChecked();
-    options.withinResultsQuery = w.searchSession.withinResultsQuery;
+    options.smartLife = w.searchPanelView().Check6->isChecked();
+    options.smartLifeFilter = w.search().smartLifeFilter;
+    options.withinResults = w.lists().Check7->isChecked();
+    options.withinResultsQuery = w.search().withinResultsQuery;
     return options;
 }
 
 // "결과 내" serves one search: unticking it empties WithinResultsQuery.
 void useWithinResults(frmDemo& w, const search::CourseSearch& built) {
     if (built.usedWithinResults)
-        w.SSTab1->Check7->setChecked(false);
+        w.lists().Check7->setChecked(false);
 }
 
 void setLastQuery(frmDemo& w, const search::SearchQuery& query) {
-    w.searchSession.setLastSearch(query);
+    w.search().setLastSearch(query);
 }
 
 void endFill(frmDemo& w, ResultFill::End end, SearchKind kind) {
     w.unsetCursor();
-    w.vbBar1->setValue(0);
+    w.status().bar()->setValue(0);
     w.Status(statustexts::readyStatus(weblinks::MakerAddress));
     if (end == ResultFill::End::Failed)
         search::show(search::messages::fillFailed());
     if (kind == SearchKind::Text) {
-        w.searchPanel->Area->setFocus();
-        w.searchPanel->Area->selectAll();
+        w.searchPanelView().Area->setFocus();
+        w.searchPanelView().Area->selectAll();
     }
 }
 
@@ -126,8 +123,8 @@ void countForProgress(frmDemo& w, ResultFill* fill, const catalog::Catalog& db,
             return;
         try {
             const qint64 count = search::countSearchRows(db, query);
-            w.vbBar1->setRange(0, int(qMin<qint64>(count, INT_MAX)));
-            w.vbBar1->setValue(fill->rowsRead());
+            w.status().bar()->setRange(0, int(qMin<qint64>(count, INT_MAX)));
+            w.status().bar()->setValue(fill->rowsRead());
         } catch (const catalog::DatabaseError&) {
             // The fill meets the same failure and reports it.
         }
@@ -137,18 +134,18 @@ void countForProgress(frmDemo& w, ResultFill* fill, const catalog::Catalog& db,
 // Fills the result list with the rows found; the list's tab shows the rows as they come.
 void fillResults(frmDemo& w, const catalog::Catalog& db, search::SearchRows found,
                  SearchKind kind) {
-    w.SSTab1->grdThis->clearRows();
+    w.lists().grdThis->clearRows();
     // The rows come in the query's order, whatever the list was sorted by.
-    w.SSTab1->grdThis->horizontalHeader()->setSortIndicatorShown(false);
+    w.lists().grdThis->horizontalHeader()->setSortIndicatorShown(false);
     w.setCursor(Qt::WaitCursor);
-    w.vbBar1->setRange(0, 1);
-    w.vbBar1->setValue(0);
+    w.status().bar()->setRange(0, 1);
+    w.status().bar()->setValue(0);
     w.Status(statustexts::SearchingStatus);
     if (kind != SearchKind::Text)
         w.setActiveList(frmDemo::SearchResultTab);
-    auto* fill = new ResultFill(std::move(*found.rows), *w.SSTab1->grdThis->listModel(), &w);
-    QObject::connect(fill, &ResultFill::rowsAdded, w.vbBar1, &QProgressBar::setValue);
-    w.searchSession.run(fill);
+    auto* fill = new ResultFill(std::move(*found.rows), *w.lists().grdThis->listModel(), &w);
+    QObject::connect(fill, &ResultFill::rowsAdded, w.status().bar(), &QProgressBar::setValue);
+    w.search().run(fill);
     // After the session's own handler: the session is idle when the window comes to rest.
     QObject::connect(fill, &ResultFill::finished, &w,
                      [&w, kind](ResultFill::End end) { endFill(w, end, kind); });

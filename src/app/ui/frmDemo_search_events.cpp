@@ -82,8 +82,8 @@ private:
 
 void Combo1_KeyPress(frmDemo& w) {
     w.ButtonPlus2_Click();
-    w.searchPanel->Combo1->setFocus();
-    w.searchPanel->Combo1->lineEdit()->selectAll();
+    w.searchPanelView().Combo1->setFocus();
+    w.searchPanelView().Combo1->lineEdit()->selectAll();
 }
 
 // Enter in the area box searches the area; the box itself never adds the text to its list.
@@ -132,7 +132,7 @@ QTimer* restartTimer(frmDemo& w, const char* name, void (frmDemo::*search)()) {
     timer->setObjectName(QString::fromLatin1(name));
     timer->setInterval(RestartInterval);
     QObject::connect(timer, &QTimer::timeout, &w, [&w, timer, search] {
-        if (w.searchSession.isSearching())
+        if (w.search().isSearching())
             return;
         timer->stop();
         (w.*search)();
@@ -143,18 +143,19 @@ QTimer* restartTimer(frmDemo& w, const char* name, void (frmDemo::*search)()) {
 void Check1_Click(frmDemo& w, bool ticked) {
     if (!ticked)
         return;
-    if (const auto refused = search::checkAreaOptionTick(w.searchPanel->Combo1->currentText())) {
+    if (const auto refused =
+            search::checkAreaOptionTick(w.searchPanelView().Combo1->currentText())) {
         search::show(*refused);
-        w.searchPanel->Check1->setChecked(false);
+        w.searchPanelView().Check1->setChecked(false);
     }
 }
 
 void Check2_Click(frmDemo& w, bool ticked) {
     if (!ticked)
         return;
-    if (const auto refused = search::checkTimeSlotOptionTick(w.searchSession.timeSlotFilter)) {
+    if (const auto refused = search::checkTimeSlotOptionTick(w.search().timeSlotFilter)) {
         search::show(*refused);
-        w.searchPanel->Check2->setChecked(false);
+        w.searchPanelView().Check2->setChecked(false);
     }
 }
 
@@ -167,19 +168,19 @@ void mirror(const std::array<QCheckBox*, 3>& copies, bool ticked) {
 // "결과 내" keeps the query that ran last; only a course search can be searched within,
 // and a refused tick is undone without a word.
 void withinResultsClicked(frmDemo& w, bool ticked) {
-    const search::SearchQuery last = w.searchSession.lastQueryAsSearch();
+    const search::SearchQuery last = w.search().lastQueryAsSearch();
     if (ticked && !search::canSearchWithin(last))
         ticked = false;
-    mirror({w.SSTab1->Check7, w.SSTab1->Check8, w.SSTab1->Check9}, ticked);
-    w.searchSession.withinResultsQuery = ticked ? last : search::SearchQuery();
+    mirror({w.lists().Check7, w.lists().Check8, w.lists().Check9}, ticked);
+    w.search().withinResultsQuery = ticked ? last : search::SearchQuery();
 }
 
 // Quotes and opening brackets would break the area's pattern; they go as they are typed.
 void Combo1_Change(frmDemo& w) {
-    const QString text = w.searchPanel->Combo1->currentText();
+    const QString text = w.searchPanelView().Combo1->currentText();
     if (!text.contains(u'\'') && !text.contains(u'['))
         return;
-    QLineEdit* edit = w.searchPanel->Combo1->lineEdit();
+    QLineEdit* edit = w.searchPanelView().Combo1->lineEdit();
     const int cursor = edit->cursorPosition();
     QString before = text.left(cursor);
     QString cleaned = text;
@@ -187,14 +188,14 @@ void Combo1_Change(frmDemo& w) {
         before.remove(c);
         cleaned.remove(c);
     }
-    w.searchPanel->Combo1->setEditText(cleaned);
+    w.searchPanelView().Combo1->setEditText(cleaned);
     edit->setCursorPosition(int(before.size()));
 }
 
 // A free favourite-area slot chosen from the list opens the area finder to fill it.
 void Combo1_Click(frmDemo& w) {
     for (const char* slot : {"영역선택 #1", "영역선택 #2", "영역선택 #3"}) {
-        if (w.searchPanel->Combo1->currentText() == QString::fromUtf8(slot)) {
+        if (w.searchPanelView().Combo1->currentText() == QString::fromUtf8(slot)) {
             w.ButtonPlus10_Click();
             return;
         }

@@ -16,14 +16,12 @@ class MainWindowReceiver : public timetable::UserBlockReceiver {
 public:
     explicit MainWindowReceiver(frmDemo& main) : main_(main) {}
 
-    QString nextUserBlockCode() const override {
-        return main_.timetableSession.state.nextUserBlockCode;
-    }
+    QString nextUserBlockCode() const override { return main_.timetable().state.nextUserBlockCode; }
 
-    bool searchFilling() const override { return main_.searchSession.isSearching(); }
+    bool searchFilling() const override { return main_.search().isSearching(); }
 
     void showUserBlock(const CourseListRow& row) override {
-        platform::vbalGrid* list = main_.SSTab1->grdThis;
+        platform::vbalGrid* list = main_.lists().grdThis;
         list->clearRows();
         for (int column = 1; column <= CourseListRow::CellCount; ++column) {
             const QString& text = row.cells.at(std::size_t(column - 1));
