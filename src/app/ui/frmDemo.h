@@ -132,27 +132,17 @@ public:
     void titlereloader();
 
     // ---- Layout (frmDemo_layout.cpp) ---------------------------------------------------
-    // The Windows version text, empty on other systems.
-    void identifyOS();
     // Expand and collapse the three lists (paged layouts only).
     void listdown1_Click();
     void listup1_Click();
-    // The window's size changed: the lists, the timetable and the right-hand column follow.
-    // Does nothing while minimised or before the layout has ended.
-    void Form_Resize();
     // The window's position and its size with the design's frame around it, as the
     // placement file keeps them (pixels); the same whatever frame the window system draws.
     QRect outerFrame() const;
-    void setOuterFrame(const QRect& frame);
 
     // ---- Lists (frmDemo_grids.cpp, frmDemo_tabs.cpp) -----------------------------------
     // ActiveList: the tab of `SSTab1` shown. Setting another tab raises SSTab1_Click.
     int activeList() const;
     void setActiveList(int tab);
-    // Blanks the detail panel (SelectedCourse).
-    void emptyDetailPanel();
-    // The period labels of the timetable's first column ("0교시", "08:00", ...).
-    void writePeriodLabels();
 
     // ---- Course selection and preview (frmDemo_preview.cpp) ---------------------------
     // A search result selected: the detail panel, the add buttons and the preview, or the
@@ -185,18 +175,12 @@ public:
     // messages. The double click and the Insert key in the search results and the favourites
     // and a click on a preview block do the same.
     void command2_Click();
-    // Places the rows of a timetable file on the timetable through the add, one after the
-    // other, taking no user input meanwhile; rows that cannot be placed are left out.
-    void replayTimetableRows(const QList<CourseListRow>& rows);
-    // Shows the whole of timetableState: course blocks, day cells, timetable list, counters.
-    void showTimetableState();
     // The block action: a preview block adds the course shown; a course block brings up the
     // timetable list with its entry selected and opens the block menu beside it.
     void timecommand1_Click(int index);
     // A mouse button on a block: the focus, and for the right button the block action 50 ms
     // later (Timer11).
     void timecommand1_MouseButton(int index, Qt::MouseButton button);
-    void Timer11_Timer();
     // The add-user-block button: its dialog while a user-block code is free.
     void ButtonPlus4_Click();
 
@@ -216,31 +200,17 @@ public:
     void grdthis2_MouseDown();
 
     // ---- Catalog (frmDemo_catalog.cpp) -------------------------------------------------
-    // The catalog status window, loaded afresh and shown modally.
-    void showCatalogStatus();
     // The catalog menu's wizard: a running search is stopped and the wizard opens once the
     // status is back at rest (Timer9).
     void mnuCatalogWizard_Click();
-    void Timer9_Timer();
 
     // ---- File menu and closing (frmDemo_file.cpp, frmDemo_catalog_sync.cpp, -------------
     // frmDemo_exit.cpp)
     // File menu item `index`, 0 to 14; the separators and any other number do nothing.
     void mnufile_Click(int index);
-    // The save command (item 2): only a save that happened clears TimetableModified.
-    documents::SaveResult saveTimetable();
-    // The save question of New and Open ("새 시간표 확인") and of closing ("종료 확인"),
-    // asked for a changed timetable; true to go on.
-    bool AskSaveChangedTimetable(const QString& title);
-    // Empties the timetable, the search results and the detail panel.
-    void ResetTimetable();
     // Checks the rows of a timetable file against the installed catalog, then places them,
     // with ReplayingTimetable set meanwhile; the timetable tab is shown afterwards.
     void ReplayTimetableList(QList<CourseListRow> rows);
-    // Checks the favourites against the installed catalog, once at start-up.
-    void SyncFavouritesWithCatalog();
-    // While a close waits for a stopped search: closes once the status is at rest.
-    void Timer4_Timer();
 
     // ---- Print preview (frmDemo_print.cpp) ---------------------------------------------
     // "출력" and File > "프린터 인쇄": the print preview of the timetable, modally.
@@ -274,8 +244,6 @@ public:
     void timekakera();
     // "특정 시간대 선택 검색": clears the preview and shows the time-slot picker.
     void ButtonPlus3_Click();
-    // Shows the time-slot picker modally; callers may preselect its cells first.
-    void showTimeSlotPicker();
     // "DIRAD OZAV! 조건 설정": the DIRAD OZAV dialog, modally, keeping its boxes.
     void ButtonPlus9_Click();
     // The window's shortcuts Ctrl+1 (search box) and Ctrl+2 (area box); true when the
@@ -294,8 +262,6 @@ public:
     void ad1_Click();
     // "정보" (and item 4 of the list menus): the syllabus of the course shown.
     void ButtonPlus1_Click();
-    // File > 환경 설정: the settings dialog, afresh and modal.
-    void showSettingsDialog();
 
     // ---- Page scrolling (frmDemo_layout.cpp) -------------------------------------------
     // One position up or down on the page scroll bar (compact layouts only).
@@ -311,6 +277,52 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // ---- Steps behind the commands, by concern ---------------------------------------
+    // Layout.
+    // The Windows version text, empty on other systems.
+    void identifyOS();
+    // The window's size changed: the lists, the timetable and the right-hand column follow.
+    // Does nothing while minimised or before the layout has ended.
+    void Form_Resize();
+    // Places the window at a frame as outerFrame gives it.
+    void setOuterFrame(const QRect& frame);
+    // Lists.
+    // Blanks the detail panel (SelectedCourse).
+    void emptyDetailPanel();
+    // The period labels of the timetable's first column ("0교시", "08:00", ...).
+    void writePeriodLabels();
+    // Timetable.
+    // Places the rows of a timetable file on the timetable through the add, one after the
+    // other, taking no user input meanwhile; rows that cannot be placed are left out.
+    void replayTimetableRows(const QList<CourseListRow>& rows);
+    // Shows the whole of timetableState: course blocks, day cells, timetable list, counters.
+    void showTimetableState();
+    // The right button's block action, 50 ms after the press.
+    void Timer11_Timer();
+    // Catalog.
+    // The catalog status window, loaded afresh and shown modally.
+    void showCatalogStatus();
+    // Opens the wizard once the status is back at rest.
+    void Timer9_Timer();
+    // File menu and closing.
+    // The save command (item 2): only a save that happened clears TimetableModified.
+    documents::SaveResult saveTimetable();
+    // The save question of New and Open ("새 시간표 확인") and of closing ("종료 확인"),
+    // asked for a changed timetable; true to go on.
+    bool AskSaveChangedTimetable(const QString& title);
+    // Empties the timetable, the search results and the detail panel.
+    void ResetTimetable();
+    // Checks the favourites against the installed catalog, once at start-up.
+    void SyncFavouritesWithCatalog();
+    // While a close waits for a stopped search: closes once the status is at rest.
+    void Timer4_Timer();
+    // Search.
+    // Shows the time-slot picker modally; callers may preselect its cells first.
+    void showTimeSlotPicker();
+    // Menus, links, help and lookups.
+    // File > 환경 설정: the settings dialog, afresh and modal.
+    void showSettingsDialog();
+
     // Building the controls (frmDemo_controls.cpp, frmDemo_menus.cpp).
     void createMenus();
     void createLookupMenus();
