@@ -51,12 +51,13 @@ class vbalGrid;
 } // namespace platform
 
 // The main window: the program's shell. It composes panes that own their controls (the
-// detail panel FramePlus1, the timetable view backbox) and core objects that own the state
-// (searchSession, timetableSession), connects their signals, and keeps the menus, the
-// status strip and the start-up and close order. The dialogs it opens hand their results
-// back by signals, wired in frmDemo_dialogs.cpp. The longer work lives in the subsystems,
-// which are handed the state they need. The implementation is split by concern over
-// frmDemo_*.cpp.
+// course lists SSTab1, the detail panel FramePlus1, the timetable view backbox, the search
+// panel) and core objects that own the state (searchSession, timetableSession), connects
+// their signals, and keeps the menus, the status strip and the start-up and close order.
+// Its public face is its commands and the composed parts; it holds no public state. The
+// dialogs it opens hand their results back by signals, wired in frmDemo_dialogs.cpp. The
+// longer work lives in the subsystems, which are handed the state they need. The
+// implementation is split by concern over frmDemo_*.cpp.
 //
 // Positions are pixels of the window's content (the area below the menu bar). Window
 // sizes are 32-bit pixels; only the placement file keeps twips.
