@@ -43,6 +43,13 @@ void ResultFill::postTurn() {
 bool ResultFill::event(QEvent* event) {
     if (event->type() != TurnEvent)
         return QObject::event(event);
+    if (rowsRead_ > 0 && !firstRowsShown_) {
+        firstRowsShown_ = true;
+        emit firstRowsShown();
+        if (isRunning())
+            nextTurn_.start();
+        return true;
+    }
     if (runTurn())
         nextTurn_.start();
     return true;

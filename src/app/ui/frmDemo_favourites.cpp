@@ -1,6 +1,5 @@
 #include "app/ui/frmDemo.h"
 
-#include "app/ui/course_list_look.h"
 #include "app/ui/detail_panel_view.h"
 
 #include "documents/favourites_file.h"
@@ -48,7 +47,6 @@ void frmDemo::ButtonPlus7_Click() {
         return;
 
     grdthisi->appendRows({*decision.favourite});
-    centreCellsButName(*grdthisi, grdthisi->rows());
 }
 
 void frmDemo::ButtonPlus8_Click() {

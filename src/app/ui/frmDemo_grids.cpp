@@ -1,5 +1,6 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_list_look.h"
 #include "app/ui/timetable_view.h"
 
 #include "app/row_labels.h"
@@ -49,6 +50,7 @@ void setupList(platform::vbalGrid* list) {
                            QString::fromUtf8(ListColumns.at(i).header), ListColumns.at(i).width,
                            Qt::AlignCenter);
     }
+    centreColumnsButName(*list);
     list->setKeyColumn(list->columnIndex(QStringLiteral("fullnum")));
     list->setDefaultRowHeight(ListRowHeight);
 }

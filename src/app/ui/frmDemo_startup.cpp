@@ -8,7 +8,6 @@
 #include "app/command_line.h"
 #include "app/make_dir.h"
 #include "app/startup_texts.h"
-#include "app/ui/course_list_look.h"
 #include "app/ui/detail_panel_view.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_queries.h"
@@ -202,10 +201,6 @@ void frmDemo::openFavourites() {
 
 void frmDemo::loadFavouritesFile(const QString& path) {
     QString error;
-    if (!grdthisi->loadRowsFromFile(path, &error)) {
+    if (!grdthisi->loadRowsFromFile(path, &error))
         platform::msgBox(error, platform::MsgIcon::Exclamation, startuptexts::FileErrorTitle);
-        return;
-    }
-    for (int row = 1; row <= grdthisi->rows(); ++row)
-        centreCellsButName(*grdthisi, row);
 }

@@ -74,8 +74,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void applyLook();
-
     QString caption_;
     quint32 faceColor_ = 0;
     bool faceColorSet_ = false;
