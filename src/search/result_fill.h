@@ -30,7 +30,7 @@ public:
     enum class End { Completed, Stopped, Failed };
     Q_ENUM(End)
 
-    static constexpr std::chrono::milliseconds defaultTurnTime{15};
+    static constexpr std::chrono::milliseconds defaultTurnTime{12};
     // The first turn is shorter, so the first rows show at once.
     static constexpr std::chrono::milliseconds firstTurnTime{3};
 

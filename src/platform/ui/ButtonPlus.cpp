@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace platform {
