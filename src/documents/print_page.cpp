@@ -28,17 +28,6 @@ QString printTitle(const std::optional<catalog::CatalogStamp>& stamp) {
     return stamp->year + QStringLiteral("년 ") + stamp->termName() + QStringLiteral("학기 시간표");
 }
 
-std::optional<catalog::CatalogStamp> installedCatalogStamp() {
-    try {
-        const std::optional<catalog::Catalog> db = catalog::Catalog::open();
-        if (!db)
-            return std::nullopt;
-        return catalog::readCatalogStamp(*db);
-    } catch (const catalog::DatabaseError&) {
-        return std::nullopt;
-    }
-}
-
 QRect previewCellRect(const QRect& blockRect) {
     QRect cell = DesignCellRect;
     for (int row = 1; row <= RowCount; ++row) {

@@ -28,8 +28,6 @@ inline const QString NoCatalogTitle = QStringLiteral("Tavelor TimeTable");
 // "2014년 1학기 시간표", "2009년 하계 계절학기 시간표", or "Tavelor TimeTable" without a
 // catalog stamp.
 QString printTitle(const std::optional<catalog::CatalogStamp>& stamp);
-// The stamp of the installed catalog; nothing when there is none or it cannot be read.
-std::optional<catalog::CatalogStamp> installedCatalogStamp();
 
 // The cell of a block placed over the timetable (97 × 19-pixel cells) on the page's grid of
 // 100 × 30-pixel cells: left 100c − 51, top 30r + 65, height 30n − 1, width 99. A value that

@@ -89,9 +89,9 @@ TEST(FileMenu, ItemsWithTheirShortcuts) {
         EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(expected[i].second))) << i;
     }
     // Only the commands that work can be chosen; the others are greyed out.
-    for (int i : {0, 1, 2, 4, 5, 6, 7, 9, 14})
+    for (int i : {0, 1, 2, 4, 5, 6, 7, 9, 10, 14})
         EXPECT_TRUE(window->mnufile.at(i)->isEnabled()) << i;
-    for (int i : {10, 12})
+    for (int i : {12})
         EXPECT_FALSE(window->mnufile.at(i)->isEnabled()) << i;
 }
 

@@ -1,3 +1,4 @@
+#include "catalog/favourite_reset_option.h"
 #include "documents/print_page.h"
 
 #include "common/timetable_geometry.h"
@@ -35,11 +36,11 @@ TEST(PrintTitle, NamesTheCatalogsSemesterOrTheProgram) {
 
 TEST(PrintTitle, ComesFromTheInstalledCatalogsLastLoadRecord) {
     DataFolderScope folder;
-    EXPECT_FALSE(printpage::installedCatalogStamp());
+    EXPECT_FALSE(catalog::installedCatalogStamp());
     writeCatalog(
         folder.file(QStringLiteral("Tavelor.mdb")), {},
         {QStringLiteral("2014 1학기 - 비공학계열"), QStringLiteral("2009 하계학기 - 공학계열")});
-    EXPECT_EQ(printpage::printTitle(printpage::installedCatalogStamp()),
+    EXPECT_EQ(printpage::printTitle(catalog::installedCatalogStamp()),
               QStringLiteral("2009년 하계 계절학기 시간표"));
 }
 

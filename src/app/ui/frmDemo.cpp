@@ -30,6 +30,7 @@ frmDemo::frmDemo(WindowRegistry& windows, QWidget* parent)
     createTimetable();
     createOptions();
     createTimetableControls();
+    createPrintCommand();
     createEditingActions();
     createStatusStrip();
     column->addWidget(picStatus);

@@ -229,6 +229,10 @@ public:
     // While a close waits for a stopped search: closes once the status is at rest.
     void Timer4_Timer();
 
+    // ---- Print preview (frmDemo_print.cpp) ---------------------------------------------
+    // "출력" and File > "프린터 인쇄": the print preview of the timetable, modally.
+    void Buttonprint_Click();
+
     // ---- Area box (frmDemo_startup_hooks.cpp, frmDemo_catalog.cpp) ---------------------
     // Fills the area box with the areas of the caption's track and the favourite areas.
     void comboitem();
@@ -308,6 +312,7 @@ public:
     platform::ButtonPlus* ButtonPlus1 = nullptr; // syllabus ("정보")
     // Counters and the print and picture commands.
     QGroupBox* FramePlus2 = nullptr;
+    platform::ButtonPlus* Buttonprint = nullptr; // the print preview
     // Area search and search options.
     QGroupBox* FramePlus4 = nullptr;
     QComboBox* Combo1 = nullptr;                 // the area box
@@ -398,6 +403,7 @@ private:
 
     // File menu and closing (frmDemo_file.cpp, frmDemo_catalog_sync.cpp, frmDemo_exit.cpp).
     void createFileCommands();
+    void createPrintCommand();
     void createExitTimer();
     void openTimetable();
     // CatalogYear and CatalogTerm from the catalog a reconciliation read.

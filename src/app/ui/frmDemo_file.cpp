@@ -20,8 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
-// The File menu: a new timetable, opening and saving timetable files, the exports, the course
-// folders and the way out. The print preview and the settings dialog bring their own
+// The File menu: a new timetable, opening and saving timetable files, the exports, the print
+// preview, the course folders and the way out. The settings dialog brings its own
 // commands; until then their entries are shown greyed out.
 
 namespace {
@@ -60,13 +60,14 @@ enum FileItem {
     OtherFormatItem = 6,
     ClipboardItem = 7,
     CourseFoldersItem = 9,
+    PrintItem = 10,
     ExitItem = 14
 };
 
 bool isWorkingItem(int index) {
     return index == NewItem || index == OpenItem || index == SaveItem ||
            (index >= TextListItem && index <= ClipboardItem) || index == CourseFoldersItem ||
-           index == ExitItem;
+           index == PrintItem || index == ExitItem;
 }
 
 } // namespace
@@ -127,6 +128,9 @@ void frmDemo::mnufile_Click(int index) {
     case CourseFoldersItem:
         applyCatalogStamp(coursefolders::makeCourseFolders(timetableSession.state.timetableList,
                                                            catalog::installedCatalogStamp));
+        break;
+    case PrintItem:
+        Buttonprint_Click();
         break;
     case ExitItem:
         close();
