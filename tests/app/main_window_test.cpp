@@ -8,7 +8,9 @@
 #include "common/timetable_geometry.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "preview/selected_course.h"
 #include "search/search_mode.h"
+#include "support/label_fit.h"
 #include "support/started_main_window.h"
 
 #include <QAction>
@@ -191,6 +193,24 @@ TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
     EXPECT_EQ(w.FramePlus2->y(), 469);
     EXPECT_EQ(w.FramePlus4->y(), 581);
     EXPECT_FALSE(w.FramePlus1->Labeljungwon->isVisibleTo(&w));
+}
+
+// A course with long texts: each wraps within its label, the room list without a blank
+// breaking after its commas, and no label runs into another control.
+TEST(MainWindow, DetailPanelLabelsFitTheirWrappedTexts) {
+    MainWindow m(1080);
+    DetailPanelView& panel = *m.w->FramePlus1;
+    preview::DetailPanel course;
+    course.labelnum = QStringLiteral("GEDU123-01");
+    course.Labelname = QStringLiteral("창의적사고와문제해결 세미나");
+    course.Labelprof = QStringLiteral("김철수, 이영희");
+    course.Labelhak = QStringLiteral("3");
+    course.Labeltimex = QStringLiteral("월1,2,3,4,5,6,7,8,9,10");
+    course.Labelwhere = QStringLiteral("공학관B101,공학관B102,인문관301");
+    course.labelbigo2 = QStringLiteral("영어강의, 팀 프로젝트 있음");
+    panel.show(course);
+    testsupport::expectLabelsFitClearOfControls(panel);
+    EXPECT_EQ(panel.Labelwhere->text(), course.Labelwhere);
 }
 
 TEST(MainWindow, DropMenusHoldTheSearchModesAndTheCommunitySearches) {

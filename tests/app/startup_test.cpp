@@ -15,6 +15,7 @@
 #include "support/scripted_screen_info.h"
 #include "support/scripted_system_clock.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -245,12 +246,37 @@ TEST_F(StartupTest, PlacementFileOffEveryScreenIsCentredAtMostScreenSized) {
     EXPECT_EQ(window->outerFrame(), QRect(0, 0, 1024, 728));
 }
 
+// Records the window's state and minimum size as it is shown.
+class ShowWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            const auto* shown = static_cast<QWidget*>(watched);
+            maximised << shown->isMaximized();
+            minimum << shown->minimumSize();
+        }
+        return false;
+    }
+    QList<bool> maximised;
+    QList<QSize> minimum;
+};
+
+// A window system drops the maximised state when a shown window gets a minimum size, so
+// the window goes on the screen maximised with its minimum size already set.
 TEST_F(StartupTest, PlacementFileCanMaximise) {
     ASSERT_TRUE(settings::WindowPlacementFile::write(
         settings::WindowPlacement::fromPixels(QRect(0, 0, 1920, 1040), true)));
     boxes.expect(MsgAnswer::No);
-    ASSERT_TRUE(start());
+    ShowWatcher watcher;
+    window = std::make_unique<frmDemo>(windows);
+    window->installEventFilter(&watcher);
+    ASSERT_TRUE(window->Form_Load({}));
+    window->removeEventFilter(&watcher);
     EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(watcher.maximised, QList<bool>({true}));
+    ASSERT_EQ(watcher.minimum.size(), 1);
+    EXPECT_EQ(watcher.minimum.front(), window->minimumSize());
+    EXPECT_GT(window->minimumSize().width(), 0);
 }
 
 // ---- The lists at the end of start-up ------------------------------------------------------

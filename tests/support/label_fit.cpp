@@ -13,6 +13,8 @@ void expectLabelsFitClearOfControls(const QWidget& container) {
         SCOPED_TRACE(label->objectName().toStdString());
         if (label->wordWrap()) {
             EXPECT_LE(label->heightForWidth(label->width()), label->height());
+            // No piece it cannot break runs past its edge.
+            EXPECT_LE(label->minimumSizeHint().width(), label->width());
         } else {
             EXPECT_LE(label->sizeHint().height(), label->height());
             EXPECT_LE(label->sizeHint().width(), label->width());

@@ -21,8 +21,9 @@ template <class W> W* named(W* widget, const char* name) {
     return widget;
 }
 
-inline QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    auto* l = named(new QLabel(caption, parent), name);
+template <class Label = QLabel>
+Label* label(QWidget* parent, const char* name, const QString& caption, QRect at) {
+    auto* l = named(new Label(caption, parent), name);
     // Labels show course texts from files and the catalog: never read as markup.
     l->setTextFormat(Qt::PlainText);
     l->setGeometry(at);
@@ -31,8 +32,8 @@ inline QLabel* label(QWidget* parent, const char* name, const QString& caption, 
 }
 
 // A value of the detail panel: wraps onto further lines within its height.
-inline QLabel* value(QWidget* parent, const char* name, QRect at) {
-    QLabel* l = label(parent, name, QStringLiteral(" "), at);
+template <class Label = QLabel> Label* value(QWidget* parent, const char* name, QRect at) {
+    Label* l = label<Label>(parent, name, QStringLiteral(" "), at);
     l->setWordWrap(true);
     return l;
 }

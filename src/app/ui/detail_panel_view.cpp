@@ -2,6 +2,7 @@
 
 #include "platform/plain_tool_tip.h"
 
+#include "app/ui/comma_wrap_label.h"
 #include "app/ui/control_factories.h"
 #include "common/web_links.h"
 #include "preview/selected_course.h"
@@ -41,9 +42,13 @@ DetailPanelView::DetailPanelView(QWidget* parent) : QGroupBox(parent) {
     Label5 = caption("Label5", QStringLiteral("담당교수"), 1800);
     Labelprof = shown("Labelprof", 1800, 32);
     Label6 = caption("Label6", QStringLiteral("강의시간"), 2280);
-    Labeltimex = shown("Labeltimex", 2280, 40);
+    // Times and room lists are comma lists that often hold no blank to wrap at.
+    auto commaList = [this](const char* name, int top, int height) {
+        return value<CommaWrapLabel>(this, name, QRect(ValueLeft, tw(top), ValueWidth, height));
+    };
+    Labeltimex = commaList("Labeltimex", 2280, 40);
     Label7 = caption("Label7", QStringLiteral("강의실"), 2880);
-    Labelwhere = shown("Labelwhere", 2880, 40);
+    Labelwhere = commaList("Labelwhere", 2880, 40);
     Labelbigo = caption("Labelbigo", QStringLiteral("비고"), 2520);
     labelbigo2 = shown("labelbigo2", 2280, 50);
     Labelbigo->hide();

@@ -36,7 +36,6 @@ namespace {
 
 constexpr double StandardDpi = 96.0;
 constexpr quint32 BlockFace = 0xFFFFFF;
-constexpr quint32 BlockText = 0x404040;
 constexpr int SearchModeCount = 7;
 
 } // namespace
@@ -50,12 +49,14 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     registration::deliverLauncher();
     layoutForScreen();
     placeWindow();
+    // Before showing: a minimum size set on a shown window resizes it, which drops a
+    // maximised state on the way to the screen.
+    HookMinTrackSize();
 
     show();
     // One turn for the window system to put the window on the screen, so the status
     // texts that follow are seen; the user's input waits until start-up is over.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    HookMinTrackSize();
     Status(startuptexts::Initialising);
 
     readBlockPalette();
@@ -65,7 +66,7 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     fillDropMenus();
     for (int i = 0; i <= TimetableView::LastCourseBlock; ++i) {
         backbox->timecommand1.at(i)->setFaceColor(BlockFace);
-        backbox->timecommand1.at(i)->setTextColor(colourFromBgr(BlockText));
+        backbox->timecommand1.at(i)->setTextColor(colourFromBgr(BlockCaptionColour));
     }
     openCommandLineTimetable(arguments);
 
