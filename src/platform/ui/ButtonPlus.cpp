@@ -160,9 +160,15 @@ void ButtonPlus::paintEvent(QPaintEvent* event) {
         return;
     const QColor text = textColor_.isValid() ? textColor_ : option.palette.color(foregroundRole());
     painter.setPen(faceColorSet_ ? captionColourOn(faceQColor(), text) : text);
-    const FittedCaption fitted = fitBlockCaption(caption_, font(), area.size());
+    const FittedCaption& fitted = fittedCaption(area.size());
     painter.setFont(fitted.font);
     painter.drawText(area, Qt::AlignCenter, fitted.lines.join(u'\n'));
+}
+
+const FittedCaption& ButtonPlus::fittedCaption(const QSize& area) {
+    if (!fit_ || fit_->caption != caption_ || fit_->area != area || fit_->font != font())
+        fit_ = CaptionFit{caption_, font(), area, fitBlockCaption(caption_, font(), area)};
+    return fit_->fitted;
 }
 
 } // namespace platform

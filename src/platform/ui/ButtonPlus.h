@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/block_caption_fit.h"
+
 #include <QColor>
 #include <QPushButton>
 #include <QString>
+#include <optional>
 
 class QMenu;
 
@@ -74,6 +77,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The caption laid out for the area, kept until the caption, the font or the area change:
+    // fitting measures the text again and again, and a block is painted often.
+    const FittedCaption& fittedCaption(const QSize& area);
+
     QString caption_;
     quint32 faceColor_ = 0;
     bool faceColorSet_ = false;
@@ -81,6 +88,13 @@ private:
     bool wrapAnywhere_ = false;
     QString tag_;
     QMenu* menu_;
+    struct CaptionFit {
+        QString caption;
+        QFont font;
+        QSize area;
+        FittedCaption fitted;
+    };
+    std::optional<CaptionFit> fit_;
 };
 
 } // namespace platform
