@@ -77,7 +77,7 @@ private:
     std::optional<catalog::Recordset> rows_;
     platform::CourseListModel& list_;
     bool started_ = false;
-    bool firstRowsShown_ = false;
+    int stepsAfterFirstTurn_ = 0;
     QTimer nextTurn_;
     std::chrono::milliseconds turnTime_ = defaultTurnTime;
     bool stopRequested_ = false;
