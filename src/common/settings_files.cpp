@@ -201,12 +201,25 @@ FavouriteAreasRead FavouriteAreasFile::read(const QString& file) {
     return result;
 }
 
-bool FavouriteAreasFile::write(const FavouriteAreas& values, QString* error, const QString& file) {
+namespace {
+
+SequentialWriter favouriteAreasWriter(const FavouriteAreas& values) {
     SequentialWriter writer;
     for (const QString& area : values.areas)
         writer.text(FavouriteAreas::cleanArea(area));
     writer.number(values.deleteCatalogAtStart ? 1 : 0);
-    return writer.save(file, error);
+    return writer;
+}
+
+} // namespace
+
+QString FavouriteAreasFile::problem(const FavouriteAreas& values) {
+    const SequentialWriter writer = favouriteAreasWriter(values);
+    return writer.content() ? QString() : writer.error();
+}
+
+bool FavouriteAreasFile::write(const FavouriteAreas& values, QString* error, const QString& file) {
+    return favouriteAreasWriter(values).save(file, error);
 }
 
 } // namespace settings

@@ -114,6 +114,8 @@ public:
     // A missing or unreadable area takes its marker; a missing or unknown flag reads as
     // 0, so a damaged file never deletes the catalog.
     static FavouriteAreasRead read(const QString& file = path());
+    // Why the values cannot be written (a character code page 949 lacks); empty when they can.
+    static QString problem(const FavouriteAreas& values);
     // Writes the areas cleaned by cleanArea().
     static bool write(const FavouriteAreas& values, QString* error = nullptr,
                       const QString& file = path());

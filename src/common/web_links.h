@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 // Names and addresses of the sites the program points to.
 namespace weblinks {
@@ -15,5 +16,29 @@ inline const QString CommunitySearchAddress = QStringLiteral("https://nurimoin.e
 // The course-registration web server whose Date header the clock synchroniser reads.
 inline const QString ClockSyncHost = QStringLiteral("sugang.example.com");
 inline constexpr quint16 ClockSyncPort = 80;
+
+// True for the only addresses the program hands to a browser: absolute http and https
+// addresses with a host.
+bool isWebAddress(const QUrl& url);
+
+// The pages the program opens in the browser, and the page it reads for the newest build.
+// They come from the optional settings file "TavelorWeb.ini" in the data folder (one
+// quoted address a line, in the order of the fields); an address that is missing there or
+// is not an absolute http or https address takes its default.
+struct WebLinks {
+    QUrl makerSite;       // the maker's web site (about box)
+    QUrl versionPage;     // build number, product name and download page
+    QUrl university;      // the university's home page
+    QUrl classPortal;     // the class portal's sign-on page
+    QUrl mainCampusMap;   // the campus map of the main campus
+    QUrl moraenCampusMap; // the campus map of the Moraen campus
+    QUrl communitySite;   // the student community site's home page
+    QUrl advertSite;      // the site the advert button recommends
+
+    static inline const QString FileName = QStringLiteral("TavelorWeb.ini");
+
+    static WebLinks defaults();
+    static WebLinks read();
+};
 
 } // namespace weblinks

@@ -1,5 +1,6 @@
 #include "platform/shell.h"
 
+#include "common/web_links.h"
 #include "platform/seam_slot.h"
 
 namespace platform {
@@ -34,9 +35,7 @@ std::unique_ptr<Shell> setShell(std::unique_ptr<Shell> next) {
 }
 
 bool isWebAddress(const QUrl& url) {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.isRelative() && !url.host().isEmpty() &&
-           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return weblinks::isWebAddress(url);
 }
 
 } // namespace platform

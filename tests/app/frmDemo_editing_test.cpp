@@ -11,6 +11,7 @@
 #include "support/course_rows.h"
 #include "support/main_window_readers.h"
 #include "support/scripted_colour_dialog.h"
+#include "support/scripted_shell.h"
 #include "support/scripted_text_prompt.h"
 #include "support/started_main_window.h"
 #include "timetable/ui/userdefine.h"
@@ -442,7 +443,12 @@ TEST(ListMenus, EveryItemOfEachList) {
     w.MNUlist3_Click(1);
     EXPECT_EQ(w.grdthisi->rows(), 1);
 
-    // Syllabus and community search go to their buttons, from every list.
+    // Syllabus and community search go to their buttons, from every list. Without a catalog
+    // the syllabus has no semester and says so; the launcher searches the course's name.
+    for (int i = 0; i < 3; ++i)
+        m.boxes.expect(platform::MsgAnswer::Ok);
+    testsupport::ScriptedShell shell;
+    shell.expectSuccess().expectSuccess().expectSuccess();
     for (auto click :
          {&frmDemo::MNUlist1_Click, &frmDemo::MNUlist2_Click, &frmDemo::MNUlist3_Click}) {
         (w.*click)(4);
@@ -457,7 +463,12 @@ TEST(ListMenus, EveryItemOfEachList) {
     EXPECT_EQ(community.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
     EXPECT_EQ(community.at(0).at(2).toInt(), 100);
     EXPECT_EQ(community.at(0).at(3).toInt(), 10);
-    EXPECT_EQ(m.boxes.calls().size(), 1u);
+    ASSERT_EQ(m.boxes.calls().size(), 4u);
+    EXPECT_EQ(m.boxes.calls()[1].title, QStringLiteral("수강편람 생성 요청"));
+    ASSERT_EQ(shell.calls().size(), 3u);
+    EXPECT_EQ(shell.calls()[0].arguments,
+              QStringList({QStringLiteral("nurimoin"),
+                           w.FramePlus1->Labelname->text().remove(QLatin1Char(' '))}));
 }
 
 TEST(ListMenus, SameNameAndSameProfessorSearches) {

@@ -88,11 +88,9 @@ TEST(FileMenu, ItemsWithTheirShortcuts) {
         EXPECT_EQ(item->text(), QString::fromUtf8(expected[i].first)) << i;
         EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(expected[i].second))) << i;
     }
-    // Only the commands that work can be chosen; the others are greyed out.
-    for (int i : {0, 1, 2, 4, 5, 6, 7, 9, 10, 14})
-        EXPECT_TRUE(window->mnufile.at(i)->isEnabled()) << i;
-    for (int i : {12})
-        EXPECT_FALSE(window->mnufile.at(i)->isEnabled()) << i;
+    // Every command can be chosen.
+    for (const QAction* item : window->mnufile)
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
 }
 
 // Saved and opened again, the timetable is the same: every entry with its colour, the user

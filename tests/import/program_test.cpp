@@ -18,6 +18,7 @@
 #include "common/data_folder.h"
 #include "common/sequential_file.h"
 #include "common/status_texts.h"
+#include "common/web_links.h"
 #include "platform/real_http.h"
 #include "platform/real_shell.h"
 #include "platform/ui/ButtonPlus.h"
@@ -60,6 +61,13 @@ protected:
     ProgramImport() {
         const QString address = server.url(QString()).toString(QUrl::StripTrailingSlash);
         SequentialWriter().text(address).save(datafolder::file("TavelorImport.ini"));
+        // The start-up reads the version page from the same server, over the network too.
+        SequentialWriter()
+            .text(weblinks::MakerAddress)
+            .text(address + "/version.txt")
+            .save(datafolder::file(weblinks::WebLinks::FileName));
+        server.setReply("/version.txt",
+                        {LoopbackHttpServer::reply("200 OK", "1146 Tavelor https://example.com/")});
         server.setReply("/cn4001.jsp",
                         {LoopbackHttpServer::reply(
                             "200 OK", cp949::encode(importpages::CommonElectivePage).value())});

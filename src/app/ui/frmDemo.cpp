@@ -36,6 +36,8 @@ frmDemo::frmDemo(WindowRegistry& windows, QWidget* parent)
     column->addWidget(picStatus);
     applyGridDesign();
     createSearch();
+    createLookupMenus();
+    createCommunitySearch();
     wireDialogs();
 
     // The design size, until start-up lays the window out for the screen.

@@ -24,7 +24,9 @@
 #include <array>
 #include <optional>
 
+class CommunitySearchButton;
 class DetailPanelView;
+class PageScroller;
 class ListTabs;
 class TimetableView;
 class QAction;
@@ -71,9 +73,11 @@ public:
 
     // ---- Start-up (frmDemo_startup.cpp) ------------------------------------------------
     // Runs the whole start-up with the program's arguments (the program name left out) and
-    // shows the window. False when start-up ended the program (the display warning refused
-    // or a newer version fetched); the window has then been closed, before its layout
-    // (layoutReady still false) when the display warning was refused.
+    // shows the window. False when start-up ended the program (the display warning refused,
+    // or a newer version's page opened and the window closed); the window has then been
+    // closed, before its layout (layoutReady still false) when the display warning was
+    // refused. When the close after a newer version is refused (the save question of a
+    // changed timetable answered 취소), start-up goes on.
     bool Form_Load(const QStringList& arguments);
 
     // ---- Status strip (frmDemo.cpp) ----------------------------------------------------
@@ -274,6 +278,30 @@ public:
     void grdthis12_ColumnClick(int column);
     void grdthisi_ColumnClick(int column);
 
+    // ---- Menus, links, help and lookups (frmDemo_menus.cpp) -----------------------------
+    // Catalog menu items 0 (wizard), 3 (user block), 4 (catalog status) and 6 (catalog
+    // lookup page); links menu items 2 to 11 (web pages) and 0, which has no item and opens
+    // the clock synchroniser; help menu items 0 (how to), 1 (version check) and 3 (about).
+    // Any other index does nothing.
+    void mnusugang_Click(int index);
+    void mnuNET_Click(int index);
+    void mnuhelp_Click(int index);
+    // The advert: the recommended site.
+    void ad1_Click();
+    // "정보" (and item 4 of the list menus): the syllabus of the course shown.
+    void ButtonPlus1_Click();
+    // File > 환경 설정: the settings dialog, afresh and modal.
+    void showSettingsDialog();
+
+    // ---- Page scrolling (frmDemo_layout.cpp) -------------------------------------------
+    // One position up or down on the page scroll bar (compact layouts only).
+    void scrollup();
+    void scrolldown();
+    // The page scroll bar and the wheel over the window; only in the paged layouts.
+    PageScroller* pageScroller = nullptr;
+    // The community-search split button of the detail panel.
+    CommunitySearchButton* communitySearch = nullptr;
+
     // ---- Menu bar ----------------------------------------------------------------------
     QMenu* mnuFileTOP = nullptr;
     QMenu* mnuSugangTOP = nullptr;
@@ -374,8 +402,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Building the controls (frmDemo_controls.cpp).
+    // Building the controls (frmDemo_controls.cpp, frmDemo_menus.cpp).
     void createMenus();
+    void createLookupMenus();
+    void createCommunitySearch();
     void createListTabs();
     void createTimetable();
     void createOptions();
@@ -423,6 +453,8 @@ private:
     // The window keeps a minimum size from the moment it is shown.
     void HookMinTrackSize();
     void applyGeometry();
+    // Moves the page to where the page scroller has it.
+    void movePage();
     int menuHeight() const;
     QSize frameExtra() const;
 

@@ -46,11 +46,6 @@ void frmDemo::createMenus() {
     mnuNetTOP = menuBar()->addMenu(QStringLiteral("링크(&N)"));
     mnuHelpTOP = menuBar()->addMenu(QStringLiteral("도움말(&H)"));
     createFileCommands();
-    mnuSugangTOP
-        ->addAction(QStringLiteral("수강편람 마법사"), this, &frmDemo::mnuCatalogWizard_Click)
-        ->setShortcut(Qt::Key_F2);
-    mnuSugangTOP->addAction(QStringLiteral("현재 수강편람 상태"), this,
-                            &frmDemo::showCatalogStatus);
     Timer9 = new QTimer(this);
     Timer9->setObjectName(QStringLiteral("Timer9"));
     Timer9->setInterval(WizardPollMs);
@@ -123,8 +118,6 @@ void frmDemo::createOptions() {
     ButtonPlus1 = button(fraOptions, "ButtonPlus1", QStringLiteral("정보"),
                          QRect(tw(2160), tw(4800), tw(975), tw(375)));
     ad1 = button(fraOptions, "ad1", QString(), QRect(tw(120), tw(10560), tw(3135), tw(600)));
-    // Its picture and its site come with the links of the menu bar.
-    ad1->hide();
 }
 
 void frmDemo::createSearchPanel() {

@@ -1,8 +1,10 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/usersetup.h"
 #include "app/ui/window_registry.h"
 #include "catalog/ui/wizard.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/ui/area_box.h"
 #include "search/ui/smartlife.h"
 #include "search/ui/sugangareadirect.h"
 #include "search/ui/timemodal.h"
@@ -57,6 +59,17 @@ void frmDemo::wireDialogs() {
         connect(finder.get(), &sugangareadirect::favouriteAreaStored, this,
                 [this](int index, const QString& area) { Combo1->setItemText(index, area); });
         return finder;
+    });
+    m_windows.setFactory<usersetup>([this] {
+        auto dialog = std::make_unique<usersetup>();
+        // New blocks take the new colours; the area box gets the new favourites where it has
+        // their slots (a caption without a track gives it none).
+        connect(dialog.get(), &usersetup::settingsSaved, this,
+                [this](const settings::FavouriteAreas& areas, const BlockPalette& palette) {
+                    timetableSession.palette = palette;
+                    search::replaceFavouriteAreas(*Combo1, windowTitle(), areas);
+                });
+        return dialog;
     });
     m_windows.setFactory<wizard>([this] {
         auto installer = std::make_unique<wizard>(font());

@@ -61,14 +61,9 @@ enum FileItem {
     ClipboardItem = 7,
     CourseFoldersItem = 9,
     PrintItem = 10,
+    SettingsItem = 12,
     ExitItem = 14
 };
-
-bool isWorkingItem(int index) {
-    return index == NewItem || index == OpenItem || index == SaveItem ||
-           (index >= TextListItem && index <= ClipboardItem) || index == CourseFoldersItem ||
-           index == PrintItem || index == ExitItem;
-}
 
 } // namespace
 
@@ -82,8 +77,6 @@ void frmDemo::createFileCommands() {
         action->setObjectName(QStringLiteral("mnufile_%1").arg(index));
         if (*item.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
-        if (!action->isSeparator())
-            action->setEnabled(isWorkingItem(index));
         connect(action, &QAction::triggered, this, [this, index] { mnufile_Click(index); });
         mnufile.at(index) = action;
     }
@@ -131,6 +124,9 @@ void frmDemo::mnufile_Click(int index) {
         break;
     case PrintItem:
         Buttonprint_Click();
+        break;
+    case SettingsItem:
+        showSettingsDialog();
         break;
     case ExitItem:
         close();

@@ -5,6 +5,7 @@
 #include "app/ui/control_factories.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/list_tabs.h"
+#include "app/ui/page_scroller.h"
 #include "app/ui/status_strip.h"
 #include "platform/screen_info.h"
 #include "platform/ui/ButtonPlus.h"
@@ -55,6 +56,12 @@ void frmDemo::layoutForScreen() {
     backbox->listdown1->hide();
     backbox->listup1->setVisible(screenLayout.listButtons);
     Scrollbar->setVisible(screenLayout.pageScrollBar);
+    if (screenLayout.pageScrollBar && !pageScroller) {
+        pageScroller = new PageScroller(
+            *Scrollbar, [] { return platform::screenInfo().size().height(); }, this);
+        pageScroller->watchWheel(*this);
+        connect(pageScroller, &PageScroller::pageMoved, this, &frmDemo::movePage);
+    }
 
     resize(screenLayout.content.width(), screenLayout.content.height() + menuHeight());
     move(screenLayout.topLeftPx());
@@ -101,10 +108,28 @@ void frmDemo::applyGeometry() {
     SSTab1->resize(g.tab().size());
     for (platform::vbalGrid* list : {grdThis, grdthis12, grdthisi})
         list->setGeometry(g.lists());
-    backbox->move(backbox->x(), g.backboxTop());
+    backbox->move(backbox->x(), g.backboxTop() - (pageScroller ? pageScroller->offsetPx() : 0));
     fraOptions->move(g.optionsLeft(), fraOptions->y());
     picStatus->setBarLeft(g.progressLeft());
     Scrollbar->setGeometry(g.pageScrollBar());
+}
+
+// The lists, the options and the timetable move up together by the page's offset.
+void frmDemo::movePage() {
+    const int offset = pageScroller ? pageScroller->offsetPx() : 0;
+    SSTab1->move(SSTab1->x(), -offset);
+    fraOptions->move(fraOptions->x(), -offset);
+    backbox->move(backbox->x(), mainGeometry.backboxTop() - offset);
+}
+
+void frmDemo::scrollup() {
+    if (pageScroller)
+        pageScroller->scrollup();
+}
+
+void frmDemo::scrolldown() {
+    if (pageScroller)
+        pageScroller->scrolldown();
 }
 
 void frmDemo::HookMinTrackSize() {

@@ -71,10 +71,9 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     openCommandLineTimetable(arguments);
 
     Status(startuptexts::CheckingVersion);
-    if (newerVersionEndsProgram()) {
-        close();
+    // A close that the save question refused keeps the program, and start-up goes on.
+    if (newerVersionEndsProgram() && close())
         return false;
-    }
     applyCatalogDeletionFlag();
     checkDateFormat();
     checkCatalog();
@@ -125,9 +124,6 @@ void frmDemo::fillDropMenus() {
     for (int item = 1; item <= SearchModeCount; ++item)
         searchPanel->combo->addMenuItem(
             search::searchModeItemText(*search::searchModeOfItem(item)));
-    const QString& site = weblinks::CommunitySiteName;
-    FramePlus1->ButtonPlus6->addMenuItem(site + QStringLiteral(" 강의명 검색"));
-    FramePlus1->ButtonPlus6->addMenuItem(site + QStringLiteral(" 교수명 검색"));
 }
 
 void frmDemo::openCommandLineTimetable(const QStringList& arguments) {

@@ -1,15 +1,18 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/version_check.h"
 #include "catalog/ui/wizard.h"
+#include "common/web_links.h"
 #include "search/ui/area_box.h"
 
 // Start-up calls these at their place in its order; the windows and files they belong to
 // bring their work.
 
-// Reads the version page; true when the user chose to fetch a newer version, which ends
+// Reads the version page; true when the browser opened the page of a newer version, which ends
 // the program.
 bool frmDemo::newerVersionEndsProgram() {
-    return false;
+    return app::checkVersion(app::VersionCheckKind::StartUp,
+                             weblinks::WebLinks::read().versionPage);
 }
 
 // Unloads the catalog wizard, loads it afresh and shows it modally; not while a search

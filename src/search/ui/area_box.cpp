@@ -15,4 +15,15 @@ void fillAreaBox(QComboBox& box, const QString& caption) {
     box.setEditText(AreaBoxDesignText);
 }
 
+bool replaceFavouriteAreas(QComboBox& box, const QString& caption,
+                           const settings::FavouriteAreas& favourites) {
+    const int base = favouriteBaseIndex(caption);
+    const int count = int(favourites.areas.size());
+    if (!hasFavouriteSlots(caption) || box.count() < base + count)
+        return false;
+    for (int slot = 0; slot < count; ++slot)
+        box.setItemText(base + slot, favourites.areas.at(size_t(slot)));
+    return true;
+}
+
 } // namespace search

@@ -1,0 +1,128 @@
+#include "app/course_lookups.h"
+
+#include "catalog/catalog.h"
+#include "catalog/catalog_stamp.h"
+#include "catalog/database_error.h"
+#include "common/web_links.h"
+#include "import/import_servers.h"
+#include "platform/message_box.h"
+#include "platform/shell.h"
+
+#include <QUrlQuery>
+
+namespace app {
+namespace {
+
+const QString UserBlockPrefix = QStringLiteral("99.999");
+
+QUrl pageOf(const QString& courseServer, const QString& page) {
+    QString base = courseServer;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return QUrl(base + QLatin1Char('/') + page);
+}
+
+} // namespace
+
+QUrl syllabusPage(const QString& courseServer, const QString& catalogYear,
+                  const QString& catalogTerm, const QString& courseNumber) {
+    const QStringList parts = courseNumber.split(QLatin1Char('-'));
+    // Values go in already encoded, so "&", "#", "+", "%" or a blank in a number can
+    // neither split the query nor be read as something else by the server.
+    // An empty value keeps its "=": the server reads "bunban=" as an empty section.
+    auto encoded = [](const QString& value) {
+        QString text = QStringLiteral("");
+        text += QString::fromLatin1(QUrl::toPercentEncoding(value));
+        return text;
+    };
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("yy"), encoded(catalogYear));
+    query.addQueryItem(QStringLiteral("hakgi"), encoded(catalogTerm));
+    query.addQueryItem(QStringLiteral("haksu"), encoded(parts.value(0)));
+    query.addQueryItem(QStringLiteral("bunban"), encoded(parts.value(1)));
+    QUrl url = pageOf(courseServer, QStringLiteral("cn1306.jsp"));
+    url.setQuery(query);
+    return url;
+}
+
+QUrl catalogLookupPage(const QString& courseServer) {
+    return pageOf(courseServer, QStringLiteral("cn4000.jsp"));
+}
+
+std::optional<QString> lookupRefusal(const QString& courseNumber) {
+    if (courseNumber.startsWith(UserBlockPrefix))
+        return QStringLiteral("사용자 정의 시간대는 세부정보를 보실 수 없습니다.");
+    if (courseNumber.isEmpty() || courseNumber == QLatin1String(" "))
+        return QStringLiteral("강의가 선택되지 않았습니다!");
+    return std::nullopt;
+}
+
+QString communitySearchCaption(CommunitySearch kind) {
+    return weblinks::CommunitySiteName + (kind == CommunitySearch::CourseName
+                                              ? QStringLiteral(" 강의명 검색")
+                                              : QStringLiteral(" 교수명 검색"));
+}
+
+QString communitySearchToolTip(CommunitySearch kind) {
+    return weblinks::CommunitySiteName +
+           (kind == CommunitySearch::CourseName
+                ? QStringLiteral("에서 이 교과목에 관한 글을 검색합니다.")
+                : QStringLiteral("에서 이 담당교수명에 관한 글을 검색합니다."));
+}
+
+std::optional<CommunitySearch> communitySearchOf(const QString& caption) {
+    if (!caption.startsWith(weblinks::CommunitySiteName.left(1)))
+        return std::nullopt;
+    if (caption.contains(QStringLiteral("강의명")))
+        return CommunitySearch::CourseName;
+    if (caption.contains(QStringLiteral("교수명")))
+        return CommunitySearch::Professor;
+    return std::nullopt;
+}
+
+QStringList launcherSearchArguments(const QString& words) {
+    QString cleaned;
+    for (const QChar c : words)
+        if (!c.isSpace() && c != QLatin1Char('"'))
+            cleaned += c;
+    return {LauncherSearchKeyword, cleaned};
+}
+
+bool openSyllabus(const QString& courseNumber, QString& catalogYear, QString& catalogTerm) {
+    using platform::MsgIcon;
+    if (const std::optional<QString> refusal = lookupRefusal(courseNumber)) {
+        platform::msgBox(*refusal, MsgIcon::Exclamation, LookupRefusalTitle);
+        return false;
+    }
+    if (catalogYear.isEmpty() || catalogTerm.isEmpty()) {
+        std::optional<catalog::CatalogStamp> stamp;
+        bool readable = true;
+        try {
+            if (const std::optional<catalog::Catalog> db = catalog::Catalog::open())
+                stamp = catalog::readCatalogStamp(*db);
+            else
+                readable = false;
+        } catch (const catalog::DatabaseError&) {
+            readable = false;
+        }
+        if (!readable) {
+            platform::msgBox(
+                QStringLiteral(
+                    "Tavelor 수강편람 파일이 없습니다! 수강편람 마법사를 실행해 주세요."),
+                MsgIcon::Exclamation, QStringLiteral("수강편람 생성 요청"));
+            return false;
+        }
+        if (!stamp) {
+            platform::msgBox(
+                QStringLiteral("에러 발생 : Tavelor 수강편람 파일이 올바르지 않습니다."),
+                MsgIcon::Exclamation, QStringLiteral("파일 오류"));
+            return false;
+        }
+        catalogYear = stamp->year;
+        catalogTerm = stamp->termCode();
+    }
+    return platform::shell().openWebPage(syllabusPage(import::ImportServers::read().courseServer,
+                                                      catalogYear, catalogTerm, courseNumber));
+}
+
+} // namespace app

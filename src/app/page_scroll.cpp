@@ -1,0 +1,71 @@
+#include "app/page_scroll.h"
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+constexpr int NormalStep = 100;
+constexpr int ShortStep = 188;
+
+int clampPosition(int position) {
+    return std::clamp(position, 0, PageScroll::LastPosition);
+}
+
+} // namespace
+
+int PageScroll::stepFor(int screenHeightPx) {
+    return screenHeightPx < ShortScreenHeightPx ? ShortStep : NormalStep;
+}
+
+void PageScroll::scrolled(int position) {
+    m_page = clampPosition(position);
+    m_skipNextChange = true;
+}
+
+bool PageScroll::changed(int position) {
+    if (m_skipNextChange) {
+        m_skipNextChange = false;
+        return false;
+    }
+    m_page = clampPosition(position);
+    return true;
+}
+
+std::optional<int> PageScroll::up(int barPosition) {
+    if (barPosition <= 0)
+        return std::nullopt;
+    return clampPosition(barPosition - 1);
+}
+
+std::optional<int> PageScroll::down(int barPosition) {
+    if (barPosition >= LastPosition)
+        return std::nullopt;
+    return clampPosition(barPosition + 1);
+}
+
+bool PageScroll::listKeepsWheel(int value, int minimum, int maximum, int angleDelta) {
+    if (angleDelta > 0)
+        return value > minimum;
+    if (angleDelta < 0)
+        return value < maximum;
+    return false;
+}
+
+int PageScroll::wheel(int angleDelta) {
+    // A turn the other way starts counting afresh.
+    if ((angleDelta > 0 && m_wheel < 0) || (angleDelta < 0 && m_wheel > 0))
+        m_wheel = 0;
+    m_wheel += angleDelta;
+    if (m_wheel >= WheelNotch) {
+        m_wheel = 0;
+        return -1;
+    }
+    if (m_wheel <= -WheelNotch) {
+        m_wheel = 0;
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace app

@@ -1,0 +1,56 @@
+#include "app/ui/help_windows.h"
+
+#include "app_fixture.h"
+#include "common/web_links.h"
+#include "platform/ui/ButtonPlus.h"
+#include "support/scripted_message_boxes.h"
+#include "support/scripted_shell.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::ScriptedShell;
+using testsupport::ShellAction;
+
+TEST(HelpWindowsTest, HowToUseShowsItsSixStepsAndCloses) {
+    show1 dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Calvose :: How To Use?"));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(dialog.Label.at(size_t(i))->text().startsWith(QString::number(i + 1) + ". "));
+    QTest::mouseClick(dialog.ButtonPlus1, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(HelpWindowsTest, AboutOpensTheInstalledReadmeAndTheMakersSite) {
+    apptest::DataFolderScope folder;
+    show2 dialog;
+    EXPECT_EQ(dialog.Label3->text(), QStringLiteral("Tavelor 1.1C Build 1146 (20140307)"));
+    // The build puts readme.txt beside the programs.
+    EXPECT_TRUE(QFileInfo::exists(show2::readmePath()));
+    ScriptedShell shell;
+    shell.expectSuccess().expectSuccess();
+    QTest::mouseClick(dialog.ButtonPlus1, Qt::LeftButton);
+    QTest::mouseClick(dialog.down1, Qt::LeftButton);
+    ASSERT_EQ(shell.calls().size(), 2U);
+    EXPECT_EQ(shell.calls()[0].action, ShellAction::OpenFile);
+    EXPECT_EQ(shell.calls()[0].target, show2::readmePath());
+    EXPECT_EQ(shell.calls()[1].action, ShellAction::OpenWebPage);
+    EXPECT_EQ(shell.calls()[1].target, weblinks::WebLinks::defaults().makerSite.toString());
+}
+
+TEST(HelpWindowsTest, AReadmeThatCannotBeOpenedIsSaid) {
+    show2 dialog;
+    ScriptedShell shell;
+    shell.expectFailure();
+    testsupport::ScriptedMessageBoxes boxes;
+    boxes.expect(platform::MsgAnswer::Ok);
+    dialog.ButtonPlus1_Click();
+    ASSERT_EQ(boxes.calls().size(), 1U);
+    EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("파일 오류"));
+}
+
+} // namespace
