@@ -1,7 +1,7 @@
 #include "window/child_runs.h"
 
 #include "app/ui/frmDemo.h"
-#include "app/ui/window_registry.h"
+#include "platform/ui/window_registry.h"
 #include "common/data_folder.h"
 #include "common/status_texts.h"
 #include "platform/ui/vbalGrid.h"

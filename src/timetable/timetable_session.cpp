@@ -12,6 +12,10 @@ void TimetableSession::clearSelection() {
     selectedTime.clear();
 }
 
+QString TimetableSession::selectedNumber() const {
+    return selected ? selected->row.cells.at(0) : QStringLiteral(" ");
+}
+
 AddResult TimetableSession::addSelected(int catalogStamp) {
     const AddRequest request{selected, selectedTime, rooms, false};
     AddResult result = addCourse(state, request, context(catalogStamp));

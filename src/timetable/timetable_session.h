@@ -35,6 +35,9 @@ public:
     void select(std::optional<preview::SelectedCourse> course, const QString& time);
     // The detail panel went blank.
     void clearSelection();
+    // The course number of the course selected, as the detail panel shows it; " " while
+    // nothing is selected.
+    QString selectedNumber() const;
 
     // Adds the course selected ("이 강의를 넣기"); the time and rooms follow the result.
     AddResult addSelected(int catalogStamp);

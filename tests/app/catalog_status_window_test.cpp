@@ -1,11 +1,11 @@
 #include "app/ui/frmDemo.h"
-#include "app/ui/window_registry.h"
 #include "app_fixture.h"
 #include "catalog/catalog_file.h"
 #include "catalog/ui/logger.h"
 #include "common/data_folder.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_shell.h"
 

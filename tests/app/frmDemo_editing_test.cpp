@@ -1,10 +1,11 @@
-#include "app/row_labels.h"
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/colours.h"
+#include "common/row_labels.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/ui/timemodal.h"
@@ -60,9 +61,9 @@ void clickRow(platform::vbalGrid* list, int row) {
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
     w.setActiveList(frmDemo::SearchResultTab);
-    w.grdThis->clearRows();
-    w.grdThis->appendRows({row});
-    clickRow(w.grdThis, 1);
+    w.SSTab1->grdThis->clearRows();
+    w.SSTab1->grdThis->appendRows({row});
+    clickRow(w.SSTab1->grdThis, 1);
     QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
 }
 
@@ -80,8 +81,8 @@ QList<int> shownCourseBlocks(const frmDemo& w) {
 
 QStringList timetableNumbers(const frmDemo& w) {
     QStringList numbers;
-    for (int row = 1; row <= w.grdthis12->rows(); ++row)
-        numbers << w.grdthis12->cellText(row, 1);
+    for (int row = 1; row <= w.SSTab1->grdthis12->rows(); ++row)
+        numbers << w.SSTab1->grdthis12->cellText(row, 1);
     return numbers;
 }
 
@@ -135,17 +136,17 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
     } triggers[] = {
         {"button",
          [](Window& m) {
-             clickRow(m.w->grdthis12, 2);
+             clickRow(m.w->SSTab1->grdthis12, 2);
              QTest::mouseClick(m.w->FramePlus1->command3, Qt::LeftButton);
          }},
         {"Delete key",
          [](Window& m) {
-             clickRow(m.w->grdthis12, 2);
-             QTest::keyClick(m.w->grdthis12, Qt::Key_Delete);
+             clickRow(m.w->SSTab1->grdthis12, 2);
+             QTest::keyClick(m.w->SSTab1->grdthis12, Qt::Key_Delete);
          }},
         {"double click",
          [](Window& m) {
-             platform::vbalGrid* list = m.w->grdthis12;
+             platform::vbalGrid* list = m.w->SSTab1->grdthis12;
              const QRect cell = list->visualRect(list->model()->index(1, 1));
              // A click, then the second press of the double click.
              QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
@@ -153,8 +154,8 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
          }},
         {"timetable list menu",
          [](Window& m) {
-             clickRow(m.w->grdthis12, 2);
-             m.w->MNUlist2_Click(0);
+             clickRow(m.w->SSTab1->grdthis12, 2);
+             m.w->SSTab1->MNUlist2_Click(0);
          }},
         {"block menu",
          [](Window& m) {
@@ -196,18 +197,18 @@ TEST(Removal, NothingGoesWhileThePanelShowsNoEntry) {
     frmDemo& w = *m.w;
     addThree(w);
     w.setActiveList(frmDemo::TimetableTab);
-    clickRow(w.grdthis12, 2);
+    clickRow(w.SSTab1->grdthis12, 2);
     // Switching tabs blanks the panel; the timetable list is still current on row 2.
     w.setActiveList(frmDemo::SearchResultTab);
     w.setActiveList(frmDemo::TimetableTab);
-    w.grdthis12->setSelectedRow(2);
+    w.SSTab1->grdthis12->setSelectedRow(2);
     ASSERT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral(" "));
     w.timetableSession.state.timetableModified = false;
     const timetable::TimetableState before = w.timetableSession.state;
 
-    QTest::keyClick(w.grdthis12, Qt::Key_Delete);
+    QTest::keyClick(w.SSTab1->grdthis12, Qt::Key_Delete);
     w.command3_Click();
-    w.MNUlist2_Click(0);
+    w.SSTab1->MNUlist2_Click(0);
 
     EXPECT_EQ(w.timetableSession.state, before);
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle, Last}));
@@ -229,7 +230,7 @@ TEST(Removal, ShownSearchResultOnTheTimetableIsTakenOffByNumber) {
     frmDemo& w = *m.w;
     addThree(w);
     // The panel shows the last search result, which is on the timetable as row 3.
-    w.grdthis12->setSelectedRow(1);
+    w.SSTab1->grdthis12->setSelectedRow(1);
     w.command3_Click();
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle}));
     // The entry still current is shown next.
@@ -255,7 +256,7 @@ TEST(BlockMenu, ChosenColourRecoloursTheCourseAndItsRowCancelNothing) {
     EXPECT_EQ(dialog.calls().at(1).initial, colourFromBgr(before));
     EXPECT_EQ(w.backbox->timecommand1.at(2)->faceColor(), 0x563412u);
     EXPECT_EQ(w.backbox->timecommand1.at(3)->faceColor(), 0x563412u);
-    EXPECT_EQ(w.grdthis12->cellData(2, 1), 0x563412);
+    EXPECT_EQ(w.SSTab1->grdthis12->cellData(2, 1), 0x563412);
     EXPECT_NE(w.backbox->timecommand1.at(1)->faceColor(), 0x563412u);
     EXPECT_TRUE(w.timetableSession.state.timetableModified);
 }
@@ -274,7 +275,7 @@ TEST(BlockMenu, ShuffleDrawsAFreePaletteColour) {
     EXPECT_EQ(bounds, QList<int>({32}));
     const quint32 shuffled = w.timetableSession.palette.colour(5);
     EXPECT_EQ(w.backbox->timecommand1.at(1)->faceColor(), shuffled);
-    EXPECT_EQ(w.grdthis12->cellData(1, 1), qint32(shuffled));
+    EXPECT_EQ(w.SSTab1->grdthis12->cellData(1, 1), qint32(shuffled));
 }
 
 TEST(BlockMenu, MemoWithAnAmpersandShowsAsTyped) {
@@ -289,7 +290,7 @@ TEST(BlockMenu, MemoWithAnAmpersandShowsAsTyped) {
     EXPECT_EQ(w.backbox->timecommand1.at(3)->caption(), QStringLiteral("과목 CSE\rC\rR&D 발표"));
     EXPECT_EQ(w.backbox->timecommand1.at(3)->text(), QStringLiteral("과목 CSE\nC\nR&&D 발표"));
     // The memo is not in the list row.
-    EXPECT_EQ(w.grdthis12->cellText(2, 8), QStringLiteral("B,C"));
+    EXPECT_EQ(w.SSTab1->grdthis12->cellText(2, 8), QStringLiteral("B,C"));
 
     blockMenu(w, 3, QStringLiteral("셀에 메모 넣기"));
     EXPECT_EQ(w.backbox->timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB"));
@@ -304,7 +305,7 @@ void addUserBlockThroughDialog(frmDemo& w, const QString& name, const QString& t
         dialog->Text2->setText(time);
         QTest::mouseClick(dialog->ButtonPlus7, Qt::LeftButton);
     });
-    QTest::mouseClick(w.ButtonPlus4, Qt::LeftButton);
+    QTest::mouseClick(w.SSTab1->ButtonPlus4, Qt::LeftButton);
 }
 
 TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
@@ -316,10 +317,10 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
     addUserBlockThroughDialog(w, QStringLiteral("R&D 모임"), QStringLiteral("금5-2"));
 
     EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
-    ASSERT_EQ(w.grdThis->rows(), 1);
-    EXPECT_EQ(w.grdThis->selectedRow(), 1);
-    EXPECT_EQ(w.grdThis->cellText(1, 1), QStringLiteral("99.999001"));
-    EXPECT_EQ(w.grdThis->cellData(1, 1), 0x0FAE0F);
+    ASSERT_EQ(w.SSTab1->grdThis->rows(), 1);
+    EXPECT_EQ(w.SSTab1->grdThis->selectedRow(), 1);
+    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 1), QStringLiteral("99.999001"));
+    EXPECT_EQ(w.SSTab1->grdThis->cellData(1, 1), 0x0FAE0F);
     EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("99.999001"));
     EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("R&D 모임"));
     EXPECT_TRUE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
@@ -337,7 +338,7 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
     EXPECT_EQ(w.timetableSession.state.nextUserBlockCode, QStringLiteral("001"));
 
     addUserBlockThroughDialog(w, QStringLiteral("알바"), QStringLiteral("토1"));
-    EXPECT_EQ(w.grdThis->cellText(1, 1), QStringLiteral("99.999001"));
+    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 1), QStringLiteral("99.999001"));
     QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
     EXPECT_EQ(timetableNumbers(w).last(), QStringLiteral("99.999001"));
     EXPECT_EQ(m.boxes.calls().size(), 2u);
@@ -346,8 +347,8 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
 TEST(UserBlock, CloseLeavesTheSearchResultsAndThePreview) {
     Window m;
     frmDemo& w = *m.w;
-    w.grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
-    clickRow(w.grdThis, 1);
+    w.SSTab1->grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
+    clickRow(w.SSTab1->grdThis, 1);
     onNextModal([](QWidget* shown) {
         auto* dialog = qobject_cast<userdefine*>(shown);
         ASSERT_TRUE(dialog);
@@ -355,9 +356,9 @@ TEST(UserBlock, CloseLeavesTheSearchResultsAndThePreview) {
         dialog->Text2->setText(QStringLiteral("화5-2"));
         QTest::mouseClick(dialog->ButtonPlus8, Qt::LeftButton);
     });
-    QTest::mouseClick(w.ButtonPlus4, Qt::LeftButton);
+    QTest::mouseClick(w.SSTab1->ButtonPlus4, Qt::LeftButton);
 
-    EXPECT_EQ(w.grdThis->cellText(1, 1), First);
+    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 1), First);
     EXPECT_EQ(w.FramePlus1->labelnum->text(), First);
     EXPECT_TRUE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
 }
@@ -384,12 +385,12 @@ TEST(ListMenus, RightPressOpensTheListsMenuBesideThePress) {
     Window m;
     frmDemo& w = *m.w;
     addThree(w);
-    w.grdthisi->appendRows({courseRow(Last, QStringLiteral("수5-2"), QStringLiteral("D"))});
+    w.showFavourites({courseRow(Last, QStringLiteral("수5-2"), QStringLiteral("D"))});
 
     const std::tuple<int, platform::vbalGrid*, const char*> lists[] = {
-        {frmDemo::SearchResultTab, w.grdThis, "MNUlist1TOP"},
-        {frmDemo::TimetableTab, w.grdthis12, "MNUlist2TOP"},
-        {frmDemo::FavouritesTab, w.grdthisi, "MNUlist3TOP"}};
+        {frmDemo::SearchResultTab, w.SSTab1->grdThis, "MNUlist1TOP"},
+        {frmDemo::TimetableTab, w.SSTab1->grdthis12, "MNUlist2TOP"},
+        {frmDemo::FavouritesTab, w.SSTab1->grdthisi, "MNUlist3TOP"}};
     for (const auto& [tab, list, menu] : lists) {
         SCOPED_TRACE(menu);
         w.setActiveList(tab);
@@ -402,12 +403,12 @@ TEST(ListMenus, RightPressOpensTheListsMenuBesideThePress) {
 
     // A left press arms no menu, nor a right press on a list without a current row.
     w.setActiveList(frmDemo::SearchResultTab);
-    clickRow(w.grdThis, 1);
-    EXPECT_FALSE(w.Timer5->isActive());
-    w.grdthisi->deselectAll();
+    clickRow(w.SSTab1->grdThis, 1);
+    EXPECT_FALSE(w.SSTab1->Timer5->isActive());
+    w.SSTab1->grdthisi->deselectAll();
     bool proceed = true;
-    w.courseListMouseDown(preview::CourseList::Favourites, Qt::RightButton, 5, 5, proceed);
-    EXPECT_FALSE(w.Timer7->isActive());
+    w.SSTab1->courseListMouseDown(preview::CourseList::Favourites, Qt::RightButton, 5, 5, proceed);
+    EXPECT_FALSE(w.SSTab1->Timer7->isActive());
 }
 
 TEST(ListMenus, EveryItemOfEachList) {
@@ -418,30 +419,30 @@ TEST(ListMenus, EveryItemOfEachList) {
     QSignalSpy community(w.FramePlus1->ButtonPlus6, &platform::ButtonPlus::mouseButton);
 
     // Search results: add, keep as a favourite.
-    w.grdThis->appendRows(
+    w.SSTab1->grdThis->appendRows(
         {courseRow(QStringLiteral("ENG1010-01"), QStringLiteral("금1"), QStringLiteral("E"))});
-    clickRow(w.grdThis, 2);
-    w.MNUlist1_Click(0);
+    clickRow(w.SSTab1->grdThis, 2);
+    w.SSTab1->MNUlist1_Click(0);
     EXPECT_EQ(timetableNumbers(w).last(), QStringLiteral("ENG1010-01"));
-    w.MNUlist1_Click(1);
-    ASSERT_EQ(w.grdthisi->rows(), 1);
+    w.SSTab1->MNUlist1_Click(1);
+    ASSERT_EQ(w.SSTab1->grdthisi->rows(), 1);
 
     // Timetable list: keep as a favourite, remove.
     w.setActiveList(frmDemo::TimetableTab);
-    clickRow(w.grdthis12, 1);
-    w.MNUlist2_Click(1);
-    EXPECT_EQ(w.grdthisi->rows(), 2);
-    w.MNUlist2_Click(0);
+    clickRow(w.SSTab1->grdthis12, 1);
+    w.SSTab1->MNUlist2_Click(1);
+    EXPECT_EQ(w.SSTab1->grdthisi->rows(), 2);
+    w.SSTab1->MNUlist2_Click(0);
     EXPECT_EQ(timetableNumbers(w), QStringList({Middle, Last, QStringLiteral("ENG1010-01")}));
 
     // Favourites: add, remove the favourite.
     w.setActiveList(frmDemo::FavouritesTab);
-    clickRow(w.grdthisi, 2);
+    clickRow(w.SSTab1->grdthisi, 2);
     ASSERT_EQ(w.FramePlus1->labelnum->text(), First);
-    w.MNUlist3_Click(0);
+    w.SSTab1->MNUlist3_Click(0);
     EXPECT_EQ(timetableNumbers(w).last(), First);
-    w.MNUlist3_Click(1);
-    EXPECT_EQ(w.grdthisi->rows(), 1);
+    w.SSTab1->MNUlist3_Click(1);
+    EXPECT_EQ(w.SSTab1->grdthisi->rows(), 1);
 
     // Syllabus and community search go to their buttons, from every list. Without a catalog
     // the syllabus has no semester and says so; the launcher searches the course's name.
@@ -449,14 +450,14 @@ TEST(ListMenus, EveryItemOfEachList) {
         m.boxes.expect(platform::MsgAnswer::Ok);
     testsupport::ScriptedShell shell;
     shell.expectSuccess().expectSuccess().expectSuccess();
-    for (auto click :
-         {&frmDemo::MNUlist1_Click, &frmDemo::MNUlist2_Click, &frmDemo::MNUlist3_Click}) {
-        (w.*click)(4);
-        (w.*click)(5);
+    for (auto click : {&CourseListsView::MNUlist1_Click, &CourseListsView::MNUlist2_Click,
+                       &CourseListsView::MNUlist3_Click}) {
+        ((*w.SSTab1).*click)(4);
+        ((*w.SSTab1).*click)(5);
         // Separators and the missing index do nothing.
-        (w.*click)(2);
-        (w.*click)(3);
-        (w.*click)(6);
+        ((*w.SSTab1).*click)(2);
+        ((*w.SSTab1).*click)(3);
+        ((*w.SSTab1).*click)(6);
     }
     EXPECT_EQ(syllabus.size(), 3);
     ASSERT_EQ(community.size(), 3);
@@ -474,32 +475,32 @@ TEST(ListMenus, EveryItemOfEachList) {
 TEST(ListMenus, SameNameAndSameProfessorSearches) {
     Window m;
     frmDemo& w = *m.w;
-    w.grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A")),
-                           courseRow(Middle, QStringLiteral("화1"), QStringLiteral("B"),
-                                     QStringLiteral("3학점"), QString())});
-    clickRow(w.grdThis, 1);
+    w.SSTab1->grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A")),
+                                   courseRow(Middle, QStringLiteral("화1"), QStringLiteral("B"),
+                                             QStringLiteral("3학점"), QString())});
+    clickRow(w.SSTab1->grdThis, 1);
     // The items act on the course shown, from every list's menu. Without a catalog each
     // search says so; the search box and the mode are what counts here.
-    for (auto click :
-         {&frmDemo::MNUlist1_Click, &frmDemo::MNUlist2_Click, &frmDemo::MNUlist3_Click}) {
+    for (auto click : {&CourseListsView::MNUlist1_Click, &CourseListsView::MNUlist2_Click,
+                       &CourseListsView::MNUlist3_Click}) {
         m.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
         w.searchSession.mode = search::SearchMode::Room;
-        (w.*click)(7);
+        ((*w.SSTab1).*click)(7);
         EXPECT_EQ(w.searchPanel->Area->text(), QStringLiteral("과목 CSE"));
         EXPECT_EQ(w.searchSession.mode, search::SearchMode::CourseName);
 
         w.searchSession.mode = search::SearchMode::Room;
-        (w.*click)(8);
+        ((*w.SSTab1).*click)(8);
         EXPECT_EQ(w.searchPanel->Area->text(), QString());
         EXPECT_EQ(w.searchSession.mode, search::SearchMode::CourseName);
     }
     EXPECT_EQ(m.boxes.calls().size(), 7u);
 
     // A course without professor (shown as " ") searches nothing.
-    clickRow(w.grdThis, 2);
+    clickRow(w.SSTab1->grdThis, 2);
     ASSERT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
     w.searchPanel->Area->setText(QStringLiteral("그대로"));
-    w.MNUlist1_Click(8);
+    w.SSTab1->MNUlist1_Click(8);
     EXPECT_EQ(w.searchPanel->Area->text(), QStringLiteral("그대로"));
     EXPECT_EQ(m.boxes.calls().size(), 7u);
 }
@@ -508,13 +509,13 @@ TEST(ListMenus, ProfessorSearchWaitingForARunningSearchKeepsTheProfessorUntilItS
     Window m;
     frmDemo& w = *m.w;
     apptest::writeInstalledCatalog({apptest::recordLoadedOn(QStringLiteral("2014-02-01"))});
-    w.grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
-    clickRow(w.grdThis, 1);
+    w.SSTab1->grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
+    clickRow(w.SSTab1->grdThis, 1);
     w.searchSession.begin();
     // Yes to stopping the running search; then the professor search finds nothing.
     m.boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok);
 
-    w.MNUlist1_Click(8);
+    w.SSTab1->MNUlist1_Click(8);
     EXPECT_EQ(w.searchPanel->Area->text(), QStringLiteral("김교수"));
     EXPECT_EQ(w.searchSession.mode, search::SearchMode::Professor);
 
@@ -593,8 +594,8 @@ TEST(TimetableGrid, DayCellOpensThePickerAtThatCell) {
 TEST(TimetableGrid, PressHidesThePreview) {
     Window m;
     frmDemo& w = *m.w;
-    w.grdThis->appendRows({courseRow(First, QStringLiteral("금5,6"), QStringLiteral("A"))});
-    clickRow(w.grdThis, 1);
+    w.SSTab1->grdThis->appendRows({courseRow(First, QStringLiteral("금5,6"), QStringLiteral("A"))});
+    clickRow(w.SSTab1->grdThis, 1);
     ASSERT_TRUE(w.backbox->timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
     QTest::mouseClick(w.backbox->grdthis2->viewport(), Qt::RightButton, {},
                       cellCentre(w.backbox->grdthis2, 20, 3));

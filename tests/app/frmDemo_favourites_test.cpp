@@ -1,12 +1,14 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
-#include "app/ui/window_registry.h"
 #include "app_fixture.h"
 #include "common/colours.h"
 #include "common/course_list_file.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "support/course_rows.h"
 #include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
@@ -85,23 +87,22 @@ void click(platform::vbalGrid* list, int row) {
 // Shows the course as a search result, selected with a click.
 void showResult(frmDemo& w, const CourseListRow& row) {
     w.setActiveList(frmDemo::SearchResultTab);
-    w.grdThis->clearRows();
-    w.grdThis->appendRows({row});
-    click(w.grdThis, 1);
+    w.SSTab1->grdThis->clearRows();
+    w.SSTab1->grdThis->appendRows({row});
+    click(w.SSTab1->grdThis, 1);
 }
 
 // Fills the favourites list and selects one with a click.
 void selectFavourite(frmDemo& w, const QList<CourseListRow>& rows, int row = 1) {
     w.setActiveList(frmDemo::FavouritesTab);
-    w.grdthisi->clearRows();
-    w.grdthisi->appendRows(rows);
-    click(w.grdthisi, row);
+    w.showFavourites(rows);
+    click(w.SSTab1->grdthisi, row);
 }
 
 QStringList favouriteNumbers(const frmDemo& w) {
     QStringList numbers;
-    for (int row = 1; row <= w.grdthisi->rows(); ++row)
-        numbers << w.grdthisi->cellText(row, 1);
+    for (int row = 1; row <= w.SSTab1->grdthisi->rows(); ++row)
+        numbers << w.SSTab1->grdthisi->cellText(row, 1);
     return numbers;
 }
 
@@ -125,25 +126,25 @@ TEST(AddingAFavourite, KeepsTheShownCourseWithTheCatalogSemester) {
 
     w.FramePlus1->ButtonPlus7->click();
 
-    ASSERT_EQ(w.grdthisi->rows(), 1);
-    const std::optional<CourseListRow> kept = w.grdthisi->courseListRow(1);
+    ASSERT_EQ(w.SSTab1->grdthisi->rows(), 1);
+    const std::optional<CourseListRow> kept = w.SSTab1->grdthisi->courseListRow(1);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->cells, first.cells);
     EXPECT_EQ(kept->data, (std::array<qint32, 4>{0x00FF8080, 40, 1101, 20142}));
-    EXPECT_EQ(w.grdthisi->cellLook(1, 1).alignment, Qt::AlignCenter);
-    EXPECT_EQ(w.grdthisi->cellLook(1, 2).alignment, Qt::Alignment());
-    EXPECT_EQ(w.grdthisi->cellLook(1, 14).alignment, Qt::AlignCenter);
+    EXPECT_EQ(w.SSTab1->grdthisi->cellLook(1, 1).alignment, Qt::AlignCenter);
+    EXPECT_EQ(w.SSTab1->grdthisi->cellLook(1, 2).alignment, Qt::Alignment());
+    EXPECT_EQ(w.SSTab1->grdthisi->cellLook(1, 14).alignment, Qt::AlignCenter);
     // Nothing else changes: the tab, the selection, the preview, the file.
     EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
-    EXPECT_EQ(w.grdthisi->selectedRow(), 0);
+    EXPECT_EQ(w.SSTab1->grdthisi->selectedRow(), 0);
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
 
     w.catalogTerm = QStringLiteral("5");
     showResult(w, courseRow(QStringLiteral("MAT1010-02")));
     w.FramePlus1->ButtonPlus7->click();
-    ASSERT_EQ(w.grdthisi->rows(), 2);
-    EXPECT_EQ(w.grdthisi->cellData(2, 4), 20145);
+    ASSERT_EQ(w.SSTab1->grdthisi->rows(), 2);
+    EXPECT_EQ(w.SSTab1->grdthisi->cellData(2, 4), 20145);
     EXPECT_EQ(s.boxCount(), 1u); // the first-run question only
 }
 
@@ -161,7 +162,7 @@ TEST(AddingAFavourite, ACourseKeptAlreadyIsRefused) {
     w.FramePlus1->ButtonPlus7->click();
 
     EXPECT_EQ(favouriteNumbers(w), QStringList{QStringLiteral("CSE2010-01")});
-    EXPECT_EQ(w.grdthisi->cellText(1, 7), QStringLiteral("화5-2"));
+    EXPECT_EQ(w.SSTab1->grdthisi->cellText(1, 7), QStringLiteral("화5-2"));
     ASSERT_EQ(s.boxCount(), 2u);
     EXPECT_EQ(s.lastBox().text, QStringLiteral("이 강의는 이미 관심 과목에 등록되어 있습니다."));
     EXPECT_EQ(s.lastBox().title, QStringLiteral("중복 입력 불가"));
@@ -174,16 +175,16 @@ TEST(AddingAFavourite, FromTheTimetableListKeepsTheBlockColour) {
     w.setActiveList(frmDemo::TimetableTab);
     CourseListRow entry = courseRow(QStringLiteral("MAT1010-02"), QStringLiteral("월1,2"));
     entry.data = {0x00ABCDEF, 30, 1101, 20141};
-    w.grdthis12->appendRows({entry});
-    click(w.grdthis12, 1);
+    w.SSTab1->grdthis12->appendRows({entry});
+    click(w.SSTab1->grdthis12, 1);
     ASSERT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("MAT1010-02"));
 
     w.ButtonPlus7_Click();
 
-    ASSERT_EQ(w.grdthisi->rows(), 1);
-    EXPECT_EQ(w.grdthisi->cellData(1, 1), 0x00ABCDEF);
-    EXPECT_EQ(w.grdthisi->cellData(1, 2), 30);
-    EXPECT_EQ(w.grdthisi->cellText(1, 7), QStringLiteral("월1,2"));
+    ASSERT_EQ(w.SSTab1->grdthisi->rows(), 1);
+    EXPECT_EQ(w.SSTab1->grdthisi->cellData(1, 1), 0x00ABCDEF);
+    EXPECT_EQ(w.SSTab1->grdthisi->cellData(1, 2), 30);
+    EXPECT_EQ(w.SSTab1->grdthisi->cellText(1, 7), QStringLiteral("월1,2"));
 }
 
 TEST(AddingAFavourite, WithoutACourseShownIsRefused) {
@@ -191,7 +192,7 @@ TEST(AddingAFavourite, WithoutACourseShownIsRefused) {
     frmDemo& w = s.start();
     s.boxes.expect(MsgAnswer::Ok);
     w.ButtonPlus7_Click();
-    EXPECT_EQ(w.grdthisi->rows(), 0);
+    EXPECT_EQ(w.SSTab1->grdthisi->rows(), 0);
     ASSERT_EQ(s.boxCount(), 2u);
     EXPECT_EQ(s.lastBox().text, QStringLiteral("강의가 선택되지 않았습니다!"));
     EXPECT_EQ(s.lastBox().title, QStringLiteral("입력 오류"));
@@ -209,10 +210,10 @@ TEST(SelectingAFavourite, ShowsItWithTheFavouritesButtonsAndPreviewsIt) {
 
     EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("CSE2010-01"));
     EXPECT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.grdthisi->cellText(2, 3), QStringLiteral(" "));
+    EXPECT_EQ(w.SSTab1->grdthisi->cellText(2, 3), QStringLiteral(" "));
     EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2,3"));
     EXPECT_EQ(w.FramePlus1->Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
-    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("전공기초"));
+    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("전공기초"));
     EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
     EXPECT_EQ(w.FramePlus1->ButtonPlus8->toolTip(),
               QStringLiteral("이 강의를 관심 강의 목록에서 제외합니다."));
@@ -221,7 +222,7 @@ TEST(SelectingAFavourite, ShowsItWithTheFavouritesButtonsAndPreviewsIt) {
     EXPECT_FALSE(w.FramePlus1->command3->isVisibleTo(&w));
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(w.backbox->timecommand1.at(66)->geometry(), QRect(76, 59, 97, 114));
-    EXPECT_TRUE(w.grdthisi->redraw());
+    EXPECT_TRUE(w.SSTab1->grdthisi->redraw());
     ASSERT_TRUE(w.timetableSession.selected);
     EXPECT_EQ(w.timetableSession.selected->source, preview::CourseList::Favourites);
     EXPECT_EQ(w.timetableSession.selected->row.cells[0], QStringLiteral("CSE2010-01"));
@@ -274,7 +275,7 @@ TEST_P(FavouritePreview, DrawsTheBlocksOverTheTimetable) {
     }
     EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock + int(c.blocks.size()));
     EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QString::fromUtf8(c.roomsShown));
-    EXPECT_TRUE(w.grdthisi->redraw());
+    EXPECT_TRUE(w.SSTab1->grdthisi->redraw());
     EXPECT_EQ(s.boxCount(), 1u); // no message, not even for more than three runs of a day
 }
 
@@ -353,11 +354,11 @@ TEST(SelectingAFavourite, APreviewThatCannotBeDrawnWarnsAndLeavesNoBlock) {
         ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
         s.boxes.expect(MsgAnswer::Ok);
 
-        click(w.grdthisi, 2);
+        click(w.SSTab1->grdthisi, 2);
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
         EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
-        EXPECT_TRUE(w.grdthisi->redraw());
+        EXPECT_TRUE(w.SSTab1->grdthisi->redraw());
         ASSERT_EQ(s.boxCount(), 2u);
         EXPECT_EQ(s.lastBox().title, QStringLiteral("스크롤 속도가 너무 빠릅니다!"));
         EXPECT_EQ(s.lastBox().text,
@@ -398,7 +399,7 @@ TEST(SelectingAFavourite, TimesWithoutAPreviewShowTheirMessageAndPaintTheListAga
         EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QString::fromUtf8(c.time));
         EXPECT_TRUE(w.FramePlus1->ButtonPlus8->isVisibleTo(&w));
         EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
-        EXPECT_TRUE(w.grdthisi->redraw());
+        EXPECT_TRUE(w.SSTab1->grdthisi->redraw());
         ASSERT_EQ(s.boxCount(), message ? 2u : 1u);
         if (message) {
             EXPECT_EQ(s.lastBox().title, QString::fromUtf8(c.title));
@@ -409,9 +410,9 @@ TEST(SelectingAFavourite, TimesWithoutAPreviewShowTheirMessageAndPaintTheListAga
 TEST(SelectingAFavourite, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     Session s;
     frmDemo& w = s.start();
-    w.Combo1->setEditText(QStringLiteral("교양"));
+    w.searchPanel->Combo1->setEditText(QStringLiteral("교양"));
     selectFavourite(w, {favouriteRow(QStringLiteral("99.999003"), QStringLiteral("수3,4"))});
-    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("교양"));
+    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("교양"));
     EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
 }
@@ -426,13 +427,13 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
     ASSERT_TRUE(courselistfile::save(s.favouritesFile(), kept));
     frmDemo& w = s.start();
     ASSERT_EQ(favouriteNumbers(w), QStringList({"A-1", "B-2", "C-3"}));
-    click(w.grdthisi, 2);
+    click(w.SSTab1->grdthisi, 2);
     ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
 
     w.FramePlus1->ButtonPlus8->click();
 
     EXPECT_EQ(favouriteNumbers(w), QStringList({"A-1", "C-3"}));
-    EXPECT_EQ(w.grdthisi->selectedRow(), 2);
+    EXPECT_EQ(w.SSTab1->grdthisi->selectedRow(), 2);
     EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("C-3"));
     EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2 월3"));
     EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral("X,Y"));
@@ -448,7 +449,7 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
     frmDemo& again = s.restart();
     EXPECT_EQ(again.activeList(), frmDemo::FavouritesTab);
     EXPECT_EQ(favouriteNumbers(again), QStringList({"A-1", "C-3"}));
-    EXPECT_EQ(again.grdthisi->courseListRow(2)->cells, kept[2].cells);
+    EXPECT_EQ(again.SSTab1->grdthisi->courseListRow(2)->cells, kept[2].cells);
 }
 
 TEST(RemovingAFavourite, TheLastRowGoneShowsTheRowAboveIt) {
@@ -458,7 +459,7 @@ TEST(RemovingAFavourite, TheLastRowGoneShowsTheRowAboveIt) {
                     2);
     w.ButtonPlus8_Click();
     EXPECT_EQ(favouriteNumbers(w), QStringList{"A-1"});
-    EXPECT_EQ(w.grdthisi->selectedRow(), 1);
+    EXPECT_EQ(w.SSTab1->grdthisi->selectedRow(), 1);
     EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("A-1"));
 }
 
@@ -466,12 +467,12 @@ TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
     Session s;
     ASSERT_TRUE(courselistfile::save(s.favouritesFile(), {favouriteRow(QStringLiteral("A-1"))}));
     frmDemo& w = s.start();
-    click(w.grdthisi, 1);
+    click(w.SSTab1->grdthisi, 1);
     ASSERT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("A-1"));
 
     w.FramePlus1->ButtonPlus8->click();
 
-    EXPECT_EQ(w.grdthisi->rows(), 0);
+    EXPECT_EQ(w.SSTab1->grdthisi->rows(), 0);
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
     EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral(" "));
     EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral(" "));
@@ -489,7 +490,7 @@ TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
     EXPECT_EQ(s.lastBox().title, QStringLiteral("입력 오류"));
 
     frmDemo& again = s.restart();
-    EXPECT_EQ(again.grdthisi->rows(), 0);
+    EXPECT_EQ(again.SSTab1->grdthisi->rows(), 0);
     EXPECT_EQ(again.activeList(), frmDemo::SearchResultTab);
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
 }
@@ -500,9 +501,9 @@ TEST(RemovingAFavourite, AListFilledInThisRunEmptiesWithoutAFile) {
     showResult(w, courseRow(QStringLiteral("CSE2010-01")));
     w.FramePlus1->ButtonPlus7->click();
     w.setActiveList(frmDemo::FavouritesTab);
-    click(w.grdthisi, 1);
+    click(w.SSTab1->grdthisi, 1);
     w.FramePlus1->ButtonPlus8->click();
-    EXPECT_EQ(w.grdthisi->rows(), 0);
+    EXPECT_EQ(w.SSTab1->grdthisi->rows(), 0);
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
     EXPECT_EQ(s.boxCount(), 1u);
 }
@@ -514,7 +515,7 @@ TEST(RemovingAFavourite, WhenTheFileCannotBeClearedItSaysSo) {
     selectFavourite(w, {favouriteRow(QStringLiteral("A-1"))});
     s.boxes.expect(MsgAnswer::Ok);
     w.FramePlus1->ButtonPlus8->click();
-    EXPECT_EQ(w.grdthisi->rows(), 0);
+    EXPECT_EQ(w.SSTab1->grdthisi->rows(), 0);
     EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral(" "));
     ASSERT_EQ(s.boxCount(), 2u);
     EXPECT_EQ(s.lastBox().title, QStringLiteral("파일 오류"));
@@ -534,20 +535,21 @@ TEST(FavouritesBetweenRuns, AddedFavouritesComeBackAfterARestart) {
     }
     QList<Qt::Alignment> keptAlignments;
     for (int column = 1; column <= CourseListRow::CellCount; ++column)
-        keptAlignments << w.grdthisi->cellLook(2, column).alignment;
+        keptAlignments << w.SSTab1->grdthisi->cellLook(2, column).alignment;
     ASSERT_EQ(keptAlignments.at(0), Qt::AlignCenter);
 
     frmDemo& again = s.restart();
 
     EXPECT_EQ(again.activeList(), frmDemo::FavouritesTab);
     ASSERT_EQ(favouriteNumbers(again), QStringList({"CSE2010-01", "MAT1010-02"}));
-    EXPECT_EQ(again.grdthisi->courseListRow(2)->cells, second.cells);
-    EXPECT_EQ(again.grdthisi->cellData(2, 3), 1101);
+    EXPECT_EQ(again.SSTab1->grdthisi->courseListRow(2)->cells, second.cells);
+    EXPECT_EQ(again.SSTab1->grdthisi->cellData(2, 3), 1101);
     // Read back from the file, the rows look as they did when they were kept.
     for (int column = 1; column <= CourseListRow::CellCount; ++column)
-        EXPECT_EQ(again.grdthisi->cellLook(2, column).alignment, keptAlignments.at(column - 1))
+        EXPECT_EQ(again.SSTab1->grdthisi->cellLook(2, column).alignment,
+                  keptAlignments.at(column - 1))
             << column;
-    click(again.grdthisi, 2);
+    click(again.SSTab1->grdthisi, 2);
     EXPECT_EQ(visiblePreviewBlocks(again), QList<int>({66, 67}));
 }
 
@@ -558,13 +560,13 @@ TEST(FavouritesBetweenRuns, AFavouriteGoesOnTheTimetableThroughTheAdd) {
 
     w.FramePlus1->command2->click();
 
-    ASSERT_EQ(w.grdthis12->rows(), 1);
-    EXPECT_EQ(w.grdthis12->cellText(1, 1), QStringLiteral("CSE2010-01"));
+    ASSERT_EQ(w.SSTab1->grdthis12->rows(), 1);
+    EXPECT_EQ(w.SSTab1->grdthis12->cellText(1, 1), QStringLiteral("CSE2010-01"));
     EXPECT_EQ(w.backbox->grdthis2->cellText(3, 2), QStringLiteral("CSE2010-01 "));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     // The favourite stays a favourite.
     EXPECT_EQ(favouriteNumbers(w), QStringList{"CSE2010-01"});
-    EXPECT_EQ(w.grdthisi->cellText(1, 7), QStringLiteral("월1,2 수3,4"));
+    EXPECT_EQ(w.SSTab1->grdthisi->cellText(1, 7), QStringLiteral("월1,2 수3,4"));
     EXPECT_EQ(s.boxCount(), 1u);
 }
 
@@ -584,13 +586,13 @@ TEST(FavouritesBetweenRuns, FavouritesOfAnotherSemesterMayBeClearedAtStartUp) {
         EXPECT_EQ(s.lastBox().text, QStringLiteral("현재 수강편람의 학기와 관심 강의의 학기가 "
                                                    "다릅니다. 관심 강의를 초기화하시겠습니까?"));
         const bool cleared = answer == MsgAnswer::Ok;
-        EXPECT_EQ(w.grdthisi->rows(), cleared ? 0 : 1);
+        EXPECT_EQ(w.SSTab1->grdthisi->rows(), cleared ? 0 : 1);
         EXPECT_EQ(QFileInfo::exists(s.favouritesFile()), !cleared);
 
         // A favourite kept now carries the installed catalog's semester.
         showResult(w, courseRow(QStringLiteral("MAT1010-02")));
         w.FramePlus1->ButtonPlus7->click();
-        EXPECT_EQ(w.grdthisi->cellData(w.grdthisi->rows(), 4), 20141);
+        EXPECT_EQ(w.SSTab1->grdthisi->cellData(w.SSTab1->grdthisi->rows(), 4), 20141);
     }
 }
 

@@ -1,7 +1,9 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/page_scroller.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/status_strip.h"
 #include "app/ui/timetable_view.h"
 #include "app/ui/usersetup.h"
@@ -133,7 +135,7 @@ TEST(MenusTest, AnAcceptedUpdateClosesOnlyWhenTheCloseGoesThrough) {
     frmDemo& w = *m.w;
     w.timetableSession.state.timetableModified = true;
     const CourseListRow row = testsupport::courseListRow({.time = QStringLiteral("월1")});
-    w.grdthis12->appendRows({row});
+    w.SSTab1->grdthis12->appendRows({row});
     w.timetableSession.state.timetableList = {row};
     testsupport::ScriptedHttp web;
     web.expectResponse(NewerPage);
@@ -143,7 +145,7 @@ TEST(MenusTest, AnAcceptedUpdateClosesOnlyWhenTheCloseGoesThrough) {
     w.mnuhelp_Click(1);
     EXPECT_EQ(m.boxes.calls().back().title, QStringLiteral("종료 확인"));
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.grdthis12->rows(), 1);
+    EXPECT_EQ(w.SSTab1->grdthis12->rows(), 1);
 }
 
 // At start-up the same: the student who answers 취소 keeps the program with the timetable
@@ -163,7 +165,7 @@ TEST(StartupVersionTest, ARefusedCloseKeepsTheProgramWithItsTimetable) {
          .earlierAnswers = {MsgAnswer::Ok, MsgAnswer::Yes, MsgAnswer::Cancel}});
     EXPECT_TRUE(m.started);
     EXPECT_TRUE(m.w->isVisible());
-    EXPECT_EQ(m.w->grdthis12->rows(), 1);
+    EXPECT_EQ(m.w->SSTab1->grdthis12->rows(), 1);
     EXPECT_TRUE(m.w->statusText().startsWith(QStringLiteral("Tavelor 1.1C :: Ready")));
     ASSERT_EQ(shell.calls().size(), 1u);
     EXPECT_EQ(shell.calls()[0].target, QStringLiteral("https://quenvel.example.com/download"));
@@ -200,7 +202,7 @@ TEST(SettingsDialogTest, OkWritesBothFilesAndTheNewColoursServeNewBlocks) {
     EXPECT_EQ(settings::BlockPaletteFile::read().palette.colour(1), 0x123456u);
     EXPECT_TRUE(QFileInfo::exists(settings::FavouriteAreasFile::path()));
     // The window names no track, so its area box has no favourite slots to change.
-    EXPECT_EQ(w.Combo1->count(), 0);
+    EXPECT_EQ(w.searchPanel->Combo1->count(), 0);
 }
 
 TEST(SettingsDialogTest, CancelChangesNothing) {

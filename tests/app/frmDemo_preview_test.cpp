@@ -1,5 +1,7 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/colours.h"
@@ -31,16 +33,16 @@ CourseListRow courseRow(const QString& time, const QString& rooms,
 // Puts the rows into the search results and selects the first with a click, as the student
 // does.
 void clickFirstResult(frmDemo& w, const QList<CourseListRow>& rows) {
-    w.grdThis->clearRows();
-    w.grdThis->appendRows(rows);
-    const QRect cell = w.grdThis->visualRect(w.grdThis->model()->index(0, 1));
-    QTest::mouseClick(w.grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+    w.SSTab1->grdThis->clearRows();
+    w.SSTab1->grdThis->appendRows(rows);
+    const QRect cell = w.SSTab1->grdThis->visualRect(w.SSTab1->grdThis->model()->index(0, 1));
+    QTest::mouseClick(w.SSTab1->grdThis->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 void selectResult(frmDemo& w, const CourseListRow& row) {
-    w.grdThis->clearRows();
-    w.grdThis->appendRows({row});
-    w.grdThis->setSelectedRow(1);
+    w.SSTab1->grdThis->clearRows();
+    w.SSTab1->grdThis->appendRows({row});
+    w.SSTab1->grdThis->setSelectedRow(1);
     w.grdThis_SelectionChange(1, 1);
 }
 
@@ -95,7 +97,7 @@ TEST_P(PreviewOnTheTimetable, DrawsTheBlocksOfEveryDayGroup) {
         EXPECT_EQ(block->faceColor(), IdleBlockColour);
     }
     EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock + count);
-    EXPECT_TRUE(w.grdThis->redraw());
+    EXPECT_TRUE(w.SSTab1->grdThis->redraw());
     EXPECT_EQ(m.boxes.calls().size(), 1u); // the first-run question only
 }
 
@@ -183,7 +185,7 @@ TEST(PreviewOnTheTimetable, TimeThatCannotBeDrawnLeavesNoBlock) {
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
         EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
-        EXPECT_TRUE(w.grdThis->redraw());
+        EXPECT_TRUE(w.SSTab1->grdThis->redraw());
         // The course is still shown and can be added.
         EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("CSE2010-01"));
         EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
@@ -224,7 +226,7 @@ TEST(PreviewOnTheTimetable, RefusedTimesShowTheirMessageAndNoBlock) {
         EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QString::fromUtf8(c.time));
         EXPECT_EQ(w.FramePlus1->Labelname->text(), QString::fromUtf8(c.name));
         EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
-        EXPECT_TRUE(w.grdThis->redraw());
+        EXPECT_TRUE(w.SSTab1->grdThis->redraw());
         ASSERT_EQ(m.boxes.calls().size(), message ? 2u : 1u);
         if (message) {
             EXPECT_EQ(m.boxes.calls()[1].title, QString::fromUtf8(c.title));
@@ -254,10 +256,10 @@ TEST(SearchResultSelection, FillsTheDetailPanel) {
     EXPECT_EQ(w.FramePlus1->Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
     EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral(" "));
     EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QStringLiteral("영어강의"));
-    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("전공기초]"));
+    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("전공기초]"));
     // The list shows the blanks the panel shows.
-    EXPECT_EQ(w.grdThis->cellText(1, 3), QStringLiteral(" "));
-    EXPECT_EQ(w.grdThis->cellText(1, 8), QStringLiteral(" "));
+    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 3), QStringLiteral(" "));
+    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 8), QStringLiteral(" "));
 
     EXPECT_TRUE(w.FramePlus1->command2->isVisibleTo(&w));
     EXPECT_FALSE(w.FramePlus1->command3->isVisibleTo(&w));
@@ -279,8 +281,8 @@ TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
     frmDemo& w = *m.w;
     const CourseListRow row = courseRow(QStringLiteral("화5-2"), QStringLiteral("A101"));
     selectResult(w, row);
-    w.grdThis->clearRows();
-    w.grdThis->appendRows(
+    w.SSTab1->grdThis->clearRows();
+    w.SSTab1->grdThis->appendRows(
         {courseRow(QStringLiteral("월1"), QStringLiteral("B"), QStringLiteral("MAT1010-01"))});
     ASSERT_TRUE(w.timetableSession.selected);
     EXPECT_EQ(w.timetableSession.selected->row, row);
@@ -293,10 +295,10 @@ TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
 TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     Window m;
     frmDemo& w = *m.w;
-    w.Combo1->setEditText(QStringLiteral("교양"));
+    w.searchPanel->Combo1->setEditText(QStringLiteral("교양"));
     selectResult(w, courseRow(QStringLiteral("수3,4"), QStringLiteral("동아리방"),
                               QStringLiteral("99.999003"), QStringLiteral("동아리")));
-    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("교양"));
+    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("교양"));
     EXPECT_EQ(w.FramePlus1->labelbigo2->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(w.backbox->timecommand1.at(66)->tag(), QStringLiteral("99999003 "));
@@ -310,7 +312,7 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
     CourseListRow entry = courseRow(QStringLiteral("월1,2 월3"), QStringLiteral("A101,A101"),
                                     QStringLiteral("MAT1010-02"), QStringLiteral("미적분학"));
     entry.cells[2] = QString();
-    w.grdthis12->appendRows({entry});
+    w.SSTab1->grdthis12->appendRows({entry});
 
     w.grdthis12_SelectionChange(1, 5);
 
@@ -319,11 +321,11 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
     EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("MAT1010-02"));
     EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("미적분학"));
     EXPECT_EQ(w.FramePlus1->Labelprof->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.grdthis12->cellText(1, 3), QStringLiteral(" "));
+    EXPECT_EQ(w.SSTab1->grdthis12->cellText(1, 3), QStringLiteral(" "));
     EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("월1,2,3"));
     EXPECT_EQ(w.FramePlus1->Labeltimex->toolTip(), QStringLiteral("월1,2,3"));
     EXPECT_EQ(w.FramePlus1->Labelwhere->text(), QStringLiteral("A101,A101"));
-    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("전공기초"));
+    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("전공기초"));
     EXPECT_FALSE(w.FramePlus1->command2->isVisibleTo(&w));
     EXPECT_TRUE(w.FramePlus1->command3->isVisibleTo(&w));
     EXPECT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
@@ -338,13 +340,15 @@ TEST(TimetableListSelection, ClickingAnEntryShowsItWithoutAnyMessage) {
     Window m;
     frmDemo& w = *m.w;
     w.setActiveList(frmDemo::TimetableTab);
-    w.grdthis12->appendRows({courseRow(QStringLiteral("금14,15"), QStringLiteral("A")),
-                             courseRow(QStringLiteral("미정"), QStringLiteral("B"),
-                                       QStringLiteral("99.999001"), QStringLiteral("스터디"))});
+    w.SSTab1->grdthis12->appendRows(
+        {courseRow(QStringLiteral("금14,15"), QStringLiteral("A")),
+         courseRow(QStringLiteral("미정"), QStringLiteral("B"), QStringLiteral("99.999001"),
+                   QStringLiteral("스터디"))});
 
     const auto click = [&](int row) {
-        const QRect cell = w.grdthis12->visualRect(w.grdthis12->model()->index(row - 1, 1));
-        QTest::mouseClick(w.grdthis12->viewport(), Qt::LeftButton, {}, cell.center());
+        const QRect cell =
+            w.SSTab1->grdthis12->visualRect(w.SSTab1->grdthis12->model()->index(row - 1, 1));
+        QTest::mouseClick(w.SSTab1->grdthis12->viewport(), Qt::LeftButton, {}, cell.center());
     };
     click(1);
     EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("금13,13"));

@@ -1,3 +1,4 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/timetable_view.h"
@@ -66,10 +67,10 @@ CourseListRow userBlockRow(const QString& code, const QString& time) {
 
 // The row as the only search result, selected with a click as the student does.
 void clickResult(frmDemo& w, const CourseListRow& row) {
-    w.grdThis->clearRows();
-    w.grdThis->appendRows({row});
-    const QRect cell = w.grdThis->visualRect(w.grdThis->model()->index(0, 1));
-    QTest::mouseClick(w.grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+    w.SSTab1->grdThis->clearRows();
+    w.SSTab1->grdThis->appendRows({row});
+    const QRect cell = w.SSTab1->grdThis->visualRect(w.SSTab1->grdThis->model()->index(0, 1));
+    QTest::mouseClick(w.SSTab1->grdThis->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
@@ -88,8 +89,8 @@ QList<int> shownCourseBlocks(const frmDemo& w) {
 
 QList<CourseListRow> timetableRows(const frmDemo& w) {
     QList<CourseListRow> rows;
-    for (int row = 1; row <= w.grdthis12->rows(); ++row)
-        rows << *w.grdthis12->courseListRow(row);
+    for (int row = 1; row <= w.SSTab1->grdthis12->rows(); ++row)
+        rows << *w.SSTab1->grdthis12->courseListRow(row);
     return rows;
 }
 
@@ -158,8 +159,8 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     CourseListRow entry = source;
     entry.data = {qint32(colour), 40, 1101, 20141};
     EXPECT_EQ(timetableRows(w), QList<CourseListRow>({entry}));
-    EXPECT_EQ(w.grdthis12->cellLook(1, 1).alignment, Qt::AlignCenter);
-    EXPECT_EQ(w.grdthis12->cellLook(1, 2).alignment, Qt::Alignment());
+    EXPECT_EQ(w.SSTab1->grdthis12->cellLook(1, 1).alignment, Qt::AlignCenter);
+    EXPECT_EQ(w.SSTab1->grdthis12->cellLook(1, 2).alignment, Qt::Alignment());
 
     EXPECT_EQ(w.timetableSession.state.courseCount, 1);
     EXPECT_EQ(w.timetableSession.state.timetableEntryCount(), 1);
@@ -253,7 +254,7 @@ TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
 
     addByButton(w, userBlockRow(QStringLiteral("001"), QStringLiteral("토9")));
     EXPECT_EQ(m.boxes.calls().size(), 2u);
-    EXPECT_EQ(w.grdthis12->rows(), 16);
+    EXPECT_EQ(w.SSTab1->grdthis12->rows(), 16);
     EXPECT_EQ(w.timetableSession.state.courseCount, 15);
     EXPECT_EQ(w.chonum->text(), QStringLiteral("45"));
 }
@@ -287,7 +288,7 @@ TEST(AddCourseInTheWindow, UserBlockTakesItsCodeAndKeepsItsColour) {
     EXPECT_TRUE(w.timetableSession.state.userBlockSlots.used(2));
     EXPECT_EQ(w.timetableSession.state.nextUserBlockCode, QStringLiteral("003"));
     EXPECT_EQ(w.timetableSession.state.courseCount, 0);
-    EXPECT_EQ(w.grdthis12->rows(), 1);
+    EXPECT_EQ(w.SSTab1->grdthis12->rows(), 1);
     EXPECT_EQ(w.chonum->text(), QStringLiteral("0"));
 }
 
@@ -300,11 +301,11 @@ TEST(AddCourseInTheWindow, UntimedCourseGoesInAfterTheQuestion) {
 
     EXPECT_TRUE(shownCourseBlocks(w).isEmpty());
     EXPECT_EQ(w.FramePlus1->Labeltimex->text(), QStringLiteral("null"));
-    ASSERT_EQ(w.grdthis12->rows(), 1);
-    EXPECT_EQ(w.grdthis12->cellText(1, 7), QStringLiteral("null"));
-    EXPECT_EQ(w.grdthis12->cellData(1, 1), 0);
+    ASSERT_EQ(w.SSTab1->grdthis12->rows(), 1);
+    EXPECT_EQ(w.SSTab1->grdthis12->cellText(1, 7), QStringLiteral("null"));
+    EXPECT_EQ(w.SSTab1->grdthis12->cellData(1, 1), 0);
     // The search result keeps its time.
-    EXPECT_EQ(w.grdThis->cellText(1, 7), QStringLiteral("미정"));
+    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 7), QStringLiteral("미정"));
     EXPECT_EQ(w.chonum->text(), QStringLiteral("3"));
 }
 
@@ -315,7 +316,7 @@ TEST(AddCourseInTheWindow, NoCourseShownIsTold) {
     QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     expectMessage(m.boxes.calls()[1], messages::noCourseSelected());
-    EXPECT_EQ(w.grdthis12->rows(), 0);
+    EXPECT_EQ(w.SSTab1->grdthis12->rows(), 0);
 }
 
 TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
@@ -325,10 +326,11 @@ TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
     } cases[] = {
         {"double click",
          [](frmDemo& w) {
-             const QRect cell = w.grdThis->visualRect(w.grdThis->model()->index(0, 1));
-             QTest::mouseDClick(w.grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+             const QRect cell =
+                 w.SSTab1->grdThis->visualRect(w.SSTab1->grdThis->model()->index(0, 1));
+             QTest::mouseDClick(w.SSTab1->grdThis->viewport(), Qt::LeftButton, {}, cell.center());
          }},
-        {"Insert key", [](frmDemo& w) { QTest::keyClick(w.grdThis, Qt::Key_Insert); }},
+        {"Insert key", [](frmDemo& w) { QTest::keyClick(w.SSTab1->grdThis, Qt::Key_Insert); }},
         {"preview block",
          [](frmDemo& w) { QTest::mouseClick(w.backbox->timecommand1.at(67), Qt::LeftButton); }},
         {"right button on a preview block",
@@ -349,7 +351,7 @@ TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
         c.trigger(w);
 
         EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
-        EXPECT_EQ(w.grdthis12->rows(), 1);
+        EXPECT_EQ(w.SSTab1->grdthis12->rows(), 1);
         EXPECT_EQ(m.boxes.calls().size(), 1u);
     }
 }
@@ -359,14 +361,14 @@ TEST(AddCourseInTheWindow, FavouriteGoesInWithItsOwnSemester) {
     frmDemo& w = *m.w;
     const CourseListRow favourite = courseRow(QStringLiteral("금3"), QStringLiteral("A"));
     w.setActiveList(frmDemo::FavouritesTab);
-    w.grdthisi->appendRows({favourite});
-    const QRect cell = w.grdthisi->visualRect(w.grdthisi->model()->index(0, 1));
-    QTest::mouseClick(w.grdthisi->viewport(), Qt::LeftButton, {}, cell.center());
+    w.showFavourites({favourite});
+    const QRect cell = w.SSTab1->grdthisi->visualRect(w.SSTab1->grdthisi->model()->index(0, 1));
+    QTest::mouseClick(w.SSTab1->grdthisi->viewport(), Qt::LeftButton, {}, cell.center());
 
-    QTest::keyClick(w.grdthisi, Qt::Key_Insert);
+    QTest::keyClick(w.SSTab1->grdthisi, Qt::Key_Insert);
 
-    ASSERT_EQ(w.grdthis12->rows(), 1);
-    EXPECT_EQ(w.grdthis12->cellData(1, 4), favourite.data[3]);
+    ASSERT_EQ(w.SSTab1->grdthis12->rows(), 1);
+    EXPECT_EQ(w.SSTab1->grdthis12->cellData(1, 4), favourite.data[3]);
     EXPECT_EQ(shownCourseBlocks(w), QList<int>({1}));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }
@@ -382,7 +384,7 @@ TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
     QTest::mouseClick(w.backbox->timecommand1.at(3), Qt::LeftButton);
 
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
-    EXPECT_EQ(w.grdthis12->selectedRow(), 2);
+    EXPECT_EQ(w.SSTab1->grdthis12->selectedRow(), 2);
     EXPECT_EQ(w.FramePlus1->labelnum->text(), QStringLiteral("MAT1010-01"));
     EXPECT_EQ(w.FramePlus1->Labelname->text(), QStringLiteral("미적분학"));
     EXPECT_EQ(w.contextBlockIndex, 3);
@@ -395,8 +397,8 @@ TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
     // The right button does the same once its event has returned.
     rightClick(w.backbox->timecommand1.at(1));
     EXPECT_EQ(w.deferredBlockIndex, 1);
-    EXPECT_EQ(w.grdthis12->selectedRow(), 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.grdthis12->selectedRow() == 1; }));
+    EXPECT_EQ(w.SSTab1->grdthis12->selectedRow(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.SSTab1->grdthis12->selectedRow() == 1; }));
     EXPECT_EQ(w.contextBlockIndex, 1);
     w.MNUContextTOP->close();
     EXPECT_EQ(m.boxes.calls().size(), 1u);
@@ -411,7 +413,7 @@ TEST(BlockClick, BlockOfNoEntryOnlyBringsUpTheTimetableList) {
     QTest::mouseClick(w.backbox->timecommand1.at(1), Qt::LeftButton);
 
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
-    EXPECT_EQ(w.grdthis12->selectedRow(), 0);
+    EXPECT_EQ(w.SSTab1->grdthis12->selectedRow(), 0);
     EXPECT_FALSE(w.MNUContextTOP->isVisible());
 }
 
@@ -428,13 +430,13 @@ TEST(UserBlockButton, RefusedOnlyWhileAllTenCodesAreUsed) {
             dialog->close();
         }
     });
-    QTest::mouseClick(w.ButtonPlus4, Qt::LeftButton);
+    QTest::mouseClick(w.SSTab1->ButtonPlus4, Qt::LeftButton);
     EXPECT_EQ(opened, QStringLiteral("userdefine"));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 
     w.timetableSession.state.userBlockSlots.setUsed(10, true);
     m.boxes.expect(MsgAnswer::Ok);
-    QTest::mouseClick(w.ButtonPlus4, Qt::LeftButton);
+    QTest::mouseClick(w.SSTab1->ButtonPlus4, Qt::LeftButton);
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     expectMessage(m.boxes.calls()[1], messages::userBlocksFull());
 }
@@ -484,7 +486,7 @@ TEST(CommandLineTimetable, FileThatCannotBeReadIsToldAndLeavesTheTimetableEmpty)
     ASSERT_TRUE(m.started);
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     EXPECT_EQ(m.boxes.calls()[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(m.w->grdthis12->rows(), 0);
+    EXPECT_EQ(m.w->SSTab1->grdthis12->rows(), 0);
     EXPECT_FALSE(m.w->timetableSession.state.timetableModified);
 }
 

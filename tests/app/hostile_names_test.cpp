@@ -1,3 +1,4 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/timetable_view.h"
@@ -57,10 +58,10 @@ CourseListRow hostileRow() {
 }
 
 void clickResult(frmDemo& w, const CourseListRow& row) {
-    w.grdThis->clearRows();
-    w.grdThis->appendRows({row});
-    const QRect cell = w.grdThis->visualRect(w.grdThis->model()->index(0, 1));
-    QTest::mouseClick(w.grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+    w.SSTab1->grdThis->clearRows();
+    w.SSTab1->grdThis->appendRows({row});
+    const QRect cell = w.SSTab1->grdThis->visualRect(w.SSTab1->grdThis->model()->index(0, 1));
+    QTest::mouseClick(w.SSTab1->grdThis->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 TEST(HostileNames, PanelListAndToolTipsShowTheNameAsTyped) {
@@ -69,8 +70,8 @@ TEST(HostileNames, PanelListAndToolTipsShowTheNameAsTyped) {
     frmDemo& w = *m.w;
     clickResult(w, hostileRow());
 
-    EXPECT_EQ(w.grdThis->cellText(1, 1), HostileNumber);
-    EXPECT_EQ(w.grdThis->cellText(1, 2), HostileName);
+    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 1), HostileNumber);
+    EXPECT_EQ(w.SSTab1->grdThis->cellText(1, 2), HostileName);
     for (QLabel* label : {w.FramePlus1->labelnum, w.FramePlus1->Labelname}) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
@@ -96,7 +97,7 @@ TEST(HostileNames, PreviewAndTimetableBlocksShowTheNameAsTyped) {
     ASSERT_TRUE(block->isVisible());
     EXPECT_EQ(block->caption(), HostileName + QStringLiteral("\rA101"));
     expectToolTipShows(block->toolTip(), HostileNumber + QStringLiteral("  "));
-    EXPECT_EQ(w.grdthis12->cellText(1, 2), HostileName);
+    EXPECT_EQ(w.SSTab1->grdthis12->cellText(1, 2), HostileName);
 }
 
 // Names without markup keep their tool tips exactly as they are.

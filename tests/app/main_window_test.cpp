@@ -1,3 +1,4 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
@@ -64,7 +65,7 @@ TEST_P(MainWindowLayoutTest, KeyGeometryOfTheLayout) {
     // tall layout has no page scroll bar, and the width the minimum adds goes to the lists.
     const int wider = c.paged ? 0 : 18;
     EXPECT_EQ(w.SSTab1->geometry(), QRect(0, 0, 680 + wider, 313));
-    for (platform::vbalGrid* list : {w.grdThis, w.grdthis12, w.grdthisi})
+    for (platform::vbalGrid* list : {w.SSTab1->grdThis, w.SSTab1->grdthis12, w.SSTab1->grdthisi})
         EXPECT_EQ(list->geometry(), QRect(0, 24, 680 + wider, 289));
     EXPECT_EQ(w.backbox->geometry(), QRect(0, 312, 681, 561));
     EXPECT_EQ(w.backbox->grdthis2->geometry(), QRect(0, 0, 681, 561));
@@ -123,7 +124,8 @@ TEST(MainWindow, ListsHaveTheFourteenColumns) {
         "학수번호", "교과목명",        "교수명",   "학년",     "이수",     "학점",     "강의시간",
         "강의실",   "영역 (개설학과)", "제한인원", "수강인원", "폐강인원", "수강구분", "비고"};
     const QList<int> widths{80, 160, 60, 40, 40, 40, 120, 60, 270, 100, 65, 65, 65, 180};
-    for (platform::vbalGrid* list : {m.w->grdThis, m.w->grdthis12, m.w->grdthisi}) {
+    for (platform::vbalGrid* list :
+         {m.w->SSTab1->grdThis, m.w->SSTab1->grdthis12, m.w->SSTab1->grdthisi}) {
         ASSERT_EQ(list->columns(), 14);
         for (int i = 0; i < 14; ++i) {
             EXPECT_EQ(list->model()->headerData(i, Qt::Horizontal).toString(), headers[i]);
@@ -155,12 +157,12 @@ TEST(MainWindow, CollapsingAndExpandingTheListsMovesTheTimetable) {
     EXPECT_TRUE(w.backbox->listdown1->isVisibleTo(&w));
     EXPECT_FALSE(w.backbox->listup1->isVisibleTo(&w));
     EXPECT_EQ(w.SSTab1->height(), 168);
-    EXPECT_EQ(w.grdthisi->height(), 144);
+    EXPECT_EQ(w.SSTab1->grdthisi->height(), 144);
     EXPECT_EQ(w.backbox->y(), 167);
 
     QTest::mouseClick(w.backbox->listdown1, Qt::LeftButton);
     EXPECT_EQ(w.SSTab1->height(), 313);
-    EXPECT_EQ(w.grdthisi->height(), 289);
+    EXPECT_EQ(w.SSTab1->grdthisi->height(), 289);
     EXPECT_EQ(w.backbox->y(), 312);
     EXPECT_TRUE(w.backbox->listup1->isVisibleTo(&w));
 }
@@ -171,7 +173,7 @@ TEST(MainWindow, ResizingFollowsTheRightEdgeAndGivesTheListsTheHeight) {
     w.resize(w.width() + 100, w.height() + 40);
     EXPECT_EQ(w.fraOptions->x(), 788);
     EXPECT_EQ(w.SSTab1->size(), QSize(780, 353));
-    EXPECT_EQ(w.grdThis->height(), 329);
+    EXPECT_EQ(w.SSTab1->grdThis->height(), 329);
     EXPECT_EQ(w.backbox->y(), 352);
     EXPECT_EQ(w.Scrollbar->geometry(), QRect(1020, 0, 17, 705));
     EXPECT_EQ(w.vbBar1->x(), 892);
@@ -191,7 +193,7 @@ TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
     EXPECT_TRUE(w.FramePlus1->ButtonPlus7->isVisibleTo(&w));
     EXPECT_EQ(w.ButtonPlus1->y(), 376);
     EXPECT_EQ(w.FramePlus2->y(), 469);
-    EXPECT_EQ(w.FramePlus4->y(), 581);
+    EXPECT_EQ(w.searchPanel->FramePlus4->y(), 581);
     EXPECT_FALSE(w.FramePlus1->Labeljungwon->isVisibleTo(&w));
 }
 
@@ -279,7 +281,8 @@ TEST(MainWindow, StatusIsPaintedBeforeTheCallerGoesOn) {
 class ListTabsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (platform::vbalGrid* list : {w.grdThis, w.grdthis12, w.grdthisi}) {
+        for (platform::vbalGrid* list :
+             {w.SSTab1->grdThis, w.SSTab1->grdthis12, w.SSTab1->grdthisi}) {
             list->appendRow();
             list->setCellText(1, 1, "A-1");
             list->setSelectedRow(1);
@@ -307,7 +310,7 @@ protected:
                w.FramePlus1->labelbigo2->text().isEmpty();
     }
     int activePictures() const {
-        const std::array<QPixmap, 3> active{w.Image2, w.Image4, w.Image1};
+        const std::array<QPixmap, 3> active{w.SSTab1->Image2, w.SSTab1->Image4, w.SSTab1->Image1};
         int count = 0;
         for (int tab = 0; tab < 3; ++tab)
             count += w.SSTab1->tabPicture(tab).cacheKey() == active.at(tab).cacheKey();
@@ -323,30 +326,30 @@ TEST_F(ListTabsTest, SwitchingHidesThePreviewDeselectsAndEmptiesThePanel) {
     EXPECT_EQ(w.activeList(), 2);
     EXPECT_TRUE(previewHidden());
     EXPECT_TRUE(panelEmpty());
-    EXPECT_EQ(w.grdThis->selectedRow(), 0);
-    EXPECT_EQ(w.grdthis12->selectedRow(), 0);
-    EXPECT_EQ(w.grdthisi->selectedRow(), 0);
-    EXPECT_EQ(w.SSTab1->tabPicture(2).cacheKey(), w.Image1.cacheKey());
-    EXPECT_EQ(w.SSTab1->tabPicture(0).cacheKey(), w.Image3.cacheKey());
+    EXPECT_EQ(w.SSTab1->grdThis->selectedRow(), 0);
+    EXPECT_EQ(w.SSTab1->grdthis12->selectedRow(), 0);
+    EXPECT_EQ(w.SSTab1->grdthisi->selectedRow(), 0);
+    EXPECT_EQ(w.SSTab1->tabPicture(2).cacheKey(), w.SSTab1->Image1.cacheKey());
+    EXPECT_EQ(w.SSTab1->tabPicture(0).cacheKey(), w.SSTab1->Image3.cacheKey());
     EXPECT_EQ(activePictures(), 1);
 
     // From the favourites to the timetable: the favourite's selection goes too.
-    w.grdthisi->setSelectedRow(1);
+    w.SSTab1->grdthisi->setSelectedRow(1);
     fillPanel();
     w.setActiveList(frmDemo::TimetableTab);
     EXPECT_TRUE(panelEmpty());
-    EXPECT_EQ(w.grdthisi->selectedRow(), 0);
-    EXPECT_EQ(w.SSTab1->tabPicture(1).cacheKey(), w.Image4.cacheKey());
+    EXPECT_EQ(w.SSTab1->grdthisi->selectedRow(), 0);
+    EXPECT_EQ(w.SSTab1->tabPicture(1).cacheKey(), w.SSTab1->Image4.cacheKey());
     EXPECT_EQ(activePictures(), 1);
 }
 
 TEST_F(ListTabsTest, SameTabKeepsTheListInViewAndThePanel) {
-    w.SSTab1_Click(frmDemo::SearchResultTab);
+    w.SSTab1->SSTab1_Click(frmDemo::SearchResultTab);
     EXPECT_TRUE(previewHidden());
-    EXPECT_EQ(w.grdThis->selectedRow(), 1);
+    EXPECT_EQ(w.SSTab1->grdThis->selectedRow(), 1);
     EXPECT_EQ(w.FramePlus1->labelnum->text(), "A-1");
-    EXPECT_EQ(w.grdthis12->selectedRow(), 0);
-    EXPECT_EQ(w.grdthisi->selectedRow(), 0);
+    EXPECT_EQ(w.SSTab1->grdthis12->selectedRow(), 0);
+    EXPECT_EQ(w.SSTab1->grdthisi->selectedRow(), 0);
     EXPECT_EQ(activePictures(), 1);
 }
 
@@ -360,20 +363,20 @@ TEST_F(ListTabsTest, ClickingATabPictureRunsTheSwitch) {
     EXPECT_FALSE(w.SSTab1->page(0)->isVisible());
 
     // Clicking the tab already shown runs the switch with the same tab before and after.
-    w.grdthis12->setSelectedRow(1);
+    w.SSTab1->grdthis12->setSelectedRow(1);
     fillPanel();
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->mapFrom(w.SSTab1, QPoint(130, 10)));
-    EXPECT_EQ(w.grdthis12->selectedRow(), 1);
+    EXPECT_EQ(w.SSTab1->grdthis12->selectedRow(), 1);
     EXPECT_EQ(w.FramePlus1->labelnum->text(), "A-1");
 }
 
 TEST_F(ListTabsTest, EachTabShowsItsOwnOptionCopies) {
-    EXPECT_TRUE(w.Check3->isVisible());
-    EXPECT_FALSE(w.Check4->isVisible());
+    EXPECT_TRUE(w.SSTab1->Check3->isVisible());
+    EXPECT_FALSE(w.SSTab1->Check4->isVisible());
     w.setActiveList(frmDemo::FavouritesTab);
-    EXPECT_TRUE(w.Check5->isVisible());
-    EXPECT_TRUE(w.Check9->isVisible());
-    EXPECT_FALSE(w.Check3->isVisible());
+    EXPECT_TRUE(w.SSTab1->Check5->isVisible());
+    EXPECT_TRUE(w.SSTab1->Check9->isVisible());
+    EXPECT_FALSE(w.SSTab1->Check3->isVisible());
 }
 
 } // namespace

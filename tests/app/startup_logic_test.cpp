@@ -1,39 +1,11 @@
 #include "app/catalog_age.h"
 #include "app/command_line.h"
-#include "app/make_dir.h"
-#include "app/row_labels.h"
 #include "app/window_title.h"
+#include "common/row_labels.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(MakeDir, CreatesAMissingFolderOnceAndNothingUnderAMissingParent) {
-    QTemporaryDir root;
-    const QString folder = QDir(root.path()).filePath("x");
-    app::makeDir(folder);
-    EXPECT_TRUE(QFileInfo(folder).isDir());
-    app::makeDir(folder + '/');
-    EXPECT_TRUE(QFileInfo(folder).isDir());
-
-    const QString orphan = QDir(root.path()).filePath("missing/child");
-    app::makeDir(orphan);
-    EXPECT_FALSE(QFileInfo::exists(orphan));
-    EXPECT_FALSE(QFileInfo::exists(QDir(root.path()).filePath("missing")));
-}
-
-TEST(MakeDir, AFileOfThatNameIsLeftAlone) {
-    QTemporaryDir root;
-    const QString path = QDir(root.path()).filePath("plain");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    app::makeDir(path);
-    EXPECT_TRUE(QFileInfo(path).isFile());
-}
 
 TEST(CommandLine, OnlyALineEndingInDotTvlNamesATimetable) {
     EXPECT_EQ(app::commandLineTimetable({"/home/a/시간표.tvl"}), "/home/a/시간표.tvl");

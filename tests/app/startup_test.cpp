@@ -1,7 +1,7 @@
 #include "app/startup_texts.h"
+#include "app/ui/course_lists_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
-#include "app/ui/window_registry.h"
 #include "app/window_title.h"
 #include "app_fixture.h"
 #include "catalog/catalog_file.h"
@@ -10,6 +10,7 @@
 #include "common/status_texts.h"
 #include "common/web_links.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "support/file_bytes.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_screen_info.h"
@@ -297,9 +298,9 @@ TEST_F(StartupTest, FavouritesFileShowsTheFavouritesTab) {
     EXPECT_TRUE(statuses.contains(texts::LoadingFavourites));
     EXPECT_EQ(statuses.indexOf(texts::LoadingFavourites), statuses.size() - 2);
     EXPECT_EQ(window->activeList(), frmDemo::FavouritesTab);
-    ASSERT_EQ(window->grdthisi->rows(), 2);
-    EXPECT_EQ(window->grdthisi->cellText(2, 1), "B-2");
-    EXPECT_EQ(window->grdthisi->cellData(1, 4), 20141);
+    ASSERT_EQ(window->SSTab1->grdthisi->rows(), 2);
+    EXPECT_EQ(window->SSTab1->grdthisi->cellText(2, 1), "B-2");
+    EXPECT_EQ(window->SSTab1->grdthisi->cellData(1, 4), 20141);
 }
 
 TEST_F(StartupTest, DamagedFavouritesFileIsToldAndLeavesTheListEmpty) {
@@ -312,7 +313,7 @@ TEST_F(StartupTest, DamagedFavouritesFileIsToldAndLeavesTheListEmpty) {
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxes.calls().at(1).title, "파일 오류");
     EXPECT_EQ(boxes.calls().at(1).icon, MsgIcon::Exclamation);
-    EXPECT_EQ(window->grdthisi->rows(), 0);
+    EXPECT_EQ(window->SSTab1->grdthisi->rows(), 0);
     EXPECT_EQ(statuses.last(), Ready);
 }
 

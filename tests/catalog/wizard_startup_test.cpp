@@ -1,11 +1,12 @@
 #include "app/startup_texts.h"
 #include "app/ui/frmDemo.h"
-#include "app/ui/window_registry.h"
+#include "app/ui/search_panel_view.h"
 #include "catalog/catalog_file.h"
 #include "catalog/catalog_install.h"
 #include "catalog/catalog_schema.h"
 #include "catalog/ui/wizard.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/window_registry.h"
 #include "search/area_box_list.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_screen_info.h"
@@ -73,9 +74,9 @@ TEST_F(WizardStartupTest, FirstRunYesInstallsTheChosenTrack) {
     EXPECT_EQ(windows.loaded<wizard>(), nullptr);
     wizardtest::expectInstalledCopyOf(folder.packaged(Track::Engineering), clock.now());
     EXPECT_EQ(window->windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 공학계열");
-    ASSERT_EQ(window->Combo1->count(), 39);
-    EXPECT_EQ(window->Combo1->itemText(3), ":: ABEEK 교양교과 - 전체 ::");
-    EXPECT_EQ(window->Combo1->itemText(36), "영역선택 #1");
+    ASSERT_EQ(window->searchPanel->Combo1->count(), 39);
+    EXPECT_EQ(window->searchPanel->Combo1->itemText(3), ":: ABEEK 교양교과 - 전체 ::");
+    EXPECT_EQ(window->searchPanel->Combo1->itemText(36), "영역선택 #1");
 }
 
 struct QuestionCase {
@@ -166,8 +167,8 @@ TEST_F(WizardStartupTest, CatalogMenuOpensTheWizardOnceNoSearchRuns) {
     }
     wizardtest::expectInstalledCopyOf(folder.packaged(Track::Architecture), clock.now());
     EXPECT_EQ(window->windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 건축학계열");
-    ASSERT_EQ(window->Combo1->count(), 40);
-    EXPECT_EQ(window->Combo1->itemText(3), ":: 건축학 교양교과 - 전체 ::");
+    ASSERT_EQ(window->searchPanel->Combo1->count(), 40);
+    EXPECT_EQ(window->searchPanel->Combo1->itemText(3), ":: 건축학 교양교과 - 전체 ::");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
-#include "app/ui/window_registry.h"
+#include "app/ui/search_panel_view.h"
 #include "app/window_title.h"
 #include "catalog/catalog_file.h"
 #include "catalog/catalog_install.h"
@@ -10,6 +11,7 @@
 #include "common/status_texts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "search/area_box_list.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_system_clock.h"
@@ -70,8 +72,8 @@ protected:
 
     void writeFavourites() {
         wizardtest::writeBytes(folder.file("Tavelor.fav"), "{\"favourites\":1}");
-        main->grdthisi->appendRow();
-        main->grdthisi->appendRow();
+        main->SSTab1->grdthisi->appendRow();
+        main->SSTab1->grdthisi->appendRow();
     }
 
     QRadioButton* option(wizard& w, Track track) const {
@@ -97,12 +99,9 @@ protected:
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot() const {
-        return {readBytes(catalog::catalogPath()),
-                readBytes(folder.file("Tavelor.fav")),
-                main->grdthisi->rows(),
-                main->windowTitle(),
-                entriesOf(*main->Combo1),
-                main->Combo1->currentText()};
+        return {readBytes(catalog::catalogPath()),     readBytes(folder.file("Tavelor.fav")),
+                main->SSTab1->grdthisi->rows(),        main->windowTitle(),
+                entriesOf(*main->searchPanel->Combo1), main->searchPanel->Combo1->currentText()};
     }
 
     wizardtest::DataFolder folder;
@@ -183,7 +182,7 @@ TEST_F(WizardTest, ReinstallingTheInstalledSemesterKeepsTheFavourites) {
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_EQ(readBytes(folder.file("Tavelor.fav")), favourites);
-    EXPECT_EQ(main->grdthisi->rows(), 2);
+    EXPECT_EQ(main->SSTab1->grdthisi->rows(), 2);
 }
 
 TEST_F(WizardTest, APackagedCatalogOfAnotherSemesterDropsTheFavourites) {
@@ -215,7 +214,7 @@ TEST_F(WizardTest, APackagedCatalogOfAnotherSemesterDropsTheFavourites) {
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_FALSE(QFile::exists(folder.file("Tavelor.fav")));
-    EXPECT_EQ(main->grdthisi->rows(), 0);
+    EXPECT_EQ(main->SSTab1->grdthisi->rows(), 0);
 }
 
 TEST_F(WizardTest, WithoutACatalogTheResetIsTickedAndLeftAsDesigned) {
@@ -285,12 +284,12 @@ TEST_P(WizardInstallTest, InstallsTheTrackAndBringsTheMainWindowUpToIt) {
     EXPECT_EQ(main->catalogYear, "2014");
     EXPECT_EQ(main->catalogTerm, "1");
 
-    const QStringList areaBox = entriesOf(*main->Combo1);
+    const QStringList areaBox = entriesOf(*main->searchPanel->Combo1);
     ASSERT_EQ(areaBox.size(), c.fixedEntries + 3);
     EXPECT_EQ(areaBox.mid(0, c.fixedEntries), search::fixedAreaList(c.track));
     EXPECT_EQ(areaBox.at(3), c.entry3);
     EXPECT_EQ(areaBox.mid(c.fixedEntries), QStringList({"영역선택 #1", "교직", "영역선택 #3"}));
-    EXPECT_EQ(main->Combo1->currentText(), "검색어 입력 / 영역 선택");
+    EXPECT_EQ(main->searchPanel->Combo1->currentText(), "검색어 입력 / 영역 선택");
 
     EXPECT_EQ(w.pbar->value(), 100);
     EXPECT_EQ(w.Label1->text(), "전체 수강편람 불러오기가 완료되었습니다.");
@@ -315,7 +314,7 @@ TEST_F(WizardTest, TickedResetDropsTheFavouritesFileAndList) {
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_FALSE(QFile::exists(folder.file("Tavelor.fav")));
-    EXPECT_EQ(main->grdthisi->rows(), 0);
+    EXPECT_EQ(main->SSTab1->grdthisi->rows(), 0);
 }
 
 TEST_F(WizardTest, UntickedResetKeepsTheFavourites) {
@@ -328,14 +327,14 @@ TEST_F(WizardTest, UntickedResetKeepsTheFavourites) {
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_TRUE(QFile::exists(folder.file("Tavelor.fav")));
-    EXPECT_EQ(main->grdthisi->rows(), 2);
+    EXPECT_EQ(main->SSTab1->grdthisi->rows(), 2);
     wizardtest::expectInstalledCopyOf(folder.packaged(Track::Engineering), clock.now());
 }
 
 TEST_F(WizardTest, FavouritesThatCannotBeDroppedAreToldAndKept) {
     // A folder in the file's place can be neither removed nor replaced.
     ASSERT_TRUE(QDir().mkpath(folder.file("Tavelor.fav") + "/keep"));
-    main->grdthisi->appendRow();
+    main->SSTab1->grdthisi->appendRow();
     wizard& w = open();
     ASSERT_TRUE(w.Check2->isChecked());
     w.Option1->setChecked(true);
@@ -344,20 +343,20 @@ TEST_F(WizardTest, FavouritesThatCannotBeDroppedAreToldAndKept) {
     ASSERT_EQ(boxes.calls().size(), 3u);
     EXPECT_TRUE(boxes.calls()[1].text.startsWith("관심 강의 파일(Tavelor.fav)을 삭제할 수 없어"));
     EXPECT_EQ(boxes.calls()[1].title, "파일 오류");
-    EXPECT_EQ(main->grdthisi->rows(), 1);
+    EXPECT_EQ(main->SSTab1->grdthisi->rows(), 1);
     // The catalog is installed all the same.
     EXPECT_EQ(boxes.calls()[2].title, "수강편람 불러오기 완료");
     EXPECT_TRUE(main->windowTitle().endsWith("] 비공학계열"));
 }
 
 TEST_F(WizardTest, WithoutAFavouritesFileTheListIsLeftAlone) {
-    main->grdthisi->appendRow();
+    main->SSTab1->grdthisi->appendRow();
     wizard& w = open();
     w.Check2->setChecked(true);
     w.Option3->setChecked(true);
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
-    EXPECT_EQ(main->grdthisi->rows(), 1);
+    EXPECT_EQ(main->SSTab1->grdthisi->rows(), 1);
 }
 
 class WizardFailureTest : public WizardTest, public ::testing::WithParamInterface<QByteArray> {};

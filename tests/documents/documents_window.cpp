@@ -1,4 +1,5 @@
 #include "documents_window.h"
+#include "app/ui/course_lists_view.h"
 
 #include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
@@ -27,10 +28,10 @@ Window::Window(const Start& start) {
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
     w.setActiveList(frmDemo::SearchResultTab);
-    w.grdThis->clearRows();
-    w.grdThis->appendRows({row});
-    const QRect cell = w.grdThis->visualRect(w.grdThis->model()->index(0, 1));
-    QTest::mouseClick(w.grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+    w.SSTab1->grdThis->clearRows();
+    w.SSTab1->grdThis->appendRows({row});
+    const QRect cell = w.SSTab1->grdThis->visualRect(w.SSTab1->grdThis->model()->index(0, 1));
+    QTest::mouseClick(w.SSTab1->grdThis->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseClick(w.FramePlus1->command2, Qt::LeftButton);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/frmDemo.h"
-#include "app/ui/window_registry.h"
+#include "platform/ui/window_registry.h"
 #include "documents_fixture.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_message_boxes.h"

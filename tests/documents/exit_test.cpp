@@ -1,3 +1,4 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/search_panel_view.h"
 #include "catalog/catalog_file.h"
 #include "common/course_list_file.h"
@@ -34,7 +35,7 @@ void makeChanged(Window& window) {
 
 TEST(Exit, UnchangedTimetableClosesAndKeepsFavouritesAndPlacement) {
     Window window;
-    window->grdthisi->appendRows({Physics, Algorithms});
+    window->showFavourites({Physics, Algorithms});
     QFile::remove(placementFile());
 
     EXPECT_TRUE(window->close());
@@ -45,6 +46,19 @@ TEST(Exit, UnchangedTimetableClosesAndKeepsFavouritesAndPlacement) {
     const QStringList placement = settings::WindowPlacementFile::read();
     ASSERT_EQ(placement.size(), 6);
     EXPECT_EQ(placement[0], QStringLiteral("1"));
+}
+
+// A header click reorders the favourites themselves: the file keeps the order the list shows.
+TEST(Exit, FavouritesAreSavedInTheOrderTheirListShows) {
+    Window window;
+    window->showFavourites({Physics, Algorithms});
+    window->SSTab1->grdthisi_ColumnClick(1);
+    ASSERT_EQ(window->SSTab1->grdthisi->cellText(1, 1), Algorithms.cells.at(0));
+
+    EXPECT_TRUE(window->close());
+
+    EXPECT_EQ(courselistfile::load(documents::favouritesFilePath()),
+              (QList<CourseListRow>{Algorithms, Physics}));
 }
 
 struct QuestionCase {
@@ -62,7 +76,7 @@ TEST_P(ExitQuestion, ChangedTimetable) {
     const QuestionCase& c = GetParam();
     Window window;
     makeChanged(window);
-    window->grdthisi->appendRows({Physics});
+    window->showFavourites({Physics});
     QFile::remove(placementFile());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("week.tvl"));
@@ -96,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExitQuestion,
 
 TEST(Exit, MinimisedLeavesThePlacementFile) {
     Window window;
-    window->grdthisi->appendRows({Physics});
+    window->showFavourites({Physics});
     QFile file(placementFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("\"1\"\r\n0\r\n12345\r\n6789\r\n15\r\n30\r\n");
@@ -120,7 +134,7 @@ TEST(Exit, UnreadFavouritesFileIsLeftAlone) {
                    }});
     ASSERT_EQ(window.boxes.calls().size(), 2u);
     EXPECT_EQ(window.boxes.calls()[1].title, QStringLiteral("파일 오류"));
-    EXPECT_EQ(window->grdthisi->rows(), 0);
+    EXPECT_EQ(window->SSTab1->grdthisi->rows(), 0);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(documentstest::readBytes(documents::favouritesFilePath()), QByteArray("damaged"));
 }
@@ -149,7 +163,7 @@ protected:
         window->combo_Click();
         ASSERT_NE(window->searchSession.fill(), nullptr);
         window->searchSession.fill()->setTurnTime(std::chrono::milliseconds(0));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->grdThis->rows() >= 3; }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->SSTab1->grdThis->rows() >= 3; }));
         ASSERT_EQ(window->statusText(), statustexts::SearchingStatus);
     }
 
@@ -170,7 +184,7 @@ TEST_F(SearchingWindow, CloseDuringASearchWaitsForTheFillToStop) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 5000));
     EXPECT_FALSE(window->Timer4->isActive());
     EXPECT_TRUE(statustexts::isAtRest(window->statusText()));
-    EXPECT_LT(window->grdThis->rows(), 400) << "the fill stopped";
+    EXPECT_LT(window->SSTab1->grdThis->rows(), 400) << "the fill stopped";
     EXPECT_EQ(window.boxes.calls().size(), 1u) << "one question only";
 }
 
@@ -184,7 +198,7 @@ TEST_F(SearchingWindow, CancelAtTheQuestionLetsTheSearchRun) {
     ASSERT_NE(window->searchSession.fill(), nullptr);
     window->searchSession.fill()->setTurnTime(search::ResultFill::defaultTurnTime);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->searchSession.fill() == nullptr; }, 10000));
-    EXPECT_EQ(window->grdThis->rows(), 400) << "the search was not stopped";
+    EXPECT_EQ(window->SSTab1->grdThis->rows(), 400) << "the search was not stopped";
     EXPECT_TRUE(window->isVisible());
 }
 

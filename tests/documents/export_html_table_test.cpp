@@ -1,5 +1,5 @@
-#include "app/row_labels.h"
 #include "common/cp949.h"
+#include "common/row_labels.h"
 #include "common/timetable_geometry.h"
 #include "documents/export_html_table.h"
 #include "documents/export_texts.h"

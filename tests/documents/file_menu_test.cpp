@@ -1,3 +1,4 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "catalog/catalog_file.h"
@@ -107,7 +108,7 @@ TEST(FileMenu, SaveAndOpenRestoreTheTimetable) {
 
     window->mnufile_Click(New);
     EXPECT_EQ(window->timetableSession.state.timetableEntryCount(), 0);
-    EXPECT_EQ(window->grdthis12->rows(), 0);
+    EXPECT_EQ(window->SSTab1->grdthis12->rows(), 0);
     EXPECT_TRUE(shownColours(*window).isEmpty());
 
     window.dialogs.expectOpen(dir.filePath(QStringLiteral("week.tvl")));
@@ -116,7 +117,7 @@ TEST(FileMenu, SaveAndOpenRestoreTheTimetable) {
     EXPECT_EQ(window->timetableSession.state, saved);
     EXPECT_EQ(shownColours(*window), colours);
     EXPECT_TRUE(colours.contains(0x00ABCDEF)) << "the user block keeps its colour";
-    EXPECT_EQ(window->grdthis12->rows(), 3);
+    EXPECT_EQ(window->SSTab1->grdthis12->rows(), 3);
     EXPECT_EQ(window->activeList(), frmDemo::TimetableTab);
     EXPECT_FALSE(window->timetableSession.replaying);
     EXPECT_TRUE(window.boxes.calls().size() == 1u) << "only the first-run question";
@@ -170,7 +171,7 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
     if (c.cleared) {
         EXPECT_EQ(window->timetableSession.state.timetableEntryCount(), 0) << c.name;
         EXPECT_TRUE(shownColours(*window).isEmpty()) << c.name;
-        EXPECT_EQ(window->grdthis12->rows(), 0) << c.name;
+        EXPECT_EQ(window->SSTab1->grdthis12->rows(), 0) << c.name;
         EXPECT_TRUE(window->searchPanel->Area->text().isEmpty()) << c.name;
         EXPECT_EQ(window->activeList(), frmDemo::SearchResultTab) << c.name;
         EXPECT_EQ(window->timetableSession.state.nextUserBlockCode, QStringLiteral("001"))
@@ -221,7 +222,7 @@ TEST(FileMenu, OpenOfAnotherShapeChangesNothing) {
     ASSERT_EQ(window.boxes.calls().size(), 3u);
     EXPECT_EQ(window.boxes.calls()[2].title, QStringLiteral("파일 오류"));
     EXPECT_EQ(window->timetableSession.state, before);
-    EXPECT_EQ(window->grdthis12->rows(), 3);
+    EXPECT_EQ(window->SSTab1->grdthis12->rows(), 3);
 }
 
 // A file beyond the course-list limits is refused with the file error before anything
@@ -250,7 +251,7 @@ TEST(FileMenu, OpenBeyondTheLimitsChangesNothing) {
         EXPECT_EQ(window.boxes.calls()[2].title, QStringLiteral("파일 오류"));
         EXPECT_TRUE(window.boxes.calls()[2].text.contains(QStringLiteral("넘을 수 없습니다.")));
         EXPECT_EQ(window->timetableSession.state, before);
-        EXPECT_EQ(window->grdthis12->rows(), 3);
+        EXPECT_EQ(window->SSTab1->grdthis12->rows(), 3);
     }
 }
 
@@ -297,7 +298,7 @@ TEST(FileMenu, OpenReconcilesAFileOfTheInstalledSemester) {
     EXPECT_EQ(list[0].cells[0], Algorithms.cells[0]);
     EXPECT_EQ(list[0].cells[2], QStringLiteral("정교수"));
     EXPECT_EQ(list[1].cells[0], Biology.cells[0]);
-    EXPECT_EQ(window->grdthis12->cellText(1, 3), QStringLiteral("정교수"));
+    EXPECT_EQ(window->SSTab1->grdthis12->cellText(1, 3), QStringLiteral("정교수"));
     EXPECT_EQ(shownColours(*window).size(), 2);
     EXPECT_EQ(window->catalogYear, QStringLiteral("2014"));
     EXPECT_EQ(window->catalogTerm, QStringLiteral("1"));
@@ -350,7 +351,7 @@ TEST(FileMenu, RowsTheReplayRefusesAreLeftOut) {
     ASSERT_EQ(window.boxes.calls().size(), 2u);
     EXPECT_EQ(window.boxes.calls()[1].text,
               QStringLiteral("선택하신 시간대에 다른 강의가 있습니다."));
-    EXPECT_EQ(window->grdthis12->rows(), 2);
+    EXPECT_EQ(window->SSTab1->grdthis12->rows(), 2);
     EXPECT_EQ(window->timetableSession.state.timetableEntryCount(), 2);
     EXPECT_TRUE(window->timetableSession.state.timetableModified);
 }

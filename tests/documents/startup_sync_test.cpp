@@ -1,3 +1,4 @@
+#include "app/ui/course_lists_view.h"
 #include "catalog/catalog_file.h"
 #include "common/course_list_file.h"
 #include "documents/document_texts.h"
@@ -23,7 +24,7 @@ using documentstest::Window;
 using platform::MsgAnswer;
 
 QList<CourseListRow> favouritesShown(const frmDemo& w) {
-    return *w.grdthisi->listModel()->courseListRows();
+    return *w.SSTab1->grdthisi->listModel()->courseListRows();
 }
 
 // Start-up with these favourites and this catalog installed, answering the boxes in order.
@@ -40,8 +41,8 @@ TEST(StartupFavourites, ChangedProfessorUpdatedOnOk) {
     ASSERT_TRUE(window.started);
     ASSERT_EQ(window.boxes.calls().size(), 1u);
     EXPECT_EQ(window.boxes.calls()[0].title, documenttexts::FavouritesDifferTitle);
-    ASSERT_EQ(window->grdthisi->rows(), 1);
-    EXPECT_EQ(window->grdthisi->cellText(1, 3), QStringLiteral("정교수"));
+    ASSERT_EQ(window->SSTab1->grdthisi->rows(), 1);
+    EXPECT_EQ(window->SSTab1->grdthisi->cellText(1, 3), QStringLiteral("정교수"));
     EXPECT_EQ(window->activeList(), frmDemo::FavouritesTab);
 }
 
@@ -51,7 +52,7 @@ TEST(StartupFavourites, OtherSemesterClearedOnOk) {
     Window window(startWith({old, Physics}, {AlgorithmsNewProf}, {MsgAnswer::Ok}));
     ASSERT_EQ(window.boxes.calls().size(), 1u);
     EXPECT_EQ(window.boxes.calls()[0].text, documenttexts::OtherSemesterFavourites);
-    EXPECT_EQ(window->grdthisi->rows(), 0);
+    EXPECT_EQ(window->SSTab1->grdthisi->rows(), 0);
     EXPECT_FALSE(QFile::exists(documents::favouritesFilePath()));
 }
 
@@ -67,7 +68,7 @@ TEST(StartupFavourites, OtherSemesterKeptOnCancel) {
 TEST(StartupFavourites, AllVanishedAreGoneForGood) {
     {
         Window window(startWith({Algorithms, Physics}, {}, {MsgAnswer::Ok}));
-        EXPECT_EQ(window->grdthisi->rows(), 0);
+        EXPECT_EQ(window->SSTab1->grdthisi->rows(), 0);
         EXPECT_TRUE(window->close());
     }
     EXPECT_FALSE(QFile::exists(documents::favouritesFilePath()));
@@ -114,7 +115,7 @@ TEST(StartupTimetable, CommandLineFileIsReconciledFirst) {
     const auto& list = window->timetableSession.state.timetableList;
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].cells[2], QStringLiteral("정교수"));
-    EXPECT_EQ(window->grdthis12->rows(), 1);
+    EXPECT_EQ(window->SSTab1->grdthis12->rows(), 1);
     EXPECT_EQ(window->activeList(), frmDemo::TimetableTab);
     EXPECT_FALSE(window->timetableSession.replaying);
 }

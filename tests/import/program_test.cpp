@@ -1,6 +1,7 @@
 // The import as the program meets it: the wizard's entry points, the catalog file import
 // window, and an imported catalog opened by the main window.
 
+#include "app/ui/course_lists_view.h"
 #include "import/list_file_loader.h"
 #include "import/list_page_parser.h"
 #include "import/page_download.h"
@@ -11,7 +12,6 @@
 
 #include "app/ui/frmDemo.h"
 #include "app/ui/search_panel_view.h"
-#include "app/ui/window_registry.h"
 #include "catalog/catalog_schema.h"
 #include "catalog/ui/wizard.h"
 #include "common/cp949.h"
@@ -23,6 +23,7 @@
 #include "platform/real_shell.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "support/file_bytes.h"
 #include "support/loopback_http_server.h"
 #include "support/scripted_file_dialogs.h"
@@ -95,8 +96,8 @@ TEST_F(ProgramImport, TheImportedCatalogIsInstalledForTheProgram) {
     QTest::keyClick(main.searchPanel->Area, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return statustexts::isAtRest(main.statusText()) && !main.searchSession.fill(); }));
-    ASSERT_EQ(main.grdThis->rows(), 1);
-    EXPECT_EQ(main.grdThis->cellText(1, 1), "GEA1002");
+    ASSERT_EQ(main.SSTab1->grdThis->rows(), 1);
+    EXPECT_EQ(main.SSTab1->grdThis->cellText(1, 1), "GEA1002");
     EXPECT_TRUE(boxes.calls().empty());
 }
 

@@ -1,11 +1,12 @@
 #include "app/ui/frmDemo.h"
-#include "app/ui/window_registry.h"
+#include "app/ui/search_panel_view.h"
 #include "area_fixture.h"
 #include "catalog/catalog_file.h"
 #include "catalog/catalog_schema.h"
 #include "common/settings_files.h"
 #include "fixture_catalog.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/window_registry.h"
 #include "search/area_finder.h"
 #include "search/ui/simple_combo.h"
 #include "search/ui/sugangareadirect.h"
@@ -183,13 +184,13 @@ TEST_F(AreaFinderTest, EnterSelectsTheFirstMatchAndEnterAgainConfirms) {
     enter(f);
     EXPECT_EQ(f.Combo1->listIndex(), 1);
     EXPECT_EQ(f.Combo1->text(), Electronics);
-    EXPECT_EQ(main->Combo1->currentText(), "검색어 입력 / 영역 선택");
+    EXPECT_EQ(main->searchPanel->Combo1->currentText(), "검색어 입력 / 영역 선택");
     EXPECT_EQ(closed.count(), 0);
 
     enter(f);
-    EXPECT_EQ(main->Combo1->currentText(), Electronics);
+    EXPECT_EQ(main->searchPanel->Combo1->currentText(), Electronics);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(main->Combo1->count(), 39);
+    EXPECT_EQ(main->searchPanel->Combo1->count(), 39);
 }
 
 TEST_F(AreaFinderTest, TypingAfterAChoiceUnselectsAndEnterSearchesAgain) {
@@ -203,7 +204,7 @@ TEST_F(AreaFinderTest, TypingAfterAChoiceUnselectsAndEnterSearchesAgain) {
     enter(f);
     EXPECT_EQ(f.Combo1->listIndex(), -1);
     EXPECT_EQ(f.Combo1->text(), "교직x");
-    EXPECT_EQ(main->Combo1->currentText(), "검색어 입력 / 영역 선택");
+    EXPECT_EQ(main->searchPanel->Combo1->currentText(), "검색어 입력 / 영역 선택");
 }
 
 TEST_F(AreaFinderTest, ConfirmWithoutAChoiceLeavesTheAreaBox) {
@@ -213,7 +214,7 @@ TEST_F(AreaFinderTest, ConfirmWithoutAChoiceLeavesTheAreaBox) {
     type(f.Combo1->edit(), "교직");
     f.ButtonPlus2->click();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(main->Combo1->currentText(), "검색어 입력 / 영역 선택");
+    EXPECT_EQ(main->searchPanel->Combo1->currentText(), "검색어 입력 / 영역 선택");
 }
 
 TEST_F(AreaFinderTest, CancelCloses) {
@@ -223,7 +224,7 @@ TEST_F(AreaFinderTest, CancelCloses) {
     f.Combo1->setListIndex(0);
     f.ButtonPlus3->click();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(main->Combo1->currentText(), "검색어 입력 / 영역 선택");
+    EXPECT_EQ(main->searchPanel->Combo1->currentText(), "검색어 입력 / 영역 선택");
 }
 
 TEST_F(AreaFinderTest, ChoosingWithTheMouseShowsTheArea) {
@@ -244,15 +245,15 @@ TEST_F(AreaFinderTest, FavouriteGoesToTheFirstFreeSlotOfTheArchitectureList) {
     f.Combo1->setListIndex(1);
 
     f.ButtonPlus1->click();
-    EXPECT_EQ(main->Combo1->itemText(37), Electronics);
-    EXPECT_EQ(main->Combo1->itemText(36), "게임학부 - 게임학부");
+    EXPECT_EQ(main->searchPanel->Combo1->itemText(37), Electronics);
+    EXPECT_EQ(main->searchPanel->Combo1->itemText(36), "게임학부 - 게임학부");
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()),
               iniBytes(Electronics, "영역선택 #2", "영역선택 #3", 0));
 
     // The finder stays open; the next area takes the next slot.
     f.Combo1->setListIndex(2);
     f.ButtonPlus1->click();
-    EXPECT_EQ(main->Combo1->itemText(38), "교직");
+    EXPECT_EQ(main->searchPanel->Combo1->itemText(38), "교직");
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()),
               iniBytes(Electronics, "교직", "영역선택 #3", 0));
     EXPECT_TRUE(boxes.calls().empty());
@@ -266,7 +267,7 @@ TEST_F(AreaFinderTest, SecondSlotIsWrittenAndTheRestOfTheFileKept) {
     sugangareadirect& f = finder();
     f.Combo1->setListIndex(0);
     f.ButtonPlus1->click();
-    EXPECT_EQ(main->Combo1->itemText(37), Machines);
+    EXPECT_EQ(main->searchPanel->Combo1->itemText(37), Machines);
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()),
               iniBytes("교직", Machines, "영역선택 #3", 1));
 }
@@ -286,7 +287,7 @@ TEST_F(AreaFinderTest, NoFreeSlotIsToldAndChangesNothing) {
     EXPECT_EQ(boxes.calls()[0].title, "Tavelor");
     EXPECT_EQ(boxes.calls()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()), full);
-    EXPECT_EQ(main->Combo1->itemText(36), "교직");
+    EXPECT_EQ(main->searchPanel->Combo1->itemText(36), "교직");
 }
 
 // A caption without a track (a catalog of no known track) gives an area box without slots.
@@ -303,7 +304,7 @@ TEST_F(AreaFinderTest, WithoutATrackThereAreNoSlotsToFill) {
     EXPECT_EQ(boxes.calls()[0].title, "Tavelor");
     EXPECT_EQ(boxes.calls()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()), before);
-    EXPECT_EQ(main->Combo1->count(), 0);
+    EXPECT_EQ(main->searchPanel->Combo1->count(), 0);
 }
 
 TEST_F(AreaFinderTest, FavouriteWithoutAChoiceDoesNothing) {
@@ -313,12 +314,12 @@ TEST_F(AreaFinderTest, FavouriteWithoutAChoiceDoesNothing) {
     sugangareadirect& f = finder();
     f.ButtonPlus1->click();
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()), before);
-    EXPECT_EQ(main->Combo1->itemText(36), "영역선택 #1");
+    EXPECT_EQ(main->searchPanel->Combo1->itemText(36), "영역선택 #1");
 }
 
 TEST_F(AreaFinderTest, WithoutACatalogTheButtonOnlyTellsSo) {
     boxes.expect(MsgAnswer::Ok);
-    main->ButtonPlus10->click();
+    main->searchPanel->ButtonPlus10->click();
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
               "Tavelor 수강편람 파일이 없습니다! 수강편람 마법사를 실행해 주세요.");

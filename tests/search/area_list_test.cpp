@@ -1,5 +1,5 @@
-#include "common/settings_files.h"
 #include "area_fixture.h"
+#include "common/settings_files.h"
 #include "search/area_box_list.h"
 #include "search/ui/area_box.h"
 

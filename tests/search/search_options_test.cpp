@@ -1,3 +1,4 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
@@ -30,12 +31,16 @@ TEST(SearchOptionBoxes, FreeSlotCopiesStayInStep) {
     SearchWindow s;
     frmDemo& w = s.w();
     using Ticks = std::array<bool, 3>;
-    QTest::mouseClick(w.Check5, Qt::LeftButton, {}, QPoint(4, w.Check5->height() / 2));
-    EXPECT_EQ(ticks(w.Check3, w.Check4, w.Check5), (Ticks{true, true, true}));
-    w.Check4->setChecked(false);
-    EXPECT_EQ(ticks(w.Check3, w.Check4, w.Check5), (Ticks{false, false, false}));
-    w.Check3->setChecked(true);
-    EXPECT_EQ(ticks(w.Check3, w.Check4, w.Check5), (Ticks{true, true, true}));
+    QTest::mouseClick(w.SSTab1->Check5, Qt::LeftButton, {},
+                      QPoint(4, w.SSTab1->Check5->height() / 2));
+    EXPECT_EQ(ticks(w.SSTab1->Check3, w.SSTab1->Check4, w.SSTab1->Check5),
+              (Ticks{true, true, true}));
+    w.SSTab1->Check4->setChecked(false);
+    EXPECT_EQ(ticks(w.SSTab1->Check3, w.SSTab1->Check4, w.SSTab1->Check5),
+              (Ticks{false, false, false}));
+    w.SSTab1->Check3->setChecked(true);
+    EXPECT_EQ(ticks(w.SSTab1->Check3, w.SSTab1->Check4, w.SSTab1->Check5),
+              (Ticks{true, true, true}));
 }
 
 TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
@@ -43,7 +48,7 @@ TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
     frmDemo& w = s.w();
     w.timetableSession.state.occupancy.setCell(1, 2, QStringLiteral("0009-01"));
     w.backbox->grdthis2->setCellText(1, 1, QStringLiteral("0교시")); // labels are never read
-    w.Check4->setChecked(true);
+    w.SSTab1->Check4->setChecked(true);
 
     s.search(QStringLiteral("'"));
     ASSERT_TRUE(s.waitForRest());
@@ -52,13 +57,13 @@ TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
     EXPECT_EQ(w.searchSession.clashFilter.params, QStringList{QStringLiteral("*(1,2)*")});
 
     // The area and time-slot searches leave it out too; an empty timetable leaves out nothing.
-    w.Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
-    w.ButtonPlus2->click();
+    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
+    w.searchPanel->ButtonPlus2->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0002-01", "0003-01"}));
 
     w.timetableSession.state.occupancy.setCell(1, 2, QString());
-    w.ButtonPlus2->click();
+    w.searchPanel->ButtonPlus2->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01", "0003-01"}));
     EXPECT_TRUE(w.searchSession.clashFilter.sql.isEmpty());
@@ -68,30 +73,31 @@ TEST(SearchOptionBoxes, RefusedTicks) {
     SearchWindow s;
     frmDemo& w = s.w();
     s.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
-    w.Combo1->setEditText(QString());
-    w.Check1->setChecked(true);
-    EXPECT_FALSE(w.Check1->isChecked());
-    w.Check2->setChecked(true);
-    EXPECT_FALSE(w.Check2->isChecked());
+    w.searchPanel->Combo1->setEditText(QString());
+    w.searchPanel->Check1->setChecked(true);
+    EXPECT_FALSE(w.searchPanel->Check1->isChecked());
+    w.searchPanel->Check2->setChecked(true);
+    EXPECT_FALSE(w.searchPanel->Check2->isChecked());
     ASSERT_EQ(s.boxes.calls().size(), 2u);
     EXPECT_EQ(s.boxes.calls()[0].text, messages::areaOptionEmpty().text);
     EXPECT_EQ(s.boxes.calls()[1].text, messages::timeSlotOptionEmpty().text);
 
     // The design text is an area like any other; a chosen cell makes the time option usable.
-    w.Combo1->setEditText(QStringLiteral("검색어 입력 / 영역 선택"));
-    w.Check1->setChecked(true);
-    EXPECT_TRUE(w.Check1->isChecked());
+    w.searchPanel->Combo1->setEditText(QStringLiteral("검색어 입력 / 영역 선택"));
+    w.searchPanel->Check1->setChecked(true);
+    EXPECT_TRUE(w.searchPanel->Check1->isChecked());
     w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
                                       {QStringLiteral("*(5,3)*")}};
-    w.Check2->setChecked(true);
-    EXPECT_TRUE(w.Check2->isChecked());
+    w.searchPanel->Check2->setChecked(true);
+    EXPECT_TRUE(w.searchPanel->Check2->isChecked());
 }
 
 TEST(SearchOptionBoxes, WithinResultsRightAfterStartUpIsRefusedSilently) {
     SearchWindow s;
     frmDemo& w = s.w();
-    QTest::mouseClick(w.Check9, Qt::LeftButton, {}, QPoint(4, w.Check9->height() / 2));
-    EXPECT_EQ(ticks(w.Check7, w.Check8, w.Check9), (std::array<bool, 3>{}));
+    QTest::mouseClick(w.SSTab1->Check9, Qt::LeftButton, {},
+                      QPoint(4, w.SSTab1->Check9->height() / 2));
+    EXPECT_EQ(ticks(w.SSTab1->Check7, w.SSTab1->Check8, w.SSTab1->Check9), (std::array<bool, 3>{}));
     EXPECT_TRUE(w.searchSession.withinResultsQuery.isEmpty());
     EXPECT_TRUE(s.boxes.calls().empty());
 }
@@ -101,14 +107,15 @@ TEST(SearchOptionBoxes, WithinResultsNarrowsTheNextSearchOnce) {
     frmDemo& w = s.w();
     s.search(QStringLiteral("글쓰기"));
     ASSERT_TRUE(s.waitForRest());
-    w.Check8->setChecked(true);
-    EXPECT_EQ(ticks(w.Check7, w.Check8, w.Check9), (std::array<bool, 3>{true, true, true}));
+    w.SSTab1->Check8->setChecked(true);
+    EXPECT_EQ(ticks(w.SSTab1->Check7, w.SSTab1->Check8, w.SSTab1->Check9),
+              (std::array<bool, 3>{true, true, true}));
     EXPECT_EQ(w.searchSession.withinResultsQuery.query.params, w.searchSession.lastQuery().params);
 
     s.search(QStringLiteral("독일어"));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0001-01"});
-    EXPECT_EQ(ticks(w.Check7, w.Check8, w.Check9), (std::array<bool, 3>{}));
+    EXPECT_EQ(ticks(w.SSTab1->Check7, w.SSTab1->Check8, w.SSTab1->Check9), (std::array<bool, 3>{}));
     EXPECT_TRUE(w.searchSession.withinResultsQuery.isEmpty());
     EXPECT_EQ(w.searchSession.lastQuery().sql.count(QStringLiteral("order by")), 1);
 
@@ -119,8 +126,8 @@ TEST(SearchOptionBoxes, WithinResultsNarrowsTheNextSearchOnce) {
 
     // A reader of the catalog's log replaces LastQuery: nothing to search within.
     w.titlereloader();
-    w.Check7->setChecked(true);
-    EXPECT_FALSE(w.Check7->isChecked());
+    w.SSTab1->Check7->setChecked(true);
+    EXPECT_FALSE(w.SSTab1->Check7->isChecked());
 }
 
 TEST(SearchOptionBoxes, WithinResultsIsUsedEvenWhenNothingIsFound) {
@@ -128,25 +135,25 @@ TEST(SearchOptionBoxes, WithinResultsIsUsedEvenWhenNothingIsFound) {
     frmDemo& w = s.w();
     s.search(QStringLiteral("글쓰기"));
     ASSERT_TRUE(s.waitForRest());
-    w.Check7->setChecked(true);
+    w.SSTab1->Check7->setChecked(true);
     s.boxes.expect(MsgAnswer::Ok);
-    w.Combo1->setEditText(QStringLiteral("MSC"));
-    w.ButtonPlus2->click();
+    w.searchPanel->Combo1->setEditText(QStringLiteral("MSC"));
+    w.searchPanel->ButtonPlus2->click();
     ASSERT_EQ(s.boxes.calls().size(), 1u);
     EXPECT_EQ(s.boxes.calls()[0].text, messages::areaNoResult().text);
-    EXPECT_FALSE(w.Check9->isChecked());
+    EXPECT_FALSE(w.SSTab1->Check9->isChecked());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
 }
 
 TEST(SearchOptionBoxes, TheAreaBoxLosesQuotesAndBracketsAsTheyAreTyped) {
     SearchWindow s;
     frmDemo& w = s.w();
-    w.Combo1->setEditText(QString());
-    w.Combo1->lineEdit()->setFocus();
-    QTest::keyClicks(w.Combo1, QStringLiteral("ab'c["));
-    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("abc"));
-    w.Combo1->setEditText(QStringLiteral("a'b[c'"));
-    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("abc"));
+    w.searchPanel->Combo1->setEditText(QString());
+    w.searchPanel->Combo1->lineEdit()->setFocus();
+    QTest::keyClicks(w.searchPanel->Combo1, QStringLiteral("ab'c["));
+    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("abc"));
+    w.searchPanel->Combo1->setEditText(QStringLiteral("a'b[c'"));
+    EXPECT_EQ(w.searchPanel->Combo1->currentText(), QStringLiteral("abc"));
 }
 
 TEST(SearchOptionBoxes, ShortcutsFocusTheBoxes) {
@@ -154,15 +161,16 @@ TEST(SearchOptionBoxes, ShortcutsFocusTheBoxes) {
     frmDemo& w = s.w();
     w.activateWindow();
     w.searchPanel->Area->setText(QStringLiteral("글쓰기"));
-    w.Combo1->setEditText(QStringLiteral("교직"));
+    w.searchPanel->Combo1->setEditText(QStringLiteral("교직"));
 
-    w.grdThis->setFocus();
-    QTest::keyClick(w.grdThis, Qt::Key_1, Qt::ControlModifier);
+    w.SSTab1->grdThis->setFocus();
+    QTest::keyClick(w.SSTab1->grdThis, Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(w.searchPanel->Area->selectedText(), QStringLiteral("글쓰기"));
     QTest::keyClick(w.searchPanel->Area, Qt::Key_2, Qt::ControlModifier);
-    EXPECT_EQ(w.Combo1->lineEdit()->selectedText(), QStringLiteral("교직"));
+    EXPECT_EQ(w.searchPanel->Combo1->lineEdit()->selectedText(), QStringLiteral("교직"));
     w.searchPanel->Area->deselect();
-    QTest::keyClick(w.Combo1->lineEdit(), Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w.searchPanel->Combo1->lineEdit(), Qt::Key_Exclam,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(w.searchPanel->Area->selectedText(), QStringLiteral("글쓰기"));
 
     // The number pad's 1 is another key.
@@ -178,7 +186,7 @@ namespace {
 TEST(SearchOptionBoxes, AFreeFavouriteSlotChosenFromTheListOpensTheAreaFinder) {
     SearchWindow s;
     frmDemo& w = s.w();
-    const int slot = w.Combo1->findText(QStringLiteral("영역선택 #2"));
+    const int slot = w.searchPanel->Combo1->findText(QStringLiteral("영역선택 #2"));
     ASSERT_GE(slot, 0);
     // Closes the modal window that opens, if one does, and notes which it was.
     QString opened;
@@ -191,17 +199,17 @@ TEST(SearchOptionBoxes, AFreeFavouriteSlotChosenFromTheListOpensTheAreaFinder) {
         });
     };
     noteModal();
-    w.Combo1->setCurrentIndex(slot);
-    emit w.Combo1->activated(slot);
+    w.searchPanel->Combo1->setCurrentIndex(slot);
+    emit w.searchPanel->Combo1->activated(slot);
     EXPECT_EQ(opened, QStringLiteral("sugangareadirect"));
 
     // An ordinary area opens nothing.
     opened.clear();
     noteModal();
-    const int area = w.Combo1->findText(QStringLiteral(":: 교양 - 전체 ::"));
+    const int area = w.searchPanel->Combo1->findText(QStringLiteral(":: 교양 - 전체 ::"));
     ASSERT_GE(area, 0);
-    w.Combo1->setCurrentIndex(area);
-    emit w.Combo1->activated(area);
+    w.searchPanel->Combo1->setCurrentIndex(area);
+    emit w.searchPanel->Combo1->activated(area);
     QTest::qWait(10);
     EXPECT_TRUE(opened.isEmpty());
 }

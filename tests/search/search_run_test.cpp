@@ -1,3 +1,4 @@
+#include "app/ui/course_lists_view.h"
 #include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
@@ -99,7 +100,7 @@ TEST(SearchRun, TheSearchButtonAndItsDropDown) {
               search::searchModePrompt(search::SearchMode::Professor));
     w.combo_MenuItemClick(8);
     EXPECT_EQ(w.searchSession.mode, search::SearchMode::Professor);
-    EXPECT_EQ(w.grdThis->rows(), 0);
+    EXPECT_EQ(w.SSTab1->grdThis->rows(), 0);
 
     // A click on the picture searches; the mode is read when it runs.
     w.searchPanel->Area->setText(QStringLiteral("철수"));
@@ -121,8 +122,8 @@ TEST(SearchRun, MessagesBeforeTheQuery) {
     s.search(QStringLiteral(",,"));
     // Both refusals come before the list's tab is shown.
     EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
-    w.Combo1->setEditText(QStringLiteral(":: 전공과목 ::"));
-    w.Check1->setChecked(true);
+    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 전공과목 ::"));
+    w.searchPanel->Check1->setChecked(true);
     s.search(QStringLiteral("글쓰기"));
     ASSERT_EQ(s.boxes.calls().size(), 3u);
     expectBox(s.boxes.calls()[0], messages::emptySearchText());
@@ -179,8 +180,8 @@ TEST(SearchRun, MissingAndEmptyCatalog) {
     QFile::remove(w.catalogPath);
     s.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     s.search(QStringLiteral("글쓰기"));
-    w.Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
-    w.ButtonPlus2->click();
+    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
+    w.searchPanel->ButtonPlus2->click();
     w.searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
                                       {QStringLiteral("*(3,2)*")}};
     w.timesearch_Click();
@@ -193,18 +194,19 @@ TEST(SearchRun, AreaSearch) {
     SearchWindow s;
     frmDemo& w = s.w();
     w.setActiveList(frmDemo::FavouritesTab);
-    w.Combo1->setEditText(QStringLiteral(":: 공통교양 - 전체 ::"));
-    const int entries = w.Combo1->count();
-    QTest::keyClick(w.Combo1, Qt::Key_Return);
+    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 공통교양 - 전체 ::"));
+    const int entries = w.searchPanel->Combo1->count();
+    QTest::keyClick(w.searchPanel->Combo1, Qt::Key_Return);
     EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0002-01", "0003-01"}));
     EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
-    EXPECT_EQ(w.Combo1->count(), entries); // Enter adds no entry
-    EXPECT_EQ(w.Combo1->lineEdit()->selectedText(), QStringLiteral(":: 공통교양 - 전체 ::"));
+    EXPECT_EQ(w.searchPanel->Combo1->count(), entries); // Enter adds no entry
+    EXPECT_EQ(w.searchPanel->Combo1->lineEdit()->selectedText(),
+              QStringLiteral(":: 공통교양 - 전체 ::"));
 
-    w.Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
-    w.ButtonPlus2->click();
+    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
+    w.searchPanel->ButtonPlus2->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results().size(), 6); // every course whose area has a group
 
@@ -219,7 +221,7 @@ TEST(SearchRun, AreaSearch) {
     };
     for (const auto& [area, message] : refused) {
         s.boxes.expect(MsgAnswer::Ok);
-        w.Combo1->setEditText(area);
+        w.searchPanel->Combo1->setEditText(area);
         w.ButtonPlus2_Click();
         expectBox(s.boxes.calls().back(), message);
     }
@@ -230,7 +232,7 @@ TEST(SearchRun, AreaSearch) {
 TEST(SearchRun, StopInTheMiddleOfAFill) {
     SearchWindow s;
     frmDemo& w = s.w();
-    w.ButtonPlus5->click(); // at rest: nothing
+    w.SSTab1->ButtonPlus5->click(); // at rest: nothing
     EXPECT_EQ(w.searchSession.fill(), nullptr);
 
     s.search(QStringLiteral("'"));
@@ -238,12 +240,12 @@ TEST(SearchRun, StopInTheMiddleOfAFill) {
     ASSERT_TRUE(s.waitForRows(2));
     EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
     EXPECT_EQ(w.vbBar1->maximum(), 7);
-    EXPECT_EQ(w.vbBar1->value(), w.grdThis->rows());
-    const int read = w.grdThis->rows();
-    w.ButtonPlus5->click();
+    EXPECT_EQ(w.vbBar1->value(), w.SSTab1->grdThis->rows());
+    const int read = w.SSTab1->grdThis->rows();
+    w.SSTab1->ButtonPlus5->click();
     ASSERT_TRUE(s.waitForRest());
     // The rows read so far and nothing else.
-    EXPECT_EQ(w.grdThis->rows(), read);
+    EXPECT_EQ(w.SSTab1->grdThis->rows(), read);
     EXPECT_LT(read, 7);
     EXPECT_EQ(s.results(), everyCourse.mid(0, read));
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
@@ -288,14 +290,14 @@ TEST(SearchRun, TheOtherSearchesRestartWithTheirOwnTimer) {
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(1));
     s.boxes.expect(MsgAnswer::Yes);
-    w.Combo1->setEditText(QStringLiteral(":: MSC 교과 - 전체 ::"));
-    w.ButtonPlus2->click();
+    w.searchPanel->Combo1->setEditText(QStringLiteral(":: MSC 교과 - 전체 ::"));
+    w.searchPanel->ButtonPlus2->click();
     EXPECT_TRUE(w.Timer2->isActive());
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0006-01", "0007-01"}));
 
-    w.Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
-    w.ButtonPlus2->click();
+    w.searchPanel->Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
+    w.searchPanel->ButtonPlus2->click();
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(1));
     s.boxes.expect(MsgAnswer::Yes);
@@ -320,8 +322,8 @@ TEST(SearchRun, AnEngineErrorIsShownAndTheProgramStaysUsable) {
         true,
         true};
     w.searchSession.setLastSearch(failing);
-    w.Check8->setChecked(true);
-    ASSERT_TRUE(w.Check7->isChecked());
+    w.SSTab1->Check8->setChecked(true);
+    ASSERT_TRUE(w.SSTab1->Check7->isChecked());
 
     s.boxes.expect(MsgAnswer::Ok);
     s.search(QStringLiteral("'"));
@@ -330,7 +332,7 @@ TEST(SearchRun, AnEngineErrorIsShownAndTheProgramStaysUsable) {
     expectBox(s.boxes.calls()[0], messages::fillFailed());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
-    EXPECT_FALSE(w.Check7->isChecked());
+    EXPECT_FALSE(w.SSTab1->Check7->isChecked());
 
     s.search(QStringLiteral("철수"), 3);
     ASSERT_TRUE(s.waitForRest());

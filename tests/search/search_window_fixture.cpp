@@ -1,4 +1,5 @@
 #include "search_window_fixture.h"
+#include "app/ui/course_lists_view.h"
 #include "app/ui/search_panel_view.h"
 
 #include "catalog/catalog_file.h"
@@ -63,8 +64,8 @@ SearchWindow::~SearchWindow() {
 
 QStringList SearchWindow::results() const {
     QStringList numbers;
-    for (int row = 1; row <= window_->grdThis->rows(); ++row)
-        numbers.append(window_->grdThis->cellText(row, 1));
+    for (int row = 1; row <= window_->SSTab1->grdThis->rows(); ++row)
+        numbers.append(window_->SSTab1->grdThis->cellText(row, 1));
     return numbers;
 }
 
@@ -88,7 +89,7 @@ void SearchWindow::slowFill() {
 }
 
 bool SearchWindow::waitForRows(int rows) {
-    return waitFor([this, rows] { return window_->grdThis->rows() >= rows; });
+    return waitFor([this, rows] { return window_->SSTab1->grdThis->rows() >= rows; });
 }
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/frmDemo.h"
-#include "app/ui/window_registry.h"
+#include "platform/ui/window_registry.h"
 #include "fixture_catalog.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_screen_info.h"

@@ -1,3 +1,4 @@
+#include "app/ui/search_panel_view.h"
 #include "search_window_fixture.h"
 
 #include "jet_text.h"
@@ -38,7 +39,7 @@ QString notLikeRows(int first, int last) {
 
 TEST_F(SmartLifeDialog, OkBuildsTheFilterInItsOrder) {
     EXPECT_EQ(confirm({1}), QStringLiteral(" AND nouse4 not like '*,2)*'"));
-    EXPECT_TRUE(s.w().Check6->isChecked());
+    EXPECT_TRUE(s.w().searchPanel->Check6->isChecked());
 
     EXPECT_EQ(confirm({16}),
               QStringLiteral(" AND ( left(nouse1,1) = '4' OR left(nouse1,1) = '5' OR "
@@ -56,7 +57,7 @@ TEST_F(SmartLifeDialog, OkBuildsTheFilterInItsOrder) {
                   QStringLiteral(" AND ( left(nouse1,1) = '2' ) AND bigo4 <> '비공학'"));
 
     EXPECT_EQ(confirm({}), QString());
-    EXPECT_FALSE(s.w().Check6->isChecked());
+    EXPECT_FALSE(s.w().searchPanel->Check6->isChecked());
 }
 
 TEST_F(SmartLifeDialog, TheFilterNarrowsTheSearches) {
@@ -66,13 +67,13 @@ TEST_F(SmartLifeDialog, TheFilterNarrowsTheSearches) {
     EXPECT_EQ(s.results(), (QStringList{"0002-01", "0005-01"}));
 
     confirm({3}); // Wednesday free
-    s.w().Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
+    s.w().searchPanel->Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
     s.w().ButtonPlus2_Click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01", "0003-01", "0007-01"}));
 
     // Unticked by hand, the option no longer applies.
-    s.w().Check6->setChecked(false);
+    s.w().searchPanel->Check6->setChecked(false);
     s.w().ButtonPlus2_Click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results().size(), 6);
@@ -100,15 +101,15 @@ TEST_F(SmartLifeDialog, CancelKeepsTheBoxesAndTheCloseBoxClearsTheOption) {
         dialog().Check2->setChecked(true);
         dialog().ButtonPlus3->click();
     });
-    w.ButtonPlus9->click();
+    w.searchPanel->ButtonPlus9->click();
     EXPECT_TRUE(dialog().Check2->isChecked());
     EXPECT_EQ(jetText(w.searchSession.smartLifeFilter),
               QStringLiteral(" AND nouse4 not like '*,2)*'"));
-    EXPECT_TRUE(w.Check6->isChecked());
+    EXPECT_TRUE(w.searchPanel->Check6->isChecked());
 
     QTimer::singleShot(0, [&] { dialog().close(); });
-    w.ButtonPlus9->click();
-    EXPECT_FALSE(w.Check6->isChecked());
+    w.searchPanel->ButtonPlus9->click();
+    EXPECT_FALSE(w.searchPanel->Check6->isChecked());
     EXPECT_EQ(jetText(w.searchSession.smartLifeFilter),
               QStringLiteral(" AND nouse4 not like '*,2)*'"));
     // Discarded: the next opening starts with every box clear.

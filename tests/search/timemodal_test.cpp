@@ -1,3 +1,5 @@
+#include "app/ui/course_lists_view.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "search_window_fixture.h"
 
@@ -69,7 +71,7 @@ TEST_F(TimePicker, OkBuildsTheFilterInAndOrOrMode) {
     picker().preselect(3, 2);
     picker().ButtonPlus3->click();
     EXPECT_EQ(filterText(), QStringLiteral("(nouse4 like '*(3,2)*' AND nouse4 like '*(4,2)*' )"));
-    EXPECT_TRUE(s.w().Check2->isChecked());
+    EXPECT_TRUE(s.w().searchPanel->Check2->isChecked());
 
     picker().Option2->setChecked(true);
     picker().preselect(20, 2);
@@ -86,7 +88,7 @@ TEST_F(TimePicker, SearchNowFindsTheCoursesInAllOrAnyOfTheCells) {
     p.Buttonfind->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0004-01"});
-    EXPECT_FALSE(s.w().Check2->isChecked());
+    EXPECT_FALSE(s.w().searchPanel->Check2->isChecked());
 
     p.Option2->setChecked(true);
     p.Buttonfind->click();
@@ -103,14 +105,14 @@ TEST_F(TimePicker, OnlyLabelCellsCountAsNoCell) {
     ASSERT_EQ(s.boxes.calls().size(), 1u);
     EXPECT_EQ(s.boxes.calls()[0].text, search::messages::noTimeSlots().text);
     EXPECT_TRUE(s.w().searchSession.timeSlotFilter.sql.isEmpty());
-    EXPECT_EQ(s.w().grdThis->rows(), 0);
+    EXPECT_EQ(s.w().SSTab1->grdThis->rows(), 0);
 
     // "확인" without a day cell clears the option without a word.
     s.w().searchSession.timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
                                           {QStringLiteral("*(5,3)*")}};
-    s.w().Check2->setChecked(true);
+    s.w().searchPanel->Check2->setChecked(true);
     p.ButtonPlus3->click();
-    EXPECT_FALSE(s.w().Check2->isChecked());
+    EXPECT_FALSE(s.w().searchPanel->Check2->isChecked());
     EXPECT_TRUE(s.w().searchSession.timeSlotFilter.sql.isEmpty());
 }
 
@@ -148,11 +150,11 @@ TEST_F(TimePicker, CancelKeepsTheMarksAndResetClearsThem) {
     EXPECT_TRUE(picker().Option2->isChecked());
 
     picker().ButtonPlus3->click();
-    ASSERT_TRUE(s.w().Check2->isChecked());
+    ASSERT_TRUE(s.w().searchPanel->Check2->isChecked());
     picker().ButtonPlus2->click();
     EXPECT_FALSE(picker().grdthis2->cellSelected(7, 5));
     EXPECT_TRUE(s.w().searchSession.timeSlotFilter.sql.isEmpty());
-    EXPECT_FALSE(s.w().Check2->isChecked());
+    EXPECT_FALSE(s.w().searchPanel->Check2->isChecked());
     EXPECT_TRUE(picker().Option2->isChecked());
 }
 
@@ -166,7 +168,7 @@ TEST_F(TimePicker, TheMainWindowsButtonShowsItModallyAfterClearingThePreview) {
         wasModal = picker().isModal() && picker().isVisible();
         picker().ButtonPlus1->click();
     });
-    w.ButtonPlus3->click();
+    w.searchPanel->ButtonPlus3->click();
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(w.previewCursor, TimetableView::NoPreviewBlock);
     EXPECT_FALSE(w.backbox->timecommand1.at(66)->isVisibleTo(w.backbox));
@@ -174,7 +176,7 @@ TEST_F(TimePicker, TheMainWindowsButtonShowsItModallyAfterClearingThePreview) {
 
     // Its close box discards it: the next opening starts afresh.
     QTimer::singleShot(0, [&] { picker().close(); });
-    w.ButtonPlus3->click();
+    w.searchPanel->ButtonPlus3->click();
     EXPECT_FALSE(picker().grdthis2->cellSelected(5, 3));
 }
 

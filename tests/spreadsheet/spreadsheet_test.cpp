@@ -1,4 +1,4 @@
-#include "app/row_labels.h"
+#include "common/row_labels.h"
 #include "common/timetable_geometry.h"
 #include "documents/export_html_table.h"
 #include "support/file_bytes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/frmDemo.h"
-#include "app/ui/window_registry.h"
+#include "platform/ui/window_registry.h"
 #include "support/data_folder_scope.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_screen_info.h"

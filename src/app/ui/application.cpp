@@ -2,10 +2,10 @@
 
 #include "app/startup_texts.h"
 #include "app/ui/frmDemo.h"
-#include "app/ui/window_registry.h"
 #include "common/data_folder.h"
 #include "platform/message_box.h"
 #include "platform/ui/install_real.h"
+#include "platform/ui/window_registry.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -3,8 +3,8 @@
 #include "platform/plain_tool_tip.h"
 
 #include "app/ui/comma_wrap_label.h"
-#include "app/ui/control_factories.h"
 #include "common/web_links.h"
+#include "platform/ui/control_factories.h"
 #include "preview/selected_course.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "app/ui/frmDemo.h"
 
 #include "app/ui/status_strip.h"
-#include "app/ui/window_registry.h"
 #include "app/window_title.h"
+#include "platform/ui/window_registry.h"
 
 #include <QVBoxLayout>
 

@@ -5,7 +5,7 @@
 #include "catalog/catalog_stamp.h"
 #include "catalog/query.h"
 #include "common/block_palette.h"
-#include "common/sort_turns.h"
+#include "documents/favourites_list.h"
 #include "documents/timetable_file.h"
 #include "preview/preview_plan.h"
 #include "preview/preview_policy.h"
@@ -26,8 +26,8 @@
 
 class CommunitySearchButton;
 class DetailPanelView;
+class CourseListsView;
 class PageScroller;
-class ListTabs;
 class TimetableView;
 class QAction;
 class QCheckBox;
@@ -109,8 +109,6 @@ public:
     // ActiveList: the tab of `SSTab1` shown. Setting another tab raises SSTab1_Click.
     int activeList() const;
     void setActiveList(int tab);
-    // The tab shown has changed, or a tab was clicked.
-    void SSTab1_Click(int previousTab);
     // Blanks the detail panel (SelectedCourse).
     void emptyDetailPanel();
     // The period labels of the timetable's first column ("0교시", "08:00", ...).
@@ -120,6 +118,8 @@ public:
     // A search result selected: the detail panel, the add buttons and the preview, or the
     // message of a time that cannot be shown. lCol is not used.
     void grdThis_SelectionChange(int lRow, int lCol);
+    // A favourite selected: the detail panel, the favourite's buttons and the preview.
+    void grdthisi_SelectionChange(int lRow, int lCol);
     // A timetable entry selected: the detail panel and the remove button; no preview.
     void grdthis12_SelectionChange(int lRow, int lCol);
     // The preview over the timetable's block buttons 66 to 80.
@@ -137,8 +137,8 @@ public:
     // shown. The panel then shows the favourite in its place, or goes blank with the last
     // one, which also takes the favourites file away.
     void ButtonPlus8_Click();
-    // A favourite selected: the detail panel, the favourite's buttons and the preview.
-    void grdthisi_SelectionChange(int lRow, int lCol);
+    // Shows `rows` as the favourites, in place of those kept.
+    void showFavourites(QList<CourseListRow> rows);
 
     // ---- Timetable (frmDemo_timetable.cpp, frmDemo_blocks.cpp) --------------------------
     // "이 강의를 넣기": adds the course shown in the detail panel, with its checks and
@@ -168,22 +168,6 @@ public:
     void command3_Click();
     // Block menu item 0 to 4 on the course shown: colour, "Shuffle!", memo, removal.
     void MNUContext_Click(int index);
-    // List menu items 0, 1, 4, 5, 7 and 8 of the search results, the timetable list and the
-    // favourites, on the course shown.
-    void MNUlist1_Click(int index);
-    void MNUlist2_Click(int index);
-    void MNUlist3_Click(int index);
-    // The list menus' timers: the list's menu at the last right press, once.
-    void Timer5_Timer();
-    void Timer6_Timer();
-    void Timer7_Timer();
-    // The timetable list's double click and Delete key remove the course shown.
-    void grdthis12_DblClick();
-    void grdthis12_KeyDown(int keyCode, Qt::KeyboardModifiers shift, bool& proceed);
-    // A press in a course list; the right button arms the list's menu (x, y in the list's
-    // viewport pixels).
-    void courseListMouseDown(preview::CourseList list, Qt::MouseButton button, int x, int y,
-                             bool& proceed);
     // The timetable grid: the cell chosen last (it keeps no selection), a double click on it
     // (the time-slot picker at a day cell, period or clock labels on the label column), and
     // a press, which clears the preview.
@@ -191,16 +175,6 @@ public:
     void grdthis2_DblClick();
     void grdthis2_MouseDown();
 
-    // The course lists' menus and their timers (50 ms, armed by a right press).
-    QMenu* MNUlist1TOP = nullptr;
-    QMenu* MNUlist2TOP = nullptr;
-    QMenu* MNUlist3TOP = nullptr;
-    QTimer* Timer5 = nullptr;
-    QTimer* Timer6 = nullptr;
-    QTimer* Timer7 = nullptr;
-    // PopupX and PopupY: the last right press that armed a menu, in that list's viewport.
-    QPoint popupPosition;
-    platform::vbalGrid* popupList = nullptr;
     // LastGridCell: the timetable grid's cell chosen last; 0 before any.
     int lastGridRow = 0;
     int lastGridColumn = 0;
@@ -272,11 +246,6 @@ public:
     // The window's shortcuts Ctrl+1 (search box) and Ctrl+2 (area box); true when the
     // key was one of them.
     bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
-    // Header clicks of the three lists: sort by the column, ascending and descending by
-    // turns.
-    void grdThis_ColumnClick(int column);
-    void grdthis12_ColumnClick(int column);
-    void grdthisi_ColumnClick(int column);
 
     // ---- Menus, links, help and lookups (frmDemo_menus.cpp) -----------------------------
     // Catalog menu items 0 (wizard), 3 (user block), 4 (catalog status) and 6 (catalog
@@ -309,22 +278,8 @@ public:
     QMenu* mnuHelpTOP = nullptr;
 
     // ---- Course lists ------------------------------------------------------------------
-    ListTabs* SSTab1 = nullptr;
-    platform::vbalGrid* grdThis = nullptr;   // SearchResultList, tab 0
-    platform::vbalGrid* grdthis12 = nullptr; // TimetableList, tab 1
-    platform::vbalGrid* grdthisi = nullptr;  // FavouritesList, tab 2
-    // Options that stand on every tab, one copy per tab.
-    QCheckBox* Check3 = nullptr;                 // free slots only, tab 0
-    QCheckBox* Check4 = nullptr;                 // tab 1
-    QCheckBox* Check5 = nullptr;                 // tab 2
-    QCheckBox* Check7 = nullptr;                 // within results, tab 0
-    QCheckBox* Check8 = nullptr;                 // tab 1
-    QCheckBox* Check9 = nullptr;                 // tab 2
-    platform::ButtonPlus* ButtonPlus5 = nullptr; // stop a running search
-    platform::ButtonPlus* ButtonPlus4 = nullptr; // add a user-defined block
-    // Tab pictures, active and inactive: tab 0 Image2/Image3, tab 1 Image4/Image5,
-    // tab 2 Image1/Image6.
-    QPixmap Image1, Image2, Image3, Image4, Image5, Image6;
+    // The three lists with their options, menus and header sorting.
+    CourseListsView* SSTab1 = nullptr;
 
     // ---- Timetable ---------------------------------------------------------------------
     // The timetable surface: grdthis2, the blocks timecommand1, listdown1 and listup1.
@@ -341,18 +296,7 @@ public:
     // Counters and the print and picture commands.
     QGroupBox* FramePlus2 = nullptr;
     platform::ButtonPlus* Buttonprint = nullptr; // the print preview
-    // Area search and search options.
-    QGroupBox* FramePlus4 = nullptr;
-    QComboBox* Combo1 = nullptr;                 // the area box
-    QCheckBox* Check1 = nullptr;                 // in the area above
-    QCheckBox* Check2 = nullptr;                 // in the chosen time slots
-    QCheckBox* Check6 = nullptr;                 // DIRAD OZAV conditions
-    platform::ButtonPlus* ButtonPlus2 = nullptr; // area search
-    platform::ButtonPlus* ButtonPlus9 = nullptr; // DIRAD OZAV dialog
     platform::ButtonPlus* ad1 = nullptr;         // advertisement
-    platform::ButtonPlus* ButtonPlus3 = nullptr; // time-slot picker
-    // The area finder, "찾기".
-    platform::ButtonPlus* ButtonPlus10 = nullptr;
 
     // Credits on the timetable (CreditTotal).
     QLabel* chonum = nullptr;
@@ -382,6 +326,8 @@ public:
     timetable::TimetableSession timetableSession;
     int contextBlockIndex = 0;  // ContextBlockIndex: the block whose menu opened last
     int deferredBlockIndex = 0; // DeferredBlockIndex: the block the right button pressed last
+    // The favourites; the favourites list shows them.
+    documents::FavouritesList favourites;
     // Search state: mode, filters, LastQuery and the running fill.
     search::SearchSession searchSession;
     // Restart of the text, area and time-slot search once a stopped search has ended.
@@ -411,7 +357,6 @@ private:
     void createOptions();
     void createSearchPanel();
     void createDetailPanel();
-    void createOptionFrame();
     void createStatusStrip();
 
     // Start-up steps (frmDemo_startup.cpp).
@@ -486,8 +431,17 @@ private:
     void createEditingActions();
     // Redraws the blocks an edit changed and rewrites the course's timetable-list row.
     void showEditedCourse(const QList<int>& blocks, const QString& number);
+    // List menu items 0, 1, 4, 5, 7 and 8 of the search results, the timetable list and the
+    // favourites, on the course shown.
     void listMenuClick(preview::CourseList list, int index);
-    void showListMenu(QMenu* menu, QTimer* timer);
+    // The tab of the lists changed or was clicked: no preview, and a blank panel after a
+    // switch.
+    void listSwitched(int previousTab, int shownTab);
+    // A course of a list chosen.
+    void courseChosen(preview::CourseList list, int row);
+    // The search results and the favourites share one selection path: the panel, the
+    // buttons of the list and the preview.
+    void showCourseWithPreview(preview::CourseList list, int lRow);
 
     // Grids (frmDemo_grids.cpp).
     // The grids' looks, fixed with the window.
@@ -497,8 +451,6 @@ private:
     void applyListSettings();
 
     WindowRegistry& m_windows;
-    // The header-click turns of the three lists, by tab.
-    std::array<SortTurns, 3> m_sortTurns;
     QWidget* m_canvas = nullptr;
     QString m_statusText;
 };

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/timetable_view.h"
 
 #include "platform/ui/ButtonPlus.h"
@@ -31,7 +33,7 @@ void frmDemo::createBlockActions() {
 
     connect(backbox, &TimetableView::blockClicked, this, &frmDemo::timecommand1_Click);
     connect(backbox, &TimetableView::blockMouseButton, this, &frmDemo::timecommand1_MouseButton);
-    connect(ButtonPlus4, &QPushButton::clicked, this, &frmDemo::ButtonPlus4_Click);
+    connect(SSTab1->ButtonPlus4, &QPushButton::clicked, this, &frmDemo::ButtonPlus4_Click);
 }
 
 void frmDemo::timecommand1_Click(int index) {
@@ -44,12 +46,12 @@ void frmDemo::timecommand1_Click(int index) {
         return;
     }
     setActiveList(TimetableTab);
-    grdthis12->deselectAll();
+    SSTab1->grdthis12->deselectAll();
     if (click.kind == timetable::BlockClick::NoEntry)
         return;
 
     const int row = click.row + 1;
-    grdthis12->setSelectedRow(row);
+    SSTab1->grdthis12->setSelectedRow(row);
     grdthis12_SelectionChange(row, 1);
     contextBlockIndex = index;
     MNUContextTOP->popup(m_canvas->mapToGlobal(click.menuPosition));

@@ -1,10 +1,10 @@
 #include "app/ui/frmDemo.h"
 
-#include "app/ui/window_registry.h"
 #include "app/window_title.h"
 #include "catalog/catalog_queries.h"
 #include "catalog/installed_catalog.h"
 #include "catalog/ui/logger.h"
+#include "platform/ui/window_registry.h"
 #include "search/ui/sugangareadirect.h"
 
 #include <QTimer>

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "documents/catalog_sync.h"
 #include "documents/favourites_file.h"
 #include "platform/ui/vbalGrid.h"
@@ -23,14 +25,8 @@ void frmDemo::ReplayTimetableList(QList<CourseListRow> rows) {
 }
 
 void frmDemo::SyncFavouritesWithCatalog() {
-    std::optional<QList<CourseListRow>> rows = grdthisi->listModel()->courseListRows();
-    if (!rows)
-        return;
-    const documents::SyncOutcome outcome =
-        documents::syncFavouritesWithCatalog(*rows, documents::favouritesFilePath());
+    const documents::SyncOutcome outcome = favourites.reconcile();
     applyCatalogStamp(outcome.catalogStamp);
-    if (!outcome.changed)
-        return;
-    grdthisi->clearRows();
-    grdthisi->appendRows(*rows);
+    if (outcome.changed)
+        showFavourites(favourites.rows());
 }

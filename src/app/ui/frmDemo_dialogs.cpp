@@ -1,9 +1,13 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/usersetup.h"
-#include "app/ui/window_registry.h"
 #include "catalog/ui/wizard.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "search/ui/area_box.h"
 #include "search/ui/smartlife.h"
 #include "search/ui/sugangareadirect.h"
@@ -31,7 +35,7 @@ void frmDemo::wireDialogs() {
         auto picker = std::make_unique<timemodal>();
         connect(picker.get(), &timemodal::filterChosen, this, [this](const catalog::Query& f) {
             searchSession.timeSlotFilter = f;
-            Check2->setChecked(!f.sql.isEmpty());
+            searchPanel->Check2->setChecked(!f.sql.isEmpty());
         });
         connect(picker.get(), &timemodal::searchRequested, this, [this](const catalog::Query& f) {
             searchSession.timeSlotFilter = f;
@@ -45,19 +49,21 @@ void frmDemo::wireDialogs() {
         connect(dialog.get(), &smartlife::filterChosen, this,
                 [this](const catalog::Query& f, bool anyTicked) {
                     searchSession.smartLifeFilter = f;
-                    Check6->setChecked(anyTicked);
+                    searchPanel->Check6->setChecked(anyTicked);
                 });
         connect(dialog.get(), &smartlife::discardedByUser, this,
-                [this] { Check6->setChecked(false); });
+                [this] { searchPanel->Check6->setChecked(false); });
         return dialog;
     });
     m_windows.setFactory<sugangareadirect>([this] {
-        auto finder =
-            std::make_unique<sugangareadirect>(font(), areaBoxEntries(*Combo1), windowTitle());
+        auto finder = std::make_unique<sugangareadirect>(
+            font(), areaBoxEntries(*searchPanel->Combo1), windowTitle());
         connect(finder.get(), &sugangareadirect::areaChosen, this,
-                [this](const QString& area) { Combo1->setEditText(area); });
+                [this](const QString& area) { searchPanel->Combo1->setEditText(area); });
         connect(finder.get(), &sugangareadirect::favouriteAreaStored, this,
-                [this](int index, const QString& area) { Combo1->setItemText(index, area); });
+                [this](int index, const QString& area) {
+                    searchPanel->Combo1->setItemText(index, area);
+                });
         return finder;
     });
     m_windows.setFactory<usersetup>([this] {
@@ -67,7 +73,7 @@ void frmDemo::wireDialogs() {
         connect(dialog.get(), &usersetup::settingsSaved, this,
                 [this](const settings::FavouriteAreas& areas, const BlockPalette& palette) {
                     timetableSession.palette = palette;
-                    search::replaceFavouriteAreas(*Combo1, windowTitle(), areas);
+                    search::replaceFavouriteAreas(*searchPanel->Combo1, windowTitle(), areas);
                 });
         return dialog;
     });
@@ -78,7 +84,7 @@ void frmDemo::wireDialogs() {
             comboitem();
         });
         connect(installer.get(), &wizard::favouritesForgotten, this,
-                [this] { grdthisi->clearRows(); });
+                [this] { showFavourites({}); });
         return installer;
     });
 }

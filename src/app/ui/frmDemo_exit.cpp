@@ -1,11 +1,13 @@
 #include "app/ui/frmDemo.h"
 
-#include "app/ui/window_registry.h"
+#include "app/ui/course_lists_view.h"
+
 #include "common/settings_files.h"
 #include "documents/document_texts.h"
 #include "documents/favourites_file.h"
 #include "platform/message_box.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "search/ui/smartlife.h"
 #include "search/ui/timemodal.h"
 
@@ -60,8 +62,7 @@ void frmDemo::Timer4_Timer() {
 }
 
 void frmDemo::saveFavouritesOnExit() {
-    if (const std::optional<QList<CourseListRow>> rows = grdthisi->listModel()->courseListRows())
-        documents::saveFavouritesFile(*rows);
+    favourites.save();
 }
 
 // A minimised window, or one whose layout never ended, has no placement worth keeping.

@@ -1,5 +1,6 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 
 #include "documents/favourites_file.h"
@@ -17,28 +18,16 @@
 
 #include <QLabel>
 
-// The favourites list: keeping the course shown, dropping a favourite, and selecting one, which
-// shows it and previews its meeting times like a search result.
-
-namespace {
-
-// The course numbers of the list's rows, in list order.
-QStringList keptNumbers(const platform::vbalGrid& list) {
-    QStringList numbers;
-    for (int row = 1; row <= list.rows(); ++row)
-        numbers << list.cellText(row, 1);
-    return numbers;
-}
-
-} // namespace
+// The favourites list: keeping the course shown and dropping a favourite.
 
 void frmDemo::ButtonPlus7_Click() {
     const int tab = activeList();
-    const favourites::AddRequest request{FramePlus1->labelnum->text(), timetableSession.selected,
+    const favourites::AddRequest request{timetableSession.selectedNumber(),
+                                         timetableSession.selected,
                                          tab == SearchResultTab || tab == TimetableTab,
                                          timetable::catalogSemesterStamp(catalogYear, catalogTerm)};
     const favourites::AddDecision decision =
-        favourites::addFavourite(request, keptNumbers(*grdthisi));
+        favourites::addFavourite(request, favourites.numbers());
     if (decision.refusal) {
         preview::show(*decision.refusal);
         return;
@@ -46,27 +35,30 @@ void frmDemo::ButtonPlus7_Click() {
     if (!decision.favourite)
         return;
 
-    grdthisi->appendRows({*decision.favourite});
+    favourites.add(*decision.favourite);
+    SSTab1->grdthisi->appendRows({*decision.favourite});
 }
 
 void frmDemo::ButtonPlus8_Click() {
     const int removed = favourites::favouriteToRemove(
-        keptNumbers(*grdthisi), grdthisi->selectedRow(), FramePlus1->labelnum->text());
+        favourites.numbers(), SSTab1->grdthisi->selectedRow(), timetableSession.selectedNumber());
     if (removed == 0) {
         preview::show(timetable::messages::noCourseSelected());
         return;
     }
-    grdthisi->removeRow(removed);
+    favourites.removeAt(removed - 1);
+    SSTab1->grdthisi->removeRow(removed);
     preview::clearPreview(*this);
 
-    int shown = grdthisi->selectedRow();
+    int shown = SSTab1->grdthisi->selectedRow();
     if (shown == 0) {
-        shown = favourites::rowShownAfterRemoval(removed, grdthisi->rows());
-        grdthisi->setSelectedRow(shown);
+        shown = favourites::rowShownAfterRemoval(removed, SSTab1->grdthisi->rows());
+        SSTab1->grdthisi->setSelectedRow(shown);
     }
     if (shown > 0) {
-        showSelection(favourites::favouriteShownAfterRemoval(*grdthisi->courseListRow(shown)),
-                      grdthisi, shown);
+        showSelection(
+            favourites::favouriteShownAfterRemoval(*SSTab1->grdthisi->courseListRow(shown)),
+            SSTab1->grdthisi, shown);
         return;
     }
 
@@ -76,28 +68,8 @@ void frmDemo::ButtonPlus8_Click() {
         preview::show(favourites::messages::fileNotUpdated(error));
 }
 
-void frmDemo::grdthisi_SelectionChange(int lRow, int /*lCol*/) {
-    const std::optional<CourseListRow> row = grdthisi->courseListRow(lRow);
-    if (!row)
-        return;
-    grdthisi->setRedraw(false);
-    FramePlus1->ButtonPlus8->show();
-    FramePlus1->ButtonPlus7->hide();
-    FramePlus1->command2->show();
-    FramePlus1->command3->hide();
-
-    const preview::CourseSelection selection =
-        preview::selectCourse(*row, preview::CourseList::Favourites);
-    showSelection(selection, grdthisi, lRow);
-    preview::clearPreview(*this);
-
-    if (selection.check != preview::TimeCheck::Drawable) {
-        if (selection.refusal)
-            preview::show(*selection.refusal);
-        grdthisi->setRedraw(true);
-        return;
-    }
-
-    previewSelection(selection, preview::PreviewCaller::Favourites);
-    grdthisi->setRedraw(true);
+void frmDemo::showFavourites(QList<CourseListRow> rows) {
+    favourites.setRows(std::move(rows));
+    SSTab1->grdthisi->clearRows();
+    SSTab1->grdthisi->appendRows(favourites.rows());
 }

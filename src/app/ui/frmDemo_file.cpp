@@ -1,11 +1,13 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/search_panel_view.h"
 
 #include "app/ui/timetable_view.h"
 
-#include "app/row_labels.h"
 #include "catalog/favourite_reset_option.h"
+#include "common/row_labels.h"
 #include "documents/course_folders.h"
 #include "documents/document_texts.h"
 #include "documents/timetable_file.h"
@@ -169,7 +171,7 @@ void frmDemo::ResetTimetable() {
     searchSession.stop();
     timetableSession.reset();
 
-    grdThis->clearRows();
+    SSTab1->grdThis->clearRows();
     backbox->grdthis2->clearRows();
     for (int row = 0; row < rowlabels::RowCount; ++row)
         backbox->grdthis2->appendRow();

@@ -2,11 +2,11 @@
 
 #include "app/ui/timetable_view.h"
 
-#include "app/row_labels.h"
-#include "app/ui/window_registry.h"
 #include "common/colours.h"
+#include "common/row_labels.h"
 #include "common/time_string.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "preview/show_preview.h"
 #include "search/ui/timemodal.h"
 

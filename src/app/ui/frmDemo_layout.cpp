@@ -1,14 +1,18 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/timetable_view.h"
 
-#include "app/ui/control_factories.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/page_scroller.h"
 #include "app/ui/status_strip.h"
 #include "platform/screen_info.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/control_factories.h"
 #include "platform/ui/vbalGrid.h"
 
 #include <QGroupBox>
@@ -91,7 +95,8 @@ void frmDemo::applyCommonAdjustments() {
     FramePlus1->ButtonPlus7->show();
     setTopTw(FramePlus1->ButtonPlus8, 4622);
     FramePlus2->move(FramePlus2->x(), FramePlus2->y() + OptionGroupsDrop);
-    FramePlus4->move(FramePlus4->x(), FramePlus4->y() + OptionGroupsDrop);
+    searchPanel->FramePlus4->move(searchPanel->FramePlus4->x(),
+                                  searchPanel->FramePlus4->y() + OptionGroupsDrop);
     setTopTw(ad1, 12170);
     const std::array<QLabel*, 12> panelLabels{
         FramePlus1->Label4,     FramePlus1->Label8,     FramePlus1->Label5,
@@ -106,7 +111,7 @@ void frmDemo::applyGeometry() {
     const MainGeometry& g = mainGeometry;
     // Tops that the page scrolling moves stay where they are.
     SSTab1->resize(g.tab().size());
-    for (platform::vbalGrid* list : {grdThis, grdthis12, grdthisi})
+    for (platform::vbalGrid* list : {SSTab1->grdThis, SSTab1->grdthis12, SSTab1->grdthisi})
         list->setGeometry(g.lists());
     backbox->move(backbox->x(), g.backboxTop() - (pageScroller ? pageScroller->offsetPx() : 0));
     fraOptions->move(g.optionsLeft(), fraOptions->y());

@@ -3,15 +3,16 @@
 #include "app/course_lookups.h"
 #include "app/links_menu.h"
 #include "app/ui/community_search_button.h"
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/help_windows.h"
 #include "app/ui/usersetup.h"
-#include "app/ui/window_registry.h"
 #include "app/version_check.h"
 #include "common/web_links.h"
 #include "import/import_servers.h"
 #include "platform/shell.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/window_registry.h"
 #include "registration/ui/timedown.h"
 #include "timetable/list_menus.h"
 
@@ -90,11 +91,7 @@ void frmDemo::createCommunitySearch() {
         this);
     connect(communitySearch, &CommunitySearchButton::listMenuCaptionChanged, this,
             [this](const QString& caption) {
-                for (QMenu* menu : {MNUlist1TOP, MNUlist2TOP, MNUlist3TOP})
-                    for (QAction* item : menu->actions())
-                        if (!item->isSeparator() &&
-                            item->data().toInt() == timetable::CommunitySearchItem)
-                            item->setText(caption);
+                SSTab1->setMenuItemCaption(timetable::CommunitySearchItem, caption);
             });
 }
 

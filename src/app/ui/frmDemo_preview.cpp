@@ -1,7 +1,10 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
 #include "app/ui/timetable_view.h"
 
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "platform/plain_tool_tip.h"
 #include "platform/ui/ButtonPlus.h"
@@ -13,8 +16,8 @@
 #include <QComboBox>
 #include <QLabel>
 
-// Selecting a course in the search results or the timetable list: the detail panel, the
-// panel's buttons and the preview of the course's meeting times.
+// Selecting a course in one of the lists: the detail panel, the panel's buttons and, for the
+// search results and the favourites, the preview of the course's meeting times.
 
 namespace {
 
@@ -26,35 +29,45 @@ void setAreaBoxText(QComboBox* box, const QString& text) {
 } // namespace
 
 void frmDemo::grdThis_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
-    const std::optional<CourseListRow> row = grdThis->courseListRow(lRow);
+    showCourseWithPreview(preview::CourseList::SearchResults, lRow);
+}
+
+void frmDemo::grdthisi_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
+    showCourseWithPreview(preview::CourseList::Favourites, lRow);
+}
+
+void frmDemo::showCourseWithPreview(preview::CourseList source, int lRow) {
+    platform::vbalGrid* list = SSTab1->list(source);
+    const std::optional<CourseListRow> row = list->courseListRow(lRow);
     if (!row)
         return;
-    grdThis->setRedraw(false);
+    const bool favourite = source == preview::CourseList::Favourites;
+    list->setRedraw(false);
     FramePlus1->command2->show();
     FramePlus1->command3->hide();
-    FramePlus1->ButtonPlus7->show();
-    FramePlus1->ButtonPlus8->hide();
+    FramePlus1->ButtonPlus7->setVisible(!favourite);
+    FramePlus1->ButtonPlus8->setVisible(favourite);
 
-    const preview::CourseSelection selection =
-        preview::selectCourse(*row, preview::CourseList::SearchResults);
-    showSelection(selection, grdThis, lRow);
+    const preview::CourseSelection selection = preview::selectCourse(*row, source);
+    showSelection(selection, list, lRow);
     preview::clearPreview(*this);
 
     if (selection.check != preview::TimeCheck::Drawable) {
         if (selection.paintingBeforeRefusal)
-            grdThis->setRedraw(true);
+            list->setRedraw(true);
         if (selection.refusal)
             preview::show(*selection.refusal);
-        grdThis->setRedraw(true);
+        list->setRedraw(true);
         return;
     }
 
-    previewSelection(selection, preview::PreviewCaller::SearchResults);
-    grdThis->setRedraw(true);
+    previewSelection(selection, favourite ? preview::PreviewCaller::Favourites
+                                          : preview::PreviewCaller::SearchResults);
+    list->setRedraw(true);
 }
 
 void frmDemo::grdthis12_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
-    const std::optional<CourseListRow> row = grdthis12->courseListRow(lRow);
+    const std::optional<CourseListRow> row = SSTab1->grdthis12->courseListRow(lRow);
     if (!row)
         return;
     FramePlus1->ButtonPlus7->show();
@@ -65,7 +78,7 @@ void frmDemo::grdthis12_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
     previewCursor = TimetableView::NoPreviewBlock;
     FramePlus1->command2->hide();
     FramePlus1->command3->show();
-    showSelection(selection, grdthis12, lRow);
+    showSelection(selection, SSTab1->grdthis12, lRow);
 }
 
 void frmDemo::previewSelection(const preview::CourseSelection& selection,
@@ -88,11 +101,13 @@ void frmDemo::showSelection(const preview::CourseSelection& selection, platform:
                             int lRow) {
     for (int column : selection.repairedColumns)
         list->setCellText(lRow, column, selection.course.row.cells.at(column - 1));
+    if (list == SSTab1->grdthisi && !selection.repairedColumns.isEmpty())
+        favourites.setRow(lRow - 1, selection.course.row);
 
     const preview::DetailPanel& panel = selection.panel;
     FramePlus1->show(panel);
     if (panel.areaText)
-        setAreaBoxText(Combo1, *panel.areaText);
+        setAreaBoxText(searchPanel->Combo1, *panel.areaText);
 
     timetableSession.select(selection.course, panel.Labeltimex);
     // The rooms of the course shown, whether a preview follows or not; a preview lengthens
@@ -123,5 +138,5 @@ void frmDemo::setRoomText(const QString& roomText) {
 }
 
 void frmDemo::searchListPaintingOn() {
-    grdThis->setRedraw(true);
+    SSTab1->grdThis->setRedraw(true);
 }

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/timetable_view.h"
 
 #include "platform/ui/vbalGrid.h"
@@ -19,10 +21,10 @@ void frmDemo::command3_Click() {
         showCourseBlock(index);
     for (const timetable::GridCell& cell : removal->freedCells)
         backbox->grdthis2->setCell(cell.row, cell.column);
-    grdthis12->removeRow(removal->row + 1);
+    SSTab1->grdthis12->removeRow(removal->row + 1);
     showCounters();
 
-    const int shown = grdthis12->selectedRow();
+    const int shown = SSTab1->grdthis12->selectedRow();
     if (shown > 0)
         grdthis12_SelectionChange(shown, 1);
     else

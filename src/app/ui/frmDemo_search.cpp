@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/search_panel_view.h"
 #include "app/ui/status_strip.h"
 #include "app/ui/timetable_view.h"
@@ -76,18 +78,18 @@ std::optional<catalog::Catalog> openCatalogForSearch(frmDemo& w) {
 
 search::SearchOptions searchOptions(frmDemo& w) {
     search::SearchOptions options;
-    options.area = w.Check1->isChecked();
-    options.areaText = w.Combo1->currentText();
-    options.timeSlots = w.Check2->isChecked();
+    options.area = w.searchPanel->Check1->isChecked();
+    options.areaText = w.searchPanel->Combo1->currentText();
+    options.timeSlots = w.searchPanel->Check2->isChecked();
     options.timeSlotFilter = w.searchSession.timeSlotFilter;
-    options.freeSlots = w.Check3->isChecked();
+    options.freeSlots = w.SSTab1->Check3->isChecked();
     if (options.freeSlots) {
         w.timekakera();
         options.clashFilter = w.searchSession.clashFilter;
     }
-    options.smartLife = w.Check6->isChecked();
+    options.smartLife = w.searchPanel->Check6->isChecked();
     options.smartLifeFilter = w.searchSession.smartLifeFilter;
-    options.withinResults = w.Check7->isChecked();
+    options.withinResults = w.SSTab1->Check7->isChecked();
     options.withinResultsQuery = w.searchSession.withinResultsQuery;
     return options;
 }
@@ -95,7 +97,7 @@ search::SearchOptions searchOptions(frmDemo& w) {
 // "결과 내" serves one search: unticking it empties WithinResultsQuery.
 void useWithinResults(frmDemo& w, const search::CourseSearch& built) {
     if (built.usedWithinResults)
-        w.Check7->setChecked(false);
+        w.SSTab1->Check7->setChecked(false);
 }
 
 void setLastQuery(frmDemo& w, const search::SearchQuery& query) {
@@ -132,16 +134,16 @@ void countForProgress(frmDemo& w, ResultFill* fill, const catalog::Catalog& db,
 // Fills the result list with the rows found; the list's tab shows the rows as they come.
 void fillResults(frmDemo& w, const catalog::Catalog& db, search::SearchRows found,
                  SearchKind kind) {
-    w.grdThis->clearRows();
+    w.SSTab1->grdThis->clearRows();
     // The rows come in the query's order, whatever the list was sorted by.
-    w.grdThis->horizontalHeader()->setSortIndicatorShown(false);
+    w.SSTab1->grdThis->horizontalHeader()->setSortIndicatorShown(false);
     w.setCursor(Qt::WaitCursor);
     w.vbBar1->setRange(0, 1);
     w.vbBar1->setValue(0);
     w.Status(statustexts::SearchingStatus);
     if (kind != SearchKind::Text)
         w.setActiveList(frmDemo::SearchResultTab);
-    auto* fill = new ResultFill(std::move(*found.rows), *w.grdThis->listModel(), &w);
+    auto* fill = new ResultFill(std::move(*found.rows), *w.SSTab1->grdThis->listModel(), &w);
     QObject::connect(fill, &ResultFill::rowsAdded, w.picStatus, &StatusStrip::setProgress);
     w.searchSession.run(fill);
     // After the session's own handler: the session is idle when the window comes to rest.
@@ -191,7 +193,8 @@ void frmDemo::combo_Click() {
         return;
     }
     setActiveList(SearchResultTab);
-    if (Check1->isChecked() && refuse(search::checkAreaOption(Combo1->currentText())))
+    if (searchPanel->Check1->isChecked() &&
+        refuse(search::checkAreaOption(searchPanel->Combo1->currentText())))
         return;
 
     const search::CourseSearch built =
@@ -209,7 +212,7 @@ void frmDemo::ButtonPlus2_Click() {
     if (askToStopRunningSearch(*this, Timer2))
         return;
     const std::optional<catalog::Catalog> db = openCatalogForSearch(*this);
-    if (!db || refuse(search::checkAreaSearch(Combo1->currentText())))
+    if (!db || refuse(search::checkAreaSearch(searchPanel->Combo1->currentText())))
         return;
 
     const search::CourseSearch built = search::areaSearchQuery(searchOptions(*this));
@@ -226,12 +229,12 @@ void frmDemo::timesearch_Click() {
     const std::optional<catalog::Catalog> db = openCatalogForSearch(*this);
     if (!db)
         return;
-    if (Check1->isChecked()) {
+    if (searchPanel->Check1->isChecked()) {
         // What LastQuery holds when the area box refuses.
         catalog::Query refused{search::courseSearchHead() + u' ', {}};
         refused += searchSession.timeSlotFilter;
         searchSession.setLastQuery(refused);
-        if (refuse(search::checkAreaOption(Combo1->currentText())))
+        if (refuse(search::checkAreaOption(searchPanel->Combo1->currentText())))
             return;
     }
 

@@ -1,11 +1,13 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/search_panel_view.h"
 
 #include "app/ui/label_fitting.h"
-#include "app/ui/window_registry.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "search/search_message.h"
 #include "search/search_options.h"
 #include "search/ui/smartlife.h"
@@ -80,8 +82,8 @@ private:
 
 void Combo1_KeyPress(frmDemo& w) {
     w.ButtonPlus2_Click();
-    w.Combo1->setFocus();
-    w.Combo1->lineEdit()->selectAll();
+    w.searchPanel->Combo1->setFocus();
+    w.searchPanel->Combo1->lineEdit()->selectAll();
 }
 
 // Enter in the area box searches the area; the box itself never adds the text to its list.
@@ -141,9 +143,9 @@ QTimer* restartTimer(frmDemo& w, const char* name, void (frmDemo::*search)()) {
 void Check1_Click(frmDemo& w, bool ticked) {
     if (!ticked)
         return;
-    if (const auto refused = search::checkAreaOptionTick(w.Combo1->currentText())) {
+    if (const auto refused = search::checkAreaOptionTick(w.searchPanel->Combo1->currentText())) {
         search::show(*refused);
-        w.Check1->setChecked(false);
+        w.searchPanel->Check1->setChecked(false);
     }
 }
 
@@ -152,7 +154,7 @@ void Check2_Click(frmDemo& w, bool ticked) {
         return;
     if (const auto refused = search::checkTimeSlotOptionTick(w.searchSession.timeSlotFilter)) {
         search::show(*refused);
-        w.Check2->setChecked(false);
+        w.searchPanel->Check2->setChecked(false);
     }
 }
 
@@ -168,16 +170,16 @@ void withinResultsClicked(frmDemo& w, bool ticked) {
     const search::SearchQuery last = w.searchSession.lastQueryAsSearch();
     if (ticked && !search::canSearchWithin(last))
         ticked = false;
-    mirror({w.Check7, w.Check8, w.Check9}, ticked);
+    mirror({w.SSTab1->Check7, w.SSTab1->Check8, w.SSTab1->Check9}, ticked);
     w.searchSession.withinResultsQuery = ticked ? last : search::SearchQuery();
 }
 
 // Quotes and opening brackets would break the area's pattern; they go as they are typed.
 void Combo1_Change(frmDemo& w) {
-    const QString text = w.Combo1->currentText();
+    const QString text = w.searchPanel->Combo1->currentText();
     if (!text.contains(u'\'') && !text.contains(u'['))
         return;
-    QLineEdit* edit = w.Combo1->lineEdit();
+    QLineEdit* edit = w.searchPanel->Combo1->lineEdit();
     const int cursor = edit->cursorPosition();
     QString before = text.left(cursor);
     QString cleaned = text;
@@ -185,14 +187,14 @@ void Combo1_Change(frmDemo& w) {
         before.remove(c);
         cleaned.remove(c);
     }
-    w.Combo1->setEditText(cleaned);
+    w.searchPanel->Combo1->setEditText(cleaned);
     edit->setCursorPosition(int(before.size()));
 }
 
 // A free favourite-area slot chosen from the list opens the area finder to fill it.
 void Combo1_Click(frmDemo& w) {
     for (const char* slot : {"영역선택 #1", "영역선택 #2", "영역선택 #3"}) {
-        if (w.Combo1->currentText() == QString::fromUtf8(slot)) {
+        if (w.searchPanel->Combo1->currentText() == QString::fromUtf8(slot)) {
             w.ButtonPlus10_Click();
             return;
         }
@@ -209,39 +211,35 @@ void frmDemo::createSearch() {
     connect(searchPanel, &SearchPanelView::modeItemChosen, this,
             [this](int item) { combo_MenuItemClick(item); });
 
-    ButtonPlus3 = new platform::ButtonPlus(QStringLiteral("특정 시간대 선택 검색"), FramePlus4);
-    ButtonPlus3->setObjectName(QStringLiteral("ButtonPlus3"));
-    ButtonPlus3->setGeometry(8, 180, 193, 25);
-    connect(ButtonPlus3, &QPushButton::clicked, this, &frmDemo::ButtonPlus3_Click);
-    connect(ButtonPlus2, &QPushButton::clicked, this, &frmDemo::ButtonPlus2_Click);
-    connect(ButtonPlus5, &QPushButton::clicked, this, &frmDemo::ButtonPlus5_Click);
-    connect(ButtonPlus9, &QPushButton::clicked, this, &frmDemo::ButtonPlus9_Click);
+    connect(searchPanel->ButtonPlus3, &QPushButton::clicked, this, &frmDemo::ButtonPlus3_Click);
+    connect(searchPanel->ButtonPlus2, &QPushButton::clicked, this, &frmDemo::ButtonPlus2_Click);
+    connect(SSTab1->ButtonPlus5, &QPushButton::clicked, this, &frmDemo::ButtonPlus5_Click);
+    connect(searchPanel->ButtonPlus9, &QPushButton::clicked, this, &frmDemo::ButtonPlus9_Click);
 
     Timer1 = restartTimer(*this, "Timer1", &frmDemo::combo_Click);
     Timer2 = restartTimer(*this, "Timer2", &frmDemo::ButtonPlus2_Click);
     Timer3 = restartTimer(*this, "Timer3", &frmDemo::timesearch_Click);
 
-    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { Check1_Click(*this, on); });
-    connect(Check2, &QCheckBox::toggled, this, [this](bool on) { Check2_Click(*this, on); });
-    for (QCheckBox* freeSlots : {Check3, Check4, Check5}) {
+    connect(searchPanel->Check1, &QCheckBox::toggled, this,
+            [this](bool on) { Check1_Click(*this, on); });
+    connect(searchPanel->Check2, &QCheckBox::toggled, this,
+            [this](bool on) { Check2_Click(*this, on); });
+    for (QCheckBox* freeSlots : {SSTab1->Check3, SSTab1->Check4, SSTab1->Check5}) {
         connect(freeSlots, &QCheckBox::toggled, this, [this](bool on) {
-            mirror({Check3, Check4, Check5}, on);
+            mirror({SSTab1->Check3, SSTab1->Check4, SSTab1->Check5}, on);
         });
     }
-    for (QCheckBox* within : {Check7, Check8, Check9}) {
+    for (QCheckBox* within : {SSTab1->Check7, SSTab1->Check8, SSTab1->Check9}) {
         connect(within, &QCheckBox::toggled, this,
                 [this](bool on) { withinResultsClicked(*this, on); });
     }
 
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    connect(Combo1, &QComboBox::editTextChanged, this, [this] { Combo1_Change(*this); });
-    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(*this); });
-    new AreaBoxEnter(Combo1, *this);
+    searchPanel->Combo1->setInsertPolicy(QComboBox::NoInsert);
+    connect(searchPanel->Combo1, &QComboBox::editTextChanged, this,
+            [this] { Combo1_Change(*this); });
+    connect(searchPanel->Combo1, &QComboBox::activated, this, [this] { Combo1_Click(*this); });
+    new AreaBoxEnter(searchPanel->Combo1, *this);
     new Shortcuts(*this);
-
-    connect(grdThis, &platform::vbalGrid::columnClick, this, &frmDemo::grdThis_ColumnClick);
-    connect(grdthis12, &platform::vbalGrid::columnClick, this, &frmDemo::grdthis12_ColumnClick);
-    connect(grdthisi, &platform::vbalGrid::columnClick, this, &frmDemo::grdthisi_ColumnClick);
 }
 
 void frmDemo::combo_MenuItemClick(int item) {
@@ -263,8 +261,8 @@ bool frmDemo::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift) {
         return true;
     }
     if (keyCode == Qt::Key_2 || (shifted && keyCode == Qt::Key_At)) {
-        Combo1->setFocus();
-        Combo1->lineEdit()->selectAll();
+        searchPanel->Combo1->setFocus();
+        searchPanel->Combo1->lineEdit()->selectAll();
         return true;
     }
     return false;

@@ -1,12 +1,13 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/search_panel_view.h"
 
 #include "app/ui/timetable_view.h"
 
 #include "app/catalog_age.h"
 #include "app/command_line.h"
-#include "app/make_dir.h"
 #include "app/startup_texts.h"
 #include "app/ui/detail_panel_view.h"
 #include "catalog/catalog.h"
@@ -60,7 +61,7 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     Status(startuptexts::Initialising);
 
     readBlockPalette();
-    grdThis->setRedraw(false);
+    SSTab1->grdThis->setRedraw(false);
     SetupGrids();
     applyListSettings();
     fillDropMenus();
@@ -198,6 +199,9 @@ void frmDemo::openFavourites() {
 
 void frmDemo::loadFavouritesFile(const QString& path) {
     QString error;
-    if (!grdthisi->loadRowsFromFile(path, &error))
+    if (!favourites.load(path, &error)) {
         platform::msgBox(error, platform::MsgIcon::Exclamation, startuptexts::FileErrorTitle);
+        return;
+    }
+    showFavourites(favourites.rows());
 }

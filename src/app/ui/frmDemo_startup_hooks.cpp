@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/search_panel_view.h"
+
 #include "app/version_check.h"
 #include "catalog/ui/wizard.h"
 #include "common/web_links.h"
@@ -23,5 +25,5 @@ void frmDemo::runCatalogWizard() {
 
 // Fills the area box with the areas of the catalog's track and the favourite areas.
 void frmDemo::comboitem() {
-    search::fillAreaBox(*Combo1, windowTitle());
+    search::fillAreaBox(*searchPanel->Combo1, windowTitle());
 }

@@ -2,8 +2,8 @@
 
 #include "app/ui/timetable_view.h"
 
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
-#include "app/ui/list_tabs.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 
@@ -17,47 +17,24 @@ void frmDemo::setActiveList(int tab) {
     SSTab1->setTab(tab);
 }
 
-// After a switch no preview and no selection out of view remain, and the panel shows no
-// course of another list.
-void frmDemo::SSTab1_Click(int previousTab) {
+// After a switch no preview remains, and the panel shows no course of another list.
+void frmDemo::listSwitched(int previousTab, int shownTab) {
     previewCursor = TimetableView::NoPreviewBlock;
     backbox->hidePreviewBlocks();
+    if (previousTab != shownTab)
+        emptyDetailPanel();
+}
 
-    const int shown = SSTab1->tab();
-    const bool changed = previousTab != shown;
-    switch (shown) {
-    case FavouritesTab:
-        if (changed) {
-            grdthisi->deselectAll();
-            emptyDetailPanel();
-        }
-        grdThis->deselectAll();
-        grdthis12->deselectAll();
-        SSTab1->setTabPicture(SearchResultTab, Image3);
-        SSTab1->setTabPicture(TimetableTab, Image5);
-        SSTab1->setTabPicture(FavouritesTab, Image1);
+void frmDemo::courseChosen(preview::CourseList list, int row) {
+    switch (list) {
+    case preview::CourseList::TimetableList:
+        grdthis12_SelectionChange(row, 0);
         break;
-    case TimetableTab:
-        grdThis->deselectAll();
-        grdthisi->deselectAll();
-        if (changed) {
-            grdthis12->deselectAll();
-            emptyDetailPanel();
-        }
-        SSTab1->setTabPicture(SearchResultTab, Image3);
-        SSTab1->setTabPicture(TimetableTab, Image4);
-        SSTab1->setTabPicture(FavouritesTab, Image6);
+    case preview::CourseList::Favourites:
+        grdthisi_SelectionChange(row, 0);
         break;
     default:
-        grdthis12->deselectAll();
-        grdthisi->deselectAll();
-        if (changed) {
-            grdThis->deselectAll();
-            emptyDetailPanel();
-        }
-        SSTab1->setTabPicture(SearchResultTab, Image2);
-        SSTab1->setTabPicture(TimetableTab, Image5);
-        SSTab1->setTabPicture(FavouritesTab, Image6);
+        grdThis_SelectionChange(row, 0);
         break;
     }
 }

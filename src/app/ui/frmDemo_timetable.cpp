@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "app/ui/timetable_view.h"
 
 #include "app/ui/detail_panel_view.h"
@@ -10,11 +12,9 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/show_preview.h"
-#include "timetable/list_menus.h"
 #include "timetable/replay.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <utility>
 
@@ -38,25 +38,7 @@ void frmDemo::createTimetableControls() {
 
     createBlockActions();
     connect(FramePlus1, &DetailPanelView::addClicked, this, &frmDemo::command2_Click);
-    for (platform::vbalGrid* list : {grdThis, grdthisi}) {
-        connect(list, &platform::vbalGrid::doubleClick, this, [this] {
-            const bool rightButton = QGuiApplication::mouseButtons() & Qt::RightButton;
-            if (timetable::doubleClickActs(FramePlus1->labelnum->text(), rightButton))
-                command2_Click();
-        });
-        const int addKey = timetable::listEditingKey(
-            list == grdThis ? preview::CourseList::SearchResults : preview::CourseList::Favourites);
-        connect(list, &platform::vbalGrid::keyDown, this,
-                [this, list, addKey](int key, Qt::KeyboardModifiers, bool& proceed) {
-                    // Keys wait while the list is being filled.
-                    if (!list->redraw()) {
-                        proceed = false;
-                        return;
-                    }
-                    if (key == addKey)
-                        command2_Click();
-                });
-    }
+    connect(SSTab1, &CourseListsView::addAsked, this, &frmDemo::command2_Click);
 }
 
 int frmDemo::catalogStamp() const {
@@ -129,9 +111,9 @@ void frmDemo::showOccupancy() {
 void frmDemo::writeTimetableRow(int row) {
     const CourseListRow& entry = timetableSession.state.timetableList.at(row - 1);
     for (int column = 1; column <= CourseListRow::CellCount; ++column)
-        grdthis12->setCellText(row, column, entry.cells.at(std::size_t(column - 1)));
+        SSTab1->grdthis12->setCellText(row, column, entry.cells.at(std::size_t(column - 1)));
     for (int column = 1; column <= CourseListRow::DataCount; ++column)
-        grdthis12->setCellData(row, column, entry.data.at(std::size_t(column - 1)));
+        SSTab1->grdthis12->setCellData(row, column, entry.data.at(std::size_t(column - 1)));
 }
 
 void frmDemo::showCounters() {
@@ -147,7 +129,7 @@ void frmDemo::showPlacedCourses() {
 
 void frmDemo::showTimetableState() {
     showPlacedCourses();
-    grdthis12->clearRows();
+    SSTab1->grdthis12->clearRows();
     for (int row = 1; row <= timetableSession.state.timetableEntryCount(); ++row)
         writeTimetableRow(row);
 }
@@ -158,10 +140,10 @@ void frmDemo::showTimetableState() {
 void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
     const bool replaying = std::exchange(timetableSession.replaying, true);
     const int firstRow = timetableSession.state.timetableEntryCount() + 1;
-    grdthis12->appendRows(rows);
+    SSTab1->grdthis12->appendRows(rows);
     bool refused = false;
     for (int i = 0; i < rows.size(); ++i) {
-        grdthis12->setSelectedRow(firstRow + i);
+        SSTab1->grdthis12->setSelectedRow(firstRow + i);
         grdthis12_SelectionChange(firstRow + i, 1);
         refused |= !timetableSession.replay({rows[i]}, catalogStamp()).refusedRows.isEmpty();
         showPlacedCourses();

@@ -1,5 +1,7 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/course_lists_view.h"
+
 #include "platform/ui/vbalGrid.h"
 #include "timetable/ui/userdefine.h"
 #include "timetable/user_block.h"
@@ -21,7 +23,7 @@ public:
     bool searchFilling() const override { return main_.searchSession.isSearching(); }
 
     void showUserBlock(const CourseListRow& row) override {
-        platform::vbalGrid* list = main_.grdThis;
+        platform::vbalGrid* list = main_.SSTab1->grdThis;
         list->clearRows();
         for (int column = 1; column <= CourseListRow::CellCount; ++column) {
             const QString& text = row.cells.at(std::size_t(column - 1));

@@ -1,6 +1,6 @@
 #include "app/ui/timetable_view.h"
 
-#include "app/ui/control_factories.h"
+#include "platform/ui/control_factories.h"
 #include "platform/ui/vbalGrid.h"
 
 #include <QStyle>

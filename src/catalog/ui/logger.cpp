@@ -7,15 +7,14 @@
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/control_factories.h"
 #include "platform/ui/vbalGrid.h"
 
 #include <QFrame>
 
 namespace {
 
-constexpr int tw(int twips) {
-    return (twips + 7) / 15;
-}
+using controls::tw;
 
 constexpr int RecordRowHeight = 15;
 

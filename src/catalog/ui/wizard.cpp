@@ -1,6 +1,5 @@
 #include "catalog/ui/wizard.h"
 
-#include "app/ui/window_registry.h"
 #include "catalog/catalog_install.h"
 #include "catalog/date_format_check.h"
 #include "catalog/favourite_reset_option.h"
@@ -11,6 +10,8 @@
 #include "platform/message_box.h"
 #include "platform/system_clock.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/control_factories.h"
+#include "platform/ui/window_registry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,13 +28,8 @@
 
 namespace {
 
-constexpr int tw(int twips) {
-    return (twips + 7) / 15;
-}
-
-QRect twips(int left, int top, int width, int height) {
-    return {tw(left), tw(top), tw(width), tw(height)};
-}
+using controls::tw;
+using controls::twips;
 
 template <class W> W* named(W* widget, const char* name, QRect at) {
     widget->setObjectName(QString::fromLatin1(name));

@@ -1,11 +1,12 @@
 #include "search/ui/sugangareadirect.h"
 
-#include "app/ui/window_registry.h"
 #include "catalog/area_list.h"
 #include "catalog/catalog.h"
 #include "catalog/database_error.h"
 #include "platform/message_box.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/control_factories.h"
+#include "platform/ui/window_registry.h"
 #include "search/area_box_list.h"
 #include "search/area_finder.h"
 #include "search/ui/simple_combo.h"
@@ -17,9 +18,7 @@
 
 namespace {
 
-constexpr int tw(int twips) {
-    return (twips + 7) / 15;
-}
+using controls::tw;
 
 void warn(const QString& text, const QString& title) {
     platform::msgBox(text, platform::MsgIcon::Exclamation, title);

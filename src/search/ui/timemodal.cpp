@@ -1,9 +1,10 @@
 #include "search/ui/timemodal.h"
 
-#include "app/row_labels.h"
-#include "app/ui/timetable_columns.h"
 #include "common/colours.h"
+#include "common/row_labels.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/control_factories.h"
+#include "platform/ui/timetable_columns.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/search_message.h"
 #include "search/time_slot_filter.h"
@@ -18,13 +19,8 @@
 
 namespace {
 
-constexpr int tw(int twips) {
-    return (twips + 7) / 15;
-}
-
-QRect twips(int left, int top, int width, int height) {
-    return {tw(left), tw(top), tw(width), tw(height)};
-}
+using controls::tw;
+using controls::twips;
 
 constexpr int FirstDay = 2;
 constexpr int LastDay = 7;

@@ -1,4 +1,4 @@
-#include "app/row_labels.h"
+#include "common/row_labels.h"
 
 namespace rowlabels {
 namespace {

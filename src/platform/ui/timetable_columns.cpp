@@ -1,4 +1,4 @@
-#include "app/ui/timetable_columns.h"
+#include "platform/ui/timetable_columns.h"
 
 #include "platform/ui/vbalGrid.h"
 

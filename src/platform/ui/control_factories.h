@@ -16,6 +16,11 @@ constexpr int tw(int twips) {
     return (twips + 7) / 15;
 }
 
+// A rectangle of the design, in twips, as pixels.
+inline QRect twips(int left, int top, int width, int height) {
+    return {tw(left), tw(top), tw(width), tw(height)};
+}
+
 template <class W> W* named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
