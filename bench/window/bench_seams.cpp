@@ -1,9 +1,12 @@
 #include "window/bench_seams.h"
 
+#include "app/version_check.h"
+#include "common/web_links.h"
 #include "platform/real_screen_info.h"
 #include "platform/real_system_clock.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace bench {
 
@@ -35,11 +38,23 @@ std::optional<QString> OneFileDialogs::pickFolder(const QString&, const QString&
     return std::nullopt;
 }
 
+platform::HttpResult CurrentVersionPage::send(const platform::HttpRequest& request) {
+    if (request.url != weblinks::WebLinks::defaults().versionPage) {
+        std::fprintf(stderr, "unexpected HTTP request: %s\n", qPrintable(request.url.toString()));
+        std::exit(2);
+    }
+    platform::HttpResult result;
+    result.response.status = 200;
+    result.response.body = QByteArray::number(app::OwnBuild) + " Tavelor https://example.com/";
+    return result;
+}
+
 void installBenchSeams(const QString& timetablePath) {
     platform::setMessageBoxes(std::make_unique<AnsweringMessageBoxes>());
     platform::setFileDialogs(std::make_unique<OneFileDialogs>(timetablePath));
     platform::setScreenInfo(std::make_unique<platform::RealScreenInfo>());
     platform::setSystemClock(std::make_unique<platform::RealSystemClock>());
+    platform::setHttp(std::make_unique<CurrentVersionPage>());
 }
 
 } // namespace bench

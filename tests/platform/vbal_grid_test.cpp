@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -282,6 +283,47 @@ TEST_F(VbalGridTest, RedrawSwitchesPainting) {
     grid->setColumnTag(3, QStringLiteral("DESC"));
     EXPECT_EQ(grid->columnTag(3), QStringLiteral("DESC"));
     EXPECT_EQ(grid->columnTag(2), QString());
+}
+
+// Counts the paints of a widget.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A long fill appends rows below the visible ones in many turns: only the scroll bar
+// changes, and the rows in view are not painted again. Any other change repaints them.
+TEST_F(VbalGridTest, RowsAddedOutOfSightDoNotRepaintTheRowsInView) {
+    QList<CourseListRow> more;
+    for (int i = 0; i < 30; ++i)
+        more.append(course(QStringLiteral("20.%1-01").arg(i), QStringLiteral("마"), 1, 20141));
+    grid->appendRows(more);
+    show();
+    QTest::qWait(50);
+    Paints paints(grid->viewport());
+    const int scrollEnd = grid->verticalScrollBar()->maximum();
+
+    grid->appendRows(more);
+    QTest::qWait(50);
+    EXPECT_EQ(paints.count, 0);
+    EXPECT_GT(grid->verticalScrollBar()->maximum(), scrollEnd);
+
+    grid->clearRows();
+    grid->appendRows(more);
+    QTest::qWait(50);
+    EXPECT_GT(paints.count, 0);
+
+    const int before = paints.count;
+    grid->sortRows(1, Qt::DescendingOrder);
+    QTest::qWait(50);
+    EXPECT_GT(paints.count, before);
 }
 
 TEST_F(VbalGridTest, FileRoundTripReplacesEveryRow) {

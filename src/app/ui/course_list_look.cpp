@@ -7,9 +7,9 @@ namespace {
 constexpr int CourseNameColumn = 2;
 }
 
-void centreCellsButName(platform::vbalGrid& grid, int row) {
+void centreColumnsButName(platform::vbalGrid& grid) {
     for (int column = 1; column <= CourseListRow::CellCount; ++column) {
         if (column != CourseNameColumn)
-            grid.setCell(row, column, grid.cellText(row, column), Qt::AlignCenter);
+            grid.setColumnAlignment(column, Qt::AlignCenter);
     }
 }

@@ -4,6 +4,7 @@ namespace platform {
 class vbalGrid;
 }
 
-// The course lists centre every cell but the course name. Rows read from a file carry no
-// looks, so they get them here as rows written by the program do.
-void centreCellsButName(platform::vbalGrid& grid, int row);
+// The course lists centre every column but the course name. The alignment belongs to the
+// column, so rows written by the program and rows read from a file look alike at no cost
+// per row.
+void centreColumnsButName(platform::vbalGrid& grid);

@@ -1,6 +1,7 @@
 #include "app/ui/course_lists_view.h"
 
 #include "app/ui/button_pictures.h"
+#include "app/ui/course_list_look.h"
 #include "common/colours.h"
 #include "common/course_list_row.h"
 #include "platform/ui/ButtonPlus.h"
@@ -89,6 +90,7 @@ void setupList(platform::vbalGrid* list) {
                            QString::fromUtf8(ListColumns.at(i).header), ListColumns.at(i).width,
                            Qt::AlignCenter);
     }
+    centreColumnsButName(*list);
     list->setKeyColumn(list->columnIndex(QStringLiteral("fullnum")));
     list->setDefaultRowHeight(ListRowHeight);
 }

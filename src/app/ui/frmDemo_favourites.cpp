@@ -1,8 +1,6 @@
 #include "app/ui/frmDemo.h"
 
 #include "app/ui/course_lists_view.h"
-
-#include "app/ui/course_list_look.h"
 #include "app/ui/detail_panel_view.h"
 
 #include "documents/favourites_file.h"
@@ -39,7 +37,6 @@ void frmDemo::ButtonPlus7_Click() {
 
     favourites.add(*decision.favourite);
     SSTab1->grdthisi->appendRows({*decision.favourite});
-    centreCellsButName(*SSTab1->grdthisi, SSTab1->grdthisi->rows());
 }
 
 void frmDemo::ButtonPlus8_Click() {

@@ -114,17 +114,15 @@ void endFill(frmDemo& w, ResultFill::End end, SearchKind kind) {
     }
 }
 
-// The progress bar's maximum: the rows the query gives. Counted in a turn of its own once
+// The progress bar's maximum: the rows the query gives. Counted in a step of its own once
 // the first rows show, and not at all when they were all the rows.
 void countForProgress(frmDemo& w, ResultFill* fill, const catalog::Catalog& db,
                       const search::SearchQuery& query) {
-    QTimer::singleShot(0, fill, [&w, fill, db, query] {
-        if (!fill->isRunning())
-            return;
+    QObject::connect(fill, &ResultFill::firstRowsShown, fill, [&w, fill, db, query] {
         try {
             const qint64 count = search::countSearchRows(db, query);
             w.status().bar()->setRange(0, int(qMin<qint64>(count, INT_MAX)));
-            w.status().bar()->setValue(fill->rowsRead());
+            w.status().setProgress(fill->rowsRead());
         } catch (const catalog::DatabaseError&) {
             // The fill meets the same failure and reports it.
         }
@@ -144,7 +142,7 @@ void fillResults(frmDemo& w, const catalog::Catalog& db, search::SearchRows foun
     if (kind != SearchKind::Text)
         w.setActiveList(frmDemo::SearchResultTab);
     auto* fill = new ResultFill(std::move(*found.rows), *w.lists().grdThis->listModel(), &w);
-    QObject::connect(fill, &ResultFill::rowsAdded, w.status().bar(), &QProgressBar::setValue);
+    QObject::connect(fill, &ResultFill::rowsAdded, &w.status(), &StatusStrip::setProgress);
     w.search().run(fill);
     // After the session's own handler: the session is idle when the window comes to rest.
     QObject::connect(fill, &ResultFill::finished, &w,

@@ -9,7 +9,6 @@
 #include "app/catalog_age.h"
 #include "app/command_line.h"
 #include "app/startup_texts.h"
-#include "app/ui/course_list_look.h"
 #include "app/ui/detail_panel_view.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_queries.h"
@@ -205,6 +204,4 @@ void frmDemo::loadFavouritesFile(const QString& path) {
         return;
     }
     showFavourites(favourites.rows());
-    for (int row = 1; row <= SSTab1->grdthisi->rows(); ++row)
-        centreCellsButName(*SSTab1->grdthisi, row);
 }

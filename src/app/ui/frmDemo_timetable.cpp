@@ -4,7 +4,6 @@
 
 #include "app/ui/timetable_view.h"
 
-#include "app/ui/course_list_look.h"
 #include "app/ui/detail_panel_view.h"
 
 #include "common/colours.h"
@@ -107,13 +106,12 @@ void frmDemo::showOccupancy() {
     }
 }
 
-// Row `row` (from 1) of the timetable list from the state's entry: every text centred but
-// the course name, and the entry's four numbers.
+// Row `row` (from 1) of the timetable list from the state's entry: its texts and its four
+// numbers.
 void frmDemo::writeTimetableRow(int row) {
     const CourseListRow& entry = timetableSession.state.timetableList.at(row - 1);
     for (int column = 1; column <= CourseListRow::CellCount; ++column)
         SSTab1->grdthis12->setCellText(row, column, entry.cells.at(std::size_t(column - 1)));
-    centreCellsButName(*SSTab1->grdthis12, row);
     for (int column = 1; column <= CourseListRow::DataCount; ++column)
         SSTab1->grdthis12->setCellData(row, column, entry.data.at(std::size_t(column - 1)));
 }

@@ -40,6 +40,14 @@ void StatusStrip::setText(const QString& text) {
     repaint();
 }
 
+void StatusStrip::setProgress(int value) {
+    // QProgressBar repaints on the spot; with its updates off it only records the value, and
+    // turning them on again asks for an ordinary update.
+    m_bar->setUpdatesEnabled(false);
+    m_bar->setValue(value);
+    m_bar->setUpdatesEnabled(true);
+}
+
 void StatusStrip::setBarLeft(int left) {
     m_bar->move(left, BarTop);
 }

@@ -21,6 +21,9 @@ public:
 
     // The progress bar; the searches set its range and value.
     QProgressBar* bar() const { return m_bar; }
+    // The bar's value at once, its picture with the window's next paint: a fill sets it after
+    // every turn, and an immediate repaint each time would hold up the student's input.
+    void setProgress(int value);
     // Its distance from the strip's left end, in pixels.
     void setBarLeft(int left);
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace platform {
@@ -28,6 +29,11 @@ QString shownText(const QString& caption) {
     return withLineFeeds(text);
 }
 
+// The face's edge and pressed shade, and the room the edge and a pixel of padding take.
+constexpr int EdgeDarker = 140;
+constexpr int PressedDarker = 115;
+constexpr int FaceInset = 2;
+
 } // namespace
 
 ButtonPlus::ButtonPlus(QWidget* parent) : QPushButton(parent), menu_(new QMenu(this)) {}
@@ -44,7 +50,7 @@ void ButtonPlus::setCaption(const QString& caption) {
 void ButtonPlus::setFaceColor(quint32 bgr) {
     faceColor_ = bgr;
     faceColorSet_ = true;
-    applyLook();
+    update();
 }
 
 QColor ButtonPlus::faceQColor() const {
@@ -58,12 +64,12 @@ void ButtonPlus::setFaceQColor(const QColor& colour) {
 void ButtonPlus::clearFaceColor() {
     faceColorSet_ = false;
     faceColor_ = 0;
-    applyLook();
+    update();
 }
 
 void ButtonPlus::setTextColor(const QColor& colour) {
     textColor_ = colour;
-    applyLook();
+    update();
 }
 
 void ButtonPlus::setWrapAnywhere(bool on) {
@@ -114,41 +120,55 @@ void ButtonPlus::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
 }
 
-// The style paints the face with no text; the caption follows with the painter, fitted to the
-// block and, without Qt::TextShowMnemonic, with "&" as a plain character.
+// A face colour is painted here rather than by the style, which ignores palette colours on
+// some platforms: a flat face (darker while pressed) in a darker edge. On the blocks the
+// caption follows with the painter, fitted to the block and, without Qt::TextShowMnemonic,
+// with "&" as a plain character.
 void ButtonPlus::paintEvent(QPaintEvent* event) {
-    if (!wrapAnywhere_) {
+    if (!faceColorSet_ && !textColor_.isValid() && !wrapAnywhere_) {
         QPushButton::paintEvent(event);
         return;
     }
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (textColor_.isValid())
+        option.palette.setColor(QPalette::ButtonText, textColor_);
+    if (wrapAnywhere_)
+        option.text.clear();
+
+    QRect area;
+    if (faceColorSet_) {
+        const QColor face = colourFromBgr(faceColor_);
+        painter.fillRect(rect(), isDown() ? face.darker(PressedDarker) : face);
+        painter.setPen(face.darker(EdgeDarker));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        area = rect().adjusted(FaceInset, FaceInset, -FaceInset, -FaceInset);
+        option.rect = area;
+        painter.drawControl(QStyle::CE_PushButtonLabel, option);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = area;
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    } else {
+        painter.drawControl(QStyle::CE_PushButton, option);
+        area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    }
+    if (!wrapAnywhere_)
+        return;
     const QColor text = textColor_.isValid() ? textColor_ : option.palette.color(foregroundRole());
     painter.setPen(faceColorSet_ ? captionColourOn(faceQColor(), text) : text);
-    const FittedCaption fitted = fitBlockCaption(caption_, font(), area.size());
+    const FittedCaption& fitted = fittedCaption(area.size());
     painter.setFont(fitted.font);
     painter.drawText(area, Qt::AlignCenter, fitted.lines.join(u'\n'));
 }
 
-// A style sheet paints the face on every style, where palette colours are ignored by some.
-// Setting one restyles the button, so an unchanged sheet is not set again.
-void ButtonPlus::applyLook() {
-    QString rules;
-    if (faceColorSet_) {
-        const QColor face = colourFromBgr(faceColor_);
-        rules += QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; "
-                                "padding: 1px; }"
-                                "QPushButton:pressed { background-color: %3; }")
-                     .arg(face.name(), face.darker(140).name(), face.darker(115).name());
-    }
-    if (textColor_.isValid())
-        rules += QStringLiteral("QPushButton { color: %1; }").arg(textColor_.name());
-    if (rules != styleSheet())
-        setStyleSheet(rules);
+const FittedCaption& ButtonPlus::fittedCaption(const QSize& area) {
+    if (!fit_ || fit_->caption != caption_ || fit_->area != area || fit_->font != font())
+        fit_ = CaptionFit{caption_, font(), area, fitBlockCaption(caption_, font(), area)};
+    return fit_->fitted;
 }
 
 } // namespace platform

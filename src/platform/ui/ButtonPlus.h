@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/block_caption_fit.h"
+
 #include <QColor>
 #include <QPushButton>
 #include <QString>
+#include <optional>
 
 class QMenu;
 
@@ -74,7 +77,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void applyLook();
+    // The caption laid out for the area, kept until the caption, the font or the area change:
+    // fitting measures the text again and again, and a block is painted often.
+    const FittedCaption& fittedCaption(const QSize& area);
 
     QString caption_;
     quint32 faceColor_ = 0;
@@ -83,6 +88,13 @@ private:
     bool wrapAnywhere_ = false;
     QString tag_;
     QMenu* menu_;
+    struct CaptionFit {
+        QString caption;
+        QFont font;
+        QSize area;
+        FittedCaption fitted;
+    };
+    std::optional<CaptionFit> fit_;
 };
 
 } // namespace platform

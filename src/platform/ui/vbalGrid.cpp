@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <utility>
 
 namespace platform {
 
@@ -34,6 +35,31 @@ vbalGrid::vbalGrid(QWidget* parent) : QTableView(parent), model_(new CourseListM
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         emit doubleClick(index.row() + 1, index.column() + 1);
     });
+    const auto needsFullLayout = [this] { pendingLayout_ = PendingLayout::Full; };
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, needsFullLayout);
+    connect(model_, &QAbstractItemModel::layoutAboutToBeChanged, this, needsFullLayout);
+    connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, needsFullLayout);
+    connect(model_, &QAbstractItemModel::rowsAboutToBeMoved, this, needsFullLayout);
+    connect(model_, &QAbstractItemModel::columnsAboutToBeInserted, this, needsFullLayout);
+    connect(model_, &QAbstractItemModel::columnsAboutToBeRemoved, this, needsFullLayout);
+}
+
+void vbalGrid::rowsInserted(const QModelIndex& parent, int start, int end) {
+    // -1 while the rows do not reach the bottom of the view: then the new ones show.
+    const int lastShown = rowAt(viewport()->height() - 1);
+    if (lastShown < 0 || start <= lastShown)
+        pendingLayout_ = PendingLayout::Full;
+    else if (pendingLayout_ == PendingLayout::None)
+        pendingLayout_ = PendingLayout::RowsOutOfSight;
+    QTableView::rowsInserted(parent, start, end);
+}
+
+void vbalGrid::doItemsLayout() {
+    if (std::exchange(pendingLayout_, PendingLayout::None) == PendingLayout::RowsOutOfSight) {
+        updateGeometries();
+        return;
+    }
+    QTableView::doItemsLayout();
 }
 
 int vbalGrid::defineColumn(const QString& key, const QString& header, int width,

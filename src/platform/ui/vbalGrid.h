@@ -146,6 +146,10 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+    // Rows added below the visible ones change only the scroll bar: a long fill appends
+    // rows in many turns, and repainting the unchanged rows after each would hold up input.
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void doItemsLayout() override;
 
 private:
     // While one lives, selection changes come from code and raise no selectionChange.
@@ -171,6 +175,10 @@ private:
     bool redraw_ = true;
     int codeChanges_ = 0;
     bool selectionChangePending_ = false;
+    // What the next layout has to do: only the scroll bars while every change since the
+    // last layout added rows out of sight.
+    enum class PendingLayout { None, RowsOutOfSight, Full };
+    PendingLayout pendingLayout_ = PendingLayout::None;
 };
 
 } // namespace platform
