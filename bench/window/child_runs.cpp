@@ -1,10 +1,10 @@
 #include "window/child_runs.h"
 
 #include "app/ui/frmDemo.h"
-#include "platform/ui/window_registry.h"
 #include "common/data_folder.h"
 #include "common/status_texts.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "search/course_search_query.h"
 #include "window/bench_seams.h"
 #include "window/input_stand_in.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ui/frmDemo.h"
-#include "platform/ui/window_registry.h"
 #include "documents_fixture.h"
+#include "platform/ui/window_registry.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_screen_info.h"
