@@ -1,5 +1,6 @@
 #include "common/atomic_write.h"
 
+#include <QDir>
 #include <QSaveFile>
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* why,
@@ -33,4 +34,9 @@ bool writeFileAtomically(const QString& path,
         return false;
     }
     return true;
+}
+
+QString fileNotSavedText(const QString& path, const QString& why) {
+    return QStringLiteral("%1 파일을 저장하지 못했습니다. %2")
+        .arg(QDir::toNativeSeparators(path), why);
 }

@@ -20,3 +20,6 @@ bool writeFileAtomically(const QString& path,
                          const std::function<bool(QIODevice& file, QString* why)>& write,
                          QString* why,
                          std::optional<QFileDevice::Permissions> permissions = std::nullopt);
+
+// The sentence that says `path` could not be written, and why.
+QString fileNotSavedText(const QString& path, const QString& why);

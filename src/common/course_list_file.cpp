@@ -183,8 +183,7 @@ std::optional<QList<CourseListRow>> parse(const QByteArray& bytes, QString* erro
 bool save(const QString& path, const QList<CourseListRow>& rows, QString* error) {
     auto fail = [&](const QString& why) {
         if (error)
-            *error = QStringLiteral("%1 파일을 저장하지 못했습니다. %2")
-                         .arg(QDir::toNativeSeparators(path), why);
+            *error = fileNotSavedText(path, why);
         return false;
     };
     if (const QString beyond = beyondLimits(rows); !beyond.isEmpty())

@@ -4,7 +4,6 @@
 
 #include "common/cp949.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace {
@@ -40,10 +39,9 @@ std::optional<QByteArray> SequentialWriter::content() const {
 }
 
 bool SequentialWriter::save(const QString& path, QString* error) const {
-    const QString shown = QDir::toNativeSeparators(path);
     auto fail = [&](const QString& why) {
         if (error)
-            *error = QStringLiteral("%1 파일을 저장하지 못했습니다. %2").arg(shown, why);
+            *error = fileNotSavedText(path, why);
         return false;
     };
     if (!error_.isEmpty())

@@ -5,7 +5,6 @@
 #include "documents/export_texts.h"
 #include "platform/message_box.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace exportfile {
@@ -26,8 +25,8 @@ std::optional<platform::FileChoice> ExportDialog::ask() {
 }
 
 void showNotSaved(const QString& path, const QString& why) {
-    platform::msgBox(exporttexts::NotSaved.arg(QDir::toNativeSeparators(path), why),
-                     platform::MsgIcon::Exclamation, documenttexts::FileErrorTitle);
+    platform::msgBox(fileNotSavedText(path, why), platform::MsgIcon::Exclamation,
+                     documenttexts::FileErrorTitle);
 }
 
 bool write(const QString& path, const QByteArray& bytes) {

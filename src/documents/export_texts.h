@@ -41,9 +41,6 @@ inline const QString ICalendarSaved = QStringLiteral(
     "현재 시간표가 ics 일정 파일로 저장되었습니다.\r\n\r\n단, 이 ics 파일이 호환되지 않거나 "
     "일정이 제대로 표시되지 않는 문제가 있을 수도 있습니다.");
 
-// Any export whose file could not be written: %1 the path, %2 the reason.
-inline const QString NotSaved = QStringLiteral("%1 파일을 저장하지 못했습니다. %2");
-
 // Semester dates.
 inline const QString SemesterDatesCaption = QStringLiteral("Tavelor ICS 일정 변환");
 inline const QString NoSemesterTitle = QStringLiteral("Calvose");

@@ -76,23 +76,10 @@ CourseRecord savedListRow(const QStringList& cells) {
     return row;
 }
 
+// An area's list is a saved list with the area's name in front.
 CourseRecord areaListRow(const QStringList& cells) {
-    CourseRecord row;
-    const QString time = rewriteListFileTime(cells[7]);
+    CourseRecord row = savedListRow(cells.mid(1));
     row.nouse3 = cells[0];
-    row.Year = cells[1];
-    row.Num = cells[2];
-    row.subnum = cells[3];
-    row.Name = cells[4];
-    row.att = cells[5];
-    row.nouse1 = cells[6];
-    row.fulltime = time;
-    row.nouse2 = cells[8];
-    row.wheredong = cells[9];
-    row.prof = cells[10];
-    row.jungwon = cells[11];
-    row.nouse4 = listFileCellTokens(time);
-    row.dongzone = whatiszone(cells[9]);
     return row;
 }
 

@@ -1,6 +1,6 @@
 #include "documents/ui/Printerform.h"
 
-#include "documents/export_texts.h"
+#include "common/atomic_write.h"
 #include "documents/jpeg_file.h"
 #include "documents/print_texts.h"
 #include "platform/file_dialogs.h"
@@ -9,7 +9,6 @@
 #include "platform/ui/print_dialog.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -56,8 +55,8 @@ void Printerform::buttoncap_Click() {
         if (writeJpegFile(page, chosen->path, &why))
             platform::msgBox(printtexts::Saved, MsgIcon::Information, printtexts::SavedTitle);
         else
-            platform::msgBox(exporttexts::NotSaved.arg(QDir::toNativeSeparators(chosen->path), why),
-                             MsgIcon::Exclamation, printtexts::FileErrorTitle);
+            platform::msgBox(fileNotSavedText(chosen->path, why), MsgIcon::Exclamation,
+                             printtexts::FileErrorTitle);
     }
     enableOutput(true);
 }
