@@ -43,15 +43,6 @@ void ResultFill::postTurn() {
 bool ResultFill::event(QEvent* event) {
     if (event->type() != TurnEvent)
         return QObject::event(event);
-    if (rowsRead_ > 0 && stepsAfterFirstTurn_ < 2) {
-        // The first rows are painted in a step of their own, and firstRowsShown() has the
-        // next: each apart from the other, with the student's input handled in between.
-        if (++stepsAfterFirstTurn_ == 2)
-            emit firstRowsShown();
-        if (isRunning())
-            nextTurn_.start();
-        return true;
-    }
     if (runTurn())
         nextTurn_.start();
     return true;

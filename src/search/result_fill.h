@@ -61,9 +61,6 @@ public:
 signals:
     // After each turn that added rows, with the number read so far (the progress value).
     void rowsAdded(int rowsRead);
-    // Once, in a step of its own between the first turn's paint and the second turn: the
-    // place for work the first rows should not wait for. Not when the first turn read all.
-    void firstRowsShown();
     void finished(search::ResultFill::End end);
 
 protected:
@@ -77,7 +74,6 @@ private:
     std::optional<catalog::Recordset> rows_;
     platform::CourseListModel& list_;
     bool started_ = false;
-    int stepsAfterFirstTurn_ = 0;
     QTimer nextTurn_;
     std::chrono::milliseconds turnTime_ = defaultTurnTime;
     bool stopRequested_ = false;

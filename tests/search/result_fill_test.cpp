@@ -134,30 +134,6 @@ TEST_F(ResultFillTest, EachTurnsRowsArePaintedBeforeTheNextTurn) {
     EXPECT_EQ(paintedBeforeTurn.mid(1), (QList<int>{1, 2, 3, 4}));
 }
 
-// The step for work the first rows should not wait for comes once, between the first and
-// the second turn, and not at all when the first turn read every row.
-TEST_F(ResultFillTest, FirstRowsShownComesOnceBetweenTheFirstTwoTurns) {
-    ResultFill fill(run(everyCourse()), list);
-    fill.setTurnTime(std::chrono::milliseconds(0)); // one row a turn
-    QStringList steps;
-    QObject::connect(&fill, &ResultFill::rowsAdded, &fill,
-                     [&](int read) { steps.append(QString::number(read)); });
-    QObject::connect(&fill, &ResultFill::firstRowsShown, &fill,
-                     [&] { steps.append(QStringLiteral("shown")); });
-    QSignalSpy finished(&fill, &ResultFill::finished);
-    fill.start();
-    ASSERT_TRUE(finished.wait(5000));
-    EXPECT_EQ(steps, (QStringList{"1", "shown", "2", "3", "4", "5"}));
-
-    ResultFill whole(run(everyCourse()), list);
-    QSignalSpy shown(&whole, &ResultFill::firstRowsShown);
-    QSignalSpy wholeFinished(&whole, &ResultFill::finished);
-    whole.start();
-    ASSERT_TRUE(wholeFinished.wait(5000));
-    EXPECT_EQ(list.rowCount(), 5);
-    EXPECT_EQ(shown.size(), 0);
-}
-
 TEST_F(ResultFillTest, AStopDuringTheEventLoopEndsBeforeTheNextTurn) {
     ResultFill fill(run(everyCourse()), list);
     fill.setTurnTime(std::chrono::milliseconds(0));

@@ -11,6 +11,7 @@
 #include "platform/ui/vbalGrid.h"
 #include "search/course_search_query.h"
 #include "search/result_fill.h"
+#include "search/row_count.h"
 #include "search/search_message.h"
 #include "search/search_mode.h"
 #include "search/search_rows.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -241,7 +243,8 @@ TEST(SearchRun, StopInTheMiddleOfAFill) {
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(2));
     EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
-    EXPECT_EQ(w.status().bar()->maximum(), 7);
+    // The count comes from its own thread while the fill goes on.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.status().bar()->maximum() == 7; }));
     EXPECT_EQ(w.status().bar()->value(), w.lists().grdThis->rows());
     const int read = w.lists().grdThis->rows();
     w.lists().ButtonPlus5->click();
@@ -389,6 +392,33 @@ TEST(SearchRows, CountsTheRowsOfEveryKindOfQuery) {
                                             search::SearchMode::CourseName, {})
                         .query),
               0);
+}
+
+// The count runs on a connection and thread of its own and comes back in the window's
+// thread; a catalog that cannot be opened gives no number, and a count dropped before its
+// number arrives neither delivers it nor outlives its thread.
+TEST(SearchRows, CountsBesideTheWindowOnItsOwnThread) {
+    const FixtureCatalog catalog(searchtest::windowCourses());
+    const search::CourseSearch names =
+        search::textSearchQuery(QStringLiteral("글쓰기"), search::SearchMode::CourseName, {});
+
+    search::RowCount count(catalog.path(), names.query);
+    QSignalSpy counted(&count, &search::RowCount::counted);
+    ASSERT_TRUE(counted.wait(5000));
+    EXPECT_EQ(counted[0][0].toLongLong(), 2);
+
+    QTemporaryDir empty;
+    search::RowCount missing(empty.filePath(QStringLiteral("없음.mdb")), names.query);
+    QSignalSpy none(&missing, &search::RowCount::counted);
+    EXPECT_FALSE(none.wait(200));
+
+    bool delivered = false;
+    {
+        search::RowCount dropped(catalog.path(), names.query);
+        QObject::connect(&dropped, &search::RowCount::counted, [&] { delivered = true; });
+    }
+    QTest::qWait(50);
+    EXPECT_FALSE(delivered);
 }
 
 } // namespace

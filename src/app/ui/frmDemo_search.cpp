@@ -16,6 +16,7 @@
 #include "search/clash_filter.h"
 #include "search/course_search_query.h"
 #include "search/result_fill.h"
+#include "search/row_count.h"
 #include "search/search_message.h"
 #include "search/search_rows.h"
 
@@ -114,24 +115,20 @@ void endFill(frmDemo& w, ResultFill::End end, SearchKind kind) {
     }
 }
 
-// The progress bar's maximum: the rows the query gives. Counted in a step of its own once
-// the first rows show, and not at all when they were all the rows.
-void countForProgress(frmDemo& w, ResultFill* fill, const catalog::Catalog& db,
-                      const search::SearchQuery& query) {
-    QObject::connect(fill, &ResultFill::firstRowsShown, fill, [&w, fill, db, query] {
-        try {
-            const qint64 count = search::countSearchRows(db, query);
-            w.status().bar()->setRange(0, int(qMin<qint64>(count, INT_MAX)));
-            w.status().setProgress(fill->rowsRead());
-        } catch (const catalog::DatabaseError&) {
-            // The fill meets the same failure and reports it.
-        }
+// The progress bar's maximum: the rows the query gives, counted beside the fill. A count
+// that comes after the fill has ended is dropped, so the bar at rest stays empty.
+void countForProgress(frmDemo& w, ResultFill* fill, const search::SearchQuery& query) {
+    auto* count = new search::RowCount(w.catalogInUse().path, query, fill);
+    QObject::connect(count, &search::RowCount::counted, fill, [&w, fill](qint64 rows) {
+        if (!fill->isRunning())
+            return;
+        w.status().bar()->setRange(0, int(qMin<qint64>(rows, INT_MAX)));
+        w.status().setProgress(fill->rowsRead());
     });
 }
 
 // Fills the result list with the rows found; the list's tab shows the rows as they come.
-void fillResults(frmDemo& w, const catalog::Catalog& db, search::SearchRows found,
-                 SearchKind kind) {
+void fillResults(frmDemo& w, search::SearchRows found, SearchKind kind) {
     w.lists().grdThis->clearRows();
     // The rows come in the query's order, whatever the list was sorted by.
     w.lists().grdThis->horizontalHeader()->setSortIndicatorShown(false);
@@ -147,7 +144,7 @@ void fillResults(frmDemo& w, const catalog::Catalog& db, search::SearchRows foun
     // After the session's own handler: the session is idle when the window comes to rest.
     QObject::connect(fill, &ResultFill::finished, &w,
                      [&w, kind](ResultFill::End end) { endFill(w, end, kind); });
-    countForProgress(w, fill, db, found.lastQuery);
+    countForProgress(w, fill, found.lastQuery);
 }
 
 // Runs the query (and a text search's retry) and fills the list with what it found;
@@ -161,7 +158,7 @@ bool runSearch(frmDemo& w, const catalog::Catalog& db, const search::CourseSearc
         setLastQuery(w, found.lastQuery);
         if (!found.rows)
             return false;
-        fillResults(w, db, std::move(found), kind);
+        fillResults(w, std::move(found), kind);
     } catch (const catalog::DatabaseError&) {
         search::show(search::messages::fillFailed());
     }
