@@ -98,7 +98,7 @@ void CourseListModel::sort(int column, Qt::SortOrder order) {
     QList<QCollatorSortKey> keys;
     keys.reserve(rows_.size());
     for (const Row& row : rows_)
-        keys.append(collator.sortKey(row.texts.cellView(column).toString()));
+        keys.append(collator.sortKey(row.texts.cell(column)));
     QList<int> sequence(rows_.size());
     std::iota(sequence.begin(), sequence.end(), 0);
     std::stable_sort(sequence.begin(), sequence.end(), [&](int a, int b) {
@@ -311,12 +311,13 @@ template <class Numbers> QList<qint32> numbersFor(const Numbers& data, qsizetype
 CourseListModel::Row CourseListModel::rowFrom(const CourseListRow& source) const {
     Row row;
     const int cells = qMin(CourseListRow::CellCount, int(columns_.size()));
+    std::array<QByteArray, CourseListRow::CellCount> utf8;
     qsizetype length = 0;
     for (int c = 0; c < cells; ++c)
-        length += source.cells[c].size();
+        length += (utf8[c] = source.cells[c].toUtf8()).size();
     row.texts.reserve(length, int(columns_.size()));
     for (int c = 0; c < cells; ++c) {
-        row.texts.append(source.cells[c]);
+        row.texts.appendUtf8(utf8[c]);
         row.texts.endCell();
     }
     row.texts.resize(int(columns_.size()));

@@ -1,28 +1,27 @@
 #include "platform/packed_row.h"
 
-#include <QStringDecoder>
-
 namespace platform {
 
 PackedRow::PackedRow(int cells) : ends_(qMax(cells, 0), 0) {}
 
-QStringView PackedRow::cellView(int cell) const {
+QByteArrayView PackedRow::cellUtf8(int cell) const {
     if (cell < 0 || cell >= cellCount())
         return {};
-    return QStringView(text_).mid(startOf(cell), ends_[cell] - startOf(cell));
+    return QByteArrayView(text_).sliced(startOf(cell), ends_[cell] - startOf(cell));
 }
 
 QString PackedRow::cell(int cell) const {
-    const QStringView view = cellView(cell);
-    return view.isEmpty() ? QString() : view.toString();
+    const QByteArrayView bytes = cellUtf8(cell);
+    return bytes.isEmpty() ? QString() : QString::fromUtf8(bytes);
 }
 
 bool PackedRow::setCell(int cell, QStringView text) {
     if (cell < 0 || cell >= cellCount())
         return false;
+    const QByteArray bytes = text.toUtf8();
     const int start = startOf(cell);
-    const int shift = int(text.size()) - (ends_[cell] - start);
-    text_.replace(start, ends_[cell] - start, text.data(), text.size());
+    const int shift = int(bytes.size()) - (ends_[cell] - start);
+    text_.replace(start, ends_[cell] - start, bytes);
     for (int i = cell; i < cellCount(); ++i)
         ends_[i] += shift;
     return true;
@@ -35,30 +34,29 @@ void PackedRow::resize(int cells) {
     ends_.resize(cells, int(text_.size()));
 }
 
-void PackedRow::reserve(qsizetype characters, int cells) {
-    text_.reserve(characters);
+void PackedRow::reserve(qsizetype bytes, int cells) {
+    text_.reserve(bytes);
     ends_.reserve(cells);
 }
 
 PackedRow& PackedRow::append(QStringView piece) {
-    text_.append(piece);
+    text_.append(piece.toUtf8());
     return *this;
 }
 
 PackedRow& PackedRow::appendUtf8(QByteArrayView piece) {
-    // A UTF-8 text never has more UTF-16 units than bytes.
-    const qsizetype at = text_.size();
-    text_.resize(at + piece.size());
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QChar* end = decoder.appendToBuffer(text_.data() + at, piece);
-    text_.resize(end - text_.constData());
+    text_.append(piece);
     return *this;
 }
 
 void PackedRow::truncateOpenCell(int length) {
-    const int start = openCellStart();
-    if (text_.size() > start + length)
-        text_.truncate(start + length);
+    // A character ends where the next byte that is not a continuation byte begins.
+    qsizetype at = openCellStart();
+    for (int kept = 0; at < text_.size(); ++at) {
+        if ((uchar(text_[at]) & 0xC0) != 0x80 && kept++ == length)
+            break;
+    }
+    text_.truncate(at);
 }
 
 void PackedRow::endCell() {
@@ -72,7 +70,7 @@ void PackedRow::clear() {
 
 PackedRow PackedRow::compact() const {
     PackedRow row;
-    row.text_ = QString(text_.constData(), text_.size());
+    row.text_ = QByteArray(text_.constData(), text_.size());
     row.ends_ = QList<qint32>(ends_.cbegin(), ends_.cend());
     return row;
 }

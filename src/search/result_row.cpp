@@ -36,6 +36,9 @@ enum Field {
 };
 
 const QString Credits = QStringLiteral("학점");
+// The same pieces as the row reader appends them, already in UTF-8.
+constexpr QByteArrayView CreditsUtf8("학점");
+constexpr QByteArrayView Blank(" ");
 
 } // namespace
 
@@ -79,7 +82,7 @@ void ResultRowReader::cellOrBlank(const catalog::Recordset& rows, int field) {
     if (const std::optional<QByteArrayView> text = this->field(rows, field))
         building_.appendUtf8(*text);
     else
-        building_.append(u" ");
+        building_.appendUtf8(Blank);
     building_.endCell();
 }
 
@@ -94,9 +97,9 @@ platform::PackedListRow ResultRowReader::read(const catalog::Recordset& rows) {
     cellOrBlank(rows, Att);
     if (const std::optional<QByteArrayView> credits = field(rows, Nouse1)) {
         building_.appendUtf8(*credits).truncateOpenCell(1);
-        building_.append(Credits);
+        building_.appendUtf8(CreditsUtf8);
     } else {
-        building_.append(u" ");
+        building_.appendUtf8(Blank);
     }
     building_.endCell();
     cellOrBlank(rows, Fulltime);
@@ -105,10 +108,10 @@ platform::PackedListRow ResultRowReader::read(const catalog::Recordset& rows) {
     building_.endCell();
     if (const std::optional<QByteArrayView> area = field(rows, Nouse3))
         building_.appendUtf8(*area);
-    building_.append(u" (");
+    building_.appendUtf8(" (");
     if (const std::optional<QByteArrayView> department = field(rows, Nouse2))
         building_.appendUtf8(*department);
-    building_.append(u")");
+    building_.appendUtf8(")");
     building_.endCell();
     for (int remark : {Bigo1, Bigo2, Bigo3, Bigo4, Bigo})
         cellOrBlank(rows, remark);

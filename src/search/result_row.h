@@ -17,7 +17,7 @@ CourseListRow resultRowOf(const CourseRecord& course);
 bool isCentredResultColumn(int column);
 
 // Reads result rows straight from a search's recordset, the same rows resultRowOf() makes of
-// the courses, with each field's text converted once into the row's packed texts. The
+// the courses, with each field's UTF-8 copied once into the row's packed texts. The
 // field names are looked up once; a field the query does not give reads as Null.
 class ResultRowReader {
 public:

@@ -32,7 +32,7 @@ TEST(PackedRow, CellsAreWrittenInPlaceWithoutDisturbingTheOthers) {
     EXPECT_FALSE(row.setCell(4, u"outside"));
     EXPECT_FALSE(row.setCell(-1, u"outside"));
     EXPECT_EQ(cellsOf(row), (QStringList{"", "긴 글자", "다", "X"}));
-    EXPECT_TRUE(row.cellView(9).isEmpty());
+    EXPECT_TRUE(row.cellUtf8(9).isEmpty());
 
     row.resize(2);
     EXPECT_EQ(cellsOf(row), (QStringList{"", "긴 글자"}));
@@ -52,13 +52,15 @@ TEST(PackedRow, CellsAreBuiltFromPiecesAndKeptCompact) {
     row.endCell();
     row.appendUtf8(QByteArrayView());
     row.endCell();
-    EXPECT_EQ(cellsOf(row), (QStringList{"3학점", "교양 - 인문 (국문과)", ""}));
+    row.appendUtf8(QByteArrayView("한글")).truncateOpenCell(1);
+    row.endCell();
+    EXPECT_EQ(cellsOf(row), (QStringList{"3학점", "교양 - 인문 (국문과)", "", "한"}));
 
     const PackedRow compact = row.compact();
     EXPECT_EQ(compact, row);
     row.clear();
     EXPECT_EQ(row.cellCount(), 0);
-    EXPECT_EQ(cellsOf(compact), (QStringList{"3학점", "교양 - 인문 (국문과)", ""}));
+    EXPECT_EQ(cellsOf(compact), (QStringList{"3학점", "교양 - 인문 (국문과)", "", "한"}));
 }
 
 } // namespace
