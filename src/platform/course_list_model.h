@@ -38,6 +38,20 @@ struct PackedListRow {
     std::array<qint32, CourseListRow::DataCount> data{};
 };
 
+// A row as the list model stores it.
+struct ListModelRow {
+    PackedRow texts;       // one text per column
+    QList<qint32> data;    // empty while every number is 0, else one per column
+    QList<CellLook> looks; // empty until a cell gets a look of its own
+};
+
+} // namespace platform
+
+// Its members move by their bytes, so a growing list of rows is moved as one block.
+Q_DECLARE_TYPEINFO(platform::ListModelRow, Q_RELOCATABLE_TYPE);
+
+namespace platform {
+
 // The rows of a list grid: per cell a text, a 32-bit number kept beside it, and its look.
 // A column may give the alignment of all its cells, which costs nothing per row.
 // Columns are defined by key. Rows and columns count from 0 here; the grid widget above
@@ -95,11 +109,7 @@ public:
     std::optional<QList<CourseListRow>> courseListRows() const;
 
 private:
-    struct Row {
-        PackedRow texts;       // one text per column
-        QList<qint32> data;    // empty while every number is 0, else one per column
-        QList<CellLook> looks; // empty until a cell gets a look of its own
-    };
+    using Row = ListModelRow;
 
     Row emptyRow() const;
     Row rowFrom(const CourseListRow& source) const;

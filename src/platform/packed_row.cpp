@@ -29,6 +29,8 @@ bool PackedRow::setCell(int cell, QStringView text) {
 
 void PackedRow::resize(int cells) {
     cells = qMax(cells, 0);
+    if (cells == cellCount())
+        return;
     if (cells < cellCount())
         text_.truncate(startOf(cells));
     ends_.resize(cells, int(text_.size()));
