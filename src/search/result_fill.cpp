@@ -43,6 +43,14 @@ void ResultFill::postTurn() {
 bool ResultFill::event(QEvent* event) {
     if (event->type() != TurnEvent)
         return QObject::event(event);
+    if (rowsRead_ > 0 && !firstRowsPainted_) {
+        // The first rows are painted, and the student's input handled, in a step of their
+        // own: the first paint of a list is its slowest, and no turn should come on top.
+        firstRowsPainted_ = true;
+        if (isRunning())
+            nextTurn_.start();
+        return true;
+    }
     if (runTurn())
         nextTurn_.start();
     return true;

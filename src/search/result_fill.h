@@ -74,6 +74,7 @@ private:
     std::optional<catalog::Recordset> rows_;
     platform::CourseListModel& list_;
     bool started_ = false;
+    bool firstRowsPainted_ = false;
     QTimer nextTurn_;
     std::chrono::milliseconds turnTime_ = defaultTurnTime;
     bool stopRequested_ = false;
