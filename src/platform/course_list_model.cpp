@@ -4,6 +4,7 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QLocale>
+#include <QThreadPool>
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -253,9 +254,13 @@ void CourseListModel::clearRows() {
     if (rows_.isEmpty())
         return;
     beginRemoveRows(QModelIndex(), 0, int(rows_.size()) - 1);
-    // Freed after the views have let go of the rows, in one go.
-    const QList<Row> old = std::exchange(rows_, {});
+    QList<Row> old = std::exchange(rows_, {});
     endRemoveRows();
+    // Tens of thousands of rows take milliseconds to free: a worker frees them, after the
+    // views have let go of them, so the next search starts at once. Nothing else holds them.
+    constexpr qsizetype ManyRows = 1000;
+    if (old.size() >= ManyRows)
+        QThreadPool::globalInstance()->start([old = std::move(old)]() mutable { old.clear(); });
 }
 
 bool CourseListModel::setCourseListRows(const QList<CourseListRow>& rows) {
