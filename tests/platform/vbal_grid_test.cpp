@@ -285,6 +285,19 @@ TEST_F(VbalGridTest, RedrawSwitchesPainting) {
     EXPECT_EQ(grid->columnTag(2), QString());
 }
 
+// The grid lines take the colour set, and setting another colour replaces it.
+TEST_F(VbalGridTest, GridLinesTakeTheColourSet) {
+    show();
+    const auto lineColour = [&] {
+        const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+        return grid->viewport()->grab().toImage().pixelColor(cell.center().x(), cell.bottom() + 1);
+    };
+    grid->setGridLineColour(QColor(0xFF, 0, 0));
+    EXPECT_EQ(lineColour(), QColor(0xFF, 0, 0));
+    grid->setGridLineColour(QColor(0, 0, 0xFF));
+    EXPECT_EQ(lineColour(), QColor(0, 0, 0xFF));
+}
+
 // Counts the paints of a widget.
 class Paints : public QObject {
 public:

@@ -1,6 +1,7 @@
 #include "platform/ui/vbalGrid.h"
 
 #include "common/course_list_file.h"
+#include "platform/ui/grid_line_style.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -252,7 +253,14 @@ void vbalGrid::setHeaderVisible(bool visible) {
 }
 
 void vbalGrid::setGridLineColour(const QColor& colour) {
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(colour.name()));
+    if (auto* own = qobject_cast<GridLineStyle*>(style())) {
+        own->setColour(colour);
+        viewport()->update();
+        return;
+    }
+    auto* own = new GridLineStyle(colour);
+    own->setParent(this);
+    setStyle(own);
 }
 
 void vbalGrid::sortRows(int column, Qt::SortOrder order) {
