@@ -19,6 +19,15 @@ vbalGrid::CodeChange::~CodeChange() {
         grid_.selectionChangePending_ = false;
 }
 
+vbalGrid::ColumnBatch::ColumnBatch(vbalGrid& grid) : grid_(grid) {
+    ++grid_.columnBatches_;
+}
+
+vbalGrid::ColumnBatch::~ColumnBatch() {
+    if (--grid_.columnBatches_ == 0 && std::exchange(grid_.geometriesPending_, false))
+        grid_.updateGeometries();
+}
+
 vbalGrid::vbalGrid(QWidget* parent) : QTableView(parent), model_(new CourseListModel(this)) {
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -61,6 +70,14 @@ void vbalGrid::doItemsLayout() {
         return;
     }
     QTableView::doItemsLayout();
+}
+
+void vbalGrid::updateGeometries() {
+    if (columnBatches_ > 0) {
+        geometriesPending_ = true;
+        return;
+    }
+    QTableView::updateGeometries();
 }
 
 int vbalGrid::defineColumn(const QString& key, const QString& header, int width,
