@@ -191,7 +191,8 @@ int runBareWindow(int argc, char** argv) {
     return 0;
 }
 
-int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays) {
+int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays,
+                  const QString& preparedCatalog) {
     // The program's own start-up, with the seams of a run without anyone at the screen.
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavelor"));
@@ -205,8 +206,12 @@ int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays
     datafolder::ensure();
     const QString catalog = datafolder::file(QStringLiteral("Tavelor.mdb"));
     QFile::remove(catalog);
-    if (!QFile::copy(QStringLiteral(TAVELOR_BENCH_CATALOGS "/catalog_%1.mdb").arg(catalogRows),
-                     catalog)) {
+    const bool placed =
+        preparedCatalog.isEmpty()
+            ? QFile::copy(QStringLiteral(TAVELOR_BENCH_CATALOGS "/catalog_%1.mdb").arg(catalogRows),
+                          catalog)
+            : QFile::rename(preparedCatalog, catalog);
+    if (!placed) {
         std::fprintf(stderr, "no generated catalog of %d rows\n", catalogRows);
         return 2;
     }

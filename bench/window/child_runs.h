@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace bench {
 
 // The runs of one child process. Each prints its figures on stdout, one line each:
@@ -17,6 +19,10 @@ int runBareWindow(int argc, char** argv);
 // `catalogRows` rows: start-up, `fills` whole-catalog searches through the search button
 // with the raw read of the same query after each, then (when `replays` > 0) a 15-course
 // timetable made with the add button, saved and opened again `replays` times.
-int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays);
+// `preparedCatalog`, when given, is a copy of that catalog made before the process started:
+// it is moved into the data folder instead of copied there, so copying it (and flushing the
+// copy to disk) is not counted in the start-up.
+int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays,
+                  const QString& preparedCatalog = QString());
 
 } // namespace bench

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -148,6 +150,28 @@ void printListing(const Kind& kind, const char* firstWhat, const char* wholeWhat
         ratioGoal);
 }
 
+// A copy of the generated catalog for one run of the main window, made before the run's
+// process starts: the run moves it into its data folder, and start-up is timed without the
+// copying, which is the benchmark's preparation and not the program's.
+QString preparedCatalog(const QTemporaryDir& dir, const QString& rows) {
+    const QString copy = dir.filePath(QStringLiteral("catalog_%1.mdb").arg(rows));
+    QFile::remove(copy);
+    if (!QFile::copy(QStringLiteral(TAVELOR_BENCH_CATALOGS "/catalog_%1.mdb").arg(rows), copy))
+        return QString();
+    return copy;
+}
+
+bool runWindow(const QString& rows, const QString& fills, const QString& replays,
+               ChildFigures& out) {
+    QTemporaryDir dir;
+    const QString copy = preparedCatalog(dir, rows);
+    if (copy.isEmpty()) {
+        std::fprintf(stderr, "no generated catalog of %s rows\n", qPrintable(rows));
+        return false;
+    }
+    return runChild({QStringLiteral("--window"), rows, fills, replays, copy}, out);
+}
+
 } // namespace
 
 int runAllAndPrintTable(int runs) {
@@ -158,12 +182,8 @@ int runAllAndPrintTable(int runs) {
     for (int i = 0; i < runs; ++i) {
         ChildFigures b, s, l;
         if (!runChild({QStringLiteral("--bare")}, b) ||
-            !runChild({QStringLiteral("--window"), QStringLiteral("10000"), fills,
-                       QString::number(ReplaysPerRun)},
-                      s) ||
-            !runChild(
-                {QStringLiteral("--window"), QStringLiteral("50000"), fills, QStringLiteral("0")},
-                l))
+            !runWindow(QStringLiteral("10000"), fills, QString::number(ReplaysPerRun), s) ||
+            !runWindow(QStringLiteral("50000"), fills, QStringLiteral("0"), l))
             return 1;
         bare.runs.append(b);
         small.runs.append(s);

@@ -3,7 +3,7 @@
 //
 //   tavelor_window_bench                  all runs and the table
 //   tavelor_window_bench --runs N         N processes per kind instead of the default
-//   tavelor_window_bench --bare | --window ROWS FILLS REPLAYS    one child run
+//   tavelor_window_bench --bare | --window ROWS FILLS REPLAYS [CATALOG COPY]    one child run
 //
 // Run it under a real display (xvfb-run) for paint timings that mean something.
 
@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         return bench::runBareWindow(argc, argv);
     if (argc >= 5 && std::strcmp(argv[1], "--window") == 0)
         return bench::runMainWindow(argc, argv, std::stoi(argv[2]), std::stoi(argv[3]),
-                                    std::stoi(argv[4]));
+                                    std::stoi(argv[4]),
+                                    argc >= 6 ? QString::fromLocal8Bit(argv[5]) : QString());
     int runs = 7;
     if (argc >= 3 && std::strcmp(argv[1], "--runs") == 0)
         runs = std::max(1, std::stoi(argv[2]));

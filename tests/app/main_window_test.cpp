@@ -156,8 +156,11 @@ TEST(MainWindow, BlocksWaitHiddenOnTheTimetable) {
 TEST(MainWindow, CollapsingAndExpandingTheListsMovesTheTimetable) {
     MainWindow m(900);
     frmDemo& w = *m.w;
+    // Each button has its arrow by the time it is seen.
+    EXPECT_FALSE(w.timetableView().listup1->icon().isNull());
     QTest::mouseClick(w.timetableView().listup1, Qt::LeftButton);
     EXPECT_TRUE(w.timetableView().listdown1->isVisibleTo(&w));
+    EXPECT_FALSE(w.timetableView().listdown1->icon().isNull());
     EXPECT_FALSE(w.timetableView().listup1->isVisibleTo(&w));
     EXPECT_EQ(w.lists().height(), 168);
     EXPECT_EQ(w.lists().grdthisi->height(), 144);

@@ -285,6 +285,44 @@ TEST_F(VbalGridTest, RedrawSwitchesPainting) {
     EXPECT_EQ(grid->columnTag(2), QString());
 }
 
+// Columns defined in a batch leave the grid laid out as when defined one by one (whose
+// widths reach the scroll bar in a later turn).
+TEST_F(VbalGridTest, ColumnBatchEndsWithTheSameGeometry) {
+    const auto define = [](vbalGrid& grid) {
+        grid.defineColumn(QStringLiteral("a"), QStringLiteral("학수번호"), 80);
+        grid.defineColumn(QStringLiteral("b"), QStringLiteral("교과목명"), 160);
+        grid.defineColumn(QStringLiteral("c"), QStringLiteral("비고"), 500);
+    };
+    vbalGrid single;
+    vbalGrid batched;
+    for (vbalGrid* each : {&single, &batched})
+        each->resize(400, 200);
+    define(single);
+    {
+        const vbalGrid::ColumnBatch batch(batched);
+        define(batched);
+    }
+    EXPECT_GT(batched.horizontalHeader()->height(), 0);
+    EXPECT_EQ(batched.horizontalHeader()->height(), single.horizontalHeader()->height());
+    QTest::qWait(50);
+    EXPECT_EQ(batched.viewport()->geometry(), single.viewport()->geometry());
+    EXPECT_EQ(batched.horizontalScrollBar()->maximum(), single.horizontalScrollBar()->maximum());
+    EXPECT_GT(batched.horizontalScrollBar()->maximum(), 0);
+}
+
+// The grid lines take the colour set, and setting another colour replaces it.
+TEST_F(VbalGridTest, GridLinesTakeTheColourSet) {
+    show();
+    const auto lineColour = [&] {
+        const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+        return grid->viewport()->grab().toImage().pixelColor(cell.center().x(), cell.bottom() + 1);
+    };
+    grid->setGridLineColour(QColor(0xFF, 0, 0));
+    EXPECT_EQ(lineColour(), QColor(0xFF, 0, 0));
+    grid->setGridLineColour(QColor(0, 0, 0xFF));
+    EXPECT_EQ(lineColour(), QColor(0, 0, 0xFF));
+}
+
 // Counts the paints of a widget.
 class Paints : public QObject {
 public:

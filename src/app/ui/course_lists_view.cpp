@@ -85,6 +85,7 @@ constexpr quint32 ListText = 0x404040;
 constexpr quint32 GridLines = 0xE0E0E0;
 
 void setupList(platform::vbalGrid* list) {
+    const platform::vbalGrid::ColumnBatch batch(*list);
     for (std::size_t i = 0; i < ListColumns.size(); ++i) {
         list->defineColumn(QString::fromLatin1(CourseListRow::Keys.at(i)),
                            QString::fromUtf8(ListColumns.at(i).header), ListColumns.at(i).width,

@@ -53,6 +53,10 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     // Before showing: a minimum size set on a shown window resizes it, which drops a
     // maximised state on the way to the screen.
     HookMinTrackSize();
+    // The grids take their columns before the first paint, which paints them only once.
+    SSTab1->grdThis->setRedraw(false);
+    SetupGrids();
+    applyListSettings();
 
     show();
     // One turn for the window system to put the window on the screen, so the status
@@ -61,9 +65,6 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     Status(startuptexts::Initialising);
 
     readBlockPalette();
-    SSTab1->grdThis->setRedraw(false);
-    SetupGrids();
-    applyListSettings();
     fillDropMenus();
     for (int i = 0; i <= TimetableView::LastCourseBlock; ++i) {
         backbox->timecommand1.at(i)->setFaceColor(BlockFace);

@@ -3,7 +3,38 @@
 #include "platform/ui/control_factories.h"
 #include "platform/ui/vbalGrid.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QStyle>
+
+namespace {
+
+// Gives a button the style's arrow when it is first shown. The style asks the icon theme,
+// whose first look-up reads the theme's whole index; the list buttons are hidden at start
+// on most screens, so start-up need not pay for that.
+class ArrowOnShow : public QObject {
+public:
+    ArrowOnShow(QAbstractButton* button, QStyle::StandardPixmap arrow)
+        : QObject(button), arrow_(arrow) {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* button = static_cast<QAbstractButton*>(watched);
+            button->removeEventFilter(this);
+            button->setIcon(button->style()->standardIcon(arrow_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QStyle::StandardPixmap arrow_;
+};
+
+} // namespace
 
 TimetableView::TimetableView(QWidget* parent) : QWidget(parent) {
     using namespace controls;
@@ -23,9 +54,9 @@ TimetableView::TimetableView(QWidget* parent) : QWidget(parent) {
                 [this, i](Qt::MouseButton button) { emit blockMouseButton(i, button); });
     }
     listdown1 = button(this, "listdown1", QString(), QRect(658, 0, 23, 21));
-    listdown1->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    new ArrowOnShow(listdown1, QStyle::SP_ArrowDown);
     listup1 = button(this, "listup1", QString(), QRect(658, 0, 23, 21));
-    listup1->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    new ArrowOnShow(listup1, QStyle::SP_ArrowUp);
     listup1->hide();
 }
 

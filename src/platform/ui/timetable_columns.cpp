@@ -21,6 +21,7 @@ const std::array<std::pair<const char*, const char*>, 7> Columns{{
 
 void defineTimetableColumns(platform::vbalGrid* grid, int width) {
     const float dayWidth = float(width) / 7.0f;
+    const platform::vbalGrid::ColumnBatch batch(*grid);
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         grid->defineColumn(
             QString::fromLatin1(Columns.at(i).first), QString::fromUtf8(Columns.at(i).second),

@@ -1,6 +1,7 @@
 #include "platform/ui/vbalGrid.h"
 
 #include "common/course_list_file.h"
+#include "platform/ui/grid_line_style.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +17,15 @@ vbalGrid::CodeChange::CodeChange(vbalGrid& grid) : grid_(grid) {
 vbalGrid::CodeChange::~CodeChange() {
     if (--grid_.codeChanges_ == 0)
         grid_.selectionChangePending_ = false;
+}
+
+vbalGrid::ColumnBatch::ColumnBatch(vbalGrid& grid) : grid_(grid) {
+    ++grid_.columnBatches_;
+}
+
+vbalGrid::ColumnBatch::~ColumnBatch() {
+    if (--grid_.columnBatches_ == 0 && std::exchange(grid_.geometriesPending_, false))
+        grid_.updateGeometries();
 }
 
 vbalGrid::vbalGrid(QWidget* parent) : QTableView(parent), model_(new CourseListModel(this)) {
@@ -60,6 +70,14 @@ void vbalGrid::doItemsLayout() {
         return;
     }
     QTableView::doItemsLayout();
+}
+
+void vbalGrid::updateGeometries() {
+    if (columnBatches_ > 0) {
+        geometriesPending_ = true;
+        return;
+    }
+    QTableView::updateGeometries();
 }
 
 int vbalGrid::defineColumn(const QString& key, const QString& header, int width,
@@ -252,7 +270,14 @@ void vbalGrid::setHeaderVisible(bool visible) {
 }
 
 void vbalGrid::setGridLineColour(const QColor& colour) {
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(colour.name()));
+    if (auto* own = qobject_cast<GridLineStyle*>(style())) {
+        own->setColour(colour);
+        viewport()->update();
+        return;
+    }
+    auto* own = new GridLineStyle(colour);
+    own->setParent(this);
+    setStyle(own);
 }
 
 void vbalGrid::sortRows(int column, Qt::SortOrder order) {

@@ -48,6 +48,20 @@ public:
 
     explicit vbalGrid(QWidget* parent = nullptr);
 
+    // While one lives, defining columns leaves the grid's geometry (header height, scroll
+    // bars) to one update at its end. Each update measures every header caption, so a
+    // column at a time would measure them over and over.
+    class ColumnBatch {
+    public:
+        explicit ColumnBatch(vbalGrid& grid);
+        ~ColumnBatch();
+        ColumnBatch(const ColumnBatch&) = delete;
+        ColumnBatch& operator=(const ColumnBatch&) = delete;
+
+    private:
+        vbalGrid& grid_;
+    };
+
     CourseListModel* listModel() const { return model_; }
 
     // Columns. defineColumn returns the new column's number, 0 when the key is empty or
@@ -113,7 +127,7 @@ public:
     void setRedraw(bool on);
     bool headerVisible() const;
     void setHeaderVisible(bool visible);
-    // Sets the grid's style sheet.
+    // The colour of the grid lines between the cells.
     void setGridLineColour(const QColor& colour);
 
     // Sorts the rows by a column's texts; the column shows the sort indicator.
@@ -150,6 +164,7 @@ protected:
     // rows in many turns, and repainting the unchanged rows after each would hold up input.
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void doItemsLayout() override;
+    void updateGeometries() override;
 
 private:
     // While one lives, selection changes come from code and raise no selectionChange.
@@ -179,6 +194,8 @@ private:
     // last layout added rows out of sight.
     enum class PendingLayout { None, RowsOutOfSight, Full };
     PendingLayout pendingLayout_ = PendingLayout::None;
+    int columnBatches_ = 0;
+    bool geometriesPending_ = false;
 };
 
 } // namespace platform
