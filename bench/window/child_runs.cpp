@@ -3,6 +3,7 @@
 #include "app/ui/frmDemo.h"
 #include "common/data_folder.h"
 #include "common/status_texts.h"
+#include "platform/font_config_preload.h"
 #include "platform/ui/vbalGrid.h"
 #include "platform/ui/window_registry.h"
 #include "search/course_search_query.h"
@@ -194,6 +195,7 @@ int runBareWindow(int argc, char** argv) {
 int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays,
                   const QString& preparedCatalog) {
     // The program's own start-up, with the seams of a run without anyone at the screen.
+    platform::FontConfigPreload fontConfig;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavelor"));
     QTranslator qtTexts;
@@ -216,6 +218,7 @@ int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays
         return 2;
     }
 
+    fontConfig.wait();
     WindowRegistry windows;
     frmDemo w(windows);
     PaintWatch shown(&w);

@@ -3,6 +3,7 @@
 #include "app/startup_texts.h"
 #include "app/ui/frmDemo.h"
 #include "common/data_folder.h"
+#include "platform/font_config_preload.h"
 #include "platform/message_box.h"
 #include "platform/ui/install_real.h"
 #include "platform/ui/window_registry.h"
@@ -14,6 +15,7 @@
 namespace app {
 
 int runApplication(int argc, char** argv) {
+    platform::FontConfigPreload fontConfig;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavelor"));
     // Qt's own dialogs (file, colour, font, the overwrite question) speak Korean like the
@@ -28,6 +30,7 @@ int runApplication(int argc, char** argv) {
                          platform::MsgIcon::Exclamation, startuptexts::FileErrorTitle);
     }
 
+    fontConfig.wait();
     WindowRegistry windows;
     frmDemo window(windows);
     if (!window.Form_Load(QApplication::arguments().mid(1)))

@@ -140,12 +140,12 @@ void CourseListsView::createLists() {
     ButtonPlus4->setIcon(buttonpictures::userBlock());
     ButtonPlus4->setToolTip(QStringLiteral("사용자 정의 시간대를 추가합니다."));
 
-    Image2 = ::tabPicture(QStringLiteral("검색 결과"), true);
-    Image3 = ::tabPicture(QStringLiteral("검색 결과"), false);
-    Image4 = ::tabPicture(QStringLiteral("시간표"), true);
-    Image5 = ::tabPicture(QStringLiteral("시간표"), false);
-    Image1 = ::tabPicture(QStringLiteral("관심 강의"), true);
-    Image6 = ::tabPicture(QStringLiteral("관심 강의"), false);
+    Image2 = ::tabPicture(QStringLiteral("검색 결과"), true, font());
+    Image3 = ::tabPicture(QStringLiteral("검색 결과"), false, font());
+    Image4 = ::tabPicture(QStringLiteral("시간표"), true, font());
+    Image5 = ::tabPicture(QStringLiteral("시간표"), false, font());
+    Image1 = ::tabPicture(QStringLiteral("관심 강의"), true, font());
+    Image6 = ::tabPicture(QStringLiteral("관심 강의"), false, font());
     setTabPicture(SearchResultTab, Image2);
     setTabPicture(TimetableTab, Image5);
     setTabPicture(FavouritesTab, Image6);

@@ -79,7 +79,7 @@ void ListTabs::resizeEvent(QResizeEvent*) {
         page->setGeometry(rect());
 }
 
-QPixmap tabPicture(const QString& caption, bool active) {
+QPixmap tabPicture(const QString& caption, bool active, const QFont& font) {
     QPixmap picture(ListTabs::PictureSize);
     picture.fill(active ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xE4, 0xE4, 0xE4));
     QPainter painter(&picture);
@@ -93,9 +93,9 @@ QPixmap tabPicture(const QString& caption, bool active) {
     } else {
         painter.drawLine(frame.bottomLeft(), frame.bottomRight());
     }
-    QFont font = painter.font();
-    font.setBold(active);
-    painter.setFont(font);
+    QFont face = font;
+    face.setBold(active);
+    painter.setFont(face);
     painter.setPen(active ? QColor(0x40, 0x40, 0x40) : QColor(0x80, 0x80, 0x80));
     painter.drawText(picture.rect().adjusted(0, 1, 0, 0), Qt::AlignCenter, caption);
     return picture;

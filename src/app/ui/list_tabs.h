@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 #include <array>
@@ -47,5 +48,5 @@ private:
 };
 
 // The pictures of the tabs: the caption on a raised face for the tab shown, on a dimmed
-// face for the others.
-QPixmap tabPicture(const QString& caption, bool active);
+// face for the others, in the font of the window the tabs are on.
+QPixmap tabPicture(const QString& caption, bool active, const QFont& font);
