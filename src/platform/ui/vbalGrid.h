@@ -150,6 +150,7 @@ protected:
     // rows in many turns, and repainting the unchanged rows after each would hold up input.
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void doItemsLayout() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // While one lives, selection changes come from code and raise no selectionChange.
@@ -165,6 +166,7 @@ private:
     };
 
     QModelIndex cellIndex(int row, int column) const;
+    void paintGridLines(const QRect& dirty);
     bool mousePressProceeds(QMouseEvent* event);
     void raisePendingSelectionChange();
 
