@@ -477,6 +477,55 @@ TEST(CommandLineTimetable, RowsThatCannotBePlacedAreLeftOut) {
     EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("6"));
 }
 
+// While a timetable is replayed, a message about a row is seen beside its course in the
+// detail panel and the blocks of the courses placed before it.
+TEST(ReplayedTimetable, MessageIsSeenBesideItsCourseAndTheCoursesBefore) {
+    CourseListRow first = courseRow(QStringLiteral("월1,2"), QStringLiteral("A"));
+    CourseListRow clash =
+        courseRow(QStringLiteral("화4 월2"), QStringLiteral("B"), QStringLiteral("MAT1010-01"));
+    CourseListRow third =
+        courseRow(QStringLiteral("수3"), QStringLiteral("C"), QStringLiteral("PHY1010-01"));
+    Window m;
+    frmDemo& w = *m.w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    struct Seen {
+        QString text;
+        QList<int> blocks;
+        QString course;
+    };
+    class WatchingBoxes final : public platform::MessageBoxes {
+    public:
+        WatchingBoxes(const frmDemo& w, std::vector<Seen>& seen) : w_(w), seen_(seen) {}
+        MsgAnswer show(const QString& text, platform::MsgButtons, MsgIcon,
+                       const QString&) override {
+            seen_.push_back({text, shownCourseBlocks(w_), w_.detailPanel().labelnum->text()});
+            return MsgAnswer::Ok;
+        }
+
+    private:
+        const frmDemo& w_;
+        std::vector<Seen>& seen_;
+    };
+    std::vector<Seen> seen;
+    {
+        const testsupport::SeamInstall<platform::MessageBoxes> watching(
+            platform::setMessageBoxes, std::make_unique<WatchingBoxes>(w, seen));
+        w.ReplayTimetableList({first, third, first, clash});
+    }
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].text, messages::alreadyAdded().text);
+    EXPECT_EQ(seen[0].blocks, QList<int>({1, 2}));
+    EXPECT_EQ(seen[0].course, Number);
+    EXPECT_EQ(seen[1].text, messages::timeTaken().text);
+    EXPECT_EQ(seen[1].blocks, QList<int>({1, 2}));
+    EXPECT_EQ(seen[1].course, QStringLiteral("MAT1010-01"));
+    EXPECT_EQ(timetableRows(w), QList<CourseListRow>({first, third}));
+    EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
+}
+
 TEST(CommandLineTimetable, FileThatCannotBeReadIsToldAndLeavesTheTimetableEmpty) {
     const QTemporaryDir files;
     const QString path = files.filePath(QStringLiteral("plan.tvl"));

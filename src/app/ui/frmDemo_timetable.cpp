@@ -8,6 +8,7 @@
 
 #include "common/colours.h"
 #include "documents/timetable_file.h"
+#include "platform/message_box.h"
 #include "platform/plain_tool_tip.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
@@ -135,18 +136,20 @@ void frmDemo::showTimetableState() {
 }
 
 // The rows are listed as loaded and placed one at a time, each shown in the detail panel
-// first, so that a message about a row is seen beside its course and the courses placed
-// before it.
+// first. The blocks follow when a message box is about to be seen, so that a message about a
+// row is seen beside its course and the courses placed before it, and after the last row.
 void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
     const bool replaying = std::exchange(timetableSession.replaying, true);
     const int firstRow = timetableSession.state.timetableEntryCount() + 1;
     SSTab1->grdthis12->appendRows(rows);
     bool refused = false;
-    for (int i = 0; i < rows.size(); ++i) {
-        SSTab1->grdthis12->setSelectedRow(firstRow + i);
-        grdthis12_SelectionChange(firstRow + i, 1);
-        refused |= !timetableSession.replay({rows[i]}, catalogStamp()).refusedRows.isEmpty();
-        showPlacedCourses();
+    {
+        const platform::BeforeEveryMessageBox placedSoFar([this] { showPlacedCourses(); });
+        for (int i = 0; i < rows.size(); ++i) {
+            SSTab1->grdthis12->setSelectedRow(firstRow + i);
+            grdthis12_SelectionChange(firstRow + i, 1);
+            refused |= !timetableSession.replay({rows[i]}, catalogStamp()).refusedRows.isEmpty();
+        }
     }
     timetableSession.state.timetableModified = refused;
     showTimetableState();
