@@ -1,6 +1,7 @@
 #include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/course_list_file.h"
@@ -13,6 +14,7 @@
 #include "timetable/add_messages.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -524,6 +526,25 @@ TEST(ReplayedTimetable, MessageIsSeenBesideItsCourseAndTheCoursesBefore) {
     EXPECT_EQ(seen[1].course, QStringLiteral("MAT1010-01"));
     EXPECT_EQ(timetableRows(w), QList<CourseListRow>({first, third}));
     EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
+}
+
+// After a replay the area box holds the area of the last course replayed, as if each row had
+// been shown in turn; a user block has no area and leaves the box as it was.
+TEST(ReplayedTimetable, AreaBoxHoldsTheAreaOfTheLastCourse) {
+    CourseListRow first = courseRow(QStringLiteral("월1,2"), QStringLiteral("A"));
+    first.cells[8] = QStringLiteral("공과대학 - 건축학과 (2학년)");
+    CourseListRow second =
+        courseRow(QStringLiteral("수3"), QStringLiteral("C"), QStringLiteral("PHY1010-01"));
+    second.cells[8] = QStringLiteral("상경대학 - 국제경영학과");
+    Window m;
+    frmDemo& w = *m.w;
+    w.ReplayTimetableList(
+        {first, second, userBlockRow(QStringLiteral("001"), QStringLiteral("토9"))});
+    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("상경대학 - 국제경영학과"));
+    Window other;
+    other.w->ReplayTimetableList({second, first});
+    EXPECT_EQ(other.w->searchPanelView().Combo1->currentText(),
+              QStringLiteral("공과대학 - 건축학과"));
 }
 
 TEST(CommandLineTimetable, FileThatCannotBeReadIsToldAndLeavesTheTimetableEmpty) {
