@@ -379,13 +379,13 @@ private:
 
     // Course selection (frmDemo_preview.cpp): the panel, the list's repaired cells, the
     // snapshot and the course's rooms.
-    // What showing the timetable-list rows first..last in turn leaves behind once a later
-    // row is shown: their repaired cells and the area box text.
-    void passTimetableRows(int first, int last);
     void showSelection(const preview::CourseSelection& selection, platform::vbalGrid* list,
                        int lRow);
     // Previews a drawable selection on the timetable, as the list it came from previews.
     void previewSelection(const preview::CourseSelection& selection, preview::PreviewCaller caller);
+    // What showing the timetable-list rows first..last in turn leaves behind once a later
+    // row is shown: their repaired cells and the area box text.
+    void passTimetableRows(int first, int last);
 
     // Timetable (frmDemo_timetable.cpp, frmDemo_blocks.cpp).
     void createTimetableControls();
