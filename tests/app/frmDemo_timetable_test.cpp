@@ -479,8 +479,8 @@ TEST(CommandLineTimetable, RowsThatCannotBePlacedAreLeftOut) {
     EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("6"));
 }
 
-// While a timetable is replayed, a message about a row is seen beside its course, selected in
-// the list and shown in the detail panel, and the blocks of the courses placed before it.
+// While a timetable is replayed, a message about a row is seen beside its course in the
+// detail panel and the blocks of the courses placed before it.
 TEST(ReplayedTimetable, MessageIsSeenBesideItsCourseAndTheCoursesBefore) {
     CourseListRow first = courseRow(QStringLiteral("월1,2"), QStringLiteral("A"));
     CourseListRow clash =
@@ -496,15 +496,13 @@ TEST(ReplayedTimetable, MessageIsSeenBesideItsCourseAndTheCoursesBefore) {
         QString text;
         QList<int> blocks;
         QString course;
-        int selectedRow;
     };
     class WatchingBoxes final : public platform::MessageBoxes {
     public:
         WatchingBoxes(const frmDemo& w, std::vector<Seen>& seen) : w_(w), seen_(seen) {}
         MsgAnswer show(const QString& text, platform::MsgButtons, MsgIcon,
                        const QString&) override {
-            seen_.push_back({text, shownCourseBlocks(w_), w_.detailPanel().labelnum->text(),
-                             w_.lists().grdthis12->selectedRow()});
+            seen_.push_back({text, shownCourseBlocks(w_), w_.detailPanel().labelnum->text()});
             return MsgAnswer::Ok;
         }
 
@@ -523,11 +521,9 @@ TEST(ReplayedTimetable, MessageIsSeenBesideItsCourseAndTheCoursesBefore) {
     EXPECT_EQ(seen[0].text, messages::alreadyAdded().text);
     EXPECT_EQ(seen[0].blocks, QList<int>({1, 2}));
     EXPECT_EQ(seen[0].course, Number);
-    EXPECT_EQ(seen[0].selectedRow, 3);
     EXPECT_EQ(seen[1].text, messages::timeTaken().text);
     EXPECT_EQ(seen[1].blocks, QList<int>({1, 2}));
     EXPECT_EQ(seen[1].course, QStringLiteral("MAT1010-01"));
-    EXPECT_EQ(seen[1].selectedRow, 4);
     EXPECT_EQ(timetableRows(w), QList<CourseListRow>({first, third}));
     EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
 }

@@ -136,10 +136,9 @@ void frmDemo::showTimetableState() {
 }
 
 // The rows are listed as loaded and placed one at a time. The window shows the row being
-// placed, selected in the list and in the detail panel beside the blocks of the courses placed
-// before it, when a message box about it is about to be seen, and the last row after all are
-// placed; the rows passed over in between leave what showing them would have left. The list
-// starts empty, so selecting each row in turn would only have scrolled it further down.
+// placed in the detail panel, beside the blocks of the courses placed before it, when a
+// message box about it is about to be seen, and the last row after all are placed; the rows
+// passed over in between leave what showing them would have left.
 void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
     const bool replaying = std::exchange(timetableSession.replaying, true);
     const int firstRow = timetableSession.state.timetableEntryCount() + 1;
@@ -150,7 +149,6 @@ void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
         if (unshown <= placing) {
             const int passed = std::exchange(unshown, placing + 1);
             passTimetableRows(firstRow + passed, firstRow + placing - 1);
-            SSTab1->grdthis12->setSelectedRow(firstRow + placing);
             grdthis12_SelectionChange(firstRow + placing, 1);
         }
         showPlacedCourses();
@@ -158,9 +156,11 @@ void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
     bool refused = false;
     {
         const platform::BeforeEveryMessageBox placingSoFar(showPlacing);
-        for (; placing < rows.size(); ++placing)
+        for (; placing < rows.size(); ++placing) {
+            SSTab1->grdthis12->setSelectedRow(firstRow + placing);
             refused |=
                 !timetableSession.replay({rows[placing]}, catalogStamp()).refusedRows.isEmpty();
+        }
     }
     if (!rows.isEmpty()) {
         --placing;
