@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -545,6 +546,27 @@ TEST(ReplayedTimetable, AreaBoxHoldsTheAreaOfTheLastCourse) {
     other.w->ReplayTimetableList({second, first});
     EXPECT_EQ(other.w->searchPanelView().Combo1->currentText(),
               QStringLiteral("공과대학 - 건축학과"));
+}
+
+// Each replayed row is selected in turn, so a list longer than the view ends scrolled to its
+// last rows.
+TEST(ReplayedTimetable, ListEndsScrolledToItsLastRows) {
+    QList<CourseListRow> rows;
+    for (int i = 0; i < 15; ++i) {
+        const QString time =
+            QStringLiteral("월화수목금").mid(i % 5, 1) + QString::number(i / 5 + 1);
+        rows << courseRow(time, QStringLiteral("A"),
+                          QStringLiteral("C%1-01").arg(i, 2, 10, QChar(u'0')));
+    }
+    Window m;
+    frmDemo& w = *m.w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.ReplayTimetableList(rows);
+    QCoreApplication::processEvents();
+    const QScrollBar* scroll = w.lists().grdthis12->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
 }
 
 TEST(CommandLineTimetable, FileThatCannotBeReadIsToldAndLeavesTheTimetableEmpty) {
