@@ -35,6 +35,12 @@ Recordset Catalog::run(const Query& query) const {
     return Recordset(std::make_unique<Statement>(connection_, query));
 }
 
+std::unique_ptr<Statement> Catalog::prepare(const Query& query) const {
+    if (!connection_)
+        throw DatabaseError("catalog is closed");
+    return std::make_unique<Statement>(connection_, query);
+}
+
 qint64 Catalog::count(const Query& query) const {
     if (!connection_)
         throw DatabaseError("catalog is closed");

@@ -24,6 +24,8 @@ public:
     static std::optional<Catalog> open(const QString& path = catalogPath());
 
     Recordset run(const Query& query) const;
+    // The query prepared once, for a lookup made many times with new values (Statement::bind).
+    std::unique_ptr<Statement> prepare(const Query& query) const;
     // The number of rows the query gives (the progress bar of a search fill).
     qint64 count(const Query& query) const;
     void close();

@@ -33,14 +33,21 @@ const ListTexts& textsFor(ReconciledList list) {
     return list == ReconciledList::Timetable ? timetable : favourites;
 }
 
-// The catalog fields one list row is compared with, by a bound course number.
+// The catalog fields one list row is compared with, by a bound course number. One statement
+// serves every row of the list.
 CourseLookup lookupIn(const catalog::Catalog& db) {
-    return [&db](const QString& number) -> std::optional<CatalogCourse> {
-        catalog::Recordset found = db.run(catalog::courseLookupQuery(number));
-        if (found.isEmpty())
+    std::shared_ptr<catalog::Statement> lookup = db.prepare(catalog::courseLookupQuery(QString()));
+    return [lookup](const QString& number) -> std::optional<CatalogCourse> {
+        lookup->bind({number});
+        if (!lookup->step())
             return std::nullopt;
-        return CatalogCourse{found.text(u"prof"), found.text(u"fulltime"), found.text(u"wheredong"),
-                             found.text(u"bigo")};
+        const auto text = [&lookup](QStringView name) {
+            const int field = lookup->fieldIndex(name);
+            if (field < 0)
+                throw catalog::DatabaseError("no such field: " + name.toString().toStdString());
+            return lookup->value(field).value_or(QString());
+        };
+        return CatalogCourse{text(u"prof"), text(u"fulltime"), text(u"wheredong"), text(u"bigo")};
     };
 }
 
@@ -67,9 +74,10 @@ template <class OtherSemester>
 SyncOutcome synchronise(QList<CourseListRow>& rows, const QString& catalogFile,
                         const ListTexts& texts, OtherSemester otherSemester) {
     SyncOutcome outcome;
-    if (rows.isEmpty() || !catalog::isCatalogPresent(catalogFile))
+    if (rows.isEmpty())
         return outcome;
     try {
+        // A catalog that fails the presence test is no catalog: nothing is shown.
         const std::optional<catalog::Catalog> db = catalog::Catalog::open(catalogFile);
         if (!db)
             return outcome;

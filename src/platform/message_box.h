@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -21,6 +22,20 @@ public:
 MessageBoxes& messageBoxes();
 // Installs the implementation in use; returns the previous one.
 std::unique_ptr<MessageBoxes> setMessageBoxes(std::unique_ptr<MessageBoxes> boxes);
+
+// While one lives, every message box first calls `before`: a window that puts off showing
+// its progress brings it up to date, so that the box is seen beside it. Lives nest.
+class BeforeEveryMessageBox {
+public:
+    explicit BeforeEveryMessageBox(std::function<void()> before);
+    ~BeforeEveryMessageBox();
+    BeforeEveryMessageBox(const BeforeEveryMessageBox&) = delete;
+    BeforeEveryMessageBox& operator=(const BeforeEveryMessageBox&) = delete;
+
+private:
+    class Forwarding;
+    Forwarding* forwarding_;
+};
 
 // Shorthand for the many OK-only boxes.
 inline void msgBox(const QString& text, MsgIcon icon, const QString& title) {

@@ -1,6 +1,7 @@
 #include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
 #include "app_fixture.h"
 #include "common/course_list_file.h"
@@ -13,9 +14,11 @@
 #include "timetable/add_messages.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -475,6 +478,95 @@ TEST(CommandLineTimetable, RowsThatCannotBePlacedAreLeftOut) {
     EXPECT_EQ(w.timetableView().grdthis2->cellText(9, 3), QString());
     EXPECT_EQ(w.timetable().state.courseCount, 2);
     EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("6"));
+}
+
+// While a timetable is replayed, a message about a row is seen beside its course in the
+// detail panel and the blocks of the courses placed before it.
+TEST(ReplayedTimetable, MessageIsSeenBesideItsCourseAndTheCoursesBefore) {
+    CourseListRow first = courseRow(QStringLiteral("월1,2"), QStringLiteral("A"));
+    CourseListRow clash =
+        courseRow(QStringLiteral("화4 월2"), QStringLiteral("B"), QStringLiteral("MAT1010-01"));
+    CourseListRow third =
+        courseRow(QStringLiteral("수3"), QStringLiteral("C"), QStringLiteral("PHY1010-01"));
+    Window m;
+    frmDemo& w = *m.w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    struct Seen {
+        QString text;
+        QList<int> blocks;
+        QString course;
+    };
+    class WatchingBoxes final : public platform::MessageBoxes {
+    public:
+        WatchingBoxes(const frmDemo& w, std::vector<Seen>& seen) : w_(w), seen_(seen) {}
+        MsgAnswer show(const QString& text, platform::MsgButtons, MsgIcon,
+                       const QString&) override {
+            seen_.push_back({text, shownCourseBlocks(w_), w_.detailPanel().labelnum->text()});
+            return MsgAnswer::Ok;
+        }
+
+    private:
+        const frmDemo& w_;
+        std::vector<Seen>& seen_;
+    };
+    std::vector<Seen> seen;
+    {
+        const testsupport::SeamInstall<platform::MessageBoxes> watching(
+            platform::setMessageBoxes, std::make_unique<WatchingBoxes>(w, seen));
+        w.ReplayTimetableList({first, third, first, clash});
+    }
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].text, messages::alreadyAdded().text);
+    EXPECT_EQ(seen[0].blocks, QList<int>({1, 2}));
+    EXPECT_EQ(seen[0].course, Number);
+    EXPECT_EQ(seen[1].text, messages::timeTaken().text);
+    EXPECT_EQ(seen[1].blocks, QList<int>({1, 2}));
+    EXPECT_EQ(seen[1].course, QStringLiteral("MAT1010-01"));
+    EXPECT_EQ(timetableRows(w), QList<CourseListRow>({first, third}));
+    EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
+}
+
+// After a replay the area box holds the area of the last course replayed, as if each row had
+// been shown in turn; a user block has no area and leaves the box as it was.
+TEST(ReplayedTimetable, AreaBoxHoldsTheAreaOfTheLastCourse) {
+    CourseListRow first = courseRow(QStringLiteral("월1,2"), QStringLiteral("A"));
+    first.cells[8] = QStringLiteral("공과대학 - 건축학과 (2학년)");
+    CourseListRow second =
+        courseRow(QStringLiteral("수3"), QStringLiteral("C"), QStringLiteral("PHY1010-01"));
+    second.cells[8] = QStringLiteral("상경대학 - 국제경영학과");
+    Window m;
+    frmDemo& w = *m.w;
+    w.ReplayTimetableList(
+        {first, second, userBlockRow(QStringLiteral("001"), QStringLiteral("토9"))});
+    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("상경대학 - 국제경영학과"));
+    Window other;
+    other.w->ReplayTimetableList({second, first});
+    EXPECT_EQ(other.w->searchPanelView().Combo1->currentText(),
+              QStringLiteral("공과대학 - 건축학과"));
+}
+
+// Each replayed row is selected in turn, so a list longer than the view ends scrolled to its
+// last rows.
+TEST(ReplayedTimetable, ListEndsScrolledToItsLastRows) {
+    QList<CourseListRow> rows;
+    for (int i = 0; i < 15; ++i) {
+        const QString time =
+            QStringLiteral("월화수목금").mid(i % 5, 1) + QString::number(i / 5 + 1);
+        rows << courseRow(time, QStringLiteral("A"),
+                          QStringLiteral("C%1-01").arg(i, 2, 10, QChar(u'0')));
+    }
+    Window m;
+    frmDemo& w = *m.w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.ReplayTimetableList(rows);
+    QCoreApplication::processEvents();
+    const QScrollBar* scroll = w.lists().grdthis12->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
 }
 
 TEST(CommandLineTimetable, FileThatCannotBeReadIsToldAndLeavesTheTimetableEmpty) {

@@ -12,6 +12,8 @@ namespace {
 
 using documentstest::Algorithms;
 using documentstest::AlgorithmsNewProf;
+using documentstest::Biology;
+using documentstest::Chemistry;
 using documentstest::Physics;
 using platform::MsgAnswer;
 using platform::MsgButtons;
@@ -51,6 +53,35 @@ TEST_F(CatalogSync, ChangedProfessorUpdatedOnOk) {
     ASSERT_TRUE(outcome.catalogStamp);
     EXPECT_EQ(outcome.catalogStamp->year, QStringLiteral("2014"));
     EXPECT_EQ(outcome.catalogStamp->termCode(), QStringLiteral("1"));
+}
+
+// Each row is compared with its own course, also after a course the catalog lacks.
+TEST_F(CatalogSync, EveryRowMeetsItsOwnCourse) {
+    const documentstest::CatalogEntry physicsMoved{
+        QStringLiteral("2002-01"), QStringLiteral("이교수"), QStringLiteral("화5-1.5"),
+        QStringLiteral("B303"), QStringLiteral(" ")};
+    const documentstest::CatalogEntry chemistry{QStringLiteral("3003-02"), QStringLiteral("박교수"),
+                                                QStringLiteral("목1,2"), QStringLiteral("C303"),
+                                                QStringLiteral(" ")};
+    documentstest::writeCatalog(catalogFile(), {chemistry, physicsMoved, AlgorithmsNewProf});
+    QList<CourseListRow> rows{Algorithms, Biology, Physics, Chemistry};
+    ScriptedMessageBoxes boxes;
+    boxes.expect(MsgAnswer::Ok);
+
+    EXPECT_TRUE(documents::syncTimetableWithCatalog(rows, catalogFile()).changed);
+
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text,
+              QStringLiteral("▶ 알고리즘\r\n교수명 변경 : 김교수→정교수\r\n"
+                             "▶ 생물학\r\n이 강의를 현재 Tavelor 수강편람에서 찾을 수 없습니다.\r\n"
+                             "강의가 폐강되었거나, 다른 캠퍼스의 강의일 수 있습니다.\r\n"
+                             "▶ 물리학\r\n강의실 변경 : B202→B303\r\n\r\n"
+                             "시간표의 내용을 현재 수강편람에 맞게 갱신하시겠습니까?"));
+    CourseListRow algorithms = Algorithms;
+    algorithms.cells[2] = QStringLiteral("정교수");
+    CourseListRow physics = Physics;
+    physics.cells[7] = QStringLiteral("B303");
+    EXPECT_EQ(rows, (QList<CourseListRow>{algorithms, physics, Chemistry}));
 }
 
 TEST_F(CatalogSync, CancelLeavesTheRows) {

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPixmap>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
@@ -44,6 +45,36 @@ TEST(ButtonPlus, FaceColourIsPaintedOnEveryStyle) {
         EXPECT_GT(shareOf(block.grab().toImage(), QColor(0xE0, 0xE0, 0xE0)), 0.5)
             << name.toStdString();
     }
+}
+
+// A face colour covers the whole button, so what lies beneath (the timetable grid under a
+// block) is not painted there; once the face is cleared, it shows again around the style's
+// own face.
+TEST(ButtonPlus, WhatLiesBeneathShowsAgainAroundAFaceNoLongerColoured) {
+    const auto shown = [](bool colouredFirst) {
+        QWidget window;
+        window.resize(120, 60);
+        QWidget beneath(&window);
+        beneath.setAutoFillBackground(true);
+        QPalette colours = beneath.palette();
+        colours.setColor(QPalette::Window, QColor(0xFF, 0x00, 0xFF));
+        beneath.setPalette(colours);
+        beneath.setGeometry(window.rect());
+        ButtonPlus block(QStringLiteral("회계원리"), &window);
+        block.setGeometry(10, 10, 97, 38);
+        if (colouredFirst)
+            block.setFaceColor(0x3050F0);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        if (colouredFirst) {
+            const QImage face = window.screen()->grabWindow(window.winId()).toImage();
+            EXPECT_GT(shareOf(face.copy(block.geometry()), QColor(0xF0, 0x50, 0x30)), 0.5);
+            block.clearFaceColor();
+        }
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    EXPECT_EQ(shown(true), shown(false));
 }
 
 TEST(ButtonPlus, FaceColourRoundTripsAsTheProgramsNumber) {

@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -362,6 +363,61 @@ TEST_F(VbalGridTest, RowsAddedOutOfSightDoNotRepaintTheRowsInView) {
     grid->sortRows(1, Qt::DescendingOrder);
     QTest::qWait(50);
     EXPECT_GT(paints.count, before);
+}
+
+// The grid's own lines are the ones the table view draws: the same grid on a plain table
+// view over the same rows gives the same picture, painted whole or in parts, scrolled or
+// not, with hidden columns and the empty room past the last row and column.
+TEST_F(VbalGridTest, GridLinesLookAsTheTableViewDrawsThem) {
+    grid->setGridLineColour(QColor(0xE0, 0xC0, 0xA0));
+    grid->setColumnHidden(3, true);
+    grid->horizontalHeader()->resizeSection(1, 130);
+    QTableView plain;
+    plain.setModel(grid->model());
+    plain.setStyle(grid->style());
+    plain.setWordWrap(false);
+    plain.verticalHeader()->setVisible(false);
+    plain.verticalHeader()->setDefaultSectionSize(grid->defaultRowHeight());
+    for (int column = 0; column < grid->columns(); ++column) {
+        plain.horizontalHeader()->resizeSection(column, grid->columnWidth(column));
+        plain.setColumnHidden(column, grid->isColumnHidden(column));
+    }
+    for (QTableView* view : {static_cast<QTableView*>(grid.get()), &plain}) {
+        view->resize(600, 200);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    }
+    grid->setSelectedRow(2);
+    plain.selectRow(1);
+
+    const auto picture = [](QTableView& view, const QRegion& region) {
+        QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        view.viewport()->render(&image, QPoint(), region);
+        return image;
+    };
+    const QRegion parts = QRegion(5, 3, 150, 30) + QRegion(200, 50, 380, 140);
+    for (int scroll : {0, 1}) {
+        for (QTableView* view : {static_cast<QTableView*>(grid.get()), &plain}) {
+            view->horizontalScrollBar()->setValue(scroll * 37);
+            view->verticalScrollBar()->setValue(scroll);
+        }
+        const QRegion whole(grid->viewport()->rect());
+        EXPECT_EQ(picture(*grid, whole), picture(plain, whole)) << "scroll " << scroll;
+        EXPECT_EQ(picture(*grid, parts), picture(plain, parts)) << "scroll " << scroll;
+    }
+
+    // Fewer rows and columns than the view holds.
+    for (QTableView* view : {static_cast<QTableView*>(grid.get()), &plain}) {
+        for (int column = 4; column < grid->columns(); ++column)
+            view->setColumnHidden(column, true);
+        view->horizontalScrollBar()->setValue(0);
+        view->verticalScrollBar()->setValue(0);
+    }
+    QCoreApplication::processEvents();
+    const QRegion whole(grid->viewport()->rect());
+    EXPECT_EQ(picture(*grid, whole), picture(plain, whole));
+    EXPECT_EQ(picture(*grid, parts), picture(plain, parts));
 }
 
 TEST_F(VbalGridTest, FileRoundTripReplacesEveryRow) {

@@ -383,6 +383,9 @@ private:
                        int lRow);
     // Previews a drawable selection on the timetable, as the list it came from previews.
     void previewSelection(const preview::CourseSelection& selection, preview::PreviewCaller caller);
+    // What showing the timetable-list rows first..last in turn leaves behind once a later
+    // row is shown: their repaired cells and the area box text.
+    void passTimetableRows(int first, int last);
 
     // Timetable (frmDemo_timetable.cpp, frmDemo_blocks.cpp).
     void createTimetableControls();

@@ -81,6 +81,23 @@ void frmDemo::grdthis12_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
     showSelection(selection, SSTab1->grdthis12, lRow);
 }
 
+void frmDemo::passTimetableRows(int first, int last) {
+    std::optional<QString> area;
+    for (int lRow = last; lRow >= first; --lRow) {
+        const std::optional<CourseListRow> row = SSTab1->grdthis12->courseListRow(lRow);
+        if (!row)
+            continue;
+        const preview::CourseSelection selection =
+            preview::selectCourse(*row, preview::CourseList::TimetableList);
+        for (int column : selection.repairedColumns)
+            SSTab1->grdthis12->setCellText(lRow, column, selection.course.row.cells.at(column - 1));
+        if (!area)
+            area = selection.panel.areaText;
+    }
+    if (area)
+        setAreaBoxText(searchPanel->Combo1, *area);
+}
+
 void frmDemo::previewSelection(const preview::CourseSelection& selection,
                                preview::PreviewCaller caller) {
     const auto occupancy = [this](int r, int column) {

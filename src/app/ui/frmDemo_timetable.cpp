@@ -8,6 +8,7 @@
 
 #include "common/colours.h"
 #include "documents/timetable_file.h"
+#include "platform/message_box.h"
 #include "platform/plain_tool_tip.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
@@ -134,19 +135,36 @@ void frmDemo::showTimetableState() {
         writeTimetableRow(row);
 }
 
-// The rows are listed as loaded and placed one at a time, each shown in the detail panel
-// first, so that a message about a row is seen beside its course and the courses placed
-// before it.
+// The rows are listed as loaded and placed one at a time. The window shows the row being
+// placed in the detail panel, beside the blocks of the courses placed before it, when a
+// message box about it is about to be seen, and the last row after all are placed; the rows
+// passed over in between leave what showing them would have left.
 void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
     const bool replaying = std::exchange(timetableSession.replaying, true);
     const int firstRow = timetableSession.state.timetableEntryCount() + 1;
     SSTab1->grdthis12->appendRows(rows);
-    bool refused = false;
-    for (int i = 0; i < rows.size(); ++i) {
-        SSTab1->grdthis12->setSelectedRow(firstRow + i);
-        grdthis12_SelectionChange(firstRow + i, 1);
-        refused |= !timetableSession.replay({rows[i]}, catalogStamp()).refusedRows.isEmpty();
+    int placing = 0;
+    int unshown = 0; // rows from this one on have not been shown
+    const auto showPlacing = [&] {
+        if (unshown <= placing) {
+            const int passed = std::exchange(unshown, placing + 1);
+            passTimetableRows(firstRow + passed, firstRow + placing - 1);
+            grdthis12_SelectionChange(firstRow + placing, 1);
+        }
         showPlacedCourses();
+    };
+    bool refused = false;
+    {
+        const platform::BeforeEveryMessageBox placingSoFar(showPlacing);
+        for (; placing < rows.size(); ++placing) {
+            SSTab1->grdthis12->setSelectedRow(firstRow + placing);
+            refused |=
+                !timetableSession.replay({rows[placing]}, catalogStamp()).refusedRows.isEmpty();
+        }
+    }
+    if (!rows.isEmpty()) {
+        --placing;
+        showPlacing();
     }
     timetableSession.state.timetableModified = refused;
     showTimetableState();

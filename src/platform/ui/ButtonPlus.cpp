@@ -50,6 +50,7 @@ void ButtonPlus::setCaption(const QString& caption) {
 void ButtonPlus::setFaceColor(quint32 bgr) {
     faceColor_ = bgr;
     faceColorSet_ = true;
+    markOpaqueFace();
     update();
 }
 
@@ -64,6 +65,7 @@ void ButtonPlus::setFaceQColor(const QColor& colour) {
 void ButtonPlus::clearFaceColor() {
     faceColorSet_ = false;
     faceColor_ = 0;
+    markOpaqueFace();
     update();
 }
 
@@ -112,6 +114,19 @@ void ButtonPlus::setMenuItemCaption(int itemIndex, const QString& caption) {
 void ButtonPlus::showDropMenu() {
     if (!menu_->isEmpty())
         menu_->exec(mapToGlobal(QPoint(0, height())));
+}
+
+// A face colour covers every pixel of the button, so what lies beneath (the timetable grid
+// under a block) need not be painted first. Styles reset the mark when they polish a button.
+void ButtonPlus::markOpaqueFace() {
+    setAttribute(Qt::WA_OpaquePaintEvent, faceColorSet_);
+}
+
+bool ButtonPlus::event(QEvent* event) {
+    const bool handled = QPushButton::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        markOpaqueFace();
+    return handled;
 }
 
 void ButtonPlus::mousePressEvent(QMouseEvent* event) {

@@ -73,10 +73,12 @@ signals:
     void mouseButton(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void markOpaqueFace();
     // The caption laid out for the area, kept until the caption, the font or the area change:
     // fitting measures the text again and again, and a block is painted often.
     const FittedCaption& fittedCaption(const QSize& area);

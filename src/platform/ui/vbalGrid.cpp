@@ -6,6 +6,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <utility>
 
 namespace platform {
@@ -33,6 +36,8 @@ vbalGrid::vbalGrid(QWidget* parent) : QTableView(parent), model_(new CourseListM
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
     setWordWrap(false);
+    // The grid lines are filled by paintGridLines; the table view still leaves them room.
+    setGridStyle(Qt::NoPen);
     setSelectionKind(SelectionKind::Rows);
     verticalHeader()->setVisible(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -78,6 +83,49 @@ void vbalGrid::updateGeometries() {
         return;
     }
     QTableView::updateGeometries();
+}
+
+void vbalGrid::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    if (showGrid())
+        paintGridLines(event->region().boundingRect());
+}
+
+// The lines the table view would stroke, one pixel wide below each row and right of each
+// column, up to the last row and column; stroking them goes pixel by pixel, filling them is
+// the same picture at a fraction of the cost. The paint event's region clips them.
+void vbalGrid::paintGridLines(const QRect& dirty) {
+    const QHeaderView* across = horizontalHeader();
+    const QHeaderView* down = verticalHeader();
+    if (across->count() == 0 || down->count() == 0)
+        return;
+    const QRect area =
+        dirty & QRect(0, 0, across->length() - across->offset(), down->length() - down->offset());
+    if (area.isEmpty())
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor colour =
+        QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    QPainter painter(viewport());
+    const int lastRow = down->visualIndexAt(area.bottom());
+    for (int visual = down->visualIndexAt(area.top());
+         visual >= 0 && visual <= (lastRow < 0 ? down->count() - 1 : lastRow); ++visual) {
+        const int row = down->logicalIndex(visual);
+        if (down->isSectionHidden(row))
+            continue;
+        const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+        painter.fillRect(QRect(area.left(), y, area.width(), 1), colour);
+    }
+    const int lastColumn = across->visualIndexAt(area.right());
+    for (int visual = qMax(across->visualIndexAt(area.left()), 0);
+         visual <= (lastColumn < 0 ? across->count() - 1 : lastColumn); ++visual) {
+        const int column = across->logicalIndex(visual);
+        if (across->isSectionHidden(column))
+            continue;
+        const int x = columnViewportPosition(column) + columnWidth(column) - 1;
+        painter.fillRect(QRect(x, area.top(), 1, area.height()), colour);
+    }
 }
 
 int vbalGrid::defineColumn(const QString& key, const QString& header, int width,

@@ -165,6 +165,7 @@ protected:
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void doItemsLayout() override;
     void updateGeometries() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // While one lives, selection changes come from code and raise no selectionChange.
@@ -180,6 +181,7 @@ private:
     };
 
     QModelIndex cellIndex(int row, int column) const;
+    void paintGridLines(const QRect& dirty);
     bool mousePressProceeds(QMouseEvent* event);
     void raisePendingSelectionChange();
 
