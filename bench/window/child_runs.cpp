@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -192,8 +193,18 @@ int runBareWindow(int argc, char** argv) {
     return 0;
 }
 
+bool prepareHome(const QString& home, int catalogRows) {
+    qputenv("APPDATA", home.toUtf8());
+    if (!datafolder::ensure())
+        return false;
+    const QString catalog = datafolder::file(QStringLiteral("Tavelor.mdb"));
+    QFile::remove(catalog);
+    return QFile::copy(QStringLiteral(TAVELOR_BENCH_CATALOGS "/catalog_%1.mdb").arg(catalogRows),
+                       catalog);
+}
+
 int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays,
-                  const QString& preparedCatalog) {
+                  const QString& preparedHome) {
     // The program's own start-up, with the seams of a run without anyone at the screen.
     platform::FontConfigPreload fontConfig;
     QApplication application(argc, argv);
@@ -202,21 +213,16 @@ int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays
     if (qtTexts.load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qtbase"),
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
-    QTemporaryDir home;
-    qputenv("APPDATA", home.path().toUtf8());
-    installBenchSeams(home.filePath(QStringLiteral("bench.tvs")));
-    datafolder::ensure();
-    const QString catalog = datafolder::file(QStringLiteral("Tavelor.mdb"));
-    QFile::remove(catalog);
-    const bool placed =
-        preparedCatalog.isEmpty()
-            ? QFile::copy(QStringLiteral(TAVELOR_BENCH_CATALOGS "/catalog_%1.mdb").arg(catalogRows),
-                          catalog)
-            : QFile::rename(preparedCatalog, catalog);
-    if (!placed) {
+    QTemporaryDir ownHome;
+    const QString home = preparedHome.isEmpty() ? ownHome.path() : preparedHome;
+    if (preparedHome.isEmpty() && !prepareHome(home, catalogRows)) {
         std::fprintf(stderr, "no generated catalog of %d rows\n", catalogRows);
         return 2;
     }
+    qputenv("APPDATA", home.toUtf8());
+    installBenchSeams(QDir(home).filePath(QStringLiteral("bench.tvs")));
+    datafolder::ensure();
+    const QString catalog = datafolder::file(QStringLiteral("Tavelor.mdb"));
 
     fontConfig.wait();
     WindowRegistry windows;

@@ -15,14 +15,17 @@ namespace bench {
 // A bare Qt main window, shown and painted.
 int runBareWindow(int argc, char** argv);
 
-// The program's main window on a fresh data folder with the generated catalog of
-// `catalogRows` rows: start-up, `fills` whole-catalog searches through the search button
-// with the raw read of the same query after each, then (when `replays` > 0) a 15-course
+// A data folder as a student's is after installing, under `home` (the APPDATA folder): the
+// shipped files and the generated catalog of `catalogRows` rows in place. False when the
+// catalog cannot be placed.
+bool prepareHome(const QString& home, int catalogRows);
+
+// The program's main window on the data folder under `preparedHome` (made by prepareHome()
+// before the process started, so start-up is timed without preparing it; a folder of its
+// own when empty): start-up, `fills` whole-catalog searches through the search button with
+// the raw read of the same query after each, then (when `replays` > 0) a 15-course
 // timetable made with the add button, saved and opened again `replays` times.
-// `preparedCatalog`, when given, is a copy of that catalog made before the process started:
-// it is moved into the data folder instead of copied there, so copying it (and flushing the
-// copy to disk) is not counted in the start-up.
 int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays,
-                  const QString& preparedCatalog = QString());
+                  const QString& preparedHome = QString());
 
 } // namespace bench

@@ -1,5 +1,7 @@
 #include "window/figures_table.h"
 
+#include "window/child_runs.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -150,26 +152,14 @@ void printListing(const Kind& kind, const char* firstWhat, const char* wholeWhat
         ratioGoal);
 }
 
-// A copy of the generated catalog for one run of the main window, made before the run's
-// process starts: the run moves it into its data folder, and start-up is timed without the
-// copying, which is the benchmark's preparation and not the program's.
-QString preparedCatalog(const QTemporaryDir& dir, const QString& rows) {
-    const QString copy = dir.filePath(QStringLiteral("catalog_%1.mdb").arg(rows));
-    QFile::remove(copy);
-    if (!QFile::copy(QStringLiteral(TAVELOR_BENCH_CATALOGS "/catalog_%1.mdb").arg(rows), copy))
-        return QString();
-    return copy;
-}
-
 bool runWindow(const QString& rows, const QString& fills, const QString& replays,
                ChildFigures& out) {
-    QTemporaryDir dir;
-    const QString copy = preparedCatalog(dir, rows);
-    if (copy.isEmpty()) {
+    QTemporaryDir home;
+    if (!prepareHome(home.path(), rows.toInt())) {
         std::fprintf(stderr, "no generated catalog of %s rows\n", qPrintable(rows));
         return false;
     }
-    return runChild({QStringLiteral("--window"), rows, fills, replays, copy}, out);
+    return runChild({QStringLiteral("--window"), rows, fills, replays, home.path()}, out);
 }
 
 } // namespace

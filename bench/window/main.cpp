@@ -3,7 +3,7 @@
 //
 //   tavelor_window_bench                  all runs and the table
 //   tavelor_window_bench --runs N         N processes per kind instead of the default
-//   tavelor_window_bench --bare | --window ROWS FILLS REPLAYS [CATALOG COPY]    one child run
+//   tavelor_window_bench --bare | --window ROWS FILLS REPLAYS [HOME]    one child run
 //
 // Run it under a real display (xvfb-run) for paint timings that mean something.
 
