@@ -1,5 +1,6 @@
 #include "window/child_runs.h"
 
+#include "app/ui/application.h"
 #include "app/ui/frmDemo.h"
 #include "common/data_folder.h"
 #include "common/status_texts.h"
@@ -19,11 +20,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 
 namespace bench {
@@ -208,11 +207,7 @@ int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays
     // The program's own start-up, with the seams of a run without anyone at the screen.
     platform::FontConfigPreload fontConfig;
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tavelor"));
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    app::prepareApplication(application);
     QTemporaryDir ownHome;
     const QString home = preparedHome.isEmpty() ? ownHome.path() : preparedHome;
     if (preparedHome.isEmpty() && !prepareHome(home, catalogRows)) {

@@ -112,9 +112,11 @@ struct Ink {
     double amount = 0;
 };
 
+// A line of text is a run of rows with ink; a single blank row does not end it, as the hinted
+// strokes of a line of Hangul can leave one row blank across all its glyphs.
 Ink inkOf(const QImage& image, int faceLightness) {
     Ink ink;
-    bool inLine = false;
+    int blankRows = 2;
     for (int y = 0; y < image.height(); ++y) {
         bool rowHasInk = false;
         for (int x = 0; x < image.width(); ++x) {
@@ -128,8 +130,8 @@ Ink inkOf(const QImage& image, int faceLightness) {
             if (!border)
                 ink.amount += qMax(0, faceLightness - lightness);
         }
-        ink.lines += rowHasInk && !inLine;
-        inLine = rowHasInk;
+        ink.lines += rowHasInk && blankRows >= 2;
+        blankRows = rowHasInk ? 0 : blankRows + 1;
     }
     return ink;
 }
