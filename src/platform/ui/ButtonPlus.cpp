@@ -36,7 +36,7 @@ constexpr int FaceInset = 2;
 
 } // namespace
 
-ButtonPlus::ButtonPlus(QWidget* parent) : QPushButton(parent), menu_(new QMenu(this)) {}
+ButtonPlus::ButtonPlus(QWidget* parent) : QPushButton(parent) {}
 
 ButtonPlus::ButtonPlus(const QString& caption, QWidget* parent) : ButtonPlus(parent) {
     setCaption(caption);
@@ -79,32 +79,39 @@ void ButtonPlus::setWrapAnywhere(bool on) {
     update();
 }
 
+QMenu& ButtonPlus::menu() const {
+    if (!menu_)
+        menu_ = new QMenu(const_cast<ButtonPlus*>(this));
+    return *menu_;
+}
+
 void ButtonPlus::addMenuItem(const QString& caption, const QString& key) {
-    QAction* action = caption == QStringLiteral("-") ? menu_->addSeparator()
-                                                     : menu_->addAction(shownText(caption));
+    QAction* action = caption == QStringLiteral("-") ? menu().addSeparator()
+                                                     : menu().addAction(shownText(caption));
     action->setData(caption);
-    const int itemIndex = int(menu_->actions().size());
+    const int itemIndex = int(menu().actions().size());
     connect(action, &QAction::triggered, this,
             [this, itemIndex, key] { emit menuItemClick(itemIndex, key); });
 }
 
 void ButtonPlus::clearMenu() {
-    menu_->clear();
+    if (menu_)
+        menu_->clear();
 }
 
 int ButtonPlus::menuItemCount() const {
-    return int(menu_->actions().size());
+    return menu_ ? int(menu_->actions().size()) : 0;
 }
 
 QString ButtonPlus::menuItemCaption(int itemIndex) const {
-    const QList<QAction*> actions = menu_->actions();
+    const QList<QAction*> actions = menu_ ? menu_->actions() : QList<QAction*>();
     if (itemIndex < 1 || itemIndex > actions.size())
         return QString();
     return actions[itemIndex - 1]->data().toString();
 }
 
 void ButtonPlus::setMenuItemCaption(int itemIndex, const QString& caption) {
-    const QList<QAction*> actions = menu_->actions();
+    const QList<QAction*> actions = menu_ ? menu_->actions() : QList<QAction*>();
     if (itemIndex < 1 || itemIndex > actions.size() || actions[itemIndex - 1]->isSeparator())
         return;
     actions[itemIndex - 1]->setText(shownText(caption));
@@ -112,7 +119,7 @@ void ButtonPlus::setMenuItemCaption(int itemIndex, const QString& caption) {
 }
 
 void ButtonPlus::showDropMenu() {
-    if (!menu_->isEmpty())
+    if (menu_ && !menu_->isEmpty())
         menu_->exec(mapToGlobal(QPoint(0, height())));
 }
 

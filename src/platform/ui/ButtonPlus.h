@@ -62,7 +62,7 @@ public:
     int menuItemCount() const;
     QString menuItemCaption(int itemIndex) const;
     void setMenuItemCaption(int itemIndex, const QString& caption);
-    QMenu* dropMenu() const { return menu_; }
+    QMenu* dropMenu() const { return &menu(); }
     // Opens the menu below the button and returns when it has closed; a chosen item has
     // raised menuItemClick by then.
     void showDropMenu();
@@ -79,6 +79,8 @@ protected:
 
 private:
     void markOpaqueFace();
+    // The drop-down menu, made when first asked for: most buttons never have one.
+    QMenu& menu() const;
     // The caption laid out for the area, kept until the caption, the font or the area change:
     // fitting measures the text again and again, and a block is painted often.
     const FittedCaption& fittedCaption(const QSize& area);
@@ -89,7 +91,7 @@ private:
     QColor textColor_;
     bool wrapAnywhere_ = false;
     QString tag_;
-    QMenu* menu_;
+    mutable QMenu* menu_ = nullptr;
     struct CaptionFit {
         QString caption;
         QFont font;
