@@ -1,0 +1,126 @@
+#include "platform/ui/grid_cell_delegate.h"
+
+#include <QBrush>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QTextLayout>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+bool paintsItemsAsFusion(const QStyle* style) {
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+QPalette::ColorGroup colourGroup(bool enabled, const QStyleOptionViewItem& option) {
+    if (!enabled)
+        return QPalette::Disabled;
+    return option.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
+}
+
+// One line of text at the given width, as the style lays out an item's text.
+void layOut(QTextLayout& layout, const QTextOption& textOption, int width) {
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+}
+
+} // namespace
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : nullptr;
+    const QVariant display = index.data(Qt::DisplayRole);
+    // The style shows line breaks as breaks and reads U+009C as a choice of texts.
+    const QString text = display.isNull() ? QString() : displayText(display, option.locale);
+    if (!paintsItemsAsFusion(style) || (option.features & QStyleOptionViewItem::WrapText) ||
+        (option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
+        text.contains(QChar(0x9c))) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+
+    const Qt::Alignment alignment = [&] {
+        const QVariant value = index.data(Qt::TextAlignmentRole);
+        return value.isValid() ? Qt::Alignment(value.toInt()) : option.displayAlignment;
+    }();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(option.direction);
+    textOption.setAlignment(QStyle::visualAlignment(option.direction, alignment));
+    QTextLayout layout(text, option.font);
+    layOut(layout, textOption, textRect.width());
+    if (layout.lineCount() > 1) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+
+    painter->save();
+    painter->setClipRect(option.rect, Qt::IntersectClip);
+
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup backGroup = colourGroup(widget->isEnabled(), option);
+    const QVariant back = index.data(Qt::BackgroundRole);
+    if (selected && style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, &option, widget)) {
+        painter->fillRect(option.rect, option.palette.brush(backGroup, QPalette::Highlight));
+    } else {
+        if (back.canConvert<QBrush>()) {
+            const QBrush brush = qvariant_cast<QBrush>(back);
+            if (brush.style() != Qt::NoBrush) {
+                painter->setBrushOrigin(option.rect.topLeft());
+                painter->fillRect(option.rect, brush);
+            }
+        }
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(backGroup, QPalette::Highlight));
+    }
+
+    if (!text.isEmpty()) {
+        const QPalette::ColorGroup textGroup =
+            colourGroup(option.state & QStyle::State_Enabled, option);
+        QColor pen = option.palette.color(textGroup, QPalette::Text);
+        if (selected) {
+            pen = option.palette.color(textGroup, QPalette::HighlightedText);
+        } else if (const QVariant fore = index.data(Qt::ForegroundRole);
+                   fore.canConvert<QBrush>()) {
+            pen = qvariant_cast<QBrush>(fore).color();
+        }
+        painter->setPen(pen);
+
+        // The style's placing: the line centred (or set) in the text room by its rounded
+        // height, then cut to the room's width with an ellipsis when it does not fit.
+        const QTextLine line = layout.lineAt(0);
+        const int top = QStyle::alignedRect(Qt::LayoutDirectionAuto, alignment,
+                                            layout.boundingRect().size().toSize(), textRect)
+                            .top();
+        const QPointF at(textRect.x(), top);
+        if (line.height() + top <= textRect.top()) {
+            // Wholly above the room: the style draws nothing.
+        } else if (line.naturalTextWidth() > textRect.width()) {
+            QTextLayout elided(
+                QFontMetrics(option.font).elidedText(text, option.textElideMode, textRect.width()),
+                option.font);
+            layOut(elided, textOption, textRect.width());
+            elided.draw(painter, at);
+        } else {
+            layout.draw(painter, at);
+        }
+    }
+    painter->restore();
+}
+
+} // namespace platform
