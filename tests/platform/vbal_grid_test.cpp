@@ -447,6 +447,8 @@ TEST_F(VbalGridTest, CellsLookAsTheStylePaintsThem) {
                   QColor(0x00, 0x80, 0x00));
     grid->setCell(5, 3, QStringLiteral("가운데"), Qt::AlignCenter, QColor(0x10, 0x10, 0x10, 0x80),
                   QColor(0xC0, 0x00, 0x00));
+    grid->setCell(2, 4, QStringLiteral("같은 색"), Qt::AlignCenter, QColor(0x30, 0x60, 0xC0),
+                  QColor(0x30, 0x60, 0xC0));
     grid->resize(500, 200);
     show();
     grid->setSelectedRow(4);
@@ -494,6 +496,13 @@ TEST_F(VbalGridTest, CellsLookAsTheStylePaintsThem) {
     grid->setFocus();
     grid->setSelectedRow(2);
     compare("focus");
+    grid->clearFocus();
+    // The timetable's look: its texts lie in the colour of their ground.
+    for (QPalette::ColorRole role :
+         {QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
+        colours.setColor(role, Qt::white);
+    grid->setPalette(colours);
+    compare("white on white");
     grid->setItemDelegate(own);
 }
 

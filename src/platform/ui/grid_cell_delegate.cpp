@@ -1,5 +1,6 @@
 #include "platform/ui/grid_cell_delegate.h"
 
+#include <QAbstractScrollArea>
 #include <QBrush>
 #include <QFontMetrics>
 #include <QPainter>
@@ -36,6 +37,30 @@ void layOut(QTextLayout& layout, const QTextOption& textOption, int width) {
     layout.endLayout();
 }
 
+// The one colour a cell's whole room shows before its text is drawn, given the brush painted
+// last over it (the selection's or the cell's own, or none): invalid when it is not one opaque
+// colour. Without a brush of the cell's own it is the view's ground, the same in every state.
+QColor groundColour(const QStyleOptionViewItem& option, const QBrush& painted) {
+    const auto solid = [](const QBrush& brush) {
+        return brush.style() == Qt::SolidPattern && brush.color().alpha() == 255 ? brush.color()
+                                                                                 : QColor();
+    };
+    if (painted.style() != Qt::NoBrush)
+        return solid(painted);
+    const auto* view = qobject_cast<const QAbstractScrollArea*>(option.widget);
+    if (!view || (option.features & QStyleOptionViewItem::Alternate) ||
+        !view->viewport()->autoFillBackground() ||
+        view->viewport()->backgroundRole() != QPalette::Base)
+        return QColor();
+    const QPalette& palette = view->viewport()->palette();
+    const QColor base = solid(palette.brush(QPalette::Active, QPalette::Base));
+    for (QPalette::ColorGroup group : {QPalette::Inactive, QPalette::Disabled}) {
+        if (solid(palette.brush(group, QPalette::Base)) != base)
+            return QColor();
+    }
+    return base;
+}
+
 } // namespace
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -52,6 +77,26 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         return;
     }
 
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup backGroup = colourGroup(widget->isEnabled(), option);
+    const QPalette::ColorGroup textGroup =
+        colourGroup(option.state & QStyle::State_Enabled, option);
+    const QBrush highlight = option.palette.brush(backGroup, QPalette::Highlight);
+    QBrush back;
+    if (const QVariant value = index.data(Qt::BackgroundRole); value.canConvert<QBrush>())
+        back = qvariant_cast<QBrush>(value);
+    QColor pen = option.palette.color(textGroup, QPalette::Text);
+    if (selected) {
+        pen = option.palette.color(textGroup, QPalette::HighlightedText);
+    } else if (const QVariant fore = index.data(Qt::ForegroundRole); fore.canConvert<QBrush>()) {
+        pen = qvariant_cast<QBrush>(fore).color();
+    }
+    // Text in the very colour of the ground it lies on leaves every pixel as it was (the
+    // timetable's day cells keep their courses' keys so).
+    const QColor ground =
+        groundColour(option, selected && highlight.style() != Qt::NoBrush ? highlight : back);
+    const bool textShows = !text.isEmpty() && (!ground.isValid() || pen.rgba() != ground.rgba());
+
     const Qt::Alignment alignment = [&] {
         const QVariant value = index.data(Qt::TextAlignmentRole);
         return value.isValid() ? Qt::Alignment(value.toInt()) : option.displayAlignment;
@@ -62,45 +107,30 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     textOption.setWrapMode(QTextOption::ManualWrap);
     textOption.setTextDirection(option.direction);
     textOption.setAlignment(QStyle::visualAlignment(option.direction, alignment));
-    QTextLayout layout(text, option.font);
-    layOut(layout, textOption, textRect.width());
-    if (layout.lineCount() > 1) {
-        QStyledItemDelegate::paint(painter, option, index);
-        return;
+    QTextLayout layout(textShows ? text : QString(), option.font);
+    if (textShows) {
+        layOut(layout, textOption, textRect.width());
+        if (layout.lineCount() > 1) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
     }
 
     painter->save();
     painter->setClipRect(option.rect, Qt::IntersectClip);
-
-    const bool selected = option.state & QStyle::State_Selected;
-    const QPalette::ColorGroup backGroup = colourGroup(widget->isEnabled(), option);
-    const QVariant back = index.data(Qt::BackgroundRole);
     if (selected && style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, &option, widget)) {
-        painter->fillRect(option.rect, option.palette.brush(backGroup, QPalette::Highlight));
+        painter->fillRect(option.rect, highlight);
     } else {
-        if (back.canConvert<QBrush>()) {
-            const QBrush brush = qvariant_cast<QBrush>(back);
-            if (brush.style() != Qt::NoBrush) {
-                painter->setBrushOrigin(option.rect.topLeft());
-                painter->fillRect(option.rect, brush);
-            }
+        if (back.style() != Qt::NoBrush) {
+            painter->setBrushOrigin(option.rect.topLeft());
+            painter->fillRect(option.rect, back);
         }
         if (selected)
-            painter->fillRect(option.rect, option.palette.brush(backGroup, QPalette::Highlight));
+            painter->fillRect(option.rect, highlight);
     }
 
-    if (!text.isEmpty()) {
-        const QPalette::ColorGroup textGroup =
-            colourGroup(option.state & QStyle::State_Enabled, option);
-        QColor pen = option.palette.color(textGroup, QPalette::Text);
-        if (selected) {
-            pen = option.palette.color(textGroup, QPalette::HighlightedText);
-        } else if (const QVariant fore = index.data(Qt::ForegroundRole);
-                   fore.canConvert<QBrush>()) {
-            pen = qvariant_cast<QBrush>(fore).color();
-        }
+    if (textShows) {
         painter->setPen(pen);
-
         // The style's placing: the line centred (or set) in the text room by its rounded
         // height, then cut to the room's width with an ellipsis when it does not fit.
         const QTextLine line = layout.lineAt(0);
