@@ -103,17 +103,13 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
-    QTextOption textOption;
-    textOption.setWrapMode(QTextOption::ManualWrap);
-    textOption.setTextDirection(option.direction);
-    textOption.setAlignment(QStyle::visualAlignment(option.direction, alignment));
-    QTextLayout layout(textShows ? text : QString(), option.font);
-    if (textShows) {
-        layOut(layout, textOption, textRect.width());
-        if (layout.lineCount() > 1) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
+    const LaidOutText* laid = textShows
+                                  ? &laidOut({text, option.font, textRect.width(), int(alignment),
+                                              int(option.direction), int(option.textElideMode)})
+                                  : nullptr;
+    if (laid && !laid->oneLine) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
     }
 
     painter->save();
@@ -129,28 +125,44 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             painter->fillRect(option.rect, highlight);
     }
 
-    if (textShows) {
+    if (laid) {
         painter->setPen(pen);
-        // The style's placing: the line centred (or set) in the text room by its rounded
-        // height, then cut to the room's width with an ellipsis when it does not fit.
-        const QTextLine line = layout.lineAt(0);
         const int top = QStyle::alignedRect(Qt::LayoutDirectionAuto, alignment,
-                                            layout.boundingRect().size().toSize(), textRect)
+                                            QSize(0, laid->height), textRect)
                             .top();
-        const QPointF at(textRect.x(), top);
-        if (line.height() + top <= textRect.top()) {
-            // Wholly above the room: the style draws nothing.
-        } else if (line.naturalTextWidth() > textRect.width()) {
-            QTextLayout elided(
-                QFontMetrics(option.font).elidedText(text, option.textElideMode, textRect.width()),
-                option.font);
-            layOut(elided, textOption, textRect.width());
-            elided.draw(painter, at);
-        } else {
-            layout.draw(painter, at);
-        }
+        // Wholly above the room the style draws nothing.
+        if (laid->lineHeight + top > textRect.top())
+            laid->drawn->draw(painter, QPointF(textRect.x(), top));
     }
     painter->restore();
+}
+
+// The style's laying out: one line at the room's width, placed by its rounded height, and cut
+// to the room's width with an ellipsis when it does not fit.
+const GridCellDelegate::LaidOutText& GridCellDelegate::laidOut(const TextKey& key) const {
+    if (const LaidOutText* known = texts_.object(key))
+        return *known;
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(Qt::LayoutDirection(key.direction));
+    textOption.setAlignment(
+        QStyle::visualAlignment(Qt::LayoutDirection(key.direction), Qt::Alignment(key.alignment)));
+    auto* laid = new LaidOutText;
+    laid->drawn = std::make_unique<QTextLayout>(key.text, key.font);
+    layOut(*laid->drawn, textOption, key.width);
+    laid->oneLine = laid->drawn->lineCount() == 1;
+    const QTextLine line = laid->drawn->lineAt(0);
+    laid->lineHeight = line.height();
+    laid->height = laid->drawn->boundingRect().size().toSize().height();
+    if (laid->oneLine && line.naturalTextWidth() > key.width) {
+        laid->drawn = std::make_unique<QTextLayout>(
+            QFontMetrics(key.font).elidedText(key.text, Qt::TextElideMode(key.elideMode),
+                                              key.width),
+            key.font);
+        layOut(*laid->drawn, textOption, key.width);
+    }
+    texts_.insert(key, laid);
+    return *laid;
 }
 
 } // namespace platform

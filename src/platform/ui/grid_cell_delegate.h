@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QCache>
+#include <QFont>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <memory>
 
 namespace platform {
 
@@ -18,6 +22,33 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+private:
+    // What a cell's text looks like laid out in its room; the same texts come back with
+    // every repaint (the timetable's period labels, a list's departments and credits).
+    struct TextKey {
+        QString text;
+        QFont font;
+        int width;
+        int alignment;
+        int direction;
+        int elideMode;
+        bool operator==(const TextKey&) const = default;
+        friend size_t qHash(const TextKey& key, size_t seed = 0) {
+            return qHashMulti(seed, key.text, key.font, key.width, key.alignment, key.direction,
+                              key.elideMode);
+        }
+    };
+    struct LaidOutText {
+        std::unique_ptr<QTextLayout> drawn; // the text, or its elided form
+        qreal lineHeight = 0;
+        int height = 0; // the text's rounded height, by which the style places it
+        bool oneLine = true;
+    };
+
+    const LaidOutText& laidOut(const TextKey& key) const;
+
+    mutable QCache<TextKey, LaidOutText> texts_{1000};
 };
 
 } // namespace platform
