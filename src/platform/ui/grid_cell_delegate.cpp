@@ -27,6 +27,8 @@ QPalette::ColorGroup colourGroup(bool enabled, const QStyleOptionViewItem& optio
 // One line of text at the given width, as the style lays out an item's text.
 void layOut(QTextLayout& layout, const QTextOption& textOption, int width) {
     layout.setTextOption(textOption);
+    // Kept shaped for the drawing, which otherwise shapes the text again.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     qreal height = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
