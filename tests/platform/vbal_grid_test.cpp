@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -418,6 +419,91 @@ TEST_F(VbalGridTest, GridLinesLookAsTheTableViewDrawsThem) {
     const QRegion whole(grid->viewport()->rect());
     EXPECT_EQ(picture(*grid, whole), picture(plain, whole));
     EXPECT_EQ(picture(*grid, parts), picture(plain, parts));
+}
+
+// The grid paints its cells itself, laying each text out once; the picture is the one the
+// style paints: backgrounds, selection, colours, alignment, margins and elision alike.
+TEST_F(VbalGridTest, CellsLookAsTheStylePaintsThem) {
+    grid->clearRows();
+    grid->horizontalHeader()->resizeSection(1, 70);
+    grid->setColumnAlignment(1, Qt::AlignCenter);
+    const QString longName = QStringLiteral("아주 긴 과목 이름 Advanced Topics in Computing");
+    const QList<std::pair<QString, QString>> texts = {
+        {QStringLiteral("10.001-01"), QStringLiteral("자료구조")},
+        {QStringLiteral("Hello, world"), longName},
+        {QStringLiteral("가나다 abc"), QString()},
+        {QStringLiteral("x"), QStringLiteral("Q")},
+        {QStringLiteral("34.567-02"), QStringLiteral("한국어와 English 혼합")},
+    };
+    for (const auto& [num, name] : texts) {
+        const int row = grid->appendRow();
+        grid->setCellText(row, 1, num);
+        grid->setCellText(row, 2, name);
+    }
+    grid->setCell(1, 3, QStringLiteral("월5-2"), Qt::AlignRight | Qt::AlignVCenter,
+                  QColor(0x30, 0x60, 0xC0), QColor(0xFF, 0xF0, 0x20));
+    grid->setCell(3, 3, longName, Qt::AlignHCenter | Qt::AlignBottom, QColor(0xF0, 0xE0, 0xD0));
+    grid->setCell(4, 3, QStringLiteral("위 abc"), Qt::AlignLeft | Qt::AlignTop, QColor(),
+                  QColor(0x00, 0x80, 0x00));
+    grid->setCell(5, 3, QStringLiteral("가운데"), Qt::AlignCenter, QColor(0x10, 0x10, 0x10, 0x80),
+                  QColor(0xC0, 0x00, 0x00));
+    grid->setCell(2, 4, QStringLiteral("같은 색"), Qt::AlignCenter, QColor(0x30, 0x60, 0xC0),
+                  QColor(0x30, 0x60, 0xC0));
+    grid->resize(500, 200);
+    show();
+    grid->setSelectedRow(4);
+
+    QStyledItemDelegate styled;
+    QAbstractItemDelegate* own = grid->itemDelegate();
+    const auto picture = [&](QAbstractItemDelegate* delegate) {
+        grid->setItemDelegate(delegate);
+        QImage image(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        grid->viewport()->render(&image);
+        return image;
+    };
+    const auto compare = [&](const char* what) {
+        const QImage expected = picture(&styled);
+        const QImage painted = picture(own);
+        EXPECT_EQ(painted, expected) << what;
+    };
+
+    compare("default");
+    for (Qt::TextElideMode mode : {Qt::ElideLeft, Qt::ElideMiddle, Qt::ElideNone}) {
+        grid->setTextElideMode(mode);
+        compare("elide mode");
+    }
+    grid->setTextElideMode(Qt::ElideRight);
+    grid->setDefaultRowHeight(11);
+    compare("rows lower than the text");
+    grid->setDefaultRowHeight(20);
+    QFont font = grid->font();
+    font.setPointSize(font.pointSize() + 3);
+    grid->setFont(font);
+    compare("bigger font");
+    QPalette colours = grid->palette();
+    colours.setColor(QPalette::Highlight, QColor(0x20, 0x40, 0xFF, 0x60));
+    colours.setColor(QPalette::Text, QColor(0x40, 0x40, 0x90));
+    grid->setPalette(colours);
+    compare("own palette");
+    grid->setSelectionKind(vbalGrid::SelectionKind::Cells);
+    grid->setCellSelected(3, 3, true);
+    grid->setCellSelected(2, 2, true);
+    compare("cells");
+    grid->setEnabled(false);
+    compare("disabled");
+    grid->setEnabled(true);
+    grid->setFocus();
+    grid->setSelectedRow(2);
+    compare("focus");
+    grid->clearFocus();
+    // The timetable's look: its texts lie in the colour of their ground.
+    for (QPalette::ColorRole role :
+         {QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
+        colours.setColor(role, Qt::white);
+    grid->setPalette(colours);
+    compare("white on white");
+    grid->setItemDelegate(own);
 }
 
 TEST_F(VbalGridTest, FileRoundTripReplacesEveryRow) {

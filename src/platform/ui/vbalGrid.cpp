@@ -1,6 +1,7 @@
 #include "platform/ui/vbalGrid.h"
 
 #include "common/course_list_file.h"
+#include "platform/ui/grid_cell_delegate.h"
 #include "platform/ui/grid_line_style.h"
 
 #include <QHeaderView>
@@ -33,6 +34,7 @@ vbalGrid::ColumnBatch::~ColumnBatch() {
 
 vbalGrid::vbalGrid(QWidget* parent) : QTableView(parent), model_(new CourseListModel(this)) {
     setModel(model_);
+    setItemDelegate(new GridCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
     setWordWrap(false);
