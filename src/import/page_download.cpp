@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <variant>
 
 namespace import {
 namespace {
@@ -56,6 +57,19 @@ std::optional<ImportMessage> savePage(const QString& path, const QByteArray& byt
         return ImportMessage{QStringLiteral("내려받은 수강편람을 저장하지 못했습니다."),
                              FileErrorTitle, platform::MsgIcon::Exclamation};
     return std::nullopt;
+}
+
+// The checks every download makes before it asks the server, and its files, emptied of what
+// an earlier download left.
+std::variant<PageFiles, ImportMessage> preparePage(const QString& datafile,
+                                                   const ImportChoices& choices) {
+    if (!isBarePageName(datafile))
+        return badPageName();
+    if (!isYear(choices.year))
+        return badYearOrTerm();
+    const PageFiles files = pageFiles(datafile);
+    removePageFiles(files);
+    return files;
 }
 
 } // namespace
@@ -107,12 +121,10 @@ std::optional<ImportMessage> downloadListPage(const QString& datafile, const QSt
                                               const QString& section, const QString& hakgi,
                                               const ImportChoices& choices,
                                               std::chrono::milliseconds converterWait) {
-    if (!isBarePageName(datafile))
-        return badPageName();
-    if (!isYear(choices.year))
-        return badYearOrTerm();
-    const PageFiles files = pageFiles(datafile);
-    removePageFiles(files);
+    const std::variant<PageFiles, ImportMessage> prepared = preparePage(datafile, choices);
+    if (const auto* refused = std::get_if<ImportMessage>(&prepared))
+        return *refused;
+    const PageFiles& files = std::get<PageFiles>(prepared);
 
     const QString server = ImportServers::read().courseServer;
     platform::HttpRequest request = getRequest(QUrl(server + QStringLiteral("/cn4001.jsp")));
@@ -139,12 +151,10 @@ std::optional<ImportMessage> downloadLiberalArtsPage(const QString& datafile, co
                                                      const QString& hakgi,
                                                      const ImportChoices& choices,
                                                      std::chrono::milliseconds converterWait) {
-    if (!isBarePageName(datafile))
-        return badPageName();
-    if (!isYear(choices.year))
-        return badYearOrTerm();
-    const PageFiles files = pageFiles(datafile);
-    removePageFiles(files);
+    const std::variant<PageFiles, ImportMessage> prepared = preparePage(datafile, choices);
+    if (const auto* refused = std::get_if<ImportMessage>(&prepared))
+        return *refused;
+    const PageFiles& files = std::get<PageFiles>(prepared);
     if (!DownloadFile(liberalArtsAddress(ImportServers::read(), choices.year, COL, hakgi),
                       files.page))
         return downloadFailed(QStringLiteral("서버와 통신하지 못했습니다."));
@@ -154,12 +164,10 @@ std::optional<ImportMessage> downloadLiberalArtsPage(const QString& datafile, co
 std::optional<ImportMessage> downloadLecturePage(const QString& datafile, const QString& COL,
                                                  const QString& dept, const QString& hakgi,
                                                  const ImportChoices& choices) {
-    if (!isBarePageName(datafile))
-        return badPageName();
-    if (!isYear(choices.year))
-        return badYearOrTerm();
-    const PageFiles files = pageFiles(datafile);
-    removePageFiles(files);
+    const std::variant<PageFiles, ImportMessage> prepared = preparePage(datafile, choices);
+    if (const auto* refused = std::get_if<ImportMessage>(&prepared))
+        return *refused;
+    const PageFiles& files = std::get<PageFiles>(prepared);
     if (!DownloadFile(lectureAddress(ImportServers::read(), choices.year, COL, dept, hakgi),
                       files.page))
         return downloadFailed(QStringLiteral("서버와 통신하지 못했습니다."));
