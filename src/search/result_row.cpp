@@ -35,9 +35,8 @@ enum Field {
     Bigo4 = 18
 };
 
-const QString Credits = QStringLiteral("학점");
-// The same pieces as the row reader appends them, already in UTF-8.
-constexpr QByteArrayView CreditsUtf8("학점");
+// The row reader appends its pieces as UTF-8.
+constexpr QByteArrayView Credits("학점");
 constexpr QByteArrayView Blank(" ");
 
 } // namespace
@@ -50,7 +49,8 @@ CourseListRow resultRowOf(const CourseRecord& course) {
         orBlank(course.prof),
         orBlank(course.Year),
         orBlank(course.att),
-        course.nouse1.isNull() ? QStringLiteral(" ") : course.nouse1.left(1) + Credits,
+        course.nouse1.isNull() ? QStringLiteral(" ")
+                               : course.nouse1.left(1) + QString::fromUtf8(Credits),
         orBlank(course.fulltime),
         course.wheredong,
         course.nouse3 + QStringLiteral(" (") + course.nouse2 + u')',
@@ -97,7 +97,7 @@ platform::PackedListRow ResultRowReader::read(const catalog::Recordset& rows) {
     cellOrBlank(rows, Att);
     if (const std::optional<QByteArrayView> credits = field(rows, Nouse1)) {
         building_.appendUtf8(*credits).truncateOpenCell(1);
-        building_.appendUtf8(CreditsUtf8);
+        building_.appendUtf8(Credits);
     } else {
         building_.appendUtf8(Blank);
     }
