@@ -58,11 +58,13 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     SetupGrids();
     applyListSettings();
 
+    // The window's first picture already says that start-up is under way. Painting the text
+    // just after that picture would wait for the window system to take the whole picture.
+    Status(startuptexts::Initialising);
     show();
     // One turn for the window system to put the window on the screen, so the status
     // texts that follow are seen; the user's input waits until start-up is over.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Status(startuptexts::Initialising);
 
     readBlockPalette();
     fillDropMenus();

@@ -37,7 +37,8 @@ StatusStrip::StatusStrip(QWidget* parent) : QFrame(parent), m_bar(new QProgressB
 
 void StatusStrip::setText(const QString& text) {
     m_text = text;
-    repaint();
+    // The bar lies over the text's line and does not change with it.
+    repaint(QRegion(rect()) - QRegion(m_bar->geometry()));
 }
 
 void StatusStrip::setProgress(int value) {
