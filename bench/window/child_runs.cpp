@@ -20,10 +20,13 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace bench {
 
@@ -75,6 +78,19 @@ private:
 void waitUntilPainted(const PaintWatch& watch) {
     while (!watch.painted())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// A window counts as up once the display has taken its picture. A round trip to the X server
+// returns after the server has handled every request before it, the picture among them. The
+// main window's start-up already waits for this when it paints its status texts; a bare
+// window's paint only hands the picture over. Without an X display there is nothing to wait
+// for.
+void waitUntilDisplayed() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 // The event loop left to run for a while, so late paints and deleted objects are done with.
@@ -186,6 +202,7 @@ int runBareWindow(int argc, char** argv) {
     shown.arm(clock);
     window.show();
     waitUntilPainted(shown);
+    waitUntilDisplayed();
     say(QStringLiteral("ready"));
     settle(100);
     say(QStringLiteral("peak_kb %1").arg(peakResidentKb()));
@@ -231,6 +248,7 @@ int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays
         return 2;
     }
     waitUntilPainted(shown);
+    waitUntilDisplayed();
     say(QStringLiteral("ready"));
     settle(200);
 

@@ -200,7 +200,9 @@ int runAllAndPrintTable(int runs) {
 
     std::printf("\nMain window figures: medians of %d processes per kind, %d searches each "
                 "(first rows of the first search of a session, and of any search).\n"
-                "Rows listed: %d and %d; timetable replayed: %d courses.\n\n",
+                "Rows listed: %d and %d; timetable replayed: %d courses.\n"
+                "Start-up ends, for both windows, when the X server has taken the first "
+                "picture.\n\n",
                 runs, FillsPerRun, smallRows, largeRows, replayRows);
     row("what", QStringLiteral("now (median)"), "goal");
     std::printf("|%s|%s|%s|\n", std::string(64, '-').c_str(), std::string(36, '-').c_str(),
