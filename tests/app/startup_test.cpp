@@ -2,6 +2,7 @@
 #include "app/ui/course_lists_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
+#include "app/ui/status_strip.h"
 #include "app/window_title.h"
 #include "app_fixture.h"
 #include "catalog/catalog_file.h"
@@ -19,6 +20,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -278,6 +280,47 @@ TEST_F(StartupTest, PlacementFileCanMaximise) {
     ASSERT_EQ(watcher.minimum.size(), 1);
     EXPECT_EQ(watcher.minimum.front(), window->minimumSize());
     EXPECT_GT(window->minimumSize().width(), 0);
+}
+
+// Notes the status text at each paint of the strip, and the paints of its progress bar.
+class StatusPaints : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            if (const auto* strip = qobject_cast<StatusStrip*>(watched))
+                texts << strip->text();
+            else
+                ++barPaints;
+        }
+        return false;
+    }
+    QStringList texts;
+    int barPaints = 0;
+};
+
+// The window comes up already saying that start-up is under way, and every later text is
+// on the strip before start-up goes on; a new text leaves the bar as it is.
+TEST_F(StartupTest, FirstPictureShowsTheStartUpTextAndEachLaterTextIsPaintedAtOnce) {
+    boxes.expect(MsgAnswer::No);
+    StatusPaints paints;
+    window = std::make_unique<frmDemo>(windows);
+    auto* strip = window->findChild<StatusStrip*>(QStringLiteral("picStatus"));
+    ASSERT_NE(strip, nullptr);
+    strip->installEventFilter(&paints);
+    strip->bar()->installEventFilter(&paints);
+
+    ASSERT_TRUE(window->Form_Load({}));
+
+    ASSERT_FALSE(paints.texts.isEmpty());
+    EXPECT_EQ(paints.texts.front(), texts::Initialising);
+    paints.texts.removeDuplicates();
+    EXPECT_EQ(paints.texts, QStringList({texts::Initialising, texts::CheckingVersion,
+                                         texts::CheckingCatalog, Ready}));
+    const int barPaints = paints.barPaints;
+    window->Status(texts::CheckingCatalog);
+    EXPECT_EQ(paints.texts.size(), 5);
+    EXPECT_EQ(paints.texts.back(), texts::CheckingCatalog);
+    EXPECT_EQ(paints.barPaints, barPaints);
 }
 
 // ---- The lists at the end of start-up ------------------------------------------------------
