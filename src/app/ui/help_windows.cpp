@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/control_factories.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,24 +13,13 @@
 
 namespace {
 
-template <class W> W* named(W* widget, const QString& name, QRect at) {
-    widget->setObjectName(name);
-    widget->setGeometry(at);
-    return widget;
-}
+using controls::named;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect at) {
     auto* l = named(new QLabel(text, parent), name, at);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
-}
-
-platform::ButtonPlus* button(QWidget* parent, const QString& name, const QString& caption,
-                             QRect at) {
-    auto* b = named(new platform::ButtonPlus(caption, parent), name, at);
-    b->setAutoDefault(false);
-    return b;
 }
 
 const std::array<QString, 6> HowToSteps{
@@ -69,8 +59,8 @@ show1::show1(QWidget* parent) : QDialog(parent) {
                   QRect(12, top, 520, heights.at(size_t(i))));
         top += heights.at(size_t(i)) + 8;
     }
-    ButtonPlus1 = button(this, QStringLiteral("ButtonPlus1"), QStringLiteral("닫기"),
-                         QRect(456, 402, 96, 28));
+    ButtonPlus1 = controls::dialogButton(this, QStringLiteral("ButtonPlus1"),
+                                         QStringLiteral("닫기"), QRect(456, 402, 96, 28));
     connect(ButtonPlus1, &QPushButton::clicked, this, &show1::ButtonPlus1_Click);
 }
 
@@ -96,13 +86,13 @@ show2::show2(QWidget* parent) : QDialog(parent), makerSite_(weblinks::WebLinks::
                    QStringLiteral(" 누리모대학교 학생 분들의 시간표 작성과 수강신청이 이 "
                                   "프로그램으로 인해 조금이나마 편해질 수 있다면 좋겠습니다. ^^;"),
                    QRect(16, 112, 388, 56));
-    ButtonPlus1 = button(this, QStringLiteral("ButtonPlus1"), QStringLiteral("READ ME"),
-                         QRect(16, 206, 96, 28));
-    down1 = button(this, QStringLiteral("down1"), QStringLiteral("제작자 블로그"),
-                   QRect(120, 206, 120, 28));
+    ButtonPlus1 = controls::dialogButton(this, QStringLiteral("ButtonPlus1"),
+                                         QStringLiteral("READ ME"), QRect(16, 206, 96, 28));
+    down1 = controls::dialogButton(this, QStringLiteral("down1"), QStringLiteral("제작자 블로그"),
+                                   QRect(120, 206, 120, 28));
     down1->setToolTip(QStringLiteral("제작자의 블로그에 접속합니다."));
-    ButtonPlus2 = button(this, QStringLiteral("ButtonPlus2"), QStringLiteral("닫기"),
-                         QRect(308, 206, 96, 28));
+    ButtonPlus2 = controls::dialogButton(this, QStringLiteral("ButtonPlus2"),
+                                         QStringLiteral("닫기"), QRect(308, 206, 96, 28));
     connect(ButtonPlus1, &QPushButton::clicked, this, &show2::ButtonPlus1_Click);
     connect(ButtonPlus2, &QPushButton::clicked, this, &show2::ButtonPlus2_Click);
     connect(down1, &QPushButton::clicked, this, &show2::down1_Click);

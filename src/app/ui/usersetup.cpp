@@ -8,6 +8,7 @@
 #include "platform/colour_dialog.h"
 #include "platform/message_box.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/control_factories.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,25 +18,11 @@
 
 namespace {
 
-constexpr int tw(int twips) {
-    return (twips + 7) / 15;
-}
+using controls::named;
+using controls::tw;
 
 void warn(const QString& text, const QString& title) {
     platform::msgBox(text, platform::MsgIcon::Exclamation, title);
-}
-
-template <class W> W* named(W* widget, const QString& name, QRect at) {
-    widget->setObjectName(name);
-    widget->setGeometry(at);
-    return widget;
-}
-
-platform::ButtonPlus* button(QWidget* parent, const QString& name, const QString& caption,
-                             QRect at) {
-    auto* b = named(new platform::ButtonPlus(caption, parent), name, at);
-    b->setAutoDefault(false);
-    return b;
 }
 
 QString swatchCaption(int index) {
@@ -83,9 +70,9 @@ usersetup::usersetup(QWidget* parent) : QDialog(parent) {
     FramePlus2 = named(new QGroupBox(QStringLiteral("강의 셀 기본색 사용자 정의"), this),
                        QStringLiteral("FramePlus2"), QRect(tw(8520), tw(120), tw(2895), tw(5295)));
     for (int i = 0; i < SwatchCount; ++i) {
-        ButtonPlus4.at(size_t(i)) =
-            button(FramePlus2, QStringLiteral("ButtonPlus4_%1").arg(i), swatchCaption(i),
-                   QRect(tw(i % 2 == 0 ? 120 : 1560), tw(480 + 600 * (i / 2)), tw(1215), tw(495)));
+        ButtonPlus4.at(size_t(i)) = controls::dialogButton(
+            FramePlus2, QStringLiteral("ButtonPlus4_%1").arg(i), swatchCaption(i),
+            QRect(tw(i % 2 == 0 ? 120 : 1560), tw(480 + 600 * (i / 2)), tw(1215), tw(495)));
         connect(ButtonPlus4.at(size_t(i)), &QPushButton::clicked, this,
                 [this, i] { ButtonPlus4_Click(i); });
     }
@@ -94,12 +81,15 @@ usersetup::usersetup(QWidget* parent) : QDialog(parent) {
                    QStringLiteral("Label7"), QRect(tw(1500), tw(4620), tw(1335), tw(615)));
     Label7->setWordWrap(true);
 
-    ButtonPlus1 = button(this, QStringLiteral("ButtonPlus1"), QStringLiteral("초기화"),
-                         QRect(tw(240), tw(4680), tw(1455), tw(495)));
-    ButtonPlus2 = button(this, QStringLiteral("ButtonPlus2"), QStringLiteral("확인"),
-                         QRect(tw(4320), tw(4680), tw(1455), tw(495)));
-    ButtonPlus3 = button(this, QStringLiteral("ButtonPlus3"), QStringLiteral("취소"),
-                         QRect(tw(5880), tw(4680), tw(1455), tw(495)));
+    ButtonPlus1 =
+        controls::dialogButton(this, QStringLiteral("ButtonPlus1"), QStringLiteral("초기화"),
+                               QRect(tw(240), tw(4680), tw(1455), tw(495)));
+    ButtonPlus2 =
+        controls::dialogButton(this, QStringLiteral("ButtonPlus2"), QStringLiteral("확인"),
+                               QRect(tw(4320), tw(4680), tw(1455), tw(495)));
+    ButtonPlus3 =
+        controls::dialogButton(this, QStringLiteral("ButtonPlus3"), QStringLiteral("취소"),
+                               QRect(tw(5880), tw(4680), tw(1455), tw(495)));
     connect(ButtonPlus1, &QPushButton::clicked, this, &usersetup::ButtonPlus1_Click);
     connect(ButtonPlus2, &QPushButton::clicked, this, &usersetup::ButtonPlus2_Click);
     connect(ButtonPlus3, &QPushButton::clicked, this, &usersetup::ButtonPlus3_Click);

@@ -26,6 +26,13 @@ template <class W> W* named(W* widget, const char* name) {
     return widget;
 }
 
+// Named and put at its place in one step, for names made at run time.
+template <class W> W* named(W* widget, const QString& name, QRect at) {
+    widget->setObjectName(name);
+    widget->setGeometry(at);
+    return widget;
+}
+
 template <class Label = QLabel>
 Label* label(QWidget* parent, const char* name, const QString& caption, QRect at) {
     auto* l = named(new Label(caption, parent), name);
@@ -47,6 +54,14 @@ inline platform::ButtonPlus* button(QWidget* parent, const char* name, const QSt
                                     QRect at) {
     auto* b = named(new platform::ButtonPlus(caption, parent), name);
     b->setGeometry(at);
+    return b;
+}
+
+// A button of a dialog that Return does not press when it merely has the focus.
+inline platform::ButtonPlus* dialogButton(QWidget* parent, const QString& name,
+                                          const QString& caption, QRect at) {
+    auto* b = named(new platform::ButtonPlus(caption, parent), name, at);
+    b->setAutoDefault(false);
     return b;
 }
 
