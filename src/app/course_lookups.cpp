@@ -1,19 +1,16 @@
 #include "app/course_lookups.h"
 
-#include "catalog/catalog.h"
-#include "catalog/catalog_stamp.h"
-#include "catalog/database_error.h"
+#include "catalog/installed_catalog.h"
 #include "common/web_links.h"
 #include "import/import_servers.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
+#include "preview/selected_course.h"
 
 #include <QUrlQuery>
 
 namespace app {
 namespace {
-
-const QString UserBlockPrefix = QStringLiteral("99.999");
 
 QUrl pageOf(const QString& courseServer, const QString& page) {
     QString base = courseServer;
@@ -49,10 +46,14 @@ QUrl catalogLookupPage(const QString& courseServer) {
     return pageOf(courseServer, QStringLiteral("cn4000.jsp"));
 }
 
+bool noCourseShown(const QString& courseNumber) {
+    return courseNumber.isEmpty() || courseNumber == QLatin1String(" ");
+}
+
 std::optional<QString> lookupRefusal(const QString& courseNumber) {
-    if (courseNumber.startsWith(UserBlockPrefix))
+    if (preview::isUserBlock(courseNumber))
         return QStringLiteral("사용자 정의 시간대는 세부정보를 보실 수 없습니다.");
-    if (courseNumber.isEmpty() || courseNumber == QLatin1String(" "))
+    if (noCourseShown(courseNumber))
         return QStringLiteral("강의가 선택되지 않았습니다!");
     return std::nullopt;
 }
@@ -95,23 +96,15 @@ bool openSyllabus(const QString& courseNumber, QString& catalogYear, QString& ca
         return false;
     }
     if (catalogYear.isEmpty() || catalogTerm.isEmpty()) {
-        std::optional<catalog::CatalogStamp> stamp;
-        bool readable = true;
-        try {
-            if (const std::optional<catalog::Catalog> db = catalog::Catalog::open())
-                stamp = catalog::readCatalogStamp(*db);
-            else
-                readable = false;
-        } catch (const catalog::DatabaseError&) {
-            readable = false;
-        }
-        if (!readable) {
+        const catalog::InstalledCatalog installed = catalog::readInstalledCatalog();
+        if (installed.reading == catalog::InstalledCatalog::Reading::Missing) {
             platform::msgBox(
                 QStringLiteral(
                     "Tavelor 수강편람 파일이 없습니다! 수강편람 마법사를 실행해 주세요."),
                 MsgIcon::Exclamation, QStringLiteral("수강편람 생성 요청"));
             return false;
         }
+        const std::optional<catalog::CatalogStamp> stamp = installed.stamp();
         if (!stamp) {
             platform::msgBox(
                 QStringLiteral("에러 발생 : Tavelor 수강편람 파일이 올바르지 않습니다."),

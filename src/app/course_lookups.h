@@ -16,6 +16,8 @@ QUrl syllabusPage(const QString& courseServer, const QString& catalogYear,
 // The catalog lookup page of the course server.
 QUrl catalogLookupPage(const QString& courseServer);
 
+// No course is shown: the detail panel's number is empty or one blank.
+bool noCourseShown(const QString& courseNumber);
 // Why the course shown cannot be looked up: a user block or no course; nullopt when it can.
 std::optional<QString> lookupRefusal(const QString& courseNumber);
 inline const QString LookupRefusalTitle = QStringLiteral("입력 오류");

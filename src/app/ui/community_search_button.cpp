@@ -84,7 +84,6 @@ void CommunitySearchButton::ButtonPlus6_MenuItemClick(int itemIndex) {
     kind_ = itemIndex == 1 ? CommunitySearch::CourseName : CommunitySearch::Professor;
     showKind();
     emit listMenuCaptionChanged(weblinks::CommunitySiteName + QStringLiteral("에서 검색"));
-    const QString number = shown_().number;
-    if (!number.isEmpty() && number != QLatin1String(" "))
+    if (!app::noCourseShown(shown_().number))
         search();
 }

@@ -156,13 +156,7 @@ BlockPalette usersetup::palette() const {
 }
 
 void usersetup::ButtonPlus1_Click() {
-    const settings::FavouriteAreas defaults = settings::FavouriteAreas::defaults();
-    for (int i = 0; i < 3; ++i)
-        Combo.at(size_t(i))->setEditText(defaults.areas.at(size_t(i)));
-    Check1->setChecked(false);
-    const BlockPalette colours = BlockPalette::defaults();
-    for (int i = 0; i < SwatchCount; ++i)
-        ButtonPlus4.at(size_t(i))->setFaceColor(colours.colour(i + 1));
+    showSettings(settings::FavouriteAreas::defaults(), BlockPalette::defaults());
 }
 
 // Everything is checked before anything is written, so a refusal leaves both files and
