@@ -30,9 +30,7 @@ std::optional<Catalog> Catalog::open(const QString& path) {
 }
 
 Recordset Catalog::run(const Query& query) const {
-    if (!connection_)
-        throw DatabaseError("catalog is closed");
-    return Recordset(std::make_unique<Statement>(connection_, query));
+    return Recordset(prepare(query));
 }
 
 std::unique_ptr<Statement> Catalog::prepare(const Query& query) const {

@@ -8,6 +8,9 @@
 #include "favourites/forget_favourites_file.h"
 #include "platform/message_box.h"
 
+#include <array>
+#include <memory>
+
 namespace documents {
 
 namespace {
@@ -37,17 +40,20 @@ const ListTexts& textsFor(ReconciledList list) {
 // serves every row of the list.
 CourseLookup lookupIn(const catalog::Catalog& db) {
     std::shared_ptr<catalog::Statement> lookup = db.prepare(catalog::courseLookupQuery(QString()));
-    return [lookup](const QString& number) -> std::optional<CatalogCourse> {
+    // The statement's fields are known once it is prepared; a missing one fails the first row
+    // that matches, as a lookup by name would.
+    const std::array<int, 4> fields{lookup->fieldIndex(u"prof"), lookup->fieldIndex(u"fulltime"),
+                                    lookup->fieldIndex(u"wheredong"), lookup->fieldIndex(u"bigo")};
+    return [lookup, fields](const QString& number) -> std::optional<CatalogCourse> {
         lookup->bind({number});
         if (!lookup->step())
             return std::nullopt;
-        const auto text = [&lookup](QStringView name) {
-            const int field = lookup->fieldIndex(name);
+        const auto text = [&lookup](int field) {
             if (field < 0)
-                throw catalog::DatabaseError("no such field: " + name.toString().toStdString());
+                throw catalog::DatabaseError("the catalog's course table lacks a field");
             return lookup->value(field).value_or(QString());
         };
-        return CatalogCourse{text(u"prof"), text(u"fulltime"), text(u"wheredong"), text(u"bigo")};
+        return CatalogCourse{text(fields[0]), text(fields[1]), text(fields[2]), text(fields[3])};
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/data_folder.h"
 #include "common/sequential_file.h"
+#include "common/web_links.h"
 #include "platform/shell.h"
 
 #include <QUrl>
@@ -23,7 +24,7 @@ ImportServers ImportServers::read() {
                                             &servers.lecturePages, &servers.inquiryPages};
     for (int i = 0; i < int(fields.size()); ++i) {
         const auto value = file.text(i);
-        if (!value || !platform::isWebAddress(QUrl(*value)))
+        if (!value || !weblinks::isWebAddress(QUrl(*value)))
             continue;
         QString address = *value;
         while (address.endsWith(QLatin1Char('/')))

@@ -1,5 +1,7 @@
 #include "platform/real_shell.h"
 
+#include "common/web_links.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -7,7 +9,7 @@
 namespace platform {
 
 bool RealShell::openWebPage(const QUrl& url) {
-    return isWebAddress(url) && QDesktopServices::openUrl(url);
+    return weblinks::isWebAddress(url) && QDesktopServices::openUrl(url);
 }
 
 bool RealShell::openFile(const QString& path) {

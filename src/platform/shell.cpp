@@ -1,6 +1,5 @@
 #include "platform/shell.h"
 
-#include "common/web_links.h"
 #include "platform/seam_slot.h"
 
 namespace platform {
@@ -32,10 +31,6 @@ Shell& shell() {
 
 std::unique_ptr<Shell> setShell(std::unique_ptr<Shell> next) {
     return Slot::replace(std::move(next));
-}
-
-bool isWebAddress(const QUrl& url) {
-    return weblinks::isWebAddress(url);
 }
 
 } // namespace platform

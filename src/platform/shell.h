@@ -27,7 +27,4 @@ Shell& shell();
 // Installs the implementation in use; returns the previous one.
 std::unique_ptr<Shell> setShell(std::unique_ptr<Shell> shell);
 
-// True for the only addresses the program hands to a browser.
-bool isWebAddress(const QUrl& url);
-
 } // namespace platform

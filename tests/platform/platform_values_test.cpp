@@ -1,3 +1,4 @@
+#include "common/web_links.h"
 #include "platform/file_dialogs.h"
 #include "platform/http.h"
 #include "platform/shell.h"
@@ -44,7 +45,7 @@ TEST(WebAddress, OnlyAbsoluteHttpAndHttpsCount) {
         {"", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::isWebAddress(QUrl(QString::fromUtf8(c.url))), c.web) << c.url;
+        EXPECT_EQ(weblinks::isWebAddress(QUrl(QString::fromUtf8(c.url))), c.web) << c.url;
 }
 
 TEST(HttpResponse, HeaderLookupIgnoresCaseAndTakesTheFirst) {

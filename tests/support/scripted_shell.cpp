@@ -1,5 +1,7 @@
 #include "support/scripted_shell.h"
 
+#include "common/web_links.h"
+
 namespace testsupport {
 
 class ScriptedShell::Forwarder final : public platform::Shell {
@@ -8,7 +10,7 @@ public:
 
     bool openWebPage(const QUrl& url) override {
         return owner_.answer({ShellAction::OpenWebPage, url.toString(), {}, {}}) &&
-               platform::isWebAddress(url);
+               weblinks::isWebAddress(url);
     }
     bool openFile(const QString& path) override {
         return owner_.answer({ShellAction::OpenFile, path, {}, {}});

@@ -40,12 +40,13 @@ int runApplication(int argc, char** argv) {
     QApplication application(argc, argv);
     prepareApplication(application);
     platform::installReal();
-    if (!datafolder::ensure()) {
+    const bool dataFolderReady = datafolder::ensure();
+    fontConfig.wait();
+    if (!dataFolderReady) {
         platform::msgBox(startuptexts::NoDataFolder + QStringLiteral("\r\n") + datafolder::path(),
                          platform::MsgIcon::Exclamation, startuptexts::FileErrorTitle);
     }
 
-    fontConfig.wait();
     WindowRegistry windows;
     frmDemo window(windows);
     if (!window.Form_Load(QApplication::arguments().mid(1)))
