@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -218,6 +219,12 @@ std::optional<QList<CourseListRow>> load(const QString& path, QString* error) {
     if (!rows && error)
         *error = refusal(path, reason);
     return rows;
+}
+
+bool forget(const QString& path, QString* error) {
+    if (!QFileInfo::exists(path) || QFile::remove(path))
+        return true;
+    return save(path, {}, error);
 }
 
 } // namespace courselistfile

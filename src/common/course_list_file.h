@@ -37,4 +37,9 @@ bool save(const QString& path, const QList<CourseListRow>& rows, QString* error 
 // read or is not a course-list file.
 std::optional<QList<CourseListRow>> load(const QString& path, QString* error = nullptr);
 
+// Makes sure the list of the file at `path` cannot come back (closing writes no file for an
+// empty list): the file is removed, or, when it cannot be, replaced by an empty list. False,
+// with `error` set when given, when neither worked; true when there was no file.
+bool forget(const QString& path, QString* error = nullptr);
+
 } // namespace courselistfile

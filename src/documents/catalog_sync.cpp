@@ -3,9 +3,9 @@
 #include "catalog/catalog.h"
 #include "catalog/catalog_queries.h"
 #include "catalog/database_error.h"
+#include "common/course_list_file.h"
 #include "documents/catalog_reconciliation.h"
 #include "documents/document_texts.h"
-#include "favourites/forget_favourites_file.h"
 #include "platform/message_box.h"
 
 #include <array>
@@ -137,7 +137,7 @@ SyncOutcome syncFavouritesWithCatalog(QList<CourseListRow>& rows, const QString&
         });
     // An emptied list must not come back from the old file at the next start.
     if (outcome.changed && rows.isEmpty())
-        favourites::forgetFavouritesFile(favouritesFile);
+        courselistfile::forget(favouritesFile);
     return outcome;
 }
 

@@ -1,6 +1,5 @@
 #include "common/course_list_file.h"
 #include "favourites/favourite_removal.h"
-#include "favourites/forget_favourites_file.h"
 #include "support/course_rows.h"
 #include "support/qt_printers.h"
 
@@ -88,10 +87,10 @@ TEST(ForgetFavouritesFile, TheFileGoesSoTheOldListDoesNotComeBack) {
     ASSERT_TRUE(
         courselistfile::save(path, {favourite(QStringLiteral("A-1"), QStringLiteral("월1"))}));
 
-    EXPECT_TRUE(favourites::forgetFavouritesFile(path));
+    EXPECT_TRUE(courselistfile::forget(path));
     EXPECT_FALSE(QFileInfo::exists(path));
     // No file to forget is no failure.
-    EXPECT_TRUE(favourites::forgetFavouritesFile(path));
+    EXPECT_TRUE(courselistfile::forget(path));
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
@@ -101,7 +100,7 @@ TEST(ForgetFavouritesFile, SaysWhyWhenThePathCannotBeCleared) {
     ASSERT_TRUE(QDir().mkpath(QDir(path).filePath(QStringLiteral("inside"))));
 
     QString error;
-    EXPECT_FALSE(favourites::forgetFavouritesFile(path, &error));
+    EXPECT_FALSE(courselistfile::forget(path, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("Tavelor.fav"))) << error.toStdString();
 }
 

@@ -19,6 +19,7 @@
 #include "common/sequential_file.h"
 #include "common/status_texts.h"
 #include "common/web_links.h"
+#include "documents/favourites_file.h"
 #include "platform/real_http.h"
 #include "platform/real_shell.h"
 #include "platform/ui/ButtonPlus.h"
@@ -102,7 +103,7 @@ TEST_F(ProgramImport, TheImportedCatalogIsInstalledForTheProgram) {
 }
 
 TEST_F(ProgramImport, TheWizardsEntryPointsReadItsBoxesOnce) {
-    wizard w(main.font());
+    wizard w(main.font(), documents::favouritesFilePath());
     w.Combo1->setEditText("2009");
     w.Combo2->setEditText("1");
     w.Combo3->setEditText("모랜");

@@ -6,6 +6,7 @@
 
 #include "app/ui/usersetup.h"
 #include "catalog/ui/wizard.h"
+#include "documents/favourites_file.h"
 #include "platform/ui/vbalGrid.h"
 #include "platform/ui/window_registry.h"
 #include "search/ui/area_box.h"
@@ -78,7 +79,7 @@ void frmDemo::wireDialogs() {
         return dialog;
     });
     m_windows.setFactory<wizard>([this] {
-        auto installer = std::make_unique<wizard>(font());
+        auto installer = std::make_unique<wizard>(font(), documents::favouritesFilePath());
         connect(installer.get(), &wizard::catalogInstalled, this, [this] {
             titlereloader();
             comboitem();

@@ -3,11 +3,11 @@
 #include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 
+#include "common/course_list_file.h"
 #include "documents/favourites_file.h"
 #include "favourites/favourite_add.h"
 #include "favourites/favourite_messages.h"
 #include "favourites/favourite_removal.h"
-#include "favourites/forget_favourites_file.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/preview_colour.h"
@@ -64,7 +64,7 @@ void frmDemo::ButtonPlus8_Click() {
 
     emptyDetailPanel();
     QString error;
-    if (!favourites::forgetFavouritesFile(documents::favouritesFilePath(), &error))
+    if (!courselistfile::forget(documents::favouritesFilePath(), &error))
         preview::show(favourites::messages::fileNotUpdated(error));
 }
 

@@ -4,9 +4,8 @@
 #include "catalog/date_format_check.h"
 #include "catalog/favourite_reset_option.h"
 #include "catalog/wizard_boxes.h"
+#include "common/course_list_file.h"
 #include "common/local_date_text.h"
-#include "documents/favourites_file.h"
-#include "favourites/forget_favourites_file.h"
 #include "platform/message_box.h"
 #include "platform/system_clock.h"
 #include "platform/ui/ButtonPlus.h"
@@ -61,7 +60,8 @@ const QString FileErrorTitle = QStringLiteral("파일 오류");
 
 } // namespace
 
-wizard::wizard(const QFont& font) {
+wizard::wizard(const QFont& font, const QString& favouritesFile)
+    : m_favouritesFile(favouritesFile) {
     setObjectName(QStringLiteral("wizard"));
     setWindowTitle(QStringLiteral("Tavelor 수강편람 마법사"));
     setFont(font);
@@ -218,7 +218,7 @@ bool wizard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void wizard::yearOrTermChanged() {
-    if (QFileInfo::exists(documents::favouritesFilePath()))
+    if (QFileInfo::exists(m_favouritesFile))
         RefreshFavouriteResetOption();
     else
         applyResetOption(catalog::favouriteResetOption(false, std::nullopt, {}, {}));
@@ -287,12 +287,11 @@ void wizard::ButtonPlus1_Click() {
 }
 
 void wizard::resetFavourites() {
-    const QString path = documents::favouritesFilePath();
-    if (!QFileInfo::exists(path) || !Check2->isChecked())
+    if (!QFileInfo::exists(m_favouritesFile) || !Check2->isChecked())
         return;
     // The list is emptied only once its file cannot bring the favourites back.
     QString why;
-    if (!favourites::forgetFavouritesFile(path, &why)) {
+    if (!courselistfile::forget(m_favouritesFile, &why)) {
         platform::msgBox(QStringLiteral("관심 강의 파일(Tavelor.fav)을 삭제할 수 없어 관심 강의 "
                                         "목록을 초기화하지 못했습니다.\r\n") +
                              why,

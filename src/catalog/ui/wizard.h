@@ -30,7 +30,8 @@ class ButtonPlus;
 class wizard : public QDialog {
     Q_OBJECT
 public:
-    explicit wizard(const QFont& font);
+    // `favouritesFile` is the favourites list's file, which an install may drop.
+    wizard(const QFont& font, const QString& favouritesFile);
 
     // Opens the wizard afresh, modally, and unloads it once it closes. Refused (false)
     // while a search runs, since the search reads the catalog the wizard replaces.
@@ -84,4 +85,6 @@ private:
     std::optional<catalog::Track> selectedTrack() const;
     // Deletes the favourites file and empties the favourites list when the student asked.
     void resetFavourites();
+
+    const QString m_favouritesFile;
 };
