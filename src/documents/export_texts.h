@@ -6,6 +6,12 @@
 // iCalendar, semester dates and course folders.
 namespace exporttexts {
 
+// Every export. %1: the file's path.
+inline const QString ReplaceTitle = QStringLiteral("덮어쓰기 확인");
+inline const QString ReplaceQuestion = QStringLiteral("%1 파일이 이미 있습니다. 바꾸시겠습니까?");
+// Ends the closing message.
+inline const QString SavedFile = QStringLiteral("%1 파일을 저장했습니다.");
+
 // Text list and clipboard.
 inline const QString TextListTitle =
     QStringLiteral("시간표에 넣은 강의 목록을 텍스트 파일로 저장합니다.");

@@ -9,6 +9,7 @@
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_system_clock.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -163,9 +164,10 @@ TEST_F(OtherFormatCommandTest, TheChosenFileTypeDecidesAndTheEndingPicksTheMessa
         ASSERT_EQ(files.calls().size(), 1u);
         EXPECT_EQ(files.calls()[0].request.title, exporttexts::OtherFormatTitle);
         EXPECT_EQ(files.calls()[0].request.filters.size(), 4);
-        EXPECT_TRUE(files.calls()[0].request.overwritePrompt);
         ASSERT_EQ(boxes.calls().size(), 1u);
-        EXPECT_EQ(boxes.calls()[0].text, c.message);
+        EXPECT_EQ(boxes.calls()[0].text,
+                  c.message + QStringLiteral("\r\n\r\n%1 파일을 저장했습니다.")
+                                  .arg(QDir::toNativeSeparators(path)));
         EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("Tavelor"));
         EXPECT_TRUE(readBytes(path).startsWith("<html>\r\n"));
         // The next run of the command starts with the file type chosen now.
@@ -203,7 +205,9 @@ TEST_F(OtherFormatCommandTest, ICalendarAsksForTheSemesterDates) {
                 QStringLiteral("1학기"), QDate(2016, 3, 2), QDate(2016, 6, 13)});
         });
         ASSERT_EQ(boxes.calls().size(), 1u);
-        EXPECT_EQ(boxes.calls()[0].text, exporttexts::ICalendarSaved);
+        EXPECT_EQ(boxes.calls()[0].text,
+                  exporttexts::ICalendarSaved + QStringLiteral("\r\n\r\n%1 파일을 저장했습니다.")
+                                                    .arg(QDir::toNativeSeparators(path)));
         EXPECT_TRUE(readBytes(path).startsWith("BEGIN:VCALENDAR\r\n"));
     }
 }

@@ -20,17 +20,16 @@ void exportICalendar(const timetable::TimetableState& state, const QString& path
     if (!exportfile::write(
             path, icalendar::document(state.blocks, *dates, platform::systemClock().now())))
         return;
-    platform::msgBox(exporttexts::ICalendarSaved, MsgIcon::Information,
-                     documenttexts::ProgramTitle);
+    exportfile::showSaved(exporttexts::ICalendarSaved, documenttexts::ProgramTitle, path);
 }
 
 void exportHtmlTable(const timetable::TimetableState& state, const QStringList& rowLabels,
                      const QString& path) {
     if (!exportfile::write(path, htmltable::document(state.blocks, rowLabels)))
         return;
-    platform::msgBox(path.endsWith(QStringLiteral("xls")) ? exporttexts::XlsSaved
-                                                          : exporttexts::HtmlSaved,
-                     MsgIcon::Information, documenttexts::ProgramTitle);
+    exportfile::showSaved(path.endsWith(QStringLiteral("xls")) ? exporttexts::XlsSaved
+                                                               : exporttexts::HtmlSaved,
+                          documenttexts::ProgramTitle, path);
 }
 
 } // namespace
