@@ -46,6 +46,9 @@ inline const QString HtmlSaved = QStringLiteral("현재 시간표가 HTML 형식
 inline const QString ICalendarSaved = QStringLiteral(
     "현재 시간표가 ics 일정 파일로 저장되었습니다.\r\n\r\n단, 이 ics 파일이 호환되지 않거나 "
     "일정이 제대로 표시되지 않는 문제가 있을 수도 있습니다.");
+// Followed by the courses, one a line, as "<course> (<day>요일)".
+inline const QString ICalendarLeftOut =
+    QStringLiteral("다음 강의는 학기 종료일까지 수업일이 없어 일정에 넣지 않았습니다.");
 
 // Semester dates.
 inline const QString SemesterDatesCaption = QStringLiteral("Tavelor ICS 일정 변환");

@@ -212,6 +212,32 @@ TEST_F(OtherFormatCommandTest, ICalendarAsksForTheSemesterDates) {
     }
 }
 
+// A course that does not meet before the semester ends is named in the closing message.
+TEST_F(OtherFormatCommandTest, ICalendarNamesTheCoursesLeftOut) {
+    state.blocks[2] = block(6, 1, 2, QStringLiteral("세미나\rC"), 33023);
+    const QString path = dir.filePath(QStringLiteral("week.ics"));
+    testsupport::ScriptedSystemClock clock;
+    ScriptedFileDialogs files;
+    files.expectSave(path, exporttexts::ICalendarFilterIndex);
+    ScriptedMessageBoxes boxes;
+    boxes.expect(MsgAnswer::Ok);
+    // Thursday to the next Tuesday: no Wednesday.
+    run([] {
+        return std::optional(semesterdates::SemesterDates{QStringLiteral("계절학기"),
+                                                          QDate(2016, 3, 3), QDate(2016, 3, 8)});
+    });
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text,
+              exporttexts::ICalendarSaved +
+                  QStringLiteral("\r\n\r\n다음 강의는 학기 종료일까지 수업일이 없어 일정에 "
+                                 "넣지 않았습니다.\r\n자료구조 (수요일)\r\n\r\n%1 파일을 "
+                                 "저장했습니다.")
+                      .arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(boxes.calls()[0].icon, platform::MsgIcon::Information);
+    EXPECT_TRUE(readBytes(path).contains("SUMMARY:세미나\r\n"));
+    EXPECT_FALSE(readBytes(path).contains("SUMMARY:자료구조"));
+}
+
 TEST_F(OtherFormatCommandTest, RefusalsAndFailures) {
     {
         SCOPED_TRACE("empty timetable list: no dialog");

@@ -17,10 +17,15 @@ void exportICalendar(const timetable::TimetableState& state, const QString& path
     const std::optional<semesterdates::SemesterDates> dates = askSemesterDates();
     if (!dates)
         return;
-    if (!exportfile::write(
-            path, icalendar::document(state.blocks, *dates, platform::systemClock().now())))
+    QStringList leftOut;
+    if (!exportfile::write(path, icalendar::document(state.blocks, *dates,
+                                                     platform::systemClock().now(), &leftOut)))
         return;
-    exportfile::showSaved(exporttexts::ICalendarSaved, documenttexts::ProgramTitle, path);
+    QString text = exporttexts::ICalendarSaved;
+    if (!leftOut.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + exporttexts::ICalendarLeftOut +
+                QStringLiteral("\r\n") + leftOut.join(QStringLiteral("\r\n"));
+    exportfile::showSaved(text, documenttexts::ProgramTitle, path);
 }
 
 void exportHtmlTable(const timetable::TimetableState& state, const QStringList& rowLabels,
