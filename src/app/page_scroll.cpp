@@ -52,20 +52,4 @@ bool PageScroll::listKeepsWheel(int value, int minimum, int maximum, int angleDe
     return false;
 }
 
-int PageScroll::wheel(int angleDelta) {
-    // A turn the other way starts counting afresh.
-    if ((angleDelta > 0 && m_wheel < 0) || (angleDelta < 0 && m_wheel > 0))
-        m_wheel = 0;
-    m_wheel += angleDelta;
-    if (m_wheel >= WheelNotch) {
-        m_wheel = 0;
-        return -1;
-    }
-    if (m_wheel <= -WheelNotch) {
-        m_wheel = 0;
-        return 1;
-    }
-    return 0;
-}
-
 } // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/wheel_turns.h"
+
 #include <optional>
 
 // The page of the main window on low screens: the lists, the options and the timetable
@@ -9,8 +11,6 @@ namespace app {
 class PageScroll {
 public:
     static constexpr int LastPosition = 2;
-    // One notch of an ordinary mouse wheel; touchpads send smaller pieces.
-    static constexpr int WheelNotch = 120;
     // Screens under this height move the page further at each position.
     static constexpr int ShortScreenHeightPx = 767;
 
@@ -36,14 +36,15 @@ public:
     // while its own scroll bar (value in min..max) can still move that way.
     static bool listKeepsWheel(int value, int minimum, int maximum, int angleDelta);
 
-    // A wheel turn of `angleDelta` (positive away from the user). Small pieces add up to a
-    // notch; one message moves the page at most one position. -1 up, +1 down, 0 nothing yet.
-    int wheel(int angleDelta);
+    // A vertical wheel turn of `angleDelta` (positive away from the user). Small pieces add
+    // up to a notch; one message moves the page at most one position. -1 up, +1 down, 0
+    // nothing yet.
+    int wheel(int angleDelta) { return m_wheel.add(angleDelta); }
 
 private:
     int m_page = 0;
     bool m_skipNextChange = false;
-    int m_wheel = 0;
+    WheelTurns m_wheel;
 };
 
 } // namespace app

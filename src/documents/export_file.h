@@ -7,19 +7,26 @@
 #include <optional>
 
 // What every export command shares: its own save dialog, which remembers the command's own
-// folder and file type and always asks before replacing a file, and the writing of the file
-// beside its final name, a failure told in a message.
+// folder and file type, names the file with the chosen type's extension and always asks
+// before replacing a file; the writing of the file beside its final name, a failure told in
+// a message; and the closing message naming the file written.
 namespace exportfile {
 
 class ExportDialog {
 public:
     ExportDialog(const QString& title, const QString& barSeparatedFilters);
-    // The chosen file and file type; nullopt when the student cancelled.
+    // The file to write and the chosen file type; nullopt when the student cancelled. A name
+    // typed without an extension gets the chosen type's ("*.htm; *.html" gives ".htm"; a type
+    // of every file adds none). When that file exists the student is asked whether to
+    // replace it; No brings the dialog back.
     std::optional<platform::FileChoice> ask();
 
 private:
     platform::FileDialogRequest request_;
 };
+
+// The closing message `text` under `title`, followed by the name of the file written.
+void showSaved(const QString& text, const QString& title, const QString& path);
 
 // "파일 오류": the file at `path` was not saved, for `why`.
 void showNotSaved(const QString& path, const QString& why);

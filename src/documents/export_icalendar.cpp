@@ -14,6 +14,7 @@ constexpr int LastDayColumn = 7;
 constexpr int RowCount = 28;
 constexpr int MaxLineOctets = 75;
 const char* const DayCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA"};
+constexpr char16_t DayNames[] = u"월화수목금토";
 
 // The text value rules: backslash, semicolon, comma and line breaks are escaped.
 QString escaped(QString text) {
@@ -84,7 +85,9 @@ QDate firstMeeting(const QDate& start, int column) {
 } // namespace
 
 QByteArray document(const Blocks& blocks, const semesterdates::SemesterDates& dates,
-                    const QDateTime& now) {
+                    const QDateTime& now, QStringList* leftOut) {
+    if (leftOut)
+        leftOut->clear();
     const QString stamp = now.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     const QString startText = dates.start.toString(QStringLiteral("yyyyMMdd"));
     // The last day ends at 23:59:59 in Korea, 14:59:59 in UTC: a class early on the day
@@ -119,8 +122,18 @@ QByteArray document(const Blocks& blocks, const semesterdates::SemesterDates& da
         if (!placed)
             continue;
         const QStringList captionLines = block.caption.split(u'\r');
-        const QString day =
-            firstMeeting(dates.start, placed->column).toString(QStringLiteral("yyyyMMdd"));
+        const QDate first = firstMeeting(dates.start, placed->column);
+        // Its start would lie after the end of its repetition, which some calendar programs
+        // show as one meeting outside the semester.
+        if (first > dates.end) {
+            const QString named =
+                QStringLiteral("%1 (%2요일)")
+                    .arg(captionLines.value(0), QChar(DayNames[placed->column - FirstDayColumn]));
+            if (leftOut && !leftOut->contains(named))
+                leftOut->append(named);
+            continue;
+        }
+        const QString day = first.toString(QStringLiteral("yyyyMMdd"));
         // Stable on a new export of the same timetable, and different for every course
         // block, semester and timetable, so importing two files never merges their events.
         const QString courseNumber = block.toolTip.simplified().remove(u' ');

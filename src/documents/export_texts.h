@@ -6,6 +6,12 @@
 // iCalendar, semester dates and course folders.
 namespace exporttexts {
 
+// Every export. %1: the file's path.
+inline const QString ReplaceTitle = QStringLiteral("덮어쓰기 확인");
+inline const QString ReplaceQuestion = QStringLiteral("%1 파일이 이미 있습니다. 바꾸시겠습니까?");
+// Ends the closing message.
+inline const QString SavedFile = QStringLiteral("%1 파일을 저장했습니다.");
+
 // Text list and clipboard.
 inline const QString TextListTitle =
     QStringLiteral("시간표에 넣은 강의 목록을 텍스트 파일로 저장합니다.");
@@ -40,6 +46,9 @@ inline const QString HtmlSaved = QStringLiteral("현재 시간표가 HTML 형식
 inline const QString ICalendarSaved = QStringLiteral(
     "현재 시간표가 ics 일정 파일로 저장되었습니다.\r\n\r\n단, 이 ics 파일이 호환되지 않거나 "
     "일정이 제대로 표시되지 않는 문제가 있을 수도 있습니다.");
+// Followed by the courses, one a line, as "<course> (<day>요일)".
+inline const QString ICalendarLeftOut =
+    QStringLiteral("다음 강의는 학기 종료일까지 수업일이 없어 일정에 넣지 않았습니다.");
 
 // Semester dates.
 inline const QString SemesterDatesCaption = QStringLiteral("Tavelor ICS 일정 변환");

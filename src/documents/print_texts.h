@@ -16,7 +16,6 @@ inline const QString PictureFilter = QStringLiteral("JPG 그림 파일(*.JPG)|*.
 inline const QString PictureDialogTitle = QStringLiteral("시간표를 그림 파일로 저장합니다.");
 inline const QString Saved = QStringLiteral("시간표가 저장되었습니다.");
 inline const QString SavedTitle = QStringLiteral("저장 완료");
-inline const QString FileErrorTitle = QStringLiteral("파일 오류");
 
 inline const QString PrintFailed = QStringLiteral("시간표를 프린터로 출력하지 못했습니다.");
 inline const QString PrintErrorTitle = QStringLiteral("출력 오류");

@@ -38,9 +38,9 @@ struct Page {
     }
 };
 
-void turnWheel(QWidget* over, int delta) {
+void turnWheel(QWidget* over, int delta, int sideways = 0) {
     const QPointF at(over->width() / 2.0, over->height() / 2.0);
-    QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+    QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(sideways, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(over, &event);
 }
@@ -73,6 +73,24 @@ TEST(PageScrollerTest, AListThatCanScrollKeepsTheWheel) {
     // At its end the list has nothing left to scroll, and the page moves instead.
     page.list->verticalScrollBar()->setValue(page.list->verticalScrollBar()->maximum());
     turnWheel(page.list->viewport(), -120);
+    EXPECT_EQ(page.bar->value(), 1);
+}
+
+// A sideways turn (a horizontal wheel, a touchpad swipe) is no page turn: it goes on to the
+// widget under the cursor, and a wide list scrolls sideways.
+TEST(PageScrollerTest, SidewaysTurnsGoOnToTheList) {
+    Page page;
+    page.rows.setColumnCount(30);
+    QScrollBar* sideways = page.list->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0);
+    turnWheel(page.list->viewport(), 0, -120);
+    EXPECT_GT(sideways->value(), 0);
+    turnWheel(page.timetable, 0, -120);
+    turnWheel(page.timetable, 10, -120);
+    EXPECT_EQ(page.bar->value(), 0);
+    EXPECT_TRUE(page.moves.empty());
+    // Mostly downwards is a page turn.
+    turnWheel(page.timetable, -120, 30);
     EXPECT_EQ(page.bar->value(), 1);
 }
 

@@ -9,6 +9,7 @@
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_system_clock.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -163,9 +164,10 @@ TEST_F(OtherFormatCommandTest, TheChosenFileTypeDecidesAndTheEndingPicksTheMessa
         ASSERT_EQ(files.calls().size(), 1u);
         EXPECT_EQ(files.calls()[0].request.title, exporttexts::OtherFormatTitle);
         EXPECT_EQ(files.calls()[0].request.filters.size(), 4);
-        EXPECT_TRUE(files.calls()[0].request.overwritePrompt);
         ASSERT_EQ(boxes.calls().size(), 1u);
-        EXPECT_EQ(boxes.calls()[0].text, c.message);
+        EXPECT_EQ(boxes.calls()[0].text,
+                  c.message + QStringLiteral("\r\n\r\n%1 파일을 저장했습니다.")
+                                  .arg(QDir::toNativeSeparators(path)));
         EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("Tavelor"));
         EXPECT_TRUE(readBytes(path).startsWith("<html>\r\n"));
         // The next run of the command starts with the file type chosen now.
@@ -176,35 +178,57 @@ TEST_F(OtherFormatCommandTest, TheChosenFileTypeDecidesAndTheEndingPicksTheMessa
     }
 }
 
+// The semester dates are asked after the file; not confirmed, nothing is written or told.
 TEST_F(OtherFormatCommandTest, ICalendarAsksForTheSemesterDates) {
     const QString path = dir.filePath(QStringLiteral("week.ics"));
-    {
-        SCOPED_TRACE("semester dates not confirmed: no file, no message");
-        ScriptedFileDialogs files;
-        files.expectSave(path, exporttexts::ICalendarFilterIndex);
-        ScriptedMessageBoxes boxes;
-        int asked = 0;
-        run([&asked] {
-            ++asked;
-            return std::optional<semesterdates::SemesterDates>();
-        });
-        EXPECT_EQ(asked, 1);
-        EXPECT_FALSE(QFile::exists(path));
-    }
-    {
-        SCOPED_TRACE("confirmed");
+    ScriptedFileDialogs files;
+    files.expectSave(path, exporttexts::ICalendarFilterIndex);
+    ScriptedMessageBoxes boxes;
+    int asked = 0;
+    run([&asked] {
+        ++asked;
+        return std::optional<semesterdates::SemesterDates>();
+    });
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// Once the dates are confirmed the file is written, and the closing message names it and
+// any course that does not meet before the semester ends.
+TEST_F(OtherFormatCommandTest, ICalendarClosingMessageNamesTheFileAndWhatWasLeftOut) {
+    state.blocks[2] = block(6, 1, 2, QStringLiteral("세미나\rC"), 33023);
+    const struct {
+        const char* file;
+        QDate start, end;
+        QString leftOut;
+    } cases[] = {
+        {"spring.ics", QDate(2016, 3, 2), QDate(2016, 6, 13), QString()},
+        {"short term, Thursday to the next Tuesday: no Wednesday.ics", QDate(2016, 3, 3),
+         QDate(2016, 3, 8),
+         QStringLiteral("\r\n\r\n다음 강의는 학기 종료일까지 수업일이 없어 일정에 넣지 "
+                        "않았습니다.\r\n자료구조 (수요일)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(QString::fromUtf8(c.file));
         testsupport::ScriptedSystemClock clock;
         ScriptedFileDialogs files;
         files.expectSave(path, exporttexts::ICalendarFilterIndex);
         ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::Ok);
-        run([] {
-            return std::optional(semesterdates::SemesterDates{
-                QStringLiteral("1학기"), QDate(2016, 3, 2), QDate(2016, 6, 13)});
+        run([&c] {
+            return std::optional(
+                semesterdates::SemesterDates{QStringLiteral("1학기"), c.start, c.end});
         });
         ASSERT_EQ(boxes.calls().size(), 1u);
-        EXPECT_EQ(boxes.calls()[0].text, exporttexts::ICalendarSaved);
-        EXPECT_TRUE(readBytes(path).startsWith("BEGIN:VCALENDAR\r\n"));
+        EXPECT_EQ(boxes.calls()[0].text, exporttexts::ICalendarSaved + c.leftOut +
+                                             QStringLiteral("\r\n\r\n%1 파일을 저장했습니다.")
+                                                 .arg(QDir::toNativeSeparators(path)));
+        EXPECT_EQ(boxes.calls()[0].icon, platform::MsgIcon::Information);
+        const QByteArray ics = readBytes(path);
+        EXPECT_TRUE(ics.startsWith("BEGIN:VCALENDAR\r\n"));
+        EXPECT_TRUE(ics.contains("SUMMARY:세미나\r\n"));
+        EXPECT_EQ(ics.contains("SUMMARY:자료구조"), c.leftOut.isEmpty());
     }
 }
 

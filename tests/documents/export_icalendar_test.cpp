@@ -124,23 +124,46 @@ TEST(ICalendarTest, MemoEscapingFoldingAndHiddenBlocks) {
         EXPECT_LE(line.size(), 76); // 75 octets and the CR
 }
 
-// A real calendar reader expands the file: each course meets on its weekday from the first
-// such day of the semester to its last day, and no later.
-TEST(ICalendarTest, ACalendarReaderExpandsTheSemester) {
-    const QString python = QStringLiteral("/usr/bin/python3");
-    ASSERT_TRUE(QFile::exists(python));
+// A block whose first meeting would come after the semester's last day gets no event (a
+// start after the end of its repetition is shown as one stray meeting by some programs); it
+// is named once, with its day, however many of its blocks were left out.
+TEST(ICalendarTest, ABlockFirstMeetingAfterTheLastDayIsLeftOutAndNamed) {
     Blocks blocks{};
     blocks[1] = block(Wednesday, 3, 4, QStringLiteral("자료구조\rT702"), QStringLiteral("1001"));
-    // 08:00 on Tuesdays: the day after the Monday end date must bring no meeting.
-    blocks[2] =
-        block(Tuesday, 1, 2, QStringLiteral("아침, 수업; 1\rA\r메모"), QStringLiteral("1002"));
-    // 21:30 on Mondays: the end date itself keeps its meeting.
-    blocks[3] = block(Monday, 28, 28, QStringLiteral("야간\rB"), QStringLiteral("1003"));
+    blocks[2] = block(Monday, 5, 6, QStringLiteral("야간\rB"), QStringLiteral("1003"));
+    blocks[3] = block(Wednesday, 7, 8, QStringLiteral("자료구조\rT703"), QStringLiteral("1001"));
+    blocks[4] = block(Tuesday, 1, 2, QStringLiteral("아침\rA"), QStringLiteral("1002"));
+    blocks[5] = block(Friday, 1, 2, QStringLiteral("세미나\rC"), QStringLiteral("1004"));
+    // Thursday 3 March to Tuesday 8 March: no Wednesday.
+    const semesterdates::SemesterDates shortTerm{QStringLiteral("계절학기"), QDate(2016, 3, 3),
+                                                 QDate(2016, 3, 8)};
+    QStringList leftOut;
+    const QByteArray file =
+        icalendar::document(blocks, shortTerm, QDateTime::currentDateTime(), &leftOut);
+    EXPECT_EQ(leftOut, QStringList{QStringLiteral("자료구조 (수요일)")});
+    EXPECT_FALSE(file.contains("자료구조"));
+    EXPECT_EQ(file.count("BEGIN:VEVENT"), 3);
+    EXPECT_TRUE(file.contains("DTSTART;TZID=Asia/Seoul:20160307T100000\r\n"));
+    EXPECT_TRUE(file.contains("DTSTART;TZID=Asia/Seoul:20160308T080000\r\n"));
+    EXPECT_TRUE(file.contains("DTSTART;TZID=Asia/Seoul:20160304T080000\r\n"));
+
+    // Every block meets within the spring semester: nothing is left out.
+    EXPECT_EQ(icalendar::document(blocks, Spring2016, QDateTime::currentDateTime(), &leftOut)
+                  .count("BEGIN:VEVENT"),
+              5);
+    EXPECT_TRUE(leftOut.isEmpty());
+}
+
+// What a real calendar reader makes of the file: per course its number of meetings, the
+// first and the last, the number of weekdays and the offset from UTC.
+QString meetingsRead(const Blocks& blocks, const semesterdates::SemesterDates& dates) {
+    const QString python = QStringLiteral("/usr/bin/python3");
+    EXPECT_TRUE(QFile::exists(python));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("week.ics"));
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(icalendar::document(blocks, Spring2016, QDateTime::currentDateTime()));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(icalendar::document(blocks, dates, QDateTime::currentDateTime()));
     file.close();
 
     const char* script = R"(
@@ -157,13 +180,31 @@ for name in sorted(meetings):
 )";
     QProcess process;
     process.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    ASSERT_EQ(process.exitCode(), 0) << err.toStdString();
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()),
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A real calendar reader expands the file: each course meets on its weekday from the first
+// such day of the semester to its last day, and no later; a course whose day does not come
+// within a short term has no meeting at all.
+TEST(ICalendarTest, ACalendarReaderExpandsTheSemester) {
+    Blocks blocks{};
+    blocks[1] = block(Wednesday, 3, 4, QStringLiteral("자료구조\rT702"), QStringLiteral("1001"));
+    // 08:00 on Tuesdays: the day after the Monday end date must bring no meeting.
+    blocks[2] =
+        block(Tuesday, 1, 2, QStringLiteral("아침, 수업; 1\rA\r메모"), QStringLiteral("1002"));
+    // 21:30 on Mondays: the end date itself keeps its meeting.
+    blocks[3] = block(Monday, 28, 28, QStringLiteral("야간\rB"), QStringLiteral("1003"));
+    EXPECT_EQ(meetingsRead(blocks, Spring2016),
               QStringLiteral("아침, 수업; 1 14 20160308T0800 Tue 20160607T0800 Tue 1 9:00:00\n"
                              "야간 15 20160307T2130 Mon 20160613T2130 Mon 1 9:00:00\n"
                              "자료구조 15 20160302T0900 Wed 20160608T0900 Wed 1 9:00:00\n"));
+    // Thursday 3 March to Tuesday 8 March.
+    EXPECT_EQ(
+        meetingsRead(blocks, {QStringLiteral("계절학기"), QDate(2016, 3, 3), QDate(2016, 3, 8)}),
+        QStringLiteral("아침, 수업; 1 1 20160308T0800 Tue 20160308T0800 Tue 1 9:00:00\n"
+                       "야간 1 20160307T2130 Mon 20160307T2130 Mon 1 9:00:00\n"));
 }
 
 } // namespace

@@ -69,7 +69,6 @@ TEST(TextListCommandTest, WritesCodePage949BytesWithCrLf) {
     const platform::FileDialogRequest& request = files.calls()[0].request;
     EXPECT_EQ(request.title, exporttexts::TextListTitle);
     EXPECT_EQ(request.filters, platform::FileFilter::parseList(exporttexts::TextListFilter));
-    EXPECT_TRUE(request.overwritePrompt);
     EXPECT_TRUE(boxes.calls().empty());
     EXPECT_EQ(readBytes(path),
               *cp949::encode(Header + "\r\n\r\n\r\n" + DataStructuresLine + "\r\n"));

@@ -5,6 +5,7 @@
 #include "documents_fixture.h"
 #include "documents_window.h"
 #include "platform/ui/ButtonPlus.h"
+#include "support/main_window_readers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -105,6 +106,36 @@ TEST_F(FileMenuExports, PictureWithoutThePreview) {
         window->timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isHidden())
         << "the preview is cleared";
     QImageReader reader(file("week.jpg"));
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.size(), QSize(658, 551));
+}
+
+// The picture button sits beside the print button, as large, and runs the File menu's
+// picture command.
+TEST_F(FileMenuExports, ThePictureButtonBesideThePrintButton) {
+    auto* print = testsupport::child<platform::ButtonPlus>(*window, "Buttonprint");
+    auto* picture = testsupport::child<platform::ButtonPlus>(*window, "buttoncap");
+    EXPECT_EQ(picture->caption(), QStringLiteral("그림 파일 저장"));
+    EXPECT_EQ(picture->toolTip(), QStringLiteral("현재 시간표를 그림 파일로 저장합니다."));
+    EXPECT_EQ(picture->parentWidget(), print->parentWidget());
+    EXPECT_EQ(picture->size(), print->size());
+    EXPECT_EQ(picture->y(), print->y());
+    EXPECT_GT(picture->x(), print->geometry().right());
+    EXPECT_LE(picture->geometry().right(), picture->parentWidget()->contentsRect().right());
+    EXPECT_TRUE(picture->isVisibleTo(window.w.get()));
+    EXPECT_GE(picture->width(), picture->fontMetrics().horizontalAdvance(picture->caption()))
+        << "the caption fits";
+
+    window.dialogs.expectSave(file("button"));
+    window.boxes.expect(MsgAnswer::Ok);
+    window->timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->show();
+    picture->click();
+    EXPECT_TRUE(
+        window->timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isHidden());
+    ASSERT_EQ(window.dialogs.calls().size(), 1u);
+    EXPECT_EQ(window.dialogs.calls()[0].request.title,
+              QStringLiteral("시간표를 그림 파일로 저장합니다."));
+    QImageReader reader(file("button.JPG"));
     EXPECT_EQ(reader.format(), "jpeg");
     EXPECT_EQ(reader.size(), QSize(658, 551));
 }

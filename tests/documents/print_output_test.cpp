@@ -204,11 +204,12 @@ TEST(PrintPreviewOutput, SavesThePageAsAJpegPicture) {
     EXPECT_EQ(boxes.calls()[0].text,
               QStringLiteral("지금 보이는 시간표를 그림 파일로 저장합니다. 계속하시겠습니까?"));
     EXPECT_EQ(boxes.calls()[0].buttons, MsgButtons::OkCancel);
-    EXPECT_EQ(boxes.calls()[1].text, QStringLiteral("시간표가 저장되었습니다."));
+    EXPECT_EQ(boxes.calls()[1].text,
+              QStringLiteral("시간표가 저장되었습니다.\r\n\r\n%1 파일을 저장했습니다.")
+                  .arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(boxes.calls()[1].title, QStringLiteral("저장 완료"));
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_EQ(dialogs.calls()[0].request.title, QStringLiteral("시간표를 그림 파일로 저장합니다."));
-    EXPECT_TRUE(dialogs.calls()[0].request.overwritePrompt);
 
     // libjpeg's own decoder reads it: a colour picture of the page's size.
     const QByteArray decoded = run(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), path});

@@ -40,9 +40,10 @@ QString shownPicture(const Printerform& form) {
     return QString();
 }
 
-void wheel(QWidget* target, int delta) {
-    QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+void wheel(QWidget* target, int delta, int sideways = 0) {
+    QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(),
+                      QPoint(sideways, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(target, &event);
 }
 
@@ -270,9 +271,9 @@ TEST(Printerform, ScrollsInThreePositionsByBarAndWheel) {
     // Towards the student three times, then away three times; over a check box, the scale
     // list and the scroll bar alike.
     const std::vector<std::pair<QWidget*, Step>> steps{
-        {&form, {-120, 1}},       {form.Check2, {-120, 2}},
-        {form.Combo1, {-120, 2}}, {form.ScrollbarPlus1, {120, 1}},
-        {cell(form, 1), {30, 0}}, {&form, {120, 0}},
+        {&form, {-120, 1}},        {form.Check2, {-120, 2}},
+        {form.Combo1, {-120, 2}},  {form.ScrollbarPlus1, {120, 1}},
+        {cell(form, 1), {120, 0}}, {&form, {120, 0}},
     };
     for (const auto& [target, step] : steps) {
         wheel(target, step.delta);
@@ -286,6 +287,31 @@ TEST(Printerform, ScrollsInThreePositionsByBarAndWheel) {
     EXPECT_EQ(form.frame1->y(), -552);
     form.ScrollbarPlus1_Change(3);
     EXPECT_EQ(form.frame2->y(), -416);
+}
+
+// Only turns up or down move the page, and the small pieces of a touchpad add up to a
+// notch; a sideways or empty turn moves nothing, the scale list and the scroll bar included.
+TEST(Printerform, OnlyWholeVerticalTurnsMoveThePage) {
+    Printerform form(sampleTimetable(), Title);
+    form.ScrollbarPlus1->setValue(1);
+    const struct {
+        QWidget* target;
+        int delta, sideways, position;
+    } steps[] = {
+        {&form, 0, 0, 1},         {&form, 0, -120, 1},
+        {form.Combo1, 0, 120, 1}, {form.ScrollbarPlus1, 0, -120, 1},
+        {&form, -40, 0, 1},       {cell(form, 1), -40, 0, 1},
+        {&form, -40, 0, 2},       {&form, 60, 0, 2},
+        {form.Check2, 60, 0, 1},  {&form, 120, 30, 0},
+    };
+    for (const auto& step : steps) {
+        wheel(step.target, step.delta, step.sideways);
+        EXPECT_EQ(form.ScrollbarPlus1->value(), step.position)
+            << step.delta << " " << step.sideways << " over "
+            << step.target->objectName().toStdString();
+        EXPECT_EQ(form.frame2->y(), 144 - 280 * step.position);
+    }
+    EXPECT_EQ(form.Combo1->currentText(), QStringLiteral("100%"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/ui/ButtonPlus.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -102,9 +103,9 @@ TEST(TimetablePictureTest, TheMainWindowsPictureIsTheSameInEveryLayout) {
 TEST(TimetablePictureTest, SavesAJpegThatAPictureCheckerAccepts) {
     Surface s(112);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("시간표"));
+    const QString path = dir.filePath(QStringLiteral("시간표.JPG"));
     ScriptedFileDialogs files;
-    files.expectSave(path);
+    files.expectSave(dir.filePath(QStringLiteral("시간표")));
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
     exportcommands::savePicture(*s.surface, {s.preview});
@@ -113,9 +114,11 @@ TEST(TimetablePictureTest, SavesAJpegThatAPictureCheckerAccepts) {
     EXPECT_EQ(files.calls()[0].request.title, QStringLiteral("시간표를 그림 파일로 저장합니다."));
     EXPECT_EQ(files.calls()[0].request.filters,
               platform::FileFilter::parseList(exporttexts::PictureFilter));
-    EXPECT_TRUE(files.calls()[0].request.overwritePrompt);
     ASSERT_EQ(boxes.calls().size(), 1u);
-    EXPECT_EQ(boxes.calls()[0].text, exporttexts::PictureSaved);
+    EXPECT_EQ(
+        boxes.calls()[0].text,
+        exporttexts::PictureSaved +
+            QStringLiteral("\r\n\r\n%1 파일을 저장했습니다.").arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("저장 완료"));
     EXPECT_FALSE(s.preview->isHidden());
 

@@ -216,6 +216,8 @@ public:
     // ---- Print preview (frmDemo_print.cpp) ---------------------------------------------
     // "출력" and File > "프린터 인쇄": the print preview of the timetable, modally.
     void Buttonprint_Click();
+    // "그림 파일 저장" and File > "그림 파일로 저장": the timetable as a JPG picture.
+    void buttoncap_Click();
 
     // ---- Area box (frmDemo_startup_hooks.cpp, frmDemo_catalog.cpp) ---------------------
     // Fills the area box with the areas of the caption's track and the favourite areas.
@@ -454,6 +456,7 @@ private:
     // Counters and the print and picture commands.
     QGroupBox* FramePlus2 = nullptr;
     platform::ButtonPlus* Buttonprint = nullptr; // the print preview
+    platform::ButtonPlus* buttoncap = nullptr;   // the timetable's picture
     platform::ButtonPlus* ad1 = nullptr;         // advertisement
 
     // Credits on the timetable (CreditTotal).

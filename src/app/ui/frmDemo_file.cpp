@@ -100,15 +100,9 @@ void frmDemo::mnufile_Click(int index) {
     case TextListItem:
         exportcommands::saveTextList(timetableSession.state.timetableList);
         break;
-    case PictureItem: {
-        preview::clearPreview(*this);
-        QList<QWidget*> leftOut{backbox->listdown1, backbox->listup1};
-        for (int block = TimetableView::FirstPreviewBlock; block < TimetableView::BlockCount;
-             ++block)
-            leftOut.append(backbox->timecommand1.at(block));
-        exportcommands::savePicture(*backbox, leftOut);
+    case PictureItem:
+        buttoncap_Click();
         break;
-    }
     case OtherFormatItem: {
         QStringList rowLabels;
         for (int row = 1; row <= rowlabels::RowCount; ++row)

@@ -1,14 +1,18 @@
 #include "app/ui/frmDemo.h"
 
+#include "app/ui/timetable_view.h"
+
 #include "catalog/favourite_reset_option.h"
 #include "documents/print_page.h"
 #include "documents/ui/Printerform.h"
+#include "documents/ui/export_commands.h"
 #include "platform/ui/ButtonPlus.h"
 #include "preview/show_preview.h"
 
 #include <QGroupBox>
 
-// The print preview, from the print button and File > "프린터 인쇄".
+// The print preview, from the print button and File > "프린터 인쇄", and the picture of the
+// timetable, from the picture button beside it and File > "그림 파일로 저장".
 
 void frmDemo::createPrintCommand() {
     Buttonprint = new platform::ButtonPlus(QStringLiteral("출력"), FramePlus2);
@@ -16,6 +20,23 @@ void frmDemo::createPrintCommand() {
     Buttonprint->setGeometry(8, 40, 94, 25);
     Buttonprint->setToolTip(QStringLiteral("현재 시간표를 프린터로 출력합니다."));
     connect(Buttonprint, &QPushButton::clicked, this, &frmDemo::Buttonprint_Click);
+
+    buttoncap = new platform::ButtonPlus(QStringLiteral("그림 파일 저장"), FramePlus2);
+    buttoncap->setObjectName(QStringLiteral("buttoncap"));
+    buttoncap->setGeometry(107, 40, 94, 25);
+    buttoncap->setToolTip(QStringLiteral("현재 시간표를 그림 파일로 저장합니다."));
+    connect(buttoncap, &QPushButton::clicked, this, &frmDemo::buttoncap_Click);
+}
+
+// The picture is drawn from the widgets, so it needs neither the lists extended nor the page
+// moved; the preview and the list buttons are left out of it.
+void frmDemo::buttoncap_Click() {
+    buttoncap->setFocus();
+    preview::clearPreview(*this);
+    QList<QWidget*> leftOut{backbox->listdown1, backbox->listup1};
+    for (int block = TimetableView::FirstPreviewBlock; block < TimetableView::BlockCount; ++block)
+        leftOut.append(backbox->timecommand1.at(block));
+    exportcommands::savePicture(*backbox, leftOut);
 }
 
 // The title names the installed catalog's semester, read afresh, which CatalogYear and

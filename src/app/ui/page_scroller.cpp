@@ -64,7 +64,9 @@ bool PageScroller::eventFilter(QObject* watched, QEvent* event) {
     if (under != m_watched && !(m_watched && m_watched->isAncestorOf(under)))
         return QObject::eventFilter(watched, event);
     auto* wheel = static_cast<QWheelEvent*>(event);
-    if (listKeepsWheel(under, wheel->angleDelta().y()))
+    // A sideways turn is the list's, to show its columns further right.
+    if (!WheelTurns::vertical(wheel->angleDelta()) ||
+        listKeepsWheel(under, wheel->angleDelta().y()))
         return QObject::eventFilter(watched, event);
     const int direction = m_page.wheel(wheel->angleDelta().y());
     if (direction < 0)

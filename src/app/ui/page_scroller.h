@@ -7,9 +7,10 @@
 class QScrollBar;
 
 // Drives the main window's page on low screens: the page scroll bar's three positions and
-// the wheel. A wheel turn anywhere over the watched widget moves the page one position per
-// notch, unless the cursor is over a list that can still scroll that way: the list keeps
-// it. Reports each move of the page as the pixels it now stands above its place.
+// the wheel. A vertical wheel turn anywhere over the watched widget moves the page one
+// position per notch, unless the cursor is over a list that can still scroll that way: the
+// list keeps it. Sideways turns are left to the widget under the cursor. Reports each move of the
+// page as the pixels it now stands above its place.
 class PageScroller : public QObject {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "documents/ui/Printerform.h"
 
 #include "common/colours.h"
+#include "common/wheel_turns.h"
 #include "documents/print_grid_picture.h"
 #include "documents/print_texts.h"
 #include "documents/ui/print_faces.h"
@@ -279,13 +280,18 @@ void Printerform::scrolldown() {
 }
 
 // The wheel moves the page, not a control under the pointer (the scale list would change its
-// entry, the scroll bar would jump by more than one position).
+// entry, the scroll bar would jump by more than one position): a whole notch up or down one
+// position, a sideways turn nothing.
 bool Printerform::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Wheel)
         return QDialog::eventFilter(watched, event);
-    if (static_cast<QWheelEvent*>(event)->angleDelta().y() >= 0)
+    const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
+    if (!WheelTurns::vertical(turn))
+        return true;
+    const int notch = wheel_.add(turn.y());
+    if (notch < 0)
         scrollup();
-    else
+    else if (notch > 0)
         scrolldown();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/wheel_turns.h"
 #include "documents/print_page.h"
 #include "timetable/timetable_state.h"
 
@@ -87,7 +88,7 @@ public:
     QScrollBar* ScrollbarPlus1 = nullptr;
 
 protected:
-    // Every wheel turn over the window moves the page by one position.
+    // Every notch of the wheel up or down over the window moves the page by one position.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -111,6 +112,7 @@ private:
     // Set by the first number or professor option: the cells' tool tips lose their blanks.
     bool bareToolTips_ = false;
     QFont cellFont_;
+    WheelTurns wheel_;
 };
 
 namespace printpage {

@@ -1,9 +1,8 @@
 #include "documents/ui/Printerform.h"
 
-#include "common/atomic_write.h"
+#include "documents/export_file.h"
 #include "documents/jpeg_file.h"
 #include "documents/print_texts.h"
-#include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/print_dialog.h"
@@ -46,17 +45,14 @@ void Printerform::buttoncap_Click() {
         return;
     enableOutput(false);
     const QImage page = pageImage();
-    platform::FileDialogRequest request;
-    request.title = printtexts::PictureDialogTitle;
-    request.filters = platform::FileFilter::parseList(printtexts::PictureFilter);
-    request.overwritePrompt = true;
-    if (const std::optional<platform::FileChoice> chosen = platform::fileDialogs().save(request)) {
+    static exportfile::ExportDialog dialog(printtexts::PictureDialogTitle,
+                                           printtexts::PictureFilter);
+    if (const std::optional<platform::FileChoice> chosen = dialog.ask()) {
         QString why;
         if (writeJpegFile(page, chosen->path, &why))
-            platform::msgBox(printtexts::Saved, MsgIcon::Information, printtexts::SavedTitle);
+            exportfile::showSaved(printtexts::Saved, printtexts::SavedTitle, chosen->path);
         else
-            platform::msgBox(fileNotSavedText(chosen->path, why), MsgIcon::Exclamation,
-                             printtexts::FileErrorTitle);
+            exportfile::showNotSaved(chosen->path, why);
     }
     enableOutput(true);
 }

@@ -17,20 +17,24 @@ void exportICalendar(const timetable::TimetableState& state, const QString& path
     const std::optional<semesterdates::SemesterDates> dates = askSemesterDates();
     if (!dates)
         return;
-    if (!exportfile::write(
-            path, icalendar::document(state.blocks, *dates, platform::systemClock().now())))
+    QStringList leftOut;
+    if (!exportfile::write(path, icalendar::document(state.blocks, *dates,
+                                                     platform::systemClock().now(), &leftOut)))
         return;
-    platform::msgBox(exporttexts::ICalendarSaved, MsgIcon::Information,
-                     documenttexts::ProgramTitle);
+    QString text = exporttexts::ICalendarSaved;
+    if (!leftOut.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + exporttexts::ICalendarLeftOut +
+                QStringLiteral("\r\n") + leftOut.join(QStringLiteral("\r\n"));
+    exportfile::showSaved(text, documenttexts::ProgramTitle, path);
 }
 
 void exportHtmlTable(const timetable::TimetableState& state, const QStringList& rowLabels,
                      const QString& path) {
     if (!exportfile::write(path, htmltable::document(state.blocks, rowLabels)))
         return;
-    platform::msgBox(path.endsWith(QStringLiteral("xls")) ? exporttexts::XlsSaved
-                                                          : exporttexts::HtmlSaved,
-                     MsgIcon::Information, documenttexts::ProgramTitle);
+    exportfile::showSaved(path.endsWith(QStringLiteral("xls")) ? exporttexts::XlsSaved
+                                                               : exporttexts::HtmlSaved,
+                          documenttexts::ProgramTitle, path);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "documents/jpeg_file.h"
 #include "documents/ui/export_commands.h"
 #include "documents/ui/timetable_picture.h"
-#include "platform/message_box.h"
 
 namespace exportcommands {
 
@@ -20,8 +19,7 @@ void savePicture(QWidget& surface, const QList<QWidget*>& leftOut) {
         exportfile::showNotSaved(chosen->path, why);
         return;
     }
-    platform::msgBox(exporttexts::PictureSaved, platform::MsgIcon::Information,
-                     exporttexts::PictureSavedTitle);
+    exportfile::showSaved(exporttexts::PictureSaved, exporttexts::PictureSavedTitle, chosen->path);
 }
 
 } // namespace exportcommands
