@@ -4,13 +4,15 @@
 //                                window is closed, types a course's number and section
 //                                into the focused window on Ctrl+1 .. Ctrl+7 (X11 only)
 
+#include "common/sequential_file.h"
+#include "common/web_links.h"
 #include "launcher_messages.h"
+#include "platform/shell.h"
 #include "registration/community_search.h"
 #include "registration/hot_key_table.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -43,7 +45,8 @@ bool x11Session() {
 }
 
 int communitySearch(const QStringList& words) {
-    const QUrl page = registration::communitySearchUrl(words.join(QLatin1Char(' ')));
+    const QUrl page = registration::communitySearchUrl(weblinks::WebLinks::read().communitySearch,
+                                                       words.join(QLatin1Char(' ')));
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // The desktop's own opener, as the desktop services would use, without needing a screen
     // of our own: the browser finds its display itself.
@@ -53,17 +56,17 @@ int communitySearch(const QStringList& words) {
     const bool opened = QDesktopServices::openUrl(page);
 #endif
     if (!opened) {
-        tell(launchertexts::NoBrowser, launchertexts::ConnectionErrorTitle);
+        tell(platform::NoBrowserText, platform::NoBrowserTitle);
         return 1;
     }
     return 0;
 }
 
 std::optional<QList<registration::HotKeyEntry>> readTable() {
-    QFile file(registration::HotKeyTableName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readSettingsFile(registration::HotKeyTableName);
+    if (!bytes)
         return std::nullopt;
-    return registration::parseHotKeyTable(file.readAll());
+    return registration::parseHotKeyTable(*bytes);
 }
 
 int hotKeys(QApplication& application) {

@@ -114,8 +114,8 @@ bool openSyllabus(const QString& courseNumber, QString& catalogYear, QString& ca
         catalogYear = stamp->year;
         catalogTerm = stamp->termCode();
     }
-    return platform::shell().openWebPage(syllabusPage(import::ImportServers::read().courseServer,
-                                                      catalogYear, catalogTerm, courseNumber));
+    return platform::openWebPageOrSaySo(syllabusPage(import::ImportServers::read().courseServer,
+                                                     catalogYear, catalogTerm, courseNumber));
 }
 
 } // namespace app

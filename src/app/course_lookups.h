@@ -37,7 +37,8 @@ QStringList launcherSearchArguments(const QString& words);
 // The syllabus lookup of the course shown: refused for a user block or no course; the
 // catalog's year and term are read again from the installed catalog when either is empty
 // (a missing or unreadable catalog is said and ends the lookup); then the page is opened in
-// the browser. True when the browser was given the page.
+// the browser, or a message says that no browser could be opened. True when the browser was
+// given the page.
 bool openSyllabus(const QString& courseNumber, QString& catalogYear, QString& catalogTerm);
 
 } // namespace app

@@ -10,6 +10,20 @@ namespace {
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 }
 
+std::optional<QByteArray> readSettingsFile(const QString& path, bool* found) {
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (found)
+        *found = opened;
+    if (!opened)
+        return std::nullopt;
+    // One byte past the limit tells a file at the limit from a larger one.
+    const QByteArray bytes = file.read(MaxSettingsFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxSettingsFileBytes)
+        return std::nullopt;
+    return bytes;
+}
+
 SequentialWriter& SequentialWriter::text(const QString& value) {
     if (!error_.isEmpty())
         return *this;
@@ -52,12 +66,31 @@ bool SequentialWriter::save(const QString& path, QString* error) const {
     return true;
 }
 
+bool SequentialWriter::saveAll(const QList<std::pair<QString, SequentialWriter>>& files,
+                               QString* error) {
+    QList<FileReplacement> replacements;
+    for (const auto& [path, writer] : files) {
+        if (!writer.error_.isEmpty()) {
+            if (error)
+                *error = fileNotSavedText(path, writer.error_);
+            return false;
+        }
+        replacements.append({path, writer.bytes_, readSettingsFile(path)});
+    }
+    QString failedPath;
+    QString why;
+    if (writeFilesAtomically(replacements, &failedPath, &why))
+        return true;
+    if (error)
+        *error = fileNotSavedText(failedPath, why);
+    return false;
+}
+
 SequentialReader SequentialReader::fromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return SequentialReader();
-    SequentialReader reader(file.readAll());
-    reader.found_ = true;
+    bool found = false;
+    const std::optional<QByteArray> content = readSettingsFile(path, &found);
+    SequentialReader reader(content.value_or(QByteArray()));
+    reader.found_ = found;
     return reader;
 }
 

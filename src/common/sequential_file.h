@@ -1,13 +1,24 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVector>
 #include <optional>
+#include <utility>
 
 // The sequential layout of the settings files: one value a line, every line ending
 // in CR LF, texts between double quotes and otherwise unchanged, numbers in plain
 // decimal, all in code page 949.
+
+// Settings files are a few lines long: more than this is a damaged file (or a device without
+// end put in its place), and is read no further.
+inline constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
+
+// The whole content of a settings file: nullopt when it is missing, cannot be read or is
+// larger than MaxSettingsFileBytes. `found` (when given) tells whether the file was there.
+// Every settings file is read through here.
+std::optional<QByteArray> readSettingsFile(const QString& path, bool* found = nullptr);
 
 // Collects values in order and writes them as one file.
 class SequentialWriter {
@@ -24,6 +35,10 @@ public:
     // Replaces the file at `path` by writing beside it and renaming. On failure the old
     // file is left as it was and `error` (when given) says why.
     bool save(const QString& path, QString* error = nullptr) const;
+    // Saves several files so that all of them change or none does (see
+    // writeFilesAtomically()); `error` as for save(), naming the file that failed.
+    static bool saveAll(const QList<std::pair<QString, SequentialWriter>>& files,
+                        QString* error = nullptr);
 
 private:
     QByteArray bytes_;
@@ -34,7 +49,7 @@ private:
 // whatever could not be read is reported as absent, never guessed.
 class SequentialReader {
 public:
-    // A missing or unreadable file reads as a file without values.
+    // A missing, unreadable or oversized file reads as a file without values.
     static SequentialReader fromFile(const QString& path);
     explicit SequentialReader(const QByteArray& content);
 

@@ -156,11 +156,19 @@ PaletteRead BlockPaletteFile::read(const QString& file) {
     return result;
 }
 
-bool BlockPaletteFile::write(const BlockPalette& palette, QString* error, const QString& file) {
+namespace {
+
+SequentialWriter paletteWriter(const BlockPalette& palette) {
     SequentialWriter writer;
     for (int k = 1; k <= BlockPalette::Size; ++k)
         writer.number(palette.colour(k));
-    return writer.save(file, error);
+    return writer;
+}
+
+} // namespace
+
+bool BlockPaletteFile::write(const BlockPalette& palette, QString* error, const QString& file) {
+    return paletteWriter(palette).save(file, error);
 }
 
 QString FavouriteAreas::freeMarker(int slot) {
@@ -220,6 +228,13 @@ QString FavouriteAreasFile::problem(const FavouriteAreas& values) {
 
 bool FavouriteAreasFile::write(const FavouriteAreas& values, QString* error, const QString& file) {
     return favouriteAreasWriter(values).save(file, error);
+}
+
+bool writeAreasAndPalette(const FavouriteAreas& values, const BlockPalette& palette,
+                          QString* error) {
+    return SequentialWriter::saveAll({{FavouriteAreasFile::path(), favouriteAreasWriter(values)},
+                                      {BlockPaletteFile::path(), paletteWriter(palette)}},
+                                     error);
 }
 
 } // namespace settings

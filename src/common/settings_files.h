@@ -121,4 +121,9 @@ public:
                       const QString& file = path());
 };
 
+// What "확인" of the settings dialog writes: the areas to `Tavelor.ini` and the colours to
+// `TavelorC.ini`, both files or neither.
+bool writeAreasAndPalette(const FavouriteAreas& values, const BlockPalette& palette,
+                          QString* error = nullptr);
+
 } // namespace settings

@@ -21,15 +21,17 @@ WebLinks WebLinks::defaults() {
             QUrl(QStringLiteral("https://seoul.nurimo.example.com/intro/intro_5_1.php")),
             QUrl(QStringLiteral("https://moraen.nurimo.example.com/intro/intro_5_1.php")),
             QUrl(QStringLiteral("https://nurimoin.example.com/")),
-            QUrl(QStringLiteral("https://matjip.example.com/"))};
+            QUrl(QStringLiteral("https://matjip.example.com/")),
+            QUrl(QStringLiteral("https://nurimoin.example.com/search"))};
 }
 
 WebLinks WebLinks::read() {
     WebLinks links = defaults();
     const SequentialReader file = SequentialReader::fromFile(datafolder::file(FileName));
-    const std::array<QUrl*, 8> fields{
-        &links.makerSite,     &links.versionPage,     &links.university,    &links.classPortal,
-        &links.mainCampusMap, &links.moraenCampusMap, &links.communitySite, &links.advertSite};
+    const std::array<QUrl*, 9> fields{
+        &links.makerSite,     &links.versionPage,   &links.university,
+        &links.classPortal,   &links.mainCampusMap, &links.moraenCampusMap,
+        &links.communitySite, &links.advertSite,    &links.communitySearch};
     for (int i = 0; i < int(fields.size()); ++i) {
         const auto value = file.text(i);
         if (value && isWebAddress(QUrl(*value)))

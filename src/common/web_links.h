@@ -10,9 +10,6 @@ namespace weblinks {
 inline const QString MakerAddress = QStringLiteral("https://quenvel.example.com");
 // The student community site that the community-search button searches.
 inline const QString CommunitySiteName = QStringLiteral("누리모인");
-
-// The community site's search page; the launcher adds the search words as the query "q".
-inline const QString CommunitySearchAddress = QStringLiteral("https://nurimoin.example.com/search");
 // The course-registration web server whose Date header the clock synchroniser reads.
 inline const QString ClockSyncHost = QStringLiteral("sugang.example.com");
 inline constexpr quint16 ClockSyncPort = 80;
@@ -34,6 +31,9 @@ struct WebLinks {
     QUrl moraenCampusMap; // the campus map of the Moraen campus
     QUrl communitySite;   // the student community site's home page
     QUrl advertSite;      // the site the advert button recommends
+    // The community site's search page; the launcher adds the search words as the query "q".
+    // The last entry of the file, so that files written before it still read.
+    QUrl communitySearch;
 
     static inline const QString FileName = QStringLiteral("TavelorWeb.ini");
 

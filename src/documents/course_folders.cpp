@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 
 namespace coursefolders {
 namespace {
@@ -87,6 +88,9 @@ std::optional<catalog::CatalogStamp> makeCourseFolders(const QList<CourseListRow
         return installed;
 
     QStringList notMade;
+    // Each folder made with the distinct names that went into it, in the order of the rows:
+    // names that differ only by what folderName() removes end up in one folder.
+    QList<std::pair<QString, QStringList>> made;
     const QString semesterFolder = folderName(*semester);
     const bool semesterMade = ensureFolder(QDir(*picked), semesterFolder);
     if (!semesterMade)
@@ -94,17 +98,37 @@ std::optional<catalog::CatalogStamp> makeCourseFolders(const QList<CourseListRow
     const QDir parent(QDir(*picked).filePath(semesterFolder));
     for (const CourseListRow& row : rows) {
         const QString wanted = QStringLiteral("%1 (%2)").arg(row.cells.at(1), row.cells.at(2));
-        const bool made = semesterMade && ensureFolder(parent, folderName(wanted));
-        if (!made && !notMade.contains(wanted))
-            notMade.append(wanted);
+        const QString folder = folderName(wanted);
+        if (!semesterMade || !ensureFolder(parent, folder)) {
+            if (!notMade.contains(wanted))
+                notMade.append(wanted);
+            continue;
+        }
+        auto entry = std::find_if(made.begin(), made.end(),
+                                  [&folder](const auto& e) { return e.first == folder; });
+        if (entry == made.end())
+            made.append({folder, {wanted}});
+        else if (!entry->second.contains(wanted))
+            entry->second.append(wanted);
     }
-    if (notMade.isEmpty())
+    QStringList merged;
+    for (const auto& [folder, names] : made) {
+        if (names.size() > 1)
+            merged.append(folder + QStringLiteral(" ← ") + names.join(QStringLiteral(", ")));
+    }
+    if (notMade.isEmpty() && merged.isEmpty()) {
         platform::msgBox(exporttexts::FoldersDone, MsgIcon::Information,
                          documenttexts::ProgramTitle);
-    else
-        platform::msgBox(exporttexts::FoldersNotMade + QStringLiteral("\r\n\r\n") +
-                             notMade.join(QStringLiteral("\r\n")),
-                         MsgIcon::Exclamation, exporttexts::FoldersTitle);
+        return installed;
+    }
+    const QString paragraph = QStringLiteral("\r\n\r\n");
+    QString report = notMade.isEmpty() ? exporttexts::FoldersDone
+                                       : exporttexts::FoldersNotMade + paragraph +
+                                             notMade.join(QStringLiteral("\r\n"));
+    if (!merged.isEmpty())
+        report += paragraph + exporttexts::FoldersMerged + paragraph +
+                  merged.join(QStringLiteral("\r\n"));
+    platform::msgBox(report, MsgIcon::Exclamation, exporttexts::FoldersTitle);
     return installed;
 }
 

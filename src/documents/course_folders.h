@@ -26,7 +26,8 @@ using StampReader = std::function<std::optional<catalog::CatalogStamp>()>;
 // The command: refuses an empty timetable and a missing catalog, names the semester from the
 // first row's SemesterStamp (asking when it is not the catalog's), lets the student pick the
 // folder and makes the folders, existing ones left as they are. The closing message names
-// every folder that could not be made. Returns the installed catalog's stamp when it was read.
+// every folder that could not be made and the courses whose names became one folder. Returns the
+// installed catalog's stamp when it was read.
 std::optional<catalog::CatalogStamp> makeCourseFolders(const QList<CourseListRow>& rows,
                                                        const StampReader& readStamp);
 

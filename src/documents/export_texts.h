@@ -79,5 +79,9 @@ inline const QString FoldersDone = QStringLiteral("폴더 생성이 완료되었
 // Followed by the folders, one a line.
 inline const QString FoldersNotMade =
     QStringLiteral("폴더 생성을 마쳤으나 다음 폴더는 만들지 못했습니다.");
+// Followed by one line a shared folder: "<folder> ← <name>, <name>".
+inline const QString FoldersMerged =
+    QStringLiteral("다음 강의들은 폴더 이름에 쓸 수 없는 글자를 빼면 이름이 같아져서 한 폴더를 "
+                   "함께 씁니다.");
 
 } // namespace exporttexts

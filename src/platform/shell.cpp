@@ -1,5 +1,6 @@
 #include "platform/shell.h"
 
+#include "platform/message_box.h"
 #include "platform/seam_slot.h"
 
 namespace platform {
@@ -27,6 +28,13 @@ using Slot = SeamSlot<Shell, NoShell>;
 
 Shell& shell() {
     return Slot::get();
+}
+
+bool openWebPageOrSaySo(const QUrl& url) {
+    if (shell().openWebPage(url))
+        return true;
+    msgBox(NoBrowserText, MsgIcon::Exclamation, NoBrowserTitle);
+    return false;
 }
 
 std::unique_ptr<Shell> setShell(std::unique_ptr<Shell> next) {

@@ -1,13 +1,11 @@
 #include "registration/community_search.h"
 
-#include "common/web_links.h"
-
 namespace registration {
 
-QUrl communitySearchUrl(const QString& words) {
+QUrl communitySearchUrl(const QUrl& searchPage, const QString& words) {
     QString cleaned = words;
     cleaned.remove(QLatin1Char('"'));
-    QUrl url(weblinks::CommunitySearchAddress);
+    QUrl url(searchPage);
     url.setQuery(QStringLiteral("q=") + QString::fromLatin1(QUrl::toPercentEncoding(cleaned)),
                  QUrl::StrictMode);
     return url;

@@ -2,17 +2,37 @@
 
 #include "common/cp949.h"
 
+#include <algorithm>
+
 namespace registration {
 namespace {
 
 const QString UserBlockPrefix = QStringLiteral("99.999");
 
+bool isControl(QChar c) {
+    return c.category() == QChar::Other_Control;
+}
+
+bool hasControl(const QString& text) {
+    return std::any_of(text.begin(), text.end(), isControl);
+}
+
+// A line of the file is the code, one blank and the section, and is split at its last blank:
+// the code may hold blanks, the section may not, and neither may hold a line break or any
+// other control character (which the launcher would type, too).
+bool fitsTheFile(const HotKeyCourse& course) {
+    return !hasControl(course.code) && !hasControl(course.section) &&
+           !course.section.contains(QLatin1Char(' '));
+}
+
 HotKeyCourse courseOf(const CourseListRow& row) {
-    const QString& number = row.cells[0];
+    QString number = row.cells[0];
+    number.removeIf(isControl);
     const qsizetype dash = number.lastIndexOf(QLatin1Char('-'));
     HotKeyCourse course;
     course.code = dash < 0 ? number : number.left(dash);
     course.section = dash < 0 ? QString() : number.mid(dash + 1);
+    course.section.remove(QLatin1Char(' '));
     course.name = row.cells[1];
     course.professor = row.cells[2];
     return course;
@@ -40,8 +60,11 @@ QList<HotKeyCourse> hotKeyCourses(const QList<CourseListRow>& timetableList, int
 
 std::optional<QByteArray> hotKeyTableBytes(const QList<HotKeyCourse>& courses) {
     QString text = QStringLiteral(" %1 \r\n").arg(courses.size());
-    for (const HotKeyCourse& course : courses)
+    for (const HotKeyCourse& course : courses) {
+        if (!fitsTheFile(course))
+            return std::nullopt;
         text += course.code + QLatin1Char(' ') + course.section + QStringLiteral("\r\n");
+    }
     return cp949::encode(text);
 }
 
@@ -50,15 +73,19 @@ std::optional<QList<HotKeyEntry>> parseHotKeyTable(const QByteArray& bytes) {
     if (!text)
         return std::nullopt;
     QStringList lines = text->split(QStringLiteral("\r\n"));
-    bool number = false;
-    const int count = lines.value(0).trimmed().toInt(&number);
-    if (!number || count < 1 || count > MaxHotKeys || lines.size() < count + 1)
+    // Only digits between the blanks: the number reader would stop quietly at a NUL.
+    const QString countText = lines.value(0).trimmed();
+    if (countText.isEmpty() || !std::all_of(countText.begin(), countText.end(),
+                                            [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int count = countText.toInt();
+    if (count < 1 || count > MaxHotKeys || lines.size() < count + 1)
         return std::nullopt;
     QList<HotKeyEntry> entries;
     for (int i = 1; i <= count; ++i) {
         const QString& line = lines.at(i);
-        const qsizetype blank = line.indexOf(QLatin1Char(' '));
-        if (blank < 0)
+        const qsizetype blank = line.lastIndexOf(QLatin1Char(' '));
+        if (blank < 0 || hasControl(line))
             return std::nullopt;
         entries.append({line.left(blank), line.mid(blank + 1)});
     }

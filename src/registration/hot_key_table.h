@@ -28,11 +28,14 @@ struct HotKeyCourse {
 QString hotKeyCaption(int row);
 
 // The first seven catalog courses of the timetable list in its order, user blocks left
-// out; none at all when `courseCount` says the timetable holds no course.
+// out; none at all when `courseCount` says the timetable holds no course. Control characters
+// are left out of the course number and blanks out of the section, so that the file gives
+// back what the table shows.
 QList<HotKeyCourse> hotKeyCourses(const QList<CourseListRow>& timetableList, int courseCount);
 
 // The file's bytes: " n " and then "code section" per course, code page 949, CR LF after
-// every line. nullopt when a text has no code page 949 form.
+// every line. nullopt when a text has no code page 949 form, or a field would not read back
+// as it is (a control character anywhere, a blank in the section).
 std::optional<QByteArray> hotKeyTableBytes(const QList<HotKeyCourse>& courses);
 
 // What the launcher needs of one line of the file.
@@ -43,8 +46,9 @@ struct HotKeyEntry {
     bool operator==(const HotKeyEntry&) const = default;
 };
 
-// Reads the file's bytes back: nullopt when they are not such a table (a count that is not
-// 1 to 7, fewer lines than it says, text that is not code page 949).
+// Reads the file's bytes back, each line split at its last blank: nullopt when they are not
+// such a table (a count line other than 1 to 7 between blanks, fewer lines than it says, a
+// line without a blank or with a control character, text that is not code page 949).
 std::optional<QList<HotKeyEntry>> parseHotKeyTable(const QByteArray& bytes);
 
 // The keystrokes a hot key sends to the focused window: the course number, Tab to the

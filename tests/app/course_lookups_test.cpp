@@ -2,6 +2,7 @@
 
 #include "common/web_links.h"
 #include "support/data_folder_scope.h"
+#include "support/file_bytes.h"
 
 #include <QFile>
 #include <QUrlQuery>
@@ -66,9 +67,10 @@ TEST(WebLinksTest, AddressesComeFromTheSettingsFileWhenTheyAreWebAddresses) {
     testsupport::DataFolderScope folder;
     const weblinks::WebLinks defaults = weblinks::WebLinks::defaults();
     EXPECT_EQ(weblinks::WebLinks::read().versionPage, defaults.versionPage);
-    for (const QUrl& url : {defaults.makerSite, defaults.versionPage, defaults.university,
-                            defaults.classPortal, defaults.mainCampusMap, defaults.moraenCampusMap,
-                            defaults.communitySite, defaults.advertSite}) {
+    for (const QUrl& url :
+         {defaults.makerSite, defaults.versionPage, defaults.university, defaults.classPortal,
+          defaults.mainCampusMap, defaults.moraenCampusMap, defaults.communitySite,
+          defaults.advertSite, defaults.communitySearch}) {
         EXPECT_TRUE(weblinks::isWebAddress(url)) << url.toString().toStdString();
         EXPECT_TRUE(url.host().endsWith("example.com")) << url.toString().toStdString();
     }
@@ -81,6 +83,29 @@ TEST(WebLinksTest, AddressesComeFromTheSettingsFileWhenTheyAreWebAddresses) {
     EXPECT_EQ(read.makerSite, QUrl("https://maker.test/"));
     EXPECT_EQ(read.versionPage, defaults.versionPage);
     EXPECT_EQ(read.advertSite, defaults.advertSite);
+    EXPECT_EQ(read.communitySearch, defaults.communitySearch);
+}
+
+// The community site's search page is the ninth entry, after the eight of files written
+// before it, which keep their places.
+TEST(WebLinksTest, TheCommunitySearchPageIsTheNinthEntry) {
+    testsupport::DataFolderScope folder;
+    EXPECT_EQ(weblinks::WebLinks::defaults().communitySearch,
+              QUrl("https://nurimoin.example.com/search"));
+    QByteArray content;
+    for (int i = 1; i <= 8; ++i)
+        content += "\"https://site" + QByteArray::number(i) + ".test/\"\r\n";
+    testsupport::writeBytes(folder.file(weblinks::WebLinks::FileName),
+                            content + "\"https://search.test/find\"\r\n");
+    weblinks::WebLinks read = weblinks::WebLinks::read();
+    EXPECT_EQ(read.advertSite, QUrl("https://site8.test/"));
+    EXPECT_EQ(read.communitySearch, QUrl("https://search.test/find"));
+
+    testsupport::writeBytes(folder.file(weblinks::WebLinks::FileName), content);
+    read = weblinks::WebLinks::read();
+    EXPECT_EQ(read.makerSite, QUrl("https://site1.test/"));
+    EXPECT_EQ(read.communitySite, QUrl("https://site7.test/"));
+    EXPECT_EQ(read.communitySearch, weblinks::WebLinks::defaults().communitySearch);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/course_lookups.h"
 #include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
@@ -17,6 +18,7 @@
 #include "support/file_bytes.h"
 #include "support/main_window_readers.h"
 #include "support/scripted_http.h"
+#include "support/scripted_message_boxes.h"
 #include "support/scripted_shell.h"
 #include "support/started_main_window.h"
 
@@ -108,6 +110,31 @@ TEST(MenusTest, LinksTheLookupPageAndTheAdvertOpenTheirPages) {
                            links.mainCampusMap.toString(), links.moraenCampusMap.toString(),
                            links.communitySite.toString(), "http://sugang.example.com/cn4000.jsp",
                            links.advertSite.toString()}));
+}
+
+// Without a program that takes web pages every page command says so.
+TEST(MenusTest, PagesThatNoBrowserTakesAreSaid) {
+    testsupport::StartedMainWindow m;
+    frmDemo& w = *m.w;
+    ScriptedShell shell;
+    testsupport::ScriptedMessageBoxes boxes;
+    for (int i = 0; i < 4; ++i) {
+        shell.expectFailure();
+        boxes.expect(platform::MsgAnswer::Ok);
+    }
+    w.mnuNET_Click(2);
+    w.mnusugang_Click(6);
+    testsupport::child<platform::ButtonPlus>(w, "ad1")->click();
+    QString year = QStringLiteral("2014");
+    QString term = QStringLiteral("1");
+    EXPECT_FALSE(app::openSyllabus(QStringLiteral("001001-15"), year, term));
+    ASSERT_EQ(shell.calls().size(), 4U);
+    ASSERT_EQ(boxes.calls().size(), 4U);
+    for (const auto& call : boxes.calls()) {
+        EXPECT_EQ(call.text, QStringLiteral("웹 브라우저를 열 수 없습니다."));
+        EXPECT_EQ(call.title, QStringLiteral("접속 에러"));
+        EXPECT_EQ(call.icon, platform::MsgIcon::Exclamation);
+    }
 }
 
 TEST(MenusTest, LinkZeroOpensTheClockSynchroniser) {

@@ -42,15 +42,25 @@ TEST(HelpWindowsTest, AboutOpensTheInstalledReadmeAndTheMakersSite) {
     EXPECT_EQ(shell.calls()[1].target, weblinks::WebLinks::defaults().makerSite.toString());
 }
 
-TEST(HelpWindowsTest, AReadmeThatCannotBeOpenedIsSaid) {
+// The readme is there (the build puts it beside the programs) but no program takes it, and
+// the maker's site finds no browser: each is said, and nothing asks for a new installation.
+TEST(HelpWindowsTest, AReadmeOrSiteThatNoProgramTakesIsSaid) {
+    apptest::DataFolderScope folder;
     show2 dialog;
     ScriptedShell shell;
-    shell.expectFailure();
+    shell.expectFailure().expectFailure();
     testsupport::ScriptedMessageBoxes boxes;
-    boxes.expect(platform::MsgAnswer::Ok);
+    boxes.expect(platform::MsgAnswer::Ok).expect(platform::MsgAnswer::Ok);
     dialog.ButtonPlus1_Click();
-    ASSERT_EQ(boxes.calls().size(), 1U);
+    dialog.down1_Click();
+    ASSERT_EQ(boxes.calls().size(), 2U);
+    EXPECT_EQ(boxes.calls()[0].text,
+              QStringLiteral("readme.txt 파일을 열 프로그램을 찾을 수 없습니다."));
     EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("파일 오류"));
+    EXPECT_EQ(boxes.calls()[1].text, QStringLiteral("웹 브라우저를 열 수 없습니다."));
+    EXPECT_EQ(boxes.calls()[1].title, QStringLiteral("접속 에러"));
+    for (const auto& call : boxes.calls())
+        EXPECT_EQ(call.icon, platform::MsgIcon::Exclamation);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -151,6 +152,36 @@ TEST_F(UsersetupTest, AnAreaTheFileCannotHoldIsRefusedBeforeAnythingIsWritten) {
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(QFileInfo::exists(folder.file(AreasFile)));
     EXPECT_FALSE(QFileInfo::exists(folder.file(PaletteFile)));
+}
+
+// The colours cannot be written (a folder holds their place): the areas file keeps what it
+// had, the failure is shown and the window stays open.
+TEST_F(UsersetupTest, WhenOneFileCannotBeWrittenNeitherChanges) {
+    writeCatalogWithAreas({QStringLiteral("교양필수")});
+    settings::FavouriteAreas old = settings::FavouriteAreas::defaults();
+    old.areas[0] = QStringLiteral("예전 영역");
+    ASSERT_TRUE(settings::FavouriteAreasFile::write(old, nullptr, folder.file(AreasFile)));
+    const QByteArray oldAreas = testsupport::readBytes(folder.file(AreasFile));
+    ASSERT_TRUE(QDir().mkpath(QDir(folder.file(PaletteFile)).filePath(QStringLiteral("x"))));
+
+    usersetup dialog;
+    QSignalSpy saved(&dialog, &usersetup::settingsSaved);
+    dialog.Form_Load(BlockPalette::defaults());
+    dialog.Combo[0]->setEditText(QStringLiteral("교양필수"));
+    dialog.Check1->setChecked(true);
+    ScriptedMessageBoxes boxes;
+    boxes.expect(MsgAnswer::Ok);
+    dialog.ButtonPlus2_Click();
+
+    ASSERT_EQ(boxes.calls().size(), 1U);
+    EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("파일 오류"));
+    EXPECT_TRUE(boxes.calls()[0].text.contains(PaletteFile)) << boxes.calls()[0].text.toStdString();
+    EXPECT_EQ(testsupport::readBytes(folder.file(AreasFile)), oldAreas);
+    EXPECT_EQ(QDir(QFileInfo(folder.file(AreasFile)).path())
+                  .entryList({QStringLiteral("Tavelor*.ini*")}, QDir::Files),
+              QStringList{AreasFile});
+    EXPECT_EQ(saved.count(), 0);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(UsersetupTest, ATypedQuoteIsDroppedAndAHandTypedAreaIsSaved) {

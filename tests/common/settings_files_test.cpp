@@ -1,12 +1,17 @@
 #include "common/settings_files.h"
 
 #include "common/data_folder.h"
+#include "common/sequential_file.h"
+#include "common/web_links.h"
+#include "import/import_servers.h"
 #include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -350,6 +355,50 @@ TEST_F(SettingsFilesTest, FailedSettingsWriteKeepsTheOldFile) {
     ASSERT_TRUE(QDir().mkpath(QDir(inFolder("TavelorC.ini")).filePath("x")));
     EXPECT_FALSE(BlockPaletteFile::write(BlockPalette::defaults(), &error));
     EXPECT_TRUE(QFileInfo(inFolder("TavelorC.ini")).isDir());
+}
+
+// A settings file is read no further than its limit: a larger file, or an endless device put
+// in its place, is a damaged file whose values all take their defaults.
+TEST_F(SettingsFilesTest, EverySettingsFileIsReadNoFurtherThanTheLimit) {
+    const QByteArray web = "\"https://maker.test/\"\r\n";
+    struct Reader {
+        const char* file;
+        QByteArray firstLines; // valid values, read when the file is within the limit
+        std::function<bool()> readsTheFile;
+    };
+    const std::vector<Reader> readers = {
+        {"TavelorWeb.ini", web,
+         [] { return weblinks::WebLinks::read().makerSite == QUrl("https://maker.test/"); }},
+        {"TavelorImport.ini", web,
+         [] { return import::ImportServers::read().courseServer == "https://maker.test"; }},
+        {"Tavelor.ini", "\"a\"\r\n\"b\"\r\n\"c\"\r\n1\r\n",
+         [] { return FavouriteAreasFile::read().values.deleteCatalogAtStart; }},
+        {"TavelorC.ini", "1\r\n", [] { return BlockPaletteFile::read().palette.colour(1) == 1; }},
+        {"Tavelor3.ini", "\"1\"\r\n",
+         [] { return WindowPlacementFile::read().value(0) == QLatin1String("1"); }},
+    };
+    for (const Reader& reader : readers) {
+        SCOPED_TRACE(reader.file);
+        const QString path = inFolder(QString::fromLatin1(reader.file));
+        // Blank lines pad the file to the limit, and one byte past it.
+        const QByteArray atLimit =
+            reader.firstLines + QByteArray(MaxSettingsFileBytes - reader.firstLines.size(), '\n');
+        writeBytes(path, atLimit);
+        EXPECT_TRUE(reader.readsTheFile());
+        writeBytes(path, atLimit + '\n');
+        EXPECT_FALSE(reader.readsTheFile());
+        if (QFile::exists(QStringLiteral("/dev/zero"))) {
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+            EXPECT_FALSE(reader.readsTheFile());
+        }
+        QFile::remove(path);
+    }
+    writeBytes(inFolder("TavelorC.ini"),
+               kDefaultPaletteContent + QByteArray(MaxSettingsFileBytes, '\n'));
+    const settings::PaletteRead damaged = BlockPaletteFile::read();
+    EXPECT_FALSE(damaged.intact);
+    EXPECT_EQ(damaged.palette, BlockPalette::defaults());
 }
 
 } // namespace

@@ -160,6 +160,36 @@ TEST(CourseFoldersTest, SemesterOfTheTimetableAgainstTheCatalog) {
     }
 }
 
+// Names that differ only by what folderName() removes share one folder; the closing message
+// names them, and nothing is made outside the chosen folder.
+TEST(CourseFoldersTest, NamesThatBecomeOneFolderAreNamed) {
+    QTemporaryDir root;
+    const QList<CourseListRow> rows = {row("x", "김", 20091),    row("../../x", "김", 20091),
+                                       row("a/b", "이", 20091),  row("ab", "이", 20091),
+                                       row("x..y", "박", 20091), row("xy", "박", 20091),
+                                       row("x..y", "박", 20091), row("c", "최", 20091)};
+    ScriptedFileDialogs files;
+    files.expectFolder(QDir(root.path()).filePath(QStringLiteral("chosen")));
+    ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("chosen")));
+    ScriptedMessageBoxes boxes;
+    boxes.expect(MsgAnswer::Ok);
+    coursefolders::makeCourseFolders(rows, catalogOf("2009", u'1'));
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text,
+              QStringLiteral("폴더 생성이 완료되었습니다.\r\n\r\n"
+                             "다음 강의들은 폴더 이름에 쓸 수 없는 글자를 빼면 이름이 같아져서 "
+                             "한 폴더를 함께 씁니다.\r\n\r\n"
+                             "x (김) ← x (김), ../../x (김)\r\n"
+                             "ab (이) ← a/b (이), ab (이)\r\n"
+                             "xy (박) ← x..y (박), xy (박)"));
+    EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("Tavelor 폴더 생성"));
+    EXPECT_EQ(boxes.calls()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(foldersUnder(root.path()),
+              (QStringList{"chosen", "chosen/2009년 1학기", "chosen/2009년 1학기/ab (이)",
+                           "chosen/2009년 1학기/c (최)", "chosen/2009년 1학기/x (김)",
+                           "chosen/2009년 1학기/xy (박)"}));
+}
+
 // A file where the semester folder should be: nothing can be made, and the message says so.
 TEST(CourseFoldersTest, FoldersNotMadeAreNamed) {
     QTemporaryDir root;

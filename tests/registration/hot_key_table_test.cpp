@@ -1,6 +1,8 @@
+#include "common/web_links.h"
 #include "registration/community_search.h"
 #include "registration/hot_key_table.h"
 #include "support/course_rows.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -70,18 +72,58 @@ TEST(HotKeyTableFile, TwoRowsAreNineteenBytesWithCrLfAfterEveryLine) {
 TEST(HotKeyTableFile, ReadsBackWhatWasWrittenAndRefusesAnythingElse) {
     const QList<HotKeyCourse> courses{
         {QStringLiteral("CSE2010"), QStringLiteral("01"), {}, {}},
-        {QStringLiteral("똠방"), QStringLiteral("02 A"), {}, {}},
+        {QStringLiteral("똠방 1001"), QStringLiteral("02"), {}, {}},
+        {QStringLiteral(" GEA  1001 "), QString(), {}, {}},
     };
     const auto bytes = registration::hotKeyTableBytes(courses);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(registration::parseHotKeyTable(*bytes),
               (QList<HotKeyEntry>{{QStringLiteral("CSE2010"), QStringLiteral("01")},
-                                  {QStringLiteral("똠방"), QStringLiteral("02 A")}}));
+                                  {QStringLiteral("똠방 1001"), QStringLiteral("02")},
+                                  {QStringLiteral(" GEA  1001 "), QString()}}));
 
     for (const QByteArray& bad :
          {QByteArray(), QByteArray(" 0 \r\n"), QByteArray(" 8 \r\n"), QByteArray(" 2 \r\nA 1\r\n"),
-          QByteArray(" x \r\nA 1\r\n"), QByteArray(" 1 \r\nNOBLANK\r\n"), QByteArray(" 1 \r\n")})
+          QByteArray(" x \r\nA 1\r\n"), QByteArray(" 1 \r\nNOBLANK\r\n"), QByteArray(" 1 \r\n"),
+          testsupport::literalBytes("1\0junk\r\nA 1\r\n"), QByteArray(" 1 x\r\nA 1\r\n"),
+          QByteArray(" +1 \r\nA 1\r\n"), testsupport::literalBytes(" 1 \r\nA\0B 1\r\n"),
+          QByteArray(" 1 \r\nA\tB 1\r\n")})
         EXPECT_FALSE(registration::parseHotKeyTable(bad)) << bad.toStdString();
+}
+
+// A course number with blanks, line breaks or other control characters comes to the table so
+// that the file gives back exactly the number and section the grid shows, row for row.
+TEST(HotKeyTableFile, CourseNumbersWithBlanksAndLineBreaksReadBackAsShown) {
+    const QList<HotKeyCourse> courses = registration::hotKeyCourses(
+        {course(QStringLiteral("GEA 1001-03")), course(QStringLiteral("CSE\r\n2010-0\r\n1")),
+         course(QStringLiteral("ART\t1\x00"
+                               "2-0 2")),
+         course(QStringLiteral("MTH 1-04"))},
+        4);
+    ASSERT_EQ(courses.size(), 4);
+    const QList<HotKeyEntry> shown{{QStringLiteral("GEA 1001"), QStringLiteral("03")},
+                                   {QStringLiteral("CSE2010"), QStringLiteral("01")},
+                                   {QStringLiteral("ART12"), QStringLiteral("02")},
+                                   {QStringLiteral("MTH 1"), QStringLiteral("04")}};
+    for (qsizetype i = 0; i < courses.size(); ++i) {
+        EXPECT_EQ(courses.at(i).code, shown.at(i).code) << i;
+        EXPECT_EQ(courses.at(i).section, shown.at(i).section) << i;
+    }
+    const auto bytes = registration::hotKeyTableBytes(courses);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(registration::parseHotKeyTable(*bytes), shown);
+}
+
+// Fields that would not read back as they are (the grid can be given anything) are refused.
+TEST(HotKeyTableFile, RefusesFieldsThatWouldNotReadBack) {
+    for (const HotKeyEntry& bad :
+         {HotKeyEntry{QStringLiteral("CSE\r\n2010"), QStringLiteral("01")},
+          HotKeyEntry{QStringLiteral("CSE2010"), QStringLiteral("0 1")},
+          HotKeyEntry{QStringLiteral("CSE2010"), QStringLiteral("01\n")},
+          HotKeyEntry{QStringLiteral("CSE\t2010"), QStringLiteral("01")}}) {
+        SCOPED_TRACE(bad.code.toStdString() + "|" + bad.section.toStdString());
+        EXPECT_FALSE(registration::hotKeyTableBytes({{bad.code, bad.section, {}, {}}}));
+    }
 }
 
 TEST(HotKeyTableFile, RefusesATextCodePage949CannotHold) {
@@ -94,7 +136,8 @@ TEST(HotKeyKeystrokes, NumberTabSectionReturn) {
 }
 
 TEST(CommunitySearch, EncodesTheWordsIntoTheQueryWithoutQuotes) {
-    const QUrl url = registration::communitySearchUrl(QStringLiteral("자료 \"구조\"&a=b#x"));
+    const QUrl url = registration::communitySearchUrl(
+        weblinks::WebLinks::defaults().communitySearch, QStringLiteral("자료 \"구조\"&a=b#x"));
     EXPECT_EQ(url.toString(QUrl::FullyEncoded),
               QStringLiteral("https://nurimoin.example.com/"
                              "search?q=%EC%9E%90%EB%A3%8C%20%EA%B5%AC%EC%A1%B0%26a%3Db%23x"));

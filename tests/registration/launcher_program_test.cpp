@@ -1,3 +1,4 @@
+#include "common/sequential_file.h"
 #include "registration/launcher.h"
 #include "support/file_bytes.h"
 
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 
@@ -30,26 +33,57 @@ std::pair<int, QString> runLauncher(const QStringList& arguments, const QString&
     return {launcher.exitCode(), QString::fromLocal8Bit(launcher.readAllStandardError())};
 }
 
-TEST(LauncherProgram, CommunitySearchOpensTheEncodedSearchPage) {
+// A stand-in for the desktop's opener, first on the PATH of `environment`, records the
+// address it was given in `record`.
+struct RecordingOpener {
     QTemporaryDir work;
-    const QString record = QDir(work.path()).filePath(QStringLiteral("opened.txt"));
-    // A stand-in for the desktop's opener records the address it was given.
-    const QString opener = QDir(work.path()).filePath(QStringLiteral("xdg-open"));
-    testsupport::writeBytes(opener, "#!/bin/sh\nprintf '%s' \"$1\" > " + record.toUtf8() + "\n");
-    QFile::setPermissions(opener, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QString record = QDir(work.path()).filePath(QStringLiteral("opened.txt"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"),
-                       work.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
 
+    RecordingOpener() {
+        const QString opener = QDir(work.path()).filePath(QStringLiteral("xdg-open"));
+        testsupport::writeBytes(opener,
+                                "#!/bin/sh\nprintf '%s' \"$1\" > " + record.toUtf8() + "\n");
+        QFile::setPermissions(opener, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        environment.insert(QStringLiteral("PATH"), work.path() + QLatin1Char(':') +
+                                                       environment.value(QStringLiteral("PATH")));
+    }
+    QByteArray opened() const {
+        if (!QTest::qWaitFor([&] { return QFile::exists(record); }, 5000))
+            return "(nothing opened)";
+        return testsupport::readBytes(record);
+    }
+};
+
+TEST(LauncherProgram, CommunitySearchOpensTheEncodedSearchPage) {
+    RecordingOpener opener;
     const auto [code, errors] = runLauncher(
         {QStringLiteral("nurimoin"), QStringLiteral("자료구조"), QStringLiteral("\"&김\"")},
-        work.path(), environment);
+        opener.work.path(), opener.environment);
 
     EXPECT_EQ(code, 0) << errors.toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record); }, 5000));
-    EXPECT_EQ(testsupport::readBytes(record),
+    EXPECT_EQ(opener.opened(),
               QByteArray("https://nurimoin.example.com/"
                          "search?q=%EC%9E%90%EB%A3%8C%EA%B5%AC%EC%A1%B0%20%26%EA%B9%80"));
+}
+
+// The search page comes from TavelorWeb.ini in the data folder where the file names one.
+TEST(LauncherProgram, CommunitySearchTakesTheSearchPageOfTheSettingsFile) {
+    RecordingOpener opener;
+    const QString dataFolder = QDir(opener.work.path()).filePath(QStringLiteral("Tavelor_Moraen"));
+    ASSERT_TRUE(QDir().mkpath(dataFolder));
+    QByteArray web;
+    for (int i = 1; i <= 8; ++i)
+        web += "\"https://site.test/\"\r\n";
+    testsupport::writeBytes(QDir(dataFolder).filePath(QStringLiteral("TavelorWeb.ini")),
+                            web + "\"https://board.test/find\"\r\n");
+    opener.environment.insert(QStringLiteral("APPDATA"), opener.work.path());
+
+    const auto [code, errors] = runLauncher({QStringLiteral("nurimoin"), QStringLiteral("자료")},
+                                            dataFolder, opener.environment);
+
+    EXPECT_EQ(code, 0) << errors.toStdString();
+    EXPECT_EQ(opener.opened(), QByteArray("https://board.test/find?q=%EC%9E%90%EB%A3%8C"));
 }
 
 TEST(LauncherProgram, HotKeysWithoutAnX11DisplaySaySoAndEnd) {
@@ -82,12 +116,33 @@ TEST(LauncherProgram, HotKeysWithoutAnX11DisplaySaySoAndEnd) {
     }
 }
 
-TEST(LauncherProgram, HotKeysWithoutATableSaySoAndEnd) {
-    QTemporaryDir work;
-    const auto [code, errors] = runLauncher({QStringLiteral("anfang")}, work.path(),
-                                            QProcessEnvironment::systemEnvironment());
-    EXPECT_EQ(code, 1);
-    EXPECT_TRUE(errors.contains(QStringLiteral("time.ini"))) << errors.toStdString();
+// No table, a damaged one, one past the size limit of settings files, or an endless device
+// in its place: the launcher says it cannot read the table and ends.
+TEST(LauncherProgram, HotKeysWithoutAReadableTableSaySoAndEnd) {
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> content; // nullopt: a link to /dev/zero
+    };
+    const std::vector<Case> cases = {
+        {"no table", QByteArray()},
+        {"junk after the count", testsupport::literalBytes("1\0junk\r\nCSE2010 01\r\n")},
+        {"too large", " 1 \r\nCSE2010 01\r\n" + QByteArray(MaxSettingsFileBytes, '\n')},
+        {"endless", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir work;
+        const QString table = QDir(work.path()).filePath(QStringLiteral("time.ini"));
+        if (!c.content)
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), table));
+        else if (!c.content->isEmpty())
+            testsupport::writeBytes(table, *c.content);
+        const auto [code, errors] = runLauncher({QStringLiteral("anfang")}, work.path(),
+                                                QProcessEnvironment::systemEnvironment());
+        EXPECT_EQ(code, 1);
+        EXPECT_TRUE(errors.contains(QStringLiteral("단축키 표(time.ini)를 읽을 수 없습니다")))
+            << errors.toStdString();
+    }
 }
 
 } // namespace

@@ -222,6 +222,15 @@ TEST_F(Wizard2Test, TestStartRunsTheLauncherWithoutWritingTheTableThenOpensThePr
     EXPECT_EQ(shell.calls()[1].action, ShellAction::OpenFile);
     EXPECT_EQ(QFileInfo(shell.calls()[1].target).fileName(), QStringLiteral("vtest1.html"));
     EXPECT_TRUE(QFileInfo::exists(shell.calls()[1].target)) << "the practice page is shipped";
+
+    // The page is there, but no browser takes it: that is said, not a new installation.
+    shell.expectSuccess().expectFailure();
+    boxes.expect(MsgAnswer::Ok);
+    window.ButtonPlus2->click();
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("웹 브라우저를 열 수 없습니다."));
+    EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("접속 에러"));
+    EXPECT_EQ(boxes.calls()[0].icon, platform::MsgIcon::Exclamation);
 }
 
 } // namespace

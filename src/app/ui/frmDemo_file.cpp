@@ -23,8 +23,7 @@
 #include <QMenu>
 
 // The File menu: a new timetable, opening and saving timetable files, the exports, the print
-// preview, the course folders and the way out. The settings dialog brings its own
-// commands; until then their entries are shown greyed out.
+// preview, the course folders, the settings dialog and the way out. Every entry is enabled.
 
 namespace {
 

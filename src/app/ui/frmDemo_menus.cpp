@@ -107,7 +107,7 @@ void frmDemo::mnusugang_Click(int index) {
         showCatalogStatus();
         break;
     case LookupItem:
-        platform::shell().openWebPage(
+        platform::openWebPageOrSaySo(
             app::catalogLookupPage(import::ImportServers::read().courseServer));
         break;
     default:
@@ -121,7 +121,7 @@ void frmDemo::mnuNET_Click(int index) {
         return;
     }
     if (const std::optional<QUrl> page = app::linksMenuPage(index, weblinks::WebLinks::read()))
-        platform::shell().openWebPage(*page);
+        platform::openWebPageOrSaySo(*page);
 }
 
 void frmDemo::mnuhelp_Click(int index) {
@@ -142,7 +142,7 @@ void frmDemo::mnuhelp_Click(int index) {
 }
 
 void frmDemo::ad1_Click() {
-    platform::shell().openWebPage(weblinks::WebLinks::read().advertSite);
+    platform::openWebPageOrSaySo(weblinks::WebLinks::read().advertSite);
 }
 
 void frmDemo::ButtonPlus1_Click() {

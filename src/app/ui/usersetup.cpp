@@ -170,8 +170,7 @@ void usersetup::ButtonPlus2_Click() {
         return;
     }
     QString error;
-    if (!settings::FavouriteAreasFile::write(values, &error) ||
-        !settings::BlockPaletteFile::write(colours, &error)) {
+    if (!settings::writeAreasAndPalette(values, colours, &error)) {
         warn(error, QStringLiteral("파일 오류"));
         return;
     }

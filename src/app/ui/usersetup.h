@@ -17,8 +17,9 @@ class ButtonPlus;
 
 // "Tavelor 환경 설정": the three favourite areas of the area box, the flag that deletes the
 // catalog at the next start, and the fifteen block colours. Edits stay in the controls
-// until "확인", which checks everything, writes both settings files and reports what it
-// saved; "취소" and closing the window keep everything as it was.
+// until "확인", which checks everything, writes both settings files (both or neither; a
+// failure is shown and keeps the window open), hands the saved values to the main window
+// through settingsSaved() and closes; "취소" and closing the window keep everything as it was.
 class usersetup : public QDialog {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -226,6 +227,10 @@ void Wizard2::ButtonPlus2_Click() {
     registration::reportLauncherStart(started);
     if (started != registration::LauncherStart::Started)
         return;
-    if (!platform::shell().openFile(QDir(datafolder::shippedPath()).filePath(PracticePage)))
+    // A missing page asks for a new installation; a page no browser takes is said as such.
+    const QString page = QDir(datafolder::shippedPath()).filePath(PracticePage);
+    if (!QFileInfo(page).isFile())
         warn(registration::texts::PracticePageMissing, registration::texts::LauncherMissingTitle);
+    else if (!platform::shell().openFile(page))
+        warn(platform::NoBrowserText, platform::NoBrowserTitle);
 }
