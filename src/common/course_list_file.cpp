@@ -61,22 +61,48 @@ QString tooLongCell(qsizetype row, int cell) {
         .arg(grouped.toString(MaxCellLength));
 }
 
+QString tooLongMemo(qsizetype row) {
+    QLocale grouped = QLocale::c();
+    grouped.setNumberOptions({});
+    return QStringLiteral("%1번째 행의 메모가 너무 깁니다. 메모는 %2자를 넘을 수 없습니다.")
+        .arg(row + 1)
+        .arg(grouped.toString(MaxCellLength));
+}
+
 // Why `rows` go beyond the limits; empty when they do not.
-QString beyondLimits(const QList<CourseListRow>& rows) {
+QString beyondLimits(const QList<MemoRow>& rows) {
     if (rows.size() > MaxRows)
         return tooManyRows();
     for (qsizetype r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < CourseListRow::CellCount; ++c) {
-            if (rows[r].cells[c].size() > MaxCellLength)
+            if (rows[r].row.cells[c].size() > MaxCellLength)
                 return tooLongCell(r, c);
         }
+        if (rows[r].memo.size() > MaxCellLength)
+            return tooLongMemo(r);
     }
     return {};
 }
 
+QList<MemoRow> withoutMemos(const QList<CourseListRow>& rows) {
+    QList<MemoRow> out;
+    out.reserve(rows.size());
+    for (const CourseListRow& row : rows)
+        out.append({row, {}});
+    return out;
+}
+
+QList<CourseListRow> rowsOnly(QList<MemoRow>&& rows) {
+    QList<CourseListRow> out;
+    out.reserve(rows.size());
+    for (MemoRow& row : rows)
+        out.append(std::move(row.row));
+    return out;
+}
+
 // The reason a document is refused, or the rows it holds.
 struct Parsed {
-    QList<CourseListRow> rows;
+    QList<MemoRow> rows;
     QString reason;
 };
 
@@ -107,8 +133,11 @@ Parsed parseDocument(const QByteArray& bytes) {
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const QString where = QStringLiteral("%1번째 행").arg(r + 1);
         const QJsonObject row = rows.at(r).toObject();
-        if (!rows.at(r).isObject() ||
-            !hasExactKeys(row, {QStringLiteral("cells"), QStringLiteral("data")}) ||
+        const bool hasMemo = row.contains(QStringLiteral("memo"));
+        QSet<QString> keys{QStringLiteral("cells"), QStringLiteral("data")};
+        if (hasMemo)
+            keys.insert(QStringLiteral("memo"));
+        if (!rows.at(r).isObject() || !hasExactKeys(row, keys) ||
             !row.value(QStringLiteral("cells")).isArray() ||
             !row.value(QStringLiteral("data")).isArray())
             return refuse(QStringLiteral("%1의 구성이 올바르지 않습니다.").arg(where));
@@ -139,7 +168,16 @@ Parsed parseDocument(const QByteArray& bytes) {
                                   .arg(d + 1));
             out.data[d] = *number;
         }
-        parsed.rows.append(out);
+        QString memo;
+        if (hasMemo) {
+            const QJsonValue value = row.value(QStringLiteral("memo"));
+            if (!value.isString())
+                return refuse(QStringLiteral("%1의 메모가 글이 아닙니다.").arg(where));
+            memo = value.toString();
+            if (memo.size() > MaxCellLength)
+                return refuse(tooLongMemo(r));
+        }
+        parsed.rows.append({out, memo});
     }
     return parsed;
 }
@@ -152,26 +190,38 @@ QString refusal(const QString& path, const QString& reason) {
 } // namespace
 
 QByteArray serialise(const QList<CourseListRow>& rows) {
+    return serialiseWithMemos(withoutMemos(rows));
+}
+
+QByteArray serialiseWithMemos(const QList<MemoRow>& rows) {
     // Written by hand around the rows so the format tag and version come first.
     QByteArray out = R"({"format":")" + kFormat.toUtf8() + R"(","version":)" +
                      QByteArray::number(kVersion) + R"(,"rows":[)";
     for (qsizetype r = 0; r < rows.size(); ++r) {
         QJsonArray cells;
-        for (const QString& cell : rows[r].cells)
+        for (const QString& cell : rows[r].row.cells)
             cells.append(cell);
         QJsonArray data;
-        for (qint32 number : rows[r].data)
+        for (qint32 number : rows[r].row.data)
             data.append(qint64(number));
+        QJsonObject row{{QStringLiteral("cells"), cells}, {QStringLiteral("data"), data}};
+        if (!rows[r].memo.isEmpty())
+            row.insert(QStringLiteral("memo"), rows[r].memo);
         if (r > 0)
             out += ',';
-        out += QJsonDocument(
-                   QJsonObject{{QStringLiteral("cells"), cells}, {QStringLiteral("data"), data}})
-                   .toJson(QJsonDocument::Compact);
+        out += QJsonDocument(row).toJson(QJsonDocument::Compact);
     }
     return out + "]}";
 }
 
 std::optional<QList<CourseListRow>> parse(const QByteArray& bytes, QString* error) {
+    std::optional<QList<MemoRow>> rows = parseWithMemos(bytes, error);
+    if (!rows)
+        return std::nullopt;
+    return rowsOnly(std::move(*rows));
+}
+
+std::optional<QList<MemoRow>> parseWithMemos(const QByteArray& bytes, QString* error) {
     Parsed parsed = parseDocument(bytes);
     if (!parsed.reason.isEmpty()) {
         if (error)
@@ -182,6 +232,10 @@ std::optional<QList<CourseListRow>> parse(const QByteArray& bytes, QString* erro
 }
 
 bool save(const QString& path, const QList<CourseListRow>& rows, QString* error) {
+    return saveWithMemos(path, withoutMemos(rows), error);
+}
+
+bool saveWithMemos(const QString& path, const QList<MemoRow>& rows, QString* error) {
     auto fail = [&](const QString& why) {
         if (error)
             *error = fileNotSavedText(path, why);
@@ -189,7 +243,7 @@ bool save(const QString& path, const QList<CourseListRow>& rows, QString* error)
     };
     if (const QString beyond = beyondLimits(rows); !beyond.isEmpty())
         return fail(beyond);
-    const QByteArray bytes = serialise(rows);
+    const QByteArray bytes = serialiseWithMemos(rows);
     if (bytes.size() > MaxFileBytes)
         return fail(tooLarge());
     QString why;
@@ -199,6 +253,13 @@ bool save(const QString& path, const QList<CourseListRow>& rows, QString* error)
 }
 
 std::optional<QList<CourseListRow>> load(const QString& path, QString* error) {
+    std::optional<QList<MemoRow>> rows = loadWithMemos(path, error);
+    if (!rows)
+        return std::nullopt;
+    return rowsOnly(std::move(*rows));
+}
+
+std::optional<QList<MemoRow>> loadWithMemos(const QString& path, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -215,7 +276,7 @@ std::optional<QList<CourseListRow>> load(const QString& path, QString* error) {
         return std::nullopt;
     }
     QString reason;
-    std::optional<QList<CourseListRow>> rows = parse(bytes, &reason);
+    std::optional<QList<MemoRow>> rows = parseWithMemos(bytes, &reason);
     if (!rows && error)
         *error = refusal(path, reason);
     return rows;

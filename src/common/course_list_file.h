@@ -11,8 +11,18 @@
 // UTF-8 JSON of the exact shape
 //   {"format":"tavelor-course-list","version":1,
 //    "rows":[{"cells":[14 texts],"data":[4 integers]}, ...]}
-// with the rows in list order and the numbers 32-bit signed.
+// with the rows in list order and the numbers 32-bit signed. A row of a timetable may also
+// hold "memo":text, the memo on its course's blocks; a row without a memo has no such field,
+// so a list without memos is written exactly as before.
 namespace courselistfile {
+
+// A row with the memo kept with it; empty when it has none.
+struct MemoRow {
+    CourseListRow row;
+    QString memo;
+
+    bool operator==(const MemoRow&) const = default;
+};
 
 // Limits far above any real list (a timetable holds at most 15 courses, 10 user blocks and
 // a few courses without time), so a damaged or hostile file cannot keep the program busy
@@ -23,19 +33,26 @@ inline constexpr int MaxRows = 300;
 inline constexpr int MaxCellLength = 10000;
 
 QByteArray serialise(const QList<CourseListRow>& rows);
+QByteArray serialiseWithMemos(const QList<MemoRow>& rows);
 
 // The rows of `bytes`; nullopt (with `error` set when given) for anything that is not
 // exactly of the shape above or is beyond the limits.
 std::optional<QList<CourseListRow>> parse(const QByteArray& bytes, QString* error = nullptr);
+// The same with each row's memo.
+std::optional<QList<MemoRow>> parseWithMemos(const QByteArray& bytes, QString* error = nullptr);
 
 // Replaces the file at `path` by writing beside it and renaming, so a failed write leaves
 // the old file as it was. Rows beyond the limits are not written. On failure `error`
 // (when given) says why.
 bool save(const QString& path, const QList<CourseListRow>& rows, QString* error = nullptr);
+// The same with each row's memo; a memo is held to the limit of a cell.
+bool saveWithMemos(const QString& path, const QList<MemoRow>& rows, QString* error = nullptr);
 
 // The rows of the file at `path`; nullopt (with `error` set when given) when it cannot be
 // read or is not a course-list file.
 std::optional<QList<CourseListRow>> load(const QString& path, QString* error = nullptr);
+// The same with each row's memo.
+std::optional<QList<MemoRow>> loadWithMemos(const QString& path, QString* error = nullptr);
 
 // Makes sure the list of the file at `path` cannot come back (closing writes no file for an
 // empty list): the file is removed, or, when it cannot be, replaced by an empty list. False,

@@ -2,6 +2,8 @@
 
 #include "common/number_text.h"
 
+#include <QMap>
+#include <QSet>
 #include <algorithm>
 #include <iterator>
 
@@ -126,6 +128,20 @@ QList<RowRun> rowRuns(const DayGroup& group) {
             runs.back().last = row;
         else
             runs.append({row, row});
+    }
+    return runs;
+}
+
+QList<QList<RowRun>> separateRowRuns(const QList<DayGroup>& groups) {
+    QList<QList<RowRun>> runs;
+    QMap<int, QSet<int>> covered; // rows by column
+    for (const DayGroup& group : groups) {
+        QSet<int>& taken = covered[group.column];
+        DayGroup own = group;
+        own.rows.removeIf([&](int row) { return taken.contains(row); });
+        runs.append(rowRuns(own));
+        for (int row : group.rows)
+            taken.insert(row);
     }
     return runs;
 }

@@ -65,3 +65,8 @@ ParsedTimeString parseTimeString(const QString& timeString, RowLimit limit = Row
 
 // The runs of consecutive rows a DayGroup covers, top to bottom, each row once.
 QList<RowRun> rowRuns(const DayGroup& group);
+
+// The runs each DayGroup of a course draws, one list per DayGroup in TimeString order: its
+// rowRuns without the rows that an earlier DayGroup of the same day covers, which stay with
+// that DayGroup's blocks. So no two blocks of a course overlap.
+QList<QList<RowRun>> separateRowRuns(const QList<DayGroup>& groups);

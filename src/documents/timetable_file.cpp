@@ -29,7 +29,7 @@ void fileError(const QString& text) {
 
 } // namespace
 
-SaveResult saveTimetableFile(const QList<CourseListRow>& rows) {
+SaveResult saveTimetableFile(const QList<courselistfile::MemoRow>& rows) {
     if (rows.isEmpty()) {
         platform::msgBox(documenttexts::NothingToSave, MsgIcon::Exclamation,
                          documenttexts::InputErrorTitle);
@@ -40,7 +40,7 @@ SaveResult saveTimetableFile(const QList<CourseListRow>& rows) {
     if (!chosen)
         return SaveResult::Cancelled;
     QString error;
-    if (!courselistfile::save(chosen->path, rows, &error)) {
+    if (!courselistfile::saveWithMemos(chosen->path, rows, &error)) {
         fileError(error);
         return SaveResult::Failed;
     }
@@ -62,7 +62,7 @@ bool askSaveChangedTimetable(int entryCount, bool modified, const QString& title
     }
 }
 
-std::optional<QList<CourseListRow>> openTimetableFile() {
+std::optional<QList<courselistfile::MemoRow>> openTimetableFile() {
     const std::optional<platform::FileChoice> chosen =
         platform::fileDialogs().open(timetableDialog());
     if (!chosen)
@@ -70,9 +70,10 @@ std::optional<QList<CourseListRow>> openTimetableFile() {
     return loadTimetableRows(chosen->path);
 }
 
-std::optional<QList<CourseListRow>> loadTimetableRows(const QString& path) {
+std::optional<QList<courselistfile::MemoRow>> loadTimetableRows(const QString& path) {
     QString error;
-    std::optional<QList<CourseListRow>> rows = courselistfile::load(path, &error);
+    std::optional<QList<courselistfile::MemoRow>> rows =
+        courselistfile::loadWithMemos(path, &error);
     if (!rows)
         fileError(error);
     return rows;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/course_list_row.h"
+#include "common/course_list_file.h"
 
 #include <QList>
 #include <QString>
@@ -14,9 +14,9 @@ enum class SaveResult { Saved, Cancelled, Failed };
 
 // The save command: the save dialog for a timetable file (its filter, the extension "tvl",
 // the overwrite prompt), then the rows written beside the chosen file and renamed over it,
-// so a failed write leaves the old file. An empty list is refused with a message before any
-// dialog; a failed write is told in a message.
-SaveResult saveTimetableFile(const QList<CourseListRow>& rows);
+// so a failed write leaves the old file. Each row is written with its memo. An empty list is
+// refused with a message before any dialog; a failed write is told in a message.
+SaveResult saveTimetableFile(const QList<courselistfile::MemoRow>& rows);
 
 // The save question of New, Open and closing, asked only for a timetable with entries that
 // changed since it was last saved or opened. True to go on: after No, or after Yes once the
@@ -24,13 +24,13 @@ SaveResult saveTimetableFile(const QList<CourseListRow>& rows);
 bool askSaveChangedTimetable(int entryCount, bool modified, const QString& title,
                              const std::function<SaveResult()>& save);
 
-// The open dialog for a timetable file and the rows of the file chosen. nullopt when the
-// student cancelled, or when the file could not be read or is no course-list file (then a
-// message has said why).
-std::optional<QList<CourseListRow>> openTimetableFile();
+// The open dialog for a timetable file and the rows of the file chosen, with their memos.
+// nullopt when the student cancelled, or when the file could not be read or is no course-list
+// file (then a message has said why).
+std::optional<QList<courselistfile::MemoRow>> openTimetableFile();
 
-// The rows of a timetable file named outside the program (the command line); nullopt after
-// a message when it cannot be read.
-std::optional<QList<CourseListRow>> loadTimetableRows(const QString& path);
+// The rows of a timetable file named outside the program (the command line), with their
+// memos; nullopt after a message when it cannot be read.
+std::optional<QList<courselistfile::MemoRow>> loadTimetableRows(const QString& path);
 
 } // namespace documents

@@ -35,8 +35,10 @@ std::optional<PreviewPlan> planPreview(const PreviewRequest& request) {
         return std::nullopt;
 
     PreviewPlan plan{{}, RoomAssignment(request.roomText)};
-    for (const DayGroup& group : *groups) {
-        for (const RowRun& run : rowRuns(group)) {
+    const QList<QList<RowRun>> runs = separateRowRuns(*groups);
+    for (qsizetype position = 0; position < groups->size(); ++position) {
+        const DayGroup& group = groups->at(position);
+        for (const RowRun& run : runs[position]) {
             const int index = plan.previewCursor() + 1;
             if (index > LastPreviewBlock)
                 return std::nullopt;

@@ -48,8 +48,9 @@ struct PreviewPlan {
 };
 
 // The preview's blocks: DayGroup after DayGroup, one block per run of consecutive rows of the
-// DayGroup's own periods, top to bottom, each block taking the next room. nullopt when the
-// time cannot be drawn: a DayGroup that cannot be read, fewer DayGroups than groupCount, or
+// DayGroup's own periods, top to bottom, each block taking the next room. Rows an earlier
+// DayGroup of the same day covers are not drawn again, as the placement draws them. nullopt when
+// the time cannot be drawn: a DayGroup that cannot be read, fewer DayGroups than groupCount, or
 // more runs than there are PreviewBlocks.
 std::optional<PreviewPlan> planPreview(const PreviewRequest& request);
 

@@ -197,9 +197,12 @@ AddResult addCourse(TimetableState& state, const AddRequest& request, const AddC
             result.message = messages::courseLimit();
             return result;
         }
+        // A replayed row keeps its colour unless it has none: 0 would be a black block
+        // whose caption cannot be read.
+        const quint32 own = quint32(course.row.data[CourseListRow::BlockColourData]);
         colour =
-            request.replaying || userBlock
-                ? quint32(course.row.data[CourseListRow::BlockColourData])
+            userBlock || (request.replaying && own != 0)
+                ? own
                 : drawBlockColour(context.palette, state.visibleBlockColours(), context.random);
         if (clashes(state.occupancy, groups)) {
             result.message = messages::timeTaken();
@@ -213,9 +216,15 @@ AddResult addCourse(TimetableState& state, const AddRequest& request, const AddC
         takeUserBlockCode(state, number);
     else
         ++state.courseCount;
-    state.timetableList.append(
-        request.replaying ? course.row
-                          : newEntryRow(course, time->madeUntimed, colour, context.catalogStamp));
+    if (request.replaying) {
+        CourseListRow replayed = course.row;
+        if (!groups.isEmpty())
+            replayed.data[CourseListRow::BlockColourData] = qint32(colour);
+        state.timetableList.append(replayed);
+    } else {
+        state.timetableList.append(
+            newEntryRow(course, time->madeUntimed, colour, context.catalogStamp));
+    }
     state.timetableModified = !request.replaying;
     state.creditTotal += creditOf(cell(course.row, Credits));
     result.added = true;

@@ -5,19 +5,9 @@
 #include "platform/message_box.h"
 #include "platform/text_prompt.h"
 #include "preview/block_texts.h"
+#include "timetable/course_memo.h"
 
 namespace timetable {
-namespace {
-
-constexpr QChar LineBreak = u'\r';
-constexpr int NameAndRoom = 2;
-constexpr int WithMemo = 3;
-
-QString nameAndRoom(const QString& caption) {
-    return caption.section(LineBreak, 0, NameAndRoom - 1);
-}
-
-} // namespace
 
 QStringList blockMenuCaptions() {
     return {QStringLiteral("셀 색상 바꾸기"), QStringLiteral("Shuffle!"), QStringLiteral("-"),
@@ -70,27 +60,18 @@ QList<int> shuffleCourseColour(TimetableState& state, const QString& number,
 }
 
 QList<int> editCourseMemo(TimetableState& state, const QString& number) {
-    const QList<int> blocks = blocksOfCourse(state, number);
-    if (blocks.isEmpty())
+    const std::optional<QString> memo = courseMemo(state, number);
+    if (!memo)
         return {};
-    const QStringList lines = state.blocks[std::size_t(blocks.front())].caption.split(LineBreak);
-    if (lines.size() != NameAndRoom && lines.size() != WithMemo)
-        return {};
-
-    const QString memo = lines.size() == WithMemo ? lines.back() : QString();
     const QString answer = platform::textPrompt()
                                .ask(QStringLiteral("강의 셀에 메모를 입력합니다."),
-                                    QStringLiteral("셀에 메모 넣기"), memo)
+                                    QStringLiteral("셀에 메모 넣기"), *memo)
                                .value_or(QString());
-    if (lines.size() == NameAndRoom && answer.isEmpty())
+    if (memo->isEmpty() && answer.isEmpty())
         return {};
-    for (int index : blocks) {
-        QString& caption = state.blocks[std::size_t(index)].caption;
-        caption = nameAndRoom(caption);
-        if (!answer.isEmpty())
-            caption += LineBreak + answer;
-    }
-    return blocks;
+    if (!setCourseMemo(state, number, answer).isEmpty())
+        state.timetableModified = true;
+    return blocksOfCourse(state, number);
 }
 
 bool askRemoveCourse() {

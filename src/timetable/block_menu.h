@@ -38,7 +38,8 @@ QList<int> shuffleCourseColour(TimetableState& state, const QString& number,
 // the prompt starts empty and a non-empty answer is added; with one it starts at the memo,
 // and the answer replaces it on every block, an empty answer or Cancel removing it. Blocks
 // keep their own name and room lines. Captions of other shapes are left alone. The memo is
-// not part of the saved timetable, so the timetable does not count as changed.
+// saved with the timetable, so a memo written, changed or cleared marks the timetable
+// changed.
 QList<int> editCourseMemo(TimetableState& state, const QString& number);
 
 // "이 강의를 빼기" asks first; true on Yes.

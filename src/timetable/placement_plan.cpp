@@ -1,8 +1,5 @@
 #include "timetable/placement_plan.h"
 
-#include <QMap>
-#include <QSet>
-
 namespace timetable {
 namespace {
 
@@ -17,17 +14,11 @@ int restyleAlignment(int groupCount, int position, const DayGroup& group) {
 
 PlacementPlan planPlacement(const QList<DayGroup>& groups) {
     PlacementPlan plan;
-    QMap<int, QSet<int>> coveredRows; // by column
+    const QList<QList<RowRun>> runs = separateRowRuns(groups);
     for (int position = 0; position < groups.size(); ++position) {
         const DayGroup& group = groups[position];
-        QSet<int>& covered = coveredRows[group.column];
-
-        DayGroup ownRows = group;
-        ownRows.rows.removeIf([&](int row) { return covered.contains(row); });
-        for (const RowRun& run : rowRuns(ownRows))
+        for (const RowRun& run : runs[position])
             plan.blocks.append({position, group.column, run});
-        for (int row : group.rows)
-            covered.insert(row);
 
         const int alignment = restyleAlignment(int(groups.size()), position, group);
         const int first = group.rows.front();

@@ -1,5 +1,7 @@
 #include "timetable/timetable_state.h"
 
+#include <algorithm>
+
 namespace timetable {
 
 std::optional<int> TimetableState::firstFreeBlock() const {
@@ -34,6 +36,22 @@ std::optional<int> TimetableState::rowOfCourse(const QString& number) const {
             return row;
     }
     return std::nullopt;
+}
+
+void TimetableState::followListOrder(const QStringList& numbers) {
+    QList<CourseListRow> left = std::move(timetableList);
+    timetableList.clear();
+    timetableList.reserve(left.size());
+    for (const QString& number : numbers) {
+        const auto found = std::find_if(left.begin(), left.end(), [&](const CourseListRow& row) {
+            return row.cells[0] == number;
+        });
+        if (found == left.end())
+            continue;
+        timetableList.append(std::move(*found));
+        left.erase(found);
+    }
+    timetableList.append(std::move(left));
 }
 
 } // namespace timetable

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -36,8 +37,9 @@ struct CourseBlock {
 };
 
 // Everything the timetable holds: the occupancy of its cells, the course blocks, the
-// timetable list (one row per entry, in the order of adding) and the counters. A
-// default-constructed state is an empty timetable.
+// timetable list (one row per entry, in the order the list shows them: the order of adding
+// until the student sorts the list) and the counters. A default-constructed state is an
+// empty timetable.
 struct TimetableState {
     OccupancyGrid occupancy;
     std::array<CourseBlock, LastCourseBlock + 1> blocks;
@@ -59,6 +61,10 @@ struct TimetableState {
     QSet<quint32> visibleBlockColours() const;
     // The first timetable-list row whose course number (column 1) is `number`.
     std::optional<int> rowOfCourse(const QString& number) const;
+    // Puts the timetable list in the order of `numbers`, course numbers as the sorted list
+    // shows them, so every reader of the list sees the rows where the student does. An
+    // entry whose number is not among them keeps its place after those that are.
+    void followListOrder(const QStringList& numbers);
 
     friend bool operator==(const TimetableState&, const TimetableState&) = default;
 };

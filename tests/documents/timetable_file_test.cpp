@@ -21,12 +21,16 @@ using platform::MsgIcon;
 using testsupport::ScriptedFileDialogs;
 using testsupport::ScriptedMessageBoxes;
 
-QList<CourseListRow> sampleRows() {
-    return {listRow(QStringLiteral("1001-01"), QStringLiteral("알고리즘"), QStringLiteral("김교수"),
-                    QStringLiteral("월1,2"), QStringLiteral("A101"), QStringLiteral("탭\t포함")),
-            listRow(QStringLiteral("99.999007"), QStringLiteral("동아리"), QStringLiteral(" "),
-                    QStringLiteral("토1,2"), QStringLiteral(" "), QStringLiteral(" "), 20141,
-                    0x00C0FFEE)};
+// A course with a memo and a user block without one.
+QList<courselistfile::MemoRow> sampleRows() {
+    return {
+        {listRow(QStringLiteral("1001-01"), QStringLiteral("알고리즘"), QStringLiteral("김교수"),
+                 QStringLiteral("월1,2"), QStringLiteral("A101"), QStringLiteral("탭\t포함")),
+         QStringLiteral("중간고사")},
+        {listRow(QStringLiteral("99.999007"), QStringLiteral("동아리"), QStringLiteral(" "),
+                 QStringLiteral("토1,2"), QStringLiteral(" "), QStringLiteral(" "), 20141,
+                 0x00C0FFEE),
+         {}}};
 }
 
 TEST(SaveTimetableFile, WritesTheRowsThroughTheSaveDialog) {
@@ -45,8 +49,9 @@ TEST(SaveTimetableFile, WritesTheRowsThroughTheSaveDialog) {
     EXPECT_EQ(request.defaultExtension, QStringLiteral("tvl"));
     EXPECT_TRUE(request.overwritePrompt);
     EXPECT_TRUE(request.fileName.isEmpty());
-    EXPECT_EQ(courselistfile::load(dir.filePath(QStringLiteral("한글 폴더/내 시간표.tvl"))),
-              sampleRows());
+    EXPECT_EQ(
+        courselistfile::loadWithMemos(dir.filePath(QStringLiteral("한글 폴더/내 시간표.tvl"))),
+        sampleRows());
 }
 
 TEST(SaveTimetableFile, CancelledDialogWritesNothing) {
@@ -72,9 +77,9 @@ TEST(SaveTimetableFile, EmptyListIsRefusedBeforeAnyDialog) {
 TEST(SaveTimetableFile, FailedWriteKeepsTheOldFileAndSaysSo) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("week.tvl"));
-    ASSERT_TRUE(courselistfile::save(path, {sampleRows().first()}));
+    ASSERT_TRUE(courselistfile::saveWithMemos(path, {sampleRows().first()}));
     const QByteArray before = documentstest::readBytes(path);
-    QList<CourseListRow> many;
+    QList<courselistfile::MemoRow> many;
     for (int i = 0; i < 100; ++i)
         many.append(sampleRows());
 
@@ -146,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OpenTimetableFile, ReadsTheChosenFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("week.tvl"));
-    ASSERT_TRUE(courselistfile::save(path, sampleRows()));
+    ASSERT_TRUE(courselistfile::saveWithMemos(path, sampleRows()));
     ScriptedFileDialogs dialogs;
     dialogs.expectOpen(dir.filePath(QStringLiteral("week")));
     EXPECT_EQ(documents::openTimetableFile(), sampleRows());

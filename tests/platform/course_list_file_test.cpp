@@ -47,6 +47,58 @@ TEST(CourseListFile, KeepsAwkwardTextsAndExtremeNumbers) {
     EXPECT_EQ(*loaded, rows);
 }
 
+// A timetable row may carry the memo of its course's blocks; rows without one are written as
+// before, so files without memos stay as they were and read as rows without memos.
+TEST(CourseListFile, MemosTravelWithTheirRowsAndAreOptional) {
+    QTemporaryDir dir;
+    const CourseListRow plain = sampleRow(QStringLiteral("a"), 1, 20141);
+    const CourseListRow noted = sampleRow(QStringLiteral("b"), 2, 20141);
+    const QList<courselistfile::MemoRow> rows{{plain, {}},
+                                              {noted, QStringLiteral("중간고사 \"4/21\"")}};
+    const QString path = dir.filePath(QStringLiteral("memo.tvl"));
+    QString error;
+    ASSERT_TRUE(courselistfile::saveWithMemos(path, rows, &error)) << error.toStdString();
+    EXPECT_EQ(courselistfile::loadWithMemos(path, &error), rows) << error.toStdString();
+    EXPECT_EQ(courselistfile::load(path), QList<CourseListRow>({plain, noted}));
+    EXPECT_EQ(readBytes(path).count("\"memo\""), 1);
+
+    // Without memos the bytes are those of a plain list.
+    EXPECT_EQ(courselistfile::serialiseWithMemos({{plain, {}}}),
+              courselistfile::serialise({plain}));
+    const auto read = courselistfile::parseWithMemos(courselistfile::serialise({plain, noted}));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, QList<courselistfile::MemoRow>({{plain, {}}, {noted, {}}}));
+}
+
+TEST(CourseListFile, MemoOfAnotherShapeIsRefused) {
+    const QByteArray row = courselistfile::serialise({sampleRow(QStringLiteral("a"), 1, 2)});
+    const QString longMemo = QString(courselistfile::MaxCellLength + 1, QChar(u'x'));
+    const struct {
+        QByteArray memo;
+        QString reason;
+    } cases[] = {
+        {"3", QStringLiteral("1번째 행의 메모가 글이 아닙니다.")},
+        {"null", QStringLiteral("1번째 행의 메모가 글이 아닙니다.")},
+        {"\"" + longMemo.toUtf8() + "\"",
+         QStringLiteral("1번째 행의 메모가 너무 깁니다. 메모는 10,000자를 넘을 수 없습니다.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.memo.left(10).toStdString());
+        QByteArray bytes = row;
+        bytes.replace("]}]}", "],\"memo\":" + c.memo + "}]}");
+        QString error;
+        EXPECT_FALSE(courselistfile::parseWithMemos(bytes, &error));
+        EXPECT_EQ(error, c.reason);
+    }
+    QString error;
+    EXPECT_FALSE(courselistfile::saveWithMemos(QDir::temp().filePath(QStringLiteral("never.tvl")),
+                                               {{sampleRow(QStringLiteral("a"), 1, 2), longMemo}},
+                                               &error));
+    EXPECT_TRUE(error.endsWith(
+        QStringLiteral("1번째 행의 메모가 너무 깁니다. 메모는 10,000자를 넘을 수 없습니다.")))
+        << error.toStdString();
+}
+
 TEST(CourseListFile, EmptyListRoundTrips) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Tavelor.fav"));

@@ -571,7 +571,7 @@ TEST_F(VbalGridTest, DamagedFilesAreRefusedAndRowsStay) {
         {"row not an object", file(R"([["a"]])")},
         {"row without data", file(R"([{"cells":)" + cells + "}]")},
         {"row with extra key",
-         file(R"([{"cells":)" + cells + R"(,"data":)" + data + R"(,"memo":""}])")},
+         file(R"([{"cells":)" + cells + R"(,"data":)" + data + R"(,"note":""}])")},
         {"13 cells", oneRow(thirteen, data)},
         {"15 cells", oneRow(cells.chopped(1) + R"(,"o"])", data)},
         {"number as cell", oneRow(nonString, data)},

@@ -162,6 +162,27 @@ TEST(PreviewPlan, DayGroupsOfOneDayDrawTheirOwnRuns) {
     EXPECT_EQ(plan->rooms.roomText(), QStringLiteral("R1,R1,R2,R3,R2"));
 }
 
+TEST(PreviewPlan, RowsOfAnEarlierDayGroupOfTheSameDayAreNotDrawnAgain) {
+    // Placement draws these courses the same way: a later DayGroup's rows that an earlier one
+    // of its day covers stay with the earlier block.
+    const struct {
+        const char* time;
+        const char* rooms;
+        QList<Expected> blocks;
+    } cases[] = {
+        {"월1,2 월2,3", "A,B", {{76, 59, 76, "A"}, {76, 135, 38, "B"}}},
+        {"월2,3 월1,2", "A,B", {{76, 97, 76, "A"}, {76, 59, 38, "B"}}},
+        {"월1 월1", "A,B", {{76, 59, 38, "A"}}},
+        {"수1-3 화1 수2", "A,B,C", {{270, 59, 114, "A"}, {173, 59, 38, "B"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time);
+        const auto plan = planPreview(requestFor(c.time, c.rooms, PreviewCaller::SearchResults));
+        ASSERT_TRUE(plan);
+        expectBlocks(*plan, c.blocks);
+    }
+}
+
 TEST(PreviewPlan, BlocksCarryKeyTagAndColour) {
     PreviewRequest request = requestFor("월1,2", "A101", PreviewCaller::SearchResults);
     request.courseNumber = QStringLiteral("99.999001");

@@ -5,10 +5,12 @@
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_text_prompt.h"
 #include "timetable/add_course.h"
+#include "timetable/course_memo.h"
 #include "timetable_fixture.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace timetable;
 using namespace timetabletest;
@@ -154,30 +156,56 @@ TEST(BlockMenu, ShuffleTableFavoursTheFirstFiveIndices) {
     EXPECT_EQ(shufflePaletteIndexOfDraw(14), 14);
 }
 
+// The memo is part of the timetable: writing, changing and clearing it are changes; the same
+// memo given again is not.
 TEST(BlockMenu, MemoWrittenEditedAndClearedKeepsEachBlocksRoom) {
     TimetableState state = twoCourses();
     ASSERT_EQ(captions(state, Number), QStringList({"자료구조\rA", "자료구조\rB"}));
     testsupport::ScriptedTextPrompt prompt;
-    prompt.expect(QStringLiteral("R&D 발표")).expect(QStringLiteral("과제")).expectCancel();
+    prompt.expect(QStringLiteral("R&D 발표"))
+        .expect(QStringLiteral("과제"))
+        .expect(QStringLiteral("과제"))
+        .expectCancel();
 
     EXPECT_EQ(editCourseMemo(state, Number), QList<int>({1, 2}));
     EXPECT_EQ(captions(state, Number),
               QStringList({"자료구조\rA\rR&D 발표", "자료구조\rB\rR&D 발표"}));
+    EXPECT_EQ(courseMemo(state, Number), QStringLiteral("R&D 발표"));
+    EXPECT_TRUE(std::exchange(state.timetableModified, false));
     editCourseMemo(state, Number);
     EXPECT_EQ(captions(state, Number), QStringList({"자료구조\rA\r과제", "자료구조\rB\r과제"}));
+    EXPECT_TRUE(std::exchange(state.timetableModified, false));
+    editCourseMemo(state, Number);
+    EXPECT_FALSE(state.timetableModified) << "the memo as it was";
     // Cancel with a memo present removes it.
     editCourseMemo(state, Number);
     EXPECT_EQ(captions(state, Number), QStringList({"자료구조\rA", "자료구조\rB"}));
+    EXPECT_EQ(courseMemo(state, Number), QString());
+    EXPECT_TRUE(state.timetableModified);
 
-    ASSERT_EQ(prompt.calls().size(), 3u);
+    ASSERT_EQ(prompt.calls().size(), 4u);
     EXPECT_EQ(prompt.calls()[0].prompt, QStringLiteral("강의 셀에 메모를 입력합니다."));
     EXPECT_EQ(prompt.calls()[0].title, QStringLiteral("셀에 메모 넣기"));
     EXPECT_EQ(prompt.calls()[0].defaultText, QString());
     EXPECT_EQ(prompt.calls()[1].defaultText, QStringLiteral("R&D 발표"));
     EXPECT_EQ(prompt.calls()[2].defaultText, QStringLiteral("과제"));
-    // Memos are not saved: the timetable has not changed, nor has the other course.
-    EXPECT_FALSE(state.timetableModified);
     EXPECT_EQ(captions(state, Other), QStringList({"자료구조\rC"}));
+}
+
+// The rows a save writes: each entry in list order with the memo of its blocks.
+TEST(BlockMenu, SavedRowsCarryEachCoursesMemo) {
+    TimetableState state = twoCourses();
+    EXPECT_EQ(setCourseMemo(state, Other, QStringLiteral("시험")), QList<int>({3}));
+    EXPECT_FALSE(state.timetableModified) << "a memo put back is no edit";
+    // A memo of a damaged file cannot break the caption into more lines.
+    setCourseMemo(state, Number, QStringLiteral("둘\r\n줄"));
+    EXPECT_EQ(captions(state, Number), QStringList({"자료구조\rA\r둘 줄", "자료구조\rB\r둘 줄"}));
+    const QList<courselistfile::MemoRow> rows = rowsToSave(state);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].row, state.timetableList[0]);
+    EXPECT_EQ(rows[0].memo, QStringLiteral("둘 줄"));
+    EXPECT_EQ(rows[1].row, state.timetableList[1]);
+    EXPECT_EQ(rows[1].memo, QStringLiteral("시험"));
 }
 
 TEST(BlockMenu, EmptyOrCancelledFirstMemoChangesNothing) {

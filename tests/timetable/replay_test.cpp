@@ -78,6 +78,36 @@ TEST(ReplayTimetable, TimetableWithEveryRowPlacedIsUnchanged) {
     EXPECT_TRUE(boxes.calls().empty());
 }
 
+// A saved row without a colour (0, black) would be unreadable: a timed course gets a drawn
+// colour as any add does, and its row keeps it. A user block keeps the colour it was given.
+TEST(ReplayTimetable, TimedCourseWithoutColourGetsADrawnOne) {
+    testsupport::ScriptedMessageBoxes boxes;
+    boxes.expect(MsgAnswer::Yes); // the untimed course goes in without time
+    const auto kept = withColour(courseRow("CSE1010-01", "월1", "R1"), 0x111111);
+    const auto black = withColour(courseRow("CSE2020-01", "화2", "R2"), 0);
+    const auto untimed = withColour(courseRow("GEN1010-01", "null", "R3"), 0);
+    const auto userBlock = withColour(courseRow("99.999001", "토3", " ", "동아리", "0학점"), 0);
+    TimetableState state;
+    const ReplayResult replay =
+        replayTimetable(state, {kept, black, untimed, userBlock}, firstFreeColour());
+    ASSERT_TRUE(replay.refusedRows.isEmpty());
+
+    const quint32 drawn = BlockPalette::defaults().colour(1);
+    ASSERT_NE(drawn, 0u);
+    QMap<QString, quint32> colours;
+    for (const CourseBlock& block : state.blocks) {
+        if (block.visible)
+            colours[block.toolTip] = block.colour;
+    }
+    EXPECT_EQ(colours.value("CSE1010-01  "), 0x111111u);
+    EXPECT_EQ(colours.value("CSE2020-01  "), drawn);
+    EXPECT_EQ(colours.value("99.999001  ", 1u), 0u);
+    EXPECT_EQ(state.timetableList.at(1).data[CourseListRow::BlockColourData], qint32(drawn));
+    EXPECT_EQ(state.timetableList.at(2), untimed);
+    EXPECT_EQ(state.timetableList.at(3), userBlock);
+    EXPECT_FALSE(state.timetableModified);
+}
+
 TEST(ReplayTimetable, CourseLimitHoldsDuringTheReplay) {
     testsupport::ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);

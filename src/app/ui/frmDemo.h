@@ -210,8 +210,9 @@ public:
     // File menu item `index`, 0 to 14; the separators and any other number do nothing.
     void mnufile_Click(int index);
     // Checks the rows of a timetable file against the installed catalog, then places them,
-    // with ReplayingTimetable set meanwhile; the timetable tab is shown afterwards.
-    void ReplayTimetableList(QList<CourseListRow> rows);
+    // with ReplayingTimetable set meanwhile; the timetable tab is shown afterwards. `memos`
+    // are the rows' memos by position (none past its end), put back on their blocks.
+    void ReplayTimetableList(QList<CourseListRow> rows, const QStringList& memos = {});
 
     // ---- Print preview (frmDemo_print.cpp) ---------------------------------------------
     // "출력" and File > "프린터 인쇄": the print preview of the timetable, modally.
@@ -297,7 +298,9 @@ private:
     // Timetable.
     // Places the rows of a timetable file on the timetable through the add, one after the
     // other, taking no user input meanwhile; rows that cannot be placed are left out.
-    void replayTimetableRows(const QList<CourseListRow>& rows);
+    void replayTimetableRows(const QList<CourseListRow>& rows, const QStringList& memos);
+    // The rows of a timetable file, with their memos, replayed.
+    void replayTimetableFileRows(QList<courselistfile::MemoRow> rows);
     // Shows the whole of timetableState: course blocks, day cells, timetable list, counters.
     void showTimetableState();
     // The right button's block action, 50 ms after the press.

@@ -16,10 +16,10 @@ void frmDemo::applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stam
     catalogTerm = stamp->termCode();
 }
 
-void frmDemo::ReplayTimetableList(QList<CourseListRow> rows) {
+void frmDemo::ReplayTimetableList(QList<CourseListRow> rows, const QStringList& memos) {
     timetableSession.replaying = true;
     applyCatalogStamp(documents::syncTimetableWithCatalog(rows).catalogStamp);
-    replayTimetableRows(rows);
+    replayTimetableRows(rows, memos);
     setActiveList(TimetableTab);
     timetableSession.replaying = false;
 }

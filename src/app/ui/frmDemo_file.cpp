@@ -16,6 +16,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/show_preview.h"
+#include "timetable/course_memo.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -133,7 +134,7 @@ void frmDemo::mnufile_Click(int index) {
 
 documents::SaveResult frmDemo::saveTimetable() {
     const documents::SaveResult result =
-        documents::saveTimetableFile(timetableSession.state.timetableList);
+        documents::saveTimetableFile(timetable::rowsToSave(timetableSession.state));
     if (result == documents::SaveResult::Saved)
         timetableSession.state.timetableModified = false;
     return result;
@@ -151,14 +152,14 @@ void frmDemo::openTimetable() {
     preview::clearPreview(*this);
     if (!AskSaveChangedTimetable(documenttexts::NewTimetableTitle))
         return;
-    std::optional<QList<CourseListRow>> rows = documents::openTimetableFile();
+    std::optional<QList<courselistfile::MemoRow>> rows = documents::openTimetableFile();
     if (!rows)
         return;
     ResetTimetable();
-    ReplayTimetableList(std::move(*rows));
+    replayTimetableFileRows(std::move(*rows));
 }
 
-// TimetableModified stays as it is: only saving, adding and removing change it.
+// TimetableModified stays as it is: only saving and the edits of the timetable change it.
 void frmDemo::ResetTimetable() {
     // A running search would go on filling the list emptied here.
     searchSession.stop();

@@ -75,11 +75,18 @@ void frmDemo::createEditingActions() {
         }
     });
 
-    // The favourites keep the order their list shows.
+    // The timetable and the favourites keep the order their lists show, so removal, the
+    // block menu, saving and the exports act on the row the student sees.
     connect(SSTab1, &CourseListsView::listSorted, this, [this](CourseList list) {
         if (list == CourseList::Favourites)
             favourites.setRows(
                 SSTab1->grdthisi->listModel()->courseListRows().value_or(QList<CourseListRow>()));
+        if (list == CourseList::TimetableList) {
+            QStringList numbers;
+            for (int row = 1; row <= SSTab1->grdthis12->rows(); ++row)
+                numbers << SSTab1->grdthis12->cellText(row, 1);
+            timetableSession.state.followListOrder(numbers);
+        }
     });
 
     connect(backbox->grdthis2, &platform::vbalGrid::selectionChange, this,

@@ -13,6 +13,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/show_preview.h"
+#include "timetable/course_memo.h"
 #include "timetable/replay.h"
 
 #include <QGroupBox>
@@ -139,7 +140,7 @@ void frmDemo::showTimetableState() {
 // placed in the detail panel, beside the blocks of the courses placed before it, when a
 // message box about it is about to be seen, and the last row after all are placed; the rows
 // passed over in between leave what showing them would have left.
-void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
+void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows, const QStringList& memos) {
     const bool replaying = std::exchange(timetableSession.replaying, true);
     const int firstRow = timetableSession.state.timetableEntryCount() + 1;
     SSTab1->grdthis12->appendRows(rows);
@@ -158,8 +159,12 @@ void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
         const platform::BeforeEveryMessageBox placingSoFar(showPlacing);
         for (; placing < rows.size(); ++placing) {
             SSTab1->grdthis12->setSelectedRow(firstRow + placing);
-            refused |=
-                !timetableSession.replay({rows[placing]}, catalogStamp()).refusedRows.isEmpty();
+            const bool placed =
+                timetableSession.replay({rows[placing]}, catalogStamp()).refusedRows.isEmpty();
+            refused |= !placed;
+            if (placed && placing < memos.size())
+                timetable::setCourseMemo(timetableSession.state, rows[placing].cells[0],
+                                         memos[placing]);
         }
     }
     if (!rows.isEmpty()) {
@@ -173,6 +178,16 @@ void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows) {
 
 // A file that cannot be read has been told and leaves the timetable empty.
 void frmDemo::replayTimetableFile(const QString& path) {
-    if (std::optional<QList<CourseListRow>> rows = documents::loadTimetableRows(path))
-        ReplayTimetableList(std::move(*rows));
+    if (std::optional<QList<courselistfile::MemoRow>> rows = documents::loadTimetableRows(path))
+        replayTimetableFileRows(std::move(*rows));
+}
+
+void frmDemo::replayTimetableFileRows(QList<courselistfile::MemoRow> rows) {
+    QList<CourseListRow> entries;
+    QStringList memos;
+    for (courselistfile::MemoRow& row : rows) {
+        entries.append(std::move(row.row));
+        memos.append(std::move(row.memo));
+    }
+    ReplayTimetableList(std::move(entries), memos);
 }
