@@ -9,9 +9,13 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
+#include <memory>
 
 namespace import {
 namespace {
+
+// How often the wait looks for the converted page and for the converter's end.
+constexpr std::chrono::milliseconds LookInterval{200};
 
 QString programName() {
 #ifdef Q_OS_WIN
@@ -45,28 +49,44 @@ std::optional<ImportMessage> startConverter(const QString& datafile) {
 
 std::optional<ImportMessage> runConverterHandshake(const QString& datafile,
                                                    std::chrono::milliseconds wait) {
-    if (auto failure = startConverter(datafile))
-        return failure;
+    const QString program = converterProgram();
+    const std::unique_ptr<platform::WatchedProgram> converter =
+        program.isEmpty() ? nullptr
+                          : platform::shell().runProgram(program, {datafile}, datafolder::path());
+    if (!converter)
+        return converterMissing();
     const PageFiles files = pageFiles(datafile);
+    auto converted = [&] { return QFileInfo(files.converted).isFile(); };
 
+    // The converter renames its page into place when it is whole, so the page's presence
+    // ends the wait; so does the converter's end, with or without its page.
     QEventLoop loop;
     QTimer look;
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (QFileInfo::exists(files.converted))
+        if (converted() || converter->exitCode())
             loop.quit();
     });
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    if (!QFileInfo::exists(files.converted)) {
-        look.start(200);
+    if (!converted() && !converter->exitCode()) {
+        look.start(LookInterval);
         deadline.start(wait);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    if (!QFileInfo::exists(files.converted))
-        return converterTimedOut();
+    if (converted()) {
+        QFile::remove(files.byproduct);
+        return std::nullopt;
+    }
+    const bool ended = converter->exitCode().has_value();
+    if (!ended) {
+        // Given up on, it must not leave a page behind that a later step could take for
+        // this one.
+        converter->end();
+        QFile::remove(files.converted);
+    }
     QFile::remove(files.byproduct);
-    return std::nullopt;
+    return ended ? converterFailed() : converterTimedOut();
 }
 
 } // namespace import

@@ -6,8 +6,10 @@ namespace import {
 
 QString HtmlToPlainText(const QString& html) {
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    // The ASCII white space only: a non-breaking space is text, not a separator.
-    static const QRegularExpression space(QStringLiteral("[ \\t\\n\\r\\f\\v]+"));
+    // The six ASCII white-space characters only: a non-breaking space, the ideographic
+    // space and the Unicode line breaks are text, not separators. The vertical tab is
+    // written as its code, as "\\v" means every vertical break to the expression engine.
+    static const QRegularExpression space(QStringLiteral("[ \\t\\n\\r\\f\\x0B]+"));
 
     QString text = html;
     text.replace(QStringLiteral("<br>"), QStringLiteral("\n"), Qt::CaseInsensitive);

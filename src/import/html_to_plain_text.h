@@ -5,7 +5,8 @@
 namespace import {
 
 // One cell line of a converted course page as plain text: "<br>" and "&nbsp;" become
-// blanks, tags go, every run of white space becomes one blank, and "&gt;", "&lt;" and
+// blanks, tags go, every run of ASCII white space (blank, tab, line feed, carriage return,
+// form feed, vertical tab) becomes one blank, and "&gt;", "&lt;" and
 // "&amp;" are decoded last, so decoded brackets are never taken for tags. Nothing is
 // trimmed.
 QString HtmlToPlainText(const QString& html);

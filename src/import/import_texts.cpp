@@ -41,6 +41,10 @@ ImportMessage downloadFailed(const QString& reason) {
             NetworkErrorTitle, MsgIcon::Exclamation};
 }
 
+ImportMessage downloadTooLarge() {
+    return downloadFailed(QStringLiteral("페이지가 너무 큽니다."));
+}
+
 ImportMessage converterMissing() {
     return {QStringLiteral("수강편람 변환 프로그램(AConvert)을 실행할 수 없습니다."),
             FileErrorTitle, MsgIcon::Exclamation};
@@ -49,6 +53,11 @@ ImportMessage converterMissing() {
 ImportMessage converterTimedOut() {
     return {QStringLiteral("수강편람 변환 프로그램이 제시간에 끝나지 않았습니다. 다시 시도해 "
                            "주십시오."),
+            FileErrorTitle, MsgIcon::Exclamation};
+}
+
+ImportMessage converterFailed() {
+    return {QStringLiteral("수강편람 변환 프로그램이 내려받은 페이지를 변환하지 못했습니다."),
             FileErrorTitle, MsgIcon::Exclamation};
 }
 

@@ -34,10 +34,14 @@ ImportMessage noTrack();
 ImportMessage listMarkerMissing(const QString& section);
 // The server could not be reached or did not answer with the page.
 ImportMessage downloadFailed(const QString& reason);
+// The server's page is larger than a download may be.
+ImportMessage downloadTooLarge();
 // The converter is nowhere to be found, or could not be started.
 ImportMessage converterMissing();
-// The converter wrote no converted page in time.
+// The converter wrote no converted page in time, and was ended.
 ImportMessage converterTimedOut();
+// The converter ended without writing the converted page.
+ImportMessage converterFailed();
 // A saved list file that is not there or cannot be read.
 ImportMessage listFileMissing();
 // A page name that is not a bare file name.

@@ -53,7 +53,7 @@ public:
                 i = end < 0 ? html.size() : end + 3;
                 continue;
             }
-            const qsizetype close = html.indexOf(QLatin1Char('>'), i);
+            const qsizetype close = nextClose(html, i);
             if (close < 0) {
                 take(html[i]);
                 ++i;
@@ -80,6 +80,19 @@ private:
             return false;
         const QChar next = html[i + 1];
         return next.isLetter() || next == QLatin1Char('/') || next == QLatin1Char('!');
+    }
+
+    // The first ">" at or after `from`. The scan only moves forward, so the answer is kept
+    // until the scan has passed it: every character is looked at once, also on a page
+    // whose tag starts are never closed.
+    qsizetype nextClose(const QString& html, qsizetype from) {
+        if (noClose_)
+            return -1;
+        if (close_ < from) {
+            close_ = html.indexOf(QLatin1Char('>'), from);
+            noClose_ = close_ < 0;
+        }
+        return close_;
     }
 
     void take(QChar c) {
@@ -156,6 +169,8 @@ private:
     QString cell_;
     bool inCell_ = false;
     Last last_ = Last::Other;
+    qsizetype close_ = -1; // the last ">" found
+    bool noClose_ = false; // no ">" is left in the page
 };
 
 } // namespace

@@ -40,6 +40,9 @@ Fetched fetch(const platform::HttpRequest& request) {
     const int status = result.response.status;
     if (status < 200 || status > 299)
         return {downloadFailed(QStringLiteral("서버가 오류로 응답했습니다.")), {}};
+    // A page cut at the limit would import as a shorter list without a word.
+    if (result.response.truncated)
+        return {downloadTooLarge(), {}};
     return {std::nullopt, result.response.body};
 }
 
@@ -57,6 +60,14 @@ std::optional<ImportMessage> savePage(const QString& path, const QByteArray& byt
         return ImportMessage{QStringLiteral("내려받은 수강편람을 저장하지 못했습니다."),
                              FileErrorTitle, platform::MsgIcon::Exclamation};
     return std::nullopt;
+}
+
+// Fetches the address into `path`, which is written only when the whole page came.
+std::optional<ImportMessage> downloadPage(const QUrl& url, const QString& path) {
+    const Fetched page = fetch(getRequest(url));
+    if (page.failure)
+        return page.failure;
+    return savePage(path, page.body);
 }
 
 // The checks every download makes before it asks the server, and its files, emptied of what
@@ -113,8 +124,7 @@ QUrl lectureAddress(const ImportServers& servers, const QString& year, const QSt
 }
 
 bool DownloadFile(const QUrl& URL, const QString& LocalFilename) {
-    const Fetched page = fetch(getRequest(URL));
-    return !page.failure && !savePage(LocalFilename, page.body);
+    return !downloadPage(URL, LocalFilename);
 }
 
 std::optional<ImportMessage> downloadListPage(const QString& datafile, const QString& COL,
@@ -155,9 +165,9 @@ std::optional<ImportMessage> downloadLiberalArtsPage(const QString& datafile, co
     if (const auto* refused = std::get_if<ImportMessage>(&prepared))
         return *refused;
     const PageFiles& files = std::get<PageFiles>(prepared);
-    if (!DownloadFile(liberalArtsAddress(ImportServers::read(), choices.year, COL, hakgi),
-                      files.page))
-        return downloadFailed(QStringLiteral("서버와 통신하지 못했습니다."));
+    if (auto failure = downloadPage(
+            liberalArtsAddress(ImportServers::read(), choices.year, COL, hakgi), files.page))
+        return failure;
     return runConverterHandshake(datafile, converterWait);
 }
 
@@ -168,9 +178,9 @@ std::optional<ImportMessage> downloadLecturePage(const QString& datafile, const 
     if (const auto* refused = std::get_if<ImportMessage>(&prepared))
         return *refused;
     const PageFiles& files = std::get<PageFiles>(prepared);
-    if (!DownloadFile(lectureAddress(ImportServers::read(), choices.year, COL, dept, hakgi),
-                      files.page))
-        return downloadFailed(QStringLiteral("서버와 통신하지 못했습니다."));
+    if (auto failure = downloadPage(
+            lectureAddress(ImportServers::read(), choices.year, COL, dept, hakgi), files.page))
+        return failure;
     return startConverter(datafile);
 }
 

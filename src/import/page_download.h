@@ -30,7 +30,8 @@ QUrl lectureAddress(const ImportServers& servers, const QString& year, const QSt
                     const QString& dept, const QString& hakgi);
 
 // Fetches the address into `LocalFilename`, replacing it only when the whole page came
-// with a success status. False for anything else.
+// with a success status; a page over MaxDownloadBytes is not taken at all. False for
+// anything else.
 bool DownloadFile(const QUrl& URL, const QString& LocalFilename);
 
 // The course server's list of one area, saved as `datafile` in the data folder and

@@ -19,7 +19,8 @@ struct HttpRequest {
     QByteArray body;
     // The whole exchange must end within this; a later answer counts as none.
     std::chrono::milliseconds timeLimit{5000};
-    // Stop reading after this many body bytes; negative: read everything.
+    // Stop reading after this many body bytes and drop the rest of the reply unread;
+    // negative: read everything.
     qint64 maxBytes = -1;
 };
 
@@ -28,6 +29,8 @@ struct HttpResponse {
     int status = 0;
     HttpHeaders headers;
     QByteArray body;
+    // More came than the request's byte limit: the body is only the first maxBytes bytes.
+    bool truncated = false;
 
     // The first header of that name, compared without case; empty when there is none.
     QByteArray header(const QByteArray& name) const;

@@ -42,17 +42,26 @@ HttpResult RealHttp::send(const HttpRequest& request) {
     QNetworkAccessManager manager;
     QNetworkReply* reply = start(manager, request);
 
+    // One byte past the limit tells whether more came. The reply holds no more than that
+    // unread, so the connection stops taking the body from the server until it is read,
+    // and the reply is dropped as soon as the byte past the limit is in.
+    const bool limited = request.maxBytes >= 0;
+    if (limited)
+        reply->setReadBufferSize(request.maxBytes + 1);
     QByteArray body;
     bool enough = false;
     bool timedOut = false;
     auto take = [&] {
-        if (request.maxBytes < 0) {
+        if (!limited) {
             body += reply->readAll();
             return;
         }
-        body += reply->read(request.maxBytes - body.size());
-        if (body.size() >= request.maxBytes && !enough) {
+        if (enough)
+            return;
+        body += reply->read(request.maxBytes + 1 - body.size());
+        if (body.size() > request.maxBytes) {
             enough = true;
+            body.truncate(request.maxBytes);
             reply->abort();
         }
     };
@@ -70,7 +79,7 @@ HttpResult RealHttp::send(const HttpRequest& request) {
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     limit.stop();
-    if (!enough && !timedOut)
+    if (!timedOut)
         take();
 
     HttpResult result;
@@ -86,6 +95,7 @@ HttpResult RealHttp::send(const HttpRequest& request) {
     result.response.status = status.toInt();
     result.response.headers = reply->rawHeaderPairs();
     result.response.body = body;
+    result.response.truncated = enough;
     return result;
 }
 

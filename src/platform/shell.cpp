@@ -20,6 +20,10 @@ public:
     bool startProgram(const QString& program, const QStringList&, const QString&) override {
         refuseUninstalled("start of " + program.toStdString());
     }
+    std::unique_ptr<WatchedProgram> runProgram(const QString& program, const QStringList&,
+                                               const QString&) override {
+        refuseUninstalled("run of " + program.toStdString());
+    }
 };
 
 using Slot = SeamSlot<Shell, NoShell>;

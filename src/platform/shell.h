@@ -4,8 +4,20 @@
 #include <QStringList>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 namespace platform {
+
+// A program started by Shell::runProgram, watched until it ends. Destroying the watch ends
+// a program that still runs.
+class WatchedProgram {
+public:
+    virtual ~WatchedProgram() = default;
+    // How it ended: its exit code, -1 when it crashed or was ended; nothing while it runs.
+    virtual std::optional<int> exitCode() = 0;
+    // Ends it when it still runs, and returns once it is gone.
+    virtual void end() = 0;
+};
 
 // Hands things to the desktop: web pages to the browser, files and folders to their
 // usual programs, and starts outside programs. Every call reports whether it succeeded.
@@ -21,6 +33,10 @@ public:
     // Starts `program` detached; an empty `workingDir` keeps the current one.
     virtual bool startProgram(const QString& program, const QStringList& arguments,
                               const QString& workingDir = QString()) = 0;
+    // Starts `program` and keeps watch over it, for a caller that waits for it to end;
+    // null when it could not be started.
+    virtual std::unique_ptr<WatchedProgram>
+    runProgram(const QString& program, const QStringList& arguments, const QString& workingDir) = 0;
 };
 
 // What is said when no program takes a page (no browser, no desktop opener).

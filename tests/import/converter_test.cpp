@@ -57,6 +57,17 @@ TEST(PageConverter, UnusualMarkup) {
     EXPECT_EQ(convertPageText("<script>if (a<b) x();"), QStringList({"<script>"}));
 }
 
+// A "<" before a letter with no ">" anywhere after it is text. Each of them once made the
+// converter look through the rest of the page; these pages now take one pass.
+TEST(PageConverter, TagStartsThatNeverCloseAreTextAndCostOnePass) {
+    const QString starts = QStringLiteral("<a").repeated(1'000'000);
+    EXPECT_EQ(convertPageText(starts), QStringList({starts}));
+    // In a cell, and after closed tags, which still count as tags.
+    const QString bold = QStringLiteral("<b").repeated(200'000);
+    EXPECT_EQ(convertPageText("<tr><td>" + bold), QStringList({"<tr>", "<td>" + bold}));
+    EXPECT_EQ(convertPageText("<tr>x<p y" + bold), QStringList({"<tr>", "x<p y" + bold}));
+}
+
 TEST(PageConverter, BytesAreCodePage949WithCrLf) {
     const QByteArray page = *cp949::encode(QStringLiteral("<tr>\n<td>똠\n힣</td>"));
     EXPECT_EQ(import::convertPage(page),
@@ -94,6 +105,42 @@ TEST(ConverterProgram, ArgumentsLimitsAndOutput) {
     EXPECT_EQ(testsupport::readBytes(dir.filePath("Apage one.htm")),
               import::convertPage(cp949::encode(importpages::MajorPage).value()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+// A link standing at the output's name is replaced by the output; what it points to, or
+// would point to, is never written.
+TEST(ConverterProgram, ALinkAtTheOutputNameIsReplacedNotWrittenThrough) {
+    const QString program = import::converterProgram();
+    ASSERT_FALSE(program.isEmpty());
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QByteArray page = cp949::encode(importpages::MajorPage).value();
+    testsupport::writeBytes(dir.filePath("page.htm"), page);
+    testsupport::writeBytes(elsewhere.filePath("kept.txt"), "kept");
+    struct Case {
+        const char* what;
+        QString target;
+    };
+    const Case cases[] = {
+        {"to a file", elsewhere.filePath("kept.txt")},
+        {"to no file yet", elsewhere.filePath("new.txt")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString output = dir.filePath("Apage.htm");
+        QFile::remove(output);
+        ASSERT_TRUE(QFile::link(c.target, output));
+        QProcess converter;
+        converter.setWorkingDirectory(dir.path());
+        converter.start(program, {"page.htm"});
+        ASSERT_TRUE(converter.waitForFinished(30000));
+        EXPECT_EQ(converter.exitCode(), 0);
+        EXPECT_FALSE(QFileInfo(output).isSymLink());
+        EXPECT_EQ(testsupport::readBytes(output), import::convertPage(page));
+    }
+    EXPECT_EQ(testsupport::readBytes(elsewhere.filePath("kept.txt")), "kept");
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("new.txt")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 TEST(ImportServers, DefaultsAndTheSettingsFile) {

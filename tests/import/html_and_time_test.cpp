@@ -25,6 +25,11 @@ TEST(HtmlToPlainText, Cases) {
         {"<td>O'Neil\n\t Kim</td>", "O'Neil Kim"},
         {"&#39;&quot;", "&#39;&quot;"},
         {QStringLiteral("a\u00A0b"), QStringLiteral("a\u00A0b")},
+        // White space is the six ASCII characters only: the Unicode line and paragraph
+        // separators and the next-line character are text, like the ideographic space.
+        {QStringLiteral("a\u0085b\u2028c\u2029d\u3000e"),
+         QStringLiteral("a\u0085b\u2028c\u2029d\u3000e")},
+        {QStringLiteral("a\f\vb \r\n c"), QStringLiteral("a b c")},
     };
     for (const auto& [html, text] : cases)
         EXPECT_EQ(HtmlToPlainText(html), text) << html.toStdString();

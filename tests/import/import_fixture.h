@@ -2,6 +2,7 @@
 
 #include "common/course_record.h"
 #include "import/import_choices.h"
+#include "import/import_texts.h"
 #include "support/data_folder_scope.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_system_clock.h"
@@ -10,7 +11,17 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <ostream>
 #include <vector>
+
+namespace import {
+
+// A message as its title and text in failure messages.
+inline void PrintTo(const ImportMessage& message, std::ostream* out) {
+    *out << '[' << message.title.toStdString() << "] " << message.text.toStdString();
+}
+
+} // namespace import
 
 namespace importtest {
 

@@ -17,7 +17,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +38,13 @@ const QString CommonElective = QStringLiteral("공통교양 - 언어와 문화")
 QByteArray page(const QString& text) {
     return LoopbackHttpServer::reply("200 OK", cp949::encode(text).value(),
                                      "Content-Type: text/html\r\n");
+}
+
+// A course page padded with blanks to `size` bytes.
+QByteArray pageOfSize(qint64 size) {
+    QByteArray body = cp949::encode(importpages::MajorPage).value();
+    body += QByteArray(size - body.size(), ' ');
+    return LoopbackHttpServer::reply("200 OK", body, "Content-Type: text/html\r\n");
 }
 
 // An installed catalog, the real network and converter, and a course server on loopback
@@ -195,6 +204,30 @@ TEST_F(RealConverter, LiberalArtsPageFromTheServerIntoTheCatalog) {
         "&gubun=2&crs_strct_cd=AEBA1_H1&compt_fld_cd=C01 HTTP/1.1\r\n"));
 }
 
+// The converter refuses a saved page over its limit: a list page of exactly the download
+// limit is one, as its line end is added when it is saved.
+TEST_F(RealConverter, AConverterThatFailsIsReportedWhenItEnds) {
+    server.setReply("/cn4001.jsp", {pageOfSize(import::MaxDownloadBytes)});
+
+    const auto failure =
+        import::downloadListPage("full.htm", "p_col=01", CommonElective, "1", firstTerm2009(), 20s);
+
+    EXPECT_EQ(failure, import::converterFailed());
+    EXPECT_FALSE(QFileInfo::exists(datafolder::file("Afull.htm")));
+}
+
+// A converter the import stopped waiting for is ended: it cannot leave a page behind later.
+TEST_F(RealConverter, AConverterGivenUpOnWritesNothingLater) {
+    server.setReply("/cn4001.jsp", {page(importpages::MajorPage)});
+
+    const auto failure =
+        import::downloadListPage("late.htm", "p_col=01", CommonElective, "1", firstTerm2009(), 0ms);
+
+    EXPECT_EQ(failure, import::converterTimedOut());
+    EXPECT_FALSE(
+        QTest::qWaitFor([] { return QFileInfo::exists(datafolder::file("Alate.htm")); }, 3000));
+}
+
 // The imported catalog as the sqlite3 program sees it.
 TEST_F(RealConverter, TheImportedCatalogPassesTheSqliteProgramsChecks) {
     ASSERT_FALSE(importList("check.htm", CommonElective, importpages::CommonElectivePage).failure);
@@ -235,55 +268,120 @@ TEST_F(ScriptedConverter, AFailedDownloadLeavesNoOldPageToParse) {
 
 TEST_F(ScriptedConverter, TheConverterIsStartedWithThePageNameInTheDataFolder) {
     server.setReply("/cn4001.jsp", {page(importpages::MajorPage)});
-    shell.expectSuccess();
     // Stands in for the converter: its output appears while the import waits.
-    QTimer::singleShot(300, [] {
-        testsupport::writeBytes(datafolder::file("Aquick.htm"), "converted");
-        testsupport::writeBytes(datafolder::file("Oquick.htm"), "by-product");
-    });
+    shell.expectRun({300ms, 0, [] {
+                         testsupport::writeBytes(datafolder::file("Aquick.htm"), "converted");
+                         testsupport::writeBytes(datafolder::file("Oquick.htm"), "by-product");
+                     }});
 
     EXPECT_FALSE(import::downloadListPage("quick.htm", "p_col=01", CommonElective, "1",
                                           firstTerm2009(), 5s));
     ASSERT_EQ(shell.calls().size(), 1u);
+    EXPECT_EQ(shell.calls()[0].action, testsupport::ShellAction::RunProgram);
     EXPECT_EQ(shell.calls()[0].target, import::converterProgram());
     EXPECT_EQ(shell.calls()[0].arguments, QStringList({"quick.htm"}));
     EXPECT_EQ(shell.calls()[0].workingDir, datafolder::path());
+    EXPECT_EQ(shell.runsEnded(), 0);
     EXPECT_FALSE(QFileInfo::exists(datafolder::file("Oquick.htm")));
     EXPECT_EQ(testsupport::readBytes(datafolder::file("quick.htm")),
               cp949::encode(importpages::MajorPage).value() + "\r\n");
 }
 
-TEST_F(ScriptedConverter, AConverterThatFailsIsReportedWithinTheWait) {
+// How the converter's end is told: a converter that ends without its page is reported when
+// it ends, not when the wait is over; one still running at the end of the wait is ended.
+TEST_F(ScriptedConverter, AConverterThatFailsIsToldApartFromASlowOne) {
     server.setReply("/cn4001.jsp", {page(importpages::MajorPage)});
     struct Case {
         const char* what;
-        bool starts;
-        int writesAfterMs; // negative: never
+        std::optional<testsupport::ScriptedRun> run; // nothing: cannot start
+        std::chrono::milliseconds wait;
         import::ImportMessage expected;
+        int ended;
     };
     const Case cases[] = {
-        {"cannot start", false, -1, import::converterMissing()},
-        {"never writes", true, -1, import::converterTimedOut()},
-        {"writes late", true, 1500, import::converterTimedOut()},
+        {"cannot start", std::nullopt, 10min, import::converterMissing(), 0},
+        {"fails", testsupport::ScriptedRun{0ms, 2, {}}, 10min, import::converterFailed(), 0},
+        {"ends without its page", testsupport::ScriptedRun{100ms, 0, {}}, 10min,
+         import::converterFailed(), 0},
+        {"never ends", testsupport::ScriptedRun{}, 500ms, import::converterTimedOut(), 1},
     };
     for (const Case& c : cases) {
-        if (c.starts)
-            shell.expectSuccess();
+        SCOPED_TRACE(c.what);
+        testsupport::ScriptedShell converter;
+        if (c.run)
+            converter.expectRun(*c.run);
         else
-            shell.expectFailure();
-        if (c.writesAfterMs >= 0) {
-            QTimer::singleShot(c.writesAfterMs, [] {
-                testsupport::writeBytes(datafolder::file("Aslow.htm"), "late");
-            });
-        }
-        QElapsedTimer clock;
-        clock.start();
+            converter.expectFailure();
         const auto failure = import::downloadListPage("slow.htm", "p_col=01", CommonElective, "1",
-                                                      firstTerm2009(), 500ms);
-        EXPECT_LT(clock.elapsed(), 1400) << c.what;
-        EXPECT_EQ(failure, c.expected) << c.what;
+                                                      firstTerm2009(), c.wait);
+        EXPECT_EQ(failure, c.expected);
+        EXPECT_EQ(converter.runsEnded(), c.ended);
+        EXPECT_FALSE(QFileInfo::exists(datafolder::file("Aslow.htm")));
     }
     EXPECT_TRUE(storedCourses().empty());
+}
+
+// A page over the download limit is a failed download: nothing of it is kept or converted.
+TEST_F(ScriptedConverter, APageOverTheLimitIsNeitherSavedNorConverted) {
+    server.setDefaultReply({pageOfSize(import::MaxDownloadBytes + 1)});
+    struct Case {
+        const char* what;
+        std::function<std::optional<import::ImportMessage>()> download;
+    };
+    const Case cases[] = {
+        {"list",
+         [] {
+             return import::downloadListPage("big.htm", "p_col=01", CommonElective, "1",
+                                             firstTerm2009(), 5s);
+         }},
+        {"liberal arts",
+         [] {
+             return import::downloadLiberalArtsPage("big.htm", "C01", "10", firstTerm2009(), 5s);
+         }},
+        {"lecture",
+         [] { return import::downloadLecturePage("big.htm", "C1", "D2", "1", firstTerm2009()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::writeBytes(datafolder::file("big.htm"), "old page");
+        EXPECT_EQ(c.download(), import::downloadTooLarge());
+        EXPECT_FALSE(QFileInfo::exists(datafolder::file("big.htm")));
+        EXPECT_FALSE(QFileInfo::exists(datafolder::file("Abig.htm")));
+    }
+    const QString saved = datafolder::file("direct.htm");
+    EXPECT_FALSE(import::DownloadFile(server.url("/any"), saved));
+    EXPECT_FALSE(QFileInfo::exists(saved));
+    EXPECT_TRUE(shell.calls().empty());
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
+// Every download names what went wrong in the same words.
+TEST_F(ScriptedConverter, EveryDownloadNamesTheReasonItFailed) {
+    using Download = std::function<std::optional<import::ImportMessage>()>;
+    const Download downloads[] = {
+        [] {
+            return import::downloadListPage("f.htm", "p_col=01", CommonElective, "1",
+                                            firstTerm2009(), 5s);
+        },
+        [] { return import::downloadLiberalArtsPage("f.htm", "C01", "10", firstTerm2009(), 5s); },
+        [] { return import::downloadLecturePage("f.htm", "C1", QString(), "1", firstTerm2009()); },
+    };
+
+    server.setDefaultReply({LoopbackHttpServer::reply("503 Service Unavailable", "busy")});
+    for (const Download& download : downloads)
+        EXPECT_EQ(download(), import::downloadFailed("서버가 오류로 응답했습니다."));
+
+    QString closed;
+    {
+        LoopbackHttpServer gone;
+        closed = gone.url(QString()).toString(QUrl::StripTrailingSlash);
+    }
+    SequentialWriter().text(closed).text(closed).text(closed).text(closed).save(
+        datafolder::file(QStringLiteral("TavelorImport.ini")));
+    for (const Download& download : downloads)
+        EXPECT_EQ(download(),
+                  import::downloadFailed(platform::httpErrorText(platform::HttpError::Refused)));
+    EXPECT_TRUE(shell.calls().empty());
 }
 
 TEST_F(ScriptedConverter, RequestsNeedAYearAndABarePageName) {

@@ -2,8 +2,16 @@
 
 #include "support/loopback_http_server.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -52,15 +60,106 @@ TEST(RealHttp, AnErrorStatusIsStillAnAnswer) {
     EXPECT_EQ(result.response.body, QByteArray("no such page"));
 }
 
-TEST(RealHttp, ReadingStopsAtTheByteLimit) {
-    TinyServer server(httpReply("200 OK", QByteArray(5000, 'x')));
-    ASSERT_TRUE(server.listening());
+TEST(RealHttp, ReadingStopsAtTheByteLimitAndSaysWhetherMoreCame) {
+    struct Case {
+        int bodyBytes;
+        bool truncated;
+    };
+    for (const Case c : {Case{5000, true}, Case{101, true}, Case{100, false}, Case{99, false}}) {
+        SCOPED_TRACE(c.bodyBytes);
+        TinyServer server(httpReply("200 OK", QByteArray(c.bodyBytes, 'x')));
+        ASSERT_TRUE(server.listening());
 
-    const platform::HttpResult result =
-        platform::RealHttp().get(server.url(QStringLiteral("/")), 5s, 100);
+        const platform::HttpResult result =
+            platform::RealHttp().get(server.url(QStringLiteral("/")), 5s, 100);
 
-    ASSERT_TRUE(result.ok()) << result.errorText.toStdString();
-    EXPECT_EQ(result.response.body, QByteArray(100, 'x'));
+        ASSERT_TRUE(result.ok()) << result.errorText.toStdString();
+        EXPECT_EQ(result.response.body, QByteArray(std::min(c.bodyBytes, 100), 'x'));
+        EXPECT_EQ(result.response.truncated, c.truncated);
+    }
+}
+
+// A server on a thread of its own that answers each request with a gigabyte of body, sent
+// as fast as the connection takes it, and counts what left it. Bounded: one gigabyte for
+// each of `requests` connections, and a connection that takes nothing for five seconds ends.
+class FloodingServer {
+public:
+    explicit FloodingServer(int requests) : thread_([this, requests] { serve(requests); }) {
+        port_ = listening_.get_future().get();
+    }
+    ~FloodingServer() { thread_.join(); }
+    FloodingServer(const FloodingServer&) = delete;
+    FloodingServer& operator=(const FloodingServer&) = delete;
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port_)); }
+    // What left the server on the last connection, the head of the answer included.
+    qint64 lastSent() const { return lastSent_; }
+    // Waits until the server is done with the connection it serves.
+    void waitForTheEnd() {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [this] { return served_ > waited_; });
+        ++waited_;
+    }
+
+private:
+    static constexpr qint64 Gigabyte = 1024 * 1024 * 1024;
+
+    void serve(int requests) {
+        QTcpServer server;
+        listening_.set_value(server.listen(QHostAddress::LocalHost) ? server.serverPort() : 0);
+        for (int i = 0; i < requests && server.waitForNewConnection(30000); ++i) {
+            std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+            lastSent_ = flood(*socket);
+            std::lock_guard lock(mutex_);
+            ++served_;
+            ended_.notify_all();
+        }
+    }
+
+    static qint64 flood(QTcpSocket& socket) {
+        QByteArray request;
+        while (!request.contains("\r\n\r\n") && socket.waitForReadyRead(5000))
+            request += socket.readAll();
+        const QByteArray piece(1024 * 1024, 'x');
+        qint64 written =
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(Gigabyte) +
+                         "\r\nConnection: close\r\n\r\n");
+        while (written < Gigabyte && socket.state() == QAbstractSocket::ConnectedState) {
+            written += socket.write(piece);
+            while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
+            }
+            if (socket.bytesToWrite() > 0)
+                break;
+        }
+        return written - socket.bytesToWrite();
+    }
+
+    std::thread thread_;
+    std::promise<quint16> listening_;
+    quint16 port_ = 0;
+    std::atomic<qint64> lastSent_ = 0;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    int served_ = 0;
+    int waited_ = 0;
+};
+
+// A body without end: the reply is dropped once the limit is in, so the server can send
+// little more than the connection's buffers hold. The race it loses to a fast server does
+// not show every time, so it is run a few times.
+TEST(RealHttp, AFloodingServerIsCutOffAtTheByteLimit) {
+    constexpr int Rounds = 4;
+    FloodingServer server(Rounds);
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE(round);
+        const platform::HttpResult result = platform::RealHttp().get(server.url(), 60s, 100);
+        server.waitForTheEnd();
+
+        ASSERT_TRUE(result.ok()) << result.errorText.toStdString();
+        EXPECT_EQ(result.response.body, QByteArray(100, 'x'));
+        EXPECT_TRUE(result.response.truncated);
+        EXPECT_LT(server.lastSent(), 32 * 1024 * 1024);
+    }
 }
 
 TEST(RealHttp, PostSendsItsHeadersAndBody) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -33,6 +34,27 @@ TEST(RealShell, ArgumentsArePassedAsTheyAre) {
         QThread::msleep(10);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(name)));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+}
+
+// A watched program tells how it ended, and one that is ended is gone.
+TEST(RealShell, AWatchedProgramTellsItsEnd) {
+    const QString sh = QStandardPaths::findExecutable(QStringLiteral("sh"));
+    if (sh.isEmpty())
+        GTEST_SKIP() << "no sh program on this system";
+    QTemporaryDir dir;
+    platform::RealShell shell;
+    EXPECT_FALSE(shell.runProgram(dir.filePath("no-such-program"), {}, dir.path()));
+
+    const auto failing = shell.runProgram(sh, {"-c", "exit 3"}, dir.path());
+    ASSERT_TRUE(failing);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failing->exitCode().has_value(); }, 10000));
+    EXPECT_EQ(failing->exitCode(), 3);
+
+    const auto slow = shell.runProgram(sh, {"-c", "sleep 30"}, dir.path());
+    ASSERT_TRUE(slow);
+    EXPECT_FALSE(slow->exitCode());
+    slow->end();
+    EXPECT_EQ(slow->exitCode(), -1);
 }
 
 TEST(RealShell, OnlyWebAddressesAndExistingPathsAreOpened) {

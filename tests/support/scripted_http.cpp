@@ -44,8 +44,10 @@ HttpResult ScriptedHttp::answer(const platform::HttpRequest& request) {
         unreachable.errorText = platform::httpErrorText(HttpError::Failed);
         return unreachable;
     }
-    if (request.maxBytes >= 0)
+    if (request.maxBytes >= 0 && result->response.body.size() > request.maxBytes) {
         result->response.body.truncate(request.maxBytes);
+        result->response.truncated = true;
+    }
     return *result;
 }
 

@@ -10,7 +10,8 @@ namespace testsupport {
 
 // Stands in for HTTP while it lives: each request is recorded and answered with the next
 // scripted response or failure. Like the real one, a response body is cut at the
-// request's byte limit. An unexpected request fails the test and fails as unreachable.
+// request's byte limit, and marked as cut. An unexpected request fails the test and fails as
+// unreachable.
 //
 //     ScriptedHttp web;
 //     web.expectResponse("1150 Tavelor https://example.com/get");

@@ -4,17 +4,29 @@
 #include "support/answer_queue.h"
 #include "support/qt_printers.h"
 
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace testsupport {
 
-enum class ShellAction { OpenWebPage, OpenFile, OpenFolder, StartProgram };
+enum class ShellAction { OpenWebPage, OpenFile, OpenFolder, StartProgram, RunProgram };
 
 struct ShellCall {
     ShellAction action;
     QString target; // the address, file, folder or program
     QStringList arguments;
     QString workingDir;
+};
+
+// What a watched program does in a test: when `runsFor` has passed it does `atEnd` (writes
+// its output, say) and exits with `exitCode`; without `runsFor` it runs until the code
+// under test ends it. Ended early, it does nothing more.
+struct ScriptedRun {
+    std::optional<std::chrono::milliseconds> runsFor;
+    int exitCode = 0;
+    std::function<void()> atEnd;
 };
 
 // Stands in for the shell while it lives: each action is recorded and reported as
@@ -27,14 +39,25 @@ public:
 
     ScriptedShell& expectSuccess();
     ScriptedShell& expectFailure();
+    // A program run that starts and then does what `run` says (expectSuccess: it exits
+    // with 0 at once; expectFailure: it cannot be started).
+    ScriptedShell& expectRun(ScriptedRun run);
     const std::vector<ShellCall>& calls() const { return calls_; }
+    // How many watched programs were ended by the code under test while they still ran.
+    int runsEnded() const { return runsEnded_; }
 
 private:
     class Forwarder;
-    bool answer(const ShellCall& call);
+    class Run;
+    struct Answer {
+        bool succeeds;
+        ScriptedRun run;
+    };
+    std::optional<Answer> answer(const ShellCall& call);
 
-    AnswerQueue<bool> answers_{"shell action"};
+    AnswerQueue<Answer> answers_{"shell action"};
     std::vector<ShellCall> calls_;
+    int runsEnded_ = 0;
     SeamInstall<platform::Shell> install_;
 };
 
