@@ -2,6 +2,7 @@
 
 #include "common/colours.h"
 #include "common/row_labels.h"
+#include "common/timetable_grid.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/control_factories.h"
 #include "platform/ui/timetable_columns.h"
@@ -23,9 +24,6 @@ using controls::dialogButton;
 using controls::named;
 using controls::tw;
 using controls::twips;
-
-constexpr int FirstDay = 2;
-constexpr int LastDay = 7;
 
 } // namespace
 
@@ -129,9 +127,9 @@ void timemodal::setupGrid() {
 
     grdthis2->setDefaultRowHeight(19);
     defineTimetableColumns(grdthis2, grdthis2->width());
-    for (int row = 1; row <= rowlabels::RowCount; ++row) {
+    for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
         grdthis2->appendRow();
-        grdthis2->setCell(row, 1, rowlabels::periodLabel(row), Qt::AlignCenter,
+        grdthis2->setCell(row, TimetableLabelColumn, rowlabels::periodLabel(row), Qt::AlignCenter,
                           colourFromBgr(rowlabels::RowLabelColour),
                           colourFromBgr(rowlabels::RowLabelTextColour));
     }
@@ -182,7 +180,7 @@ bool timemodal::grdthis2_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifier
 }
 
 void timemodal::preselect(int row, int column) {
-    if (row >= 1 && row <= rowlabels::RowCount && column >= FirstDay && column <= LastDay)
+    if (isTimetableDayCell(row, column))
         grdthis2->setCellSelected(row, column, true);
 }
 
