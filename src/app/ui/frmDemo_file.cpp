@@ -179,7 +179,7 @@ void frmDemo::ResetTimetable() {
     showTimetableState();
 
     emptyDetailPanel();
-    setActiveList(SearchResultTab);
+    setActiveList(CourseListsView::SearchResultTab);
     searchPanel->Area->clear();
     searchPanel->Area->setFocus();
 }
