@@ -2,10 +2,9 @@
 
 #include <QString>
 
-// The labels of the timetable's 28 rows, half hours from 08:00.
+// The labels of the timetable grid's rows, half hours from 08:00.
 namespace rowlabels {
 
-inline constexpr int RowCount = 28;
 // Back colour of the label cells (&H00BBGGRR) and their text colour.
 inline constexpr unsigned RowLabelColour = 0xE6FCFC;
 inline constexpr unsigned RowLabelTextColour = 0x404040;

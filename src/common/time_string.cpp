@@ -10,7 +10,6 @@
 namespace {
 
 const QChar kDayLetters[] = {u'월', u'화', u'수', u'목', u'금', u'토'};
-constexpr int kFirstDayColumn = 2;
 // Far beyond any period a catalog writes; only keeps the conversion to int sound.
 constexpr int kLastCodedRow = 1000;
 
@@ -59,13 +58,13 @@ bool appendItemRows(QStringView item, QList<int>& rows, RowLimit limit) {
 std::optional<int> dayColumn(QChar day) {
     for (int i = 0; i < int(std::size(kDayLetters)); ++i) {
         if (kDayLetters[i] == day)
-            return kFirstDayColumn + i;
+            return FirstTimetableDayColumn + i;
     }
     return std::nullopt;
 }
 
 QChar dayLetter(int column) {
-    const int index = column - kFirstDayColumn;
+    const int index = column - FirstTimetableDayColumn;
     if (index < 0 || index >= int(std::size(kDayLetters)))
         return {};
     return kDayLetters[index];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/timetable_grid.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -8,11 +10,8 @@
 // A course's meeting times (TimeString): DayGroups separated by blanks, such as "화5-2" or
 // "월1,2 수3,4". Every reader of meeting times goes through this one parser.
 //
-// Rows are the 28 half hours of the timetable from 08:00: period p covers rows 2p+1 and 2p+2;
-// a start a with a length b covers rows 2a+1 to 2(a+b). Columns 2 to 7 are Monday to Saturday.
-
-constexpr int FirstTimetableRow = 1;
-constexpr int LastTimetableRow = 28;
+// Rows and columns are those of the timetable grid: period p covers rows 2p+1 and 2p+2; a
+// start a with a length b covers rows 2a+1 to 2(a+b).
 
 // 월 2, 화 3, 수 4, 목 5, 금 6, 토 7; nullopt for any other character.
 std::optional<int> dayColumn(QChar day);

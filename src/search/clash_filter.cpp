@@ -1,14 +1,15 @@
 #include "search/clash_filter.h"
 
 #include "common/cell_token.h"
+#include "common/timetable_grid.h"
 #include "search/query_parts.h"
 
 namespace search {
 
 catalog::Query clashFilter(const CellText& timetableCell) {
     catalog::Query conditions;
-    for (int column = 2; column <= 7; ++column) {
-        for (int row = 1; row <= 28; ++row) {
+    for (int column = FirstTimetableDayColumn; column <= LastTimetableDayColumn; ++column) {
+        for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
             if (timetableCell(row, column).isEmpty())
                 continue;
             if (!conditions.sql.isEmpty())

@@ -1,5 +1,6 @@
 #include "search/smart_life_filter.h"
 
+#include "common/timetable_grid.h"
 #include "search/query_parts.h"
 
 namespace search {
@@ -40,7 +41,7 @@ catalog::Query smartLifeFilter(const SmartLifeBoxes& boxes) {
     if (ticked(boxes, 7))
         addRows(filter, 1, 6); // before 11:00
     if (ticked(boxes, 8))
-        addRows(filter, 17, 28); // from 16:00
+        addRows(filter, 17, LastTimetableRow); // from 16:00
     if (ticked(boxes, 9))
         addRows(filter, 9, 10); // 12:00 to 13:00
     if (ticked(boxes, 10))

@@ -1,6 +1,7 @@
 #include "search/time_slot_filter.h"
 
 #include "common/cell_token.h"
+#include "common/timetable_grid.h"
 #include "search/query_parts.h"
 
 namespace search {
@@ -9,8 +10,8 @@ catalog::Query timeSlotFilter(const CellIsMarked& marked, TimeSlotJoin join) {
     const QString joiner =
         join == TimeSlotJoin::All ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
     catalog::Query conditions;
-    for (int column = 2; column <= 7; ++column) {
-        for (int row = 1; row <= 28; ++row) {
+    for (int column = FirstTimetableDayColumn; column <= LastTimetableDayColumn; ++column) {
+        for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
             if (!marked(row, column))
                 continue;
             if (!conditions.sql.isEmpty())

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "common/time_string.h"
+#include "common/timetable_grid.h"
 
 #include <QString>
 #include <array>
 
 namespace timetable {
 
-// The day cells of the timetable grid: rows 1 to 28 (half hours from 08:00) and columns 2
-// (Monday) to 7 (Saturday). A cell holds the CourseKey of the course that occupies it, or the
-// empty text when it is free.
+// The day cells of the timetable grid. A cell holds the CourseKey of the course that occupies it,
+// or the empty text when it is free.
 class OccupancyGrid {
 public:
-    static constexpr int FirstColumn = 2;
-    static constexpr int LastColumn = 7;
-    static constexpr int RowCount = LastTimetableRow - FirstTimetableRow + 1;
-    static constexpr int ColumnCount = LastColumn - FirstColumn + 1;
+    static constexpr int FirstColumn = FirstTimetableDayColumn;
+    static constexpr int LastColumn = LastTimetableDayColumn;
+    static constexpr int RowCount = TimetableRowCount;
+    static constexpr int ColumnCount = TimetableDayCount;
 
     // A row or column outside the grid throws std::out_of_range.
     const QString& cell(int row, int column) const { return cells_.at(index(row, column)); }

@@ -67,7 +67,7 @@ void clickRow(platform::vbalGrid* list, int row) {
 }
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
-    w.setActiveList(frmDemo::SearchResultTab);
+    w.setActiveList(CourseListsView::SearchResultTab);
     w.lists().grdThis->clearRows();
     w.lists().grdThis->appendRows({row});
     clickRow(w.lists().grdThis, 1);
@@ -177,7 +177,7 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
         addThree(w);
         ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4}));
         ASSERT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("8"));
-        w.setActiveList(frmDemo::TimetableTab);
+        w.setActiveList(CourseListsView::TimetableTab);
         QStringList cellsAfter = dayCells(w);
         cellsAfter.replaceInStrings(Middle + u' ', QString());
 
@@ -203,11 +203,11 @@ TEST(Removal, NothingGoesWhileThePanelShowsNoEntry) {
     Window m;
     frmDemo& w = *m.w;
     addThree(w);
-    w.setActiveList(frmDemo::TimetableTab);
+    w.setActiveList(CourseListsView::TimetableTab);
     clickRow(w.lists().grdthis12, 2);
     // Switching tabs blanks the panel; the timetable list is still current on row 2.
-    w.setActiveList(frmDemo::SearchResultTab);
-    w.setActiveList(frmDemo::TimetableTab);
+    w.setActiveList(CourseListsView::SearchResultTab);
+    w.setActiveList(CourseListsView::TimetableTab);
     w.lists().grdthis12->setSelectedRow(2);
     ASSERT_EQ(w.detailPanel().labelnum->text(), QStringLiteral(" "));
     w.timetable().state.timetableModified = false;
@@ -322,11 +322,11 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
     Window m;
     frmDemo& w = *m.w;
     addThree(w);
-    w.setActiveList(frmDemo::TimetableTab);
+    w.setActiveList(CourseListsView::TimetableTab);
 
     addUserBlockThroughDialog(w, QStringLiteral("R&D 모임"), QStringLiteral("금5-2"));
 
-    EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
+    EXPECT_EQ(w.activeList(), CourseListsView::SearchResultTab);
     ASSERT_EQ(w.lists().grdThis->rows(), 1);
     EXPECT_EQ(w.lists().grdThis->selectedRow(), 1);
     EXPECT_EQ(w.lists().grdThis->cellText(1, 1), QStringLiteral("99.999001"));
@@ -400,9 +400,9 @@ TEST(ListMenus, RightPressOpensTheListsMenuBesideThePress) {
     w.showFavourites({courseRow(Last, QStringLiteral("수5-2"), QStringLiteral("D"))});
 
     const std::tuple<int, platform::vbalGrid*, const char*> lists[] = {
-        {frmDemo::SearchResultTab, w.lists().grdThis, "MNUlist1TOP"},
-        {frmDemo::TimetableTab, w.lists().grdthis12, "MNUlist2TOP"},
-        {frmDemo::FavouritesTab, w.lists().grdthisi, "MNUlist3TOP"}};
+        {CourseListsView::SearchResultTab, w.lists().grdThis, "MNUlist1TOP"},
+        {CourseListsView::TimetableTab, w.lists().grdthis12, "MNUlist2TOP"},
+        {CourseListsView::FavouritesTab, w.lists().grdthisi, "MNUlist3TOP"}};
     for (const auto& [tab, list, menu] : lists) {
         SCOPED_TRACE(menu);
         w.setActiveList(tab);
@@ -414,7 +414,7 @@ TEST(ListMenus, RightPressOpensTheListsMenuBesideThePress) {
     }
 
     // A left press arms no menu, nor a right press on a list without a current row.
-    w.setActiveList(frmDemo::SearchResultTab);
+    w.setActiveList(CourseListsView::SearchResultTab);
     clickRow(w.lists().grdThis, 1);
     EXPECT_FALSE(w.lists().Timer5->isActive());
     w.lists().grdthisi->deselectAll();
@@ -441,7 +441,7 @@ TEST(ListMenus, EveryItemOfEachList) {
     ASSERT_EQ(w.lists().grdthisi->rows(), 1);
 
     // Timetable list: keep as a favourite, remove.
-    w.setActiveList(frmDemo::TimetableTab);
+    w.setActiveList(CourseListsView::TimetableTab);
     clickRow(w.lists().grdthis12, 1);
     w.lists().MNUlist2_Click(1);
     EXPECT_EQ(w.lists().grdthisi->rows(), 2);
@@ -449,7 +449,7 @@ TEST(ListMenus, EveryItemOfEachList) {
     EXPECT_EQ(timetableNumbers(w), QStringList({Middle, Last, QStringLiteral("ENG1010-01")}));
 
     // Favourites: add, remove the favourite.
-    w.setActiveList(frmDemo::FavouritesTab);
+    w.setActiveList(CourseListsView::FavouritesTab);
     clickRow(w.lists().grdthisi, 2);
     ASSERT_EQ(w.detailPanel().labelnum->text(), First);
     w.lists().MNUlist3_Click(0);

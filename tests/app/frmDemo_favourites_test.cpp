@@ -86,7 +86,7 @@ void click(platform::vbalGrid* list, int row) {
 
 // Shows the course as a search result, selected with a click.
 void showResult(frmDemo& w, const CourseListRow& row) {
-    w.setActiveList(frmDemo::SearchResultTab);
+    w.setActiveList(CourseListsView::SearchResultTab);
     w.lists().grdThis->clearRows();
     w.lists().grdThis->appendRows({row});
     click(w.lists().grdThis, 1);
@@ -94,7 +94,7 @@ void showResult(frmDemo& w, const CourseListRow& row) {
 
 // Fills the favourites list and selects one with a click.
 void selectFavourite(frmDemo& w, const QList<CourseListRow>& rows, int row = 1) {
-    w.setActiveList(frmDemo::FavouritesTab);
+    w.setActiveList(CourseListsView::FavouritesTab);
     w.showFavourites(rows);
     click(w.lists().grdthisi, row);
 }
@@ -134,7 +134,7 @@ TEST(AddingAFavourite, KeepsTheShownCourseWithTheCatalogSemester) {
     EXPECT_EQ(w.lists().grdthisi->cellLook(1, 2).alignment, Qt::Alignment());
     EXPECT_EQ(w.lists().grdthisi->cellLook(1, 14).alignment, Qt::AlignCenter);
     // Nothing else changes: the tab, the selection, the preview, the file.
-    EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
+    EXPECT_EQ(w.activeList(), CourseListsView::SearchResultTab);
     EXPECT_EQ(w.lists().grdthisi->selectedRow(), 0);
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
@@ -171,7 +171,7 @@ TEST(AddingAFavourite, ACourseKeptAlreadyIsRefused) {
 TEST(AddingAFavourite, FromTheTimetableListKeepsTheBlockColour) {
     Session s;
     frmDemo& w = s.start();
-    w.setActiveList(frmDemo::TimetableTab);
+    w.setActiveList(CourseListsView::TimetableTab);
     CourseListRow entry = courseRow(QStringLiteral("MAT1010-02"), QStringLiteral("월1,2"));
     entry.data = {0x00ABCDEF, 30, 1101, 20141};
     w.lists().grdthis12->appendRows({entry});
@@ -446,7 +446,7 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
     EXPECT_EQ(s.boxCount(), 1u);
 
     frmDemo& again = s.restart();
-    EXPECT_EQ(again.activeList(), frmDemo::FavouritesTab);
+    EXPECT_EQ(again.activeList(), CourseListsView::FavouritesTab);
     EXPECT_EQ(favouriteNumbers(again), QStringList({"A-1", "C-3"}));
     EXPECT_EQ(again.lists().grdthisi->courseListRow(2)->cells, kept[2].cells);
 }
@@ -490,7 +490,7 @@ TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
 
     frmDemo& again = s.restart();
     EXPECT_EQ(again.lists().grdthisi->rows(), 0);
-    EXPECT_EQ(again.activeList(), frmDemo::SearchResultTab);
+    EXPECT_EQ(again.activeList(), CourseListsView::SearchResultTab);
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
 }
 
@@ -499,7 +499,7 @@ TEST(RemovingAFavourite, AListFilledInThisRunEmptiesWithoutAFile) {
     frmDemo& w = s.start();
     showResult(w, courseRow(QStringLiteral("CSE2010-01")));
     w.detailPanel().ButtonPlus7->click();
-    w.setActiveList(frmDemo::FavouritesTab);
+    w.setActiveList(CourseListsView::FavouritesTab);
     click(w.lists().grdthisi, 1);
     w.detailPanel().ButtonPlus8->click();
     EXPECT_EQ(w.lists().grdthisi->rows(), 0);
@@ -539,7 +539,7 @@ TEST(FavouritesBetweenRuns, AddedFavouritesComeBackAfterARestart) {
 
     frmDemo& again = s.restart();
 
-    EXPECT_EQ(again.activeList(), frmDemo::FavouritesTab);
+    EXPECT_EQ(again.activeList(), CourseListsView::FavouritesTab);
     ASSERT_EQ(favouriteNumbers(again), QStringList({"CSE2010-01", "MAT1010-02"}));
     EXPECT_EQ(again.lists().grdthisi->courseListRow(2)->cells, second.cells);
     EXPECT_EQ(again.lists().grdthisi->cellData(2, 3), 1101);

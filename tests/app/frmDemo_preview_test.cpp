@@ -289,7 +289,7 @@ TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
     EXPECT_EQ(w.timetable().selected->row, row);
 
     // A blank panel has no course to add.
-    w.setActiveList(frmDemo::FavouritesTab);
+    w.setActiveList(CourseListsView::FavouritesTab);
     EXPECT_FALSE(w.timetable().selected);
 }
 
@@ -340,7 +340,7 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
 TEST(TimetableListSelection, ClickingAnEntryShowsItWithoutAnyMessage) {
     Window m;
     frmDemo& w = *m.w;
-    w.setActiveList(frmDemo::TimetableTab);
+    w.setActiveList(CourseListsView::TimetableTab);
     w.lists().grdthis12->appendRows(
         {courseRow(QStringLiteral("금14,15"), QStringLiteral("A")),
          courseRow(QStringLiteral("미정"), QStringLiteral("B"), QStringLiteral("99.999001"),

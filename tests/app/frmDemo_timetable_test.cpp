@@ -365,7 +365,7 @@ TEST(AddCourseInTheWindow, FavouriteGoesInWithItsOwnSemester) {
     Window m;
     frmDemo& w = *m.w;
     const CourseListRow favourite = courseRow(QStringLiteral("금3"), QStringLiteral("A"));
-    w.setActiveList(frmDemo::FavouritesTab);
+    w.setActiveList(CourseListsView::FavouritesTab);
     w.showFavourites({favourite});
     const QRect cell = w.lists().grdthisi->visualRect(w.lists().grdthisi->model()->index(0, 1));
     QTest::mouseClick(w.lists().grdthisi->viewport(), Qt::LeftButton, {}, cell.center());
@@ -388,7 +388,7 @@ TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
 
     QTest::mouseClick(w.timetableView().timecommand1.at(3), Qt::LeftButton);
 
-    EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
+    EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
     EXPECT_EQ(w.lists().grdthis12->selectedRow(), 2);
     EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("MAT1010-01"));
     EXPECT_EQ(w.detailPanel().Labelname->text(), QStringLiteral("미적분학"));
@@ -418,7 +418,7 @@ TEST(BlockClick, BlockOfNoEntryOnlyBringsUpTheTimetableList) {
 
     QTest::mouseClick(w.timetableView().timecommand1.at(1), Qt::LeftButton);
 
-    EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
+    EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
     EXPECT_EQ(w.lists().grdthis12->selectedRow(), 0);
     EXPECT_FALSE(testsupport::child<QMenu>(w, "MNUContextTOP")->isVisible());
 }
@@ -469,7 +469,7 @@ TEST(CommandLineTimetable, RowsThatCannotBePlacedAreLeftOut) {
     EXPECT_EQ(timetableRows(w), QList<CourseListRow>({first, third}));
     EXPECT_TRUE(w.timetable().state.timetableModified);
     EXPECT_FALSE(w.timetable().replaying);
-    EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
+    EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
     EXPECT_EQ(w.timetableView().timecommand1.at(1)->faceColor(), 0x00112233u);
     EXPECT_EQ(w.timetableView().timecommand1.at(2)->faceColor(), 0x00445566u);

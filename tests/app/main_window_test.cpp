@@ -329,7 +329,7 @@ protected:
 };
 
 TEST_F(ListTabsTest, SwitchingHidesThePreviewDeselectsAndEmptiesThePanel) {
-    w.setActiveList(frmDemo::FavouritesTab);
+    w.setActiveList(CourseListsView::FavouritesTab);
     EXPECT_EQ(w.activeList(), 2);
     EXPECT_TRUE(previewHidden());
     EXPECT_TRUE(panelEmpty());
@@ -343,7 +343,7 @@ TEST_F(ListTabsTest, SwitchingHidesThePreviewDeselectsAndEmptiesThePanel) {
     // From the favourites to the timetable: the favourite's selection goes too.
     w.lists().grdthisi->setSelectedRow(1);
     fillPanel();
-    w.setActiveList(frmDemo::TimetableTab);
+    w.setActiveList(CourseListsView::TimetableTab);
     EXPECT_TRUE(panelEmpty());
     EXPECT_EQ(w.lists().grdthisi->selectedRow(), 0);
     EXPECT_EQ(w.lists().tabPicture(1).cacheKey(), w.lists().Image4.cacheKey());
@@ -351,7 +351,7 @@ TEST_F(ListTabsTest, SwitchingHidesThePreviewDeselectsAndEmptiesThePanel) {
 }
 
 TEST_F(ListTabsTest, SameTabKeepsTheListInViewAndThePanel) {
-    w.lists().SSTab1_Click(frmDemo::SearchResultTab);
+    w.lists().SSTab1_Click(CourseListsView::SearchResultTab);
     EXPECT_TRUE(previewHidden());
     EXPECT_EQ(w.lists().grdThis->selectedRow(), 1);
     EXPECT_EQ(w.detailPanel().labelnum->text(), "A-1");
@@ -380,7 +380,7 @@ TEST_F(ListTabsTest, ClickingATabPictureRunsTheSwitch) {
 TEST_F(ListTabsTest, EachTabShowsItsOwnOptionCopies) {
     EXPECT_TRUE(w.lists().Check3->isVisible());
     EXPECT_FALSE(w.lists().Check4->isVisible());
-    w.setActiveList(frmDemo::FavouritesTab);
+    w.setActiveList(CourseListsView::FavouritesTab);
     EXPECT_TRUE(w.lists().Check5->isVisible());
     EXPECT_TRUE(w.lists().Check9->isVisible());
     EXPECT_FALSE(w.lists().Check3->isVisible());

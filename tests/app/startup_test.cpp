@@ -96,7 +96,7 @@ TEST_F(StartupTest, FirstRunAsksForTheWizardAndEndsReady) {
     EXPECT_EQ(window->pos(), window->chosenLayout().topLeftPx());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), windowtitle::DesignCaption);
-    EXPECT_EQ(window->activeList(), frmDemo::SearchResultTab);
+    EXPECT_EQ(window->activeList(), CourseListsView::SearchResultTab);
 }
 
 TEST_F(StartupTest, MissingSettingsFilesGiveDefaults) {
@@ -340,7 +340,7 @@ TEST_F(StartupTest, FavouritesFileShowsTheFavouritesTab) {
     ASSERT_TRUE(start());
     EXPECT_TRUE(statuses.contains(texts::LoadingFavourites));
     EXPECT_EQ(statuses.indexOf(texts::LoadingFavourites), statuses.size() - 2);
-    EXPECT_EQ(window->activeList(), frmDemo::FavouritesTab);
+    EXPECT_EQ(window->activeList(), CourseListsView::FavouritesTab);
     ASSERT_EQ(window->lists().grdthisi->rows(), 2);
     EXPECT_EQ(window->lists().grdthisi->cellText(2, 1), "B-2");
     EXPECT_EQ(window->lists().grdthisi->cellData(1, 4), 20141);
@@ -367,7 +367,7 @@ TEST_F(StartupTest, CommandLineTimetableKeepsTheTimetableTab) {
     ASSERT_TRUE(start({folder.file("plan.tvl")}));
     EXPECT_EQ(statuses.mid(0, 3),
               QStringList({texts::Initialising, texts::LoadingTimetable, texts::CheckingVersion}));
-    EXPECT_EQ(window->activeList(), frmDemo::TimetableTab);
+    EXPECT_EQ(window->activeList(), CourseListsView::TimetableTab);
     EXPECT_FALSE(window->timetable().replaying);
 }
 
@@ -375,7 +375,7 @@ TEST_F(StartupTest, OtherCommandLinesAreIgnored) {
     boxes.expect(MsgAnswer::No);
     ASSERT_TRUE(start({folder.file("plan.TVL")}));
     EXPECT_FALSE(statuses.contains(texts::LoadingTimetable));
-    EXPECT_EQ(window->activeList(), frmDemo::SearchResultTab);
+    EXPECT_EQ(window->activeList(), CourseListsView::SearchResultTab);
 }
 
 } // namespace

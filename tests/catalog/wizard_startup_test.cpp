@@ -29,6 +29,7 @@ namespace {
 
 using catalog::Track;
 using platform::MsgAnswer;
+using testsupport::child;
 using wizardtest::readBytes;
 
 // Runs the start-up; whatever the wizard is shown, `inWizard` acts on it while it is
@@ -64,8 +65,8 @@ TEST_F(WizardStartupTest, FirstRunYesInstallsTheChosenTrack) {
     boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
 
     ASSERT_TRUE(start([](wizard& w) {
-        w.Option2->setChecked(true);
-        w.ButtonPlus1->click();
+        child<QRadioButton>(w, "Option2")->setChecked(true);
+        child<platform::ButtonPlus>(w, "ButtonPlus1")->click();
     }));
 
     EXPECT_TRUE(wizardSeenModal);
@@ -127,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Questions, WizardQuestionTest, ::testing::ValuesIn(kQue
 TEST_F(WizardStartupTest, CatalogMenuOpensTheWizardOnceNoSearchRuns) {
     boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     ASSERT_TRUE(start([](wizard& w) {
-        w.Option1->setChecked(true);
-        w.ButtonPlus1->click();
+        child<QRadioButton>(w, "Option1")->setChecked(true);
+        child<platform::ButtonPlus>(w, "ButtonPlus1")->click();
     }));
     QAction* item = nullptr;
     for (QAction* action : testsupport::child<QMenu>(*window, "mnuSugangTOP")->actions()) {
@@ -148,8 +149,8 @@ TEST_F(WizardStartupTest, CatalogMenuOpensTheWizardOnceNoSearchRuns) {
             return;
         watch.stop();
         opened = true;
-        shown->Option3->setChecked(true);
-        shown->ButtonPlus1->click();
+        child<QRadioButton>(*shown, "Option3")->setChecked(true);
+        child<platform::ButtonPlus>(*shown, "ButtonPlus1")->click();
     });
     watch.start();
     window->search().begin();

@@ -13,6 +13,7 @@
 #include "platform/ui/vbalGrid.h"
 #include "platform/ui/window_registry.h"
 #include "search/area_box_list.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_system_clock.h"
 #include "wizard_fixture.h"
@@ -36,6 +37,7 @@ namespace {
 using catalog::Track;
 using platform::MsgAnswer;
 using platform::MsgIcon;
+using testsupport::child;
 using wizardtest::readBytes;
 
 const QString Notice = QStringLiteral(
@@ -79,13 +81,13 @@ protected:
     QRadioButton* option(wizard& w, Track track) const {
         switch (track) {
         case Track::NonEngineering:
-            return w.Option1;
+            return child<QRadioButton>(w, "Option1");
         case Track::Engineering:
-            return w.Option2;
+            return child<QRadioButton>(w, "Option2");
         case Track::Architecture:
             break;
         }
-        return w.Option3;
+        return child<QRadioButton>(w, "Option3");
     }
 
     // The state a failed or refused install must leave alone.
@@ -118,37 +120,41 @@ TEST_F(WizardTest, OpensWithTheDesignAndTheBoxesOfTheMonth) {
     wizard& w = open();
     EXPECT_EQ(w.windowTitle(), "Tavelor 수강편람 마법사");
     EXPECT_EQ(w.size(), QSize(523, 289));
-    EXPECT_EQ(w.FramePlus2->title(), "수강편람 마법사란?");
-    EXPECT_EQ(w.FramePlus1->title(), "다운로드 설정");
-    EXPECT_EQ(w.ButtonPlus1->caption(), "수강편람 마법사 시작하기");
-    EXPECT_EQ(w.ButtonPlus1->geometry(), QRect(160, 184, 209, 33));
-    EXPECT_EQ(w.Label1->text(), "마법사 준비중입니다.");
-    EXPECT_EQ(w.pbar->value(), 0);
-    EXPECT_FALSE(w.Option1->isChecked() || w.Option2->isChecked() || w.Option3->isChecked());
-    EXPECT_FALSE(w.Text1->isVisibleTo(&w));
+    EXPECT_EQ(child<QGroupBox>(w, "FramePlus2")->title(), "수강편람 마법사란?");
+    EXPECT_EQ(child<QGroupBox>(w, "FramePlus1")->title(), "다운로드 설정");
+    EXPECT_EQ(child<platform::ButtonPlus>(w, "ButtonPlus1")->caption(), "수강편람 마법사 시작하기");
+    EXPECT_EQ(child<platform::ButtonPlus>(w, "ButtonPlus1")->geometry(), QRect(160, 184, 209, 33));
+    EXPECT_EQ(child<QLabel>(w, "Label1")->text(), "마법사 준비중입니다.");
+    EXPECT_EQ(child<QProgressBar>(w, "pbar")->value(), 0);
+    EXPECT_FALSE(child<QRadioButton>(w, "Option1")->isChecked() ||
+                 child<QRadioButton>(w, "Option2")->isChecked() ||
+                 child<QRadioButton>(w, "Option3")->isChecked());
+    EXPECT_FALSE(child<QPlainTextEdit>(w, "Text1")->isVisibleTo(&w));
 
-    EXPECT_EQ(w.Combo1->currentText(), "2014");
-    EXPECT_EQ(w.Combo1->count(), 0);
-    EXPECT_EQ(w.Combo2->currentText(), "1");
-    EXPECT_EQ(entriesOf(*w.Combo2), QStringList({"1", "하계 계절", "2", "동계 계절"}));
-    EXPECT_EQ(w.Combo3->currentText(), "모랜");
-    EXPECT_EQ(entriesOf(*w.Combo3), QStringList({"모랜", "서울"}));
-    EXPECT_FALSE(w.Combo3->isEnabled());
+    EXPECT_EQ(child<QComboBox>(w, "Combo1")->currentText(), "2014");
+    EXPECT_EQ(child<QComboBox>(w, "Combo1")->count(), 0);
+    EXPECT_EQ(child<QComboBox>(w, "Combo2")->currentText(), "1");
+    EXPECT_EQ(entriesOf(*child<QComboBox>(w, "Combo2")),
+              QStringList({"1", "하계 계절", "2", "동계 계절"}));
+    EXPECT_EQ(child<QComboBox>(w, "Combo3")->currentText(), "모랜");
+    EXPECT_EQ(entriesOf(*child<QComboBox>(w, "Combo3")), QStringList({"모랜", "서울"}));
+    EXPECT_FALSE(child<QComboBox>(w, "Combo3")->isEnabled());
 
     // No favourites file, no catalog.
-    EXPECT_EQ(w.Check2->text(), NoFavourites);
-    EXPECT_FALSE(w.Check2->isChecked());
-    EXPECT_FALSE(w.Check2->isEnabled());
+    EXPECT_EQ(child<QCheckBox>(w, "Check2")->text(), NoFavourites);
+    EXPECT_FALSE(child<QCheckBox>(w, "Check2")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(w, "Check2")->isEnabled());
     EXPECT_TRUE(boxes.calls().empty());
 }
 
 TEST_F(WizardTest, BoxesShowThePackagedSemesterWhateverTheMonth) {
     clock.setNow(QDateTime(QDate(2026, 12, 12), QTime(21, 0)));
     wizard& w = open();
-    EXPECT_EQ(w.Combo1->currentText(), "2014");
-    EXPECT_EQ(w.Combo1->count(), 0);
-    EXPECT_EQ(w.Combo2->currentText(), "1");
-    EXPECT_EQ(entriesOf(*w.Combo2), QStringList({"1", "하계 계절", "2", "동계 계절"}));
+    EXPECT_EQ(child<QComboBox>(w, "Combo1")->currentText(), "2014");
+    EXPECT_EQ(child<QComboBox>(w, "Combo1")->count(), 0);
+    EXPECT_EQ(child<QComboBox>(w, "Combo2")->currentText(), "1");
+    EXPECT_EQ(entriesOf(*child<QComboBox>(w, "Combo2")),
+              QStringList({"1", "하계 계절", "2", "동계 계절"}));
 }
 
 TEST_F(WizardTest, WithoutAPackagedCatalogToReadTheBoxesFollowTheMonth) {
@@ -156,9 +162,9 @@ TEST_F(WizardTest, WithoutAPackagedCatalogToReadTheBoxesFollowTheMonth) {
         ASSERT_TRUE(QFile::remove(folder.packaged(track)));
     clock.setNow(QDateTime(QDate(2014, 12, 1), QTime(9, 0)));
     wizard& w = open();
-    EXPECT_EQ(w.Combo1->currentText(), "2014");
-    EXPECT_EQ(entriesOf(*w.Combo1), QStringList({"2014", "2015"}));
-    EXPECT_EQ(w.Combo2->currentText(), "동계 계절");
+    EXPECT_EQ(child<QComboBox>(w, "Combo1")->currentText(), "2014");
+    EXPECT_EQ(entriesOf(*child<QComboBox>(w, "Combo1")), QStringList({"2014", "2015"}));
+    EXPECT_EQ(child<QComboBox>(w, "Combo2")->currentText(), "동계 계절");
 }
 
 // Months after the packaged catalog was made, reinstalling it is no change of semester:
@@ -169,19 +175,19 @@ TEST_F(WizardTest, ReinstallingTheInstalledSemesterKeepsTheFavourites) {
     writeFavourites();
     const QByteArray favourites = readBytes(folder.file("Tavelor.fav"));
     wizard& w = open();
-    EXPECT_EQ(w.Check2->text(), SameSemester);
-    EXPECT_FALSE(w.Check2->isChecked());
-    EXPECT_TRUE(w.Check2->isEnabled());
+    EXPECT_EQ(child<QCheckBox>(w, "Check2")->text(), SameSemester);
+    EXPECT_FALSE(child<QCheckBox>(w, "Check2")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(w, "Check2")->isEnabled());
 
     // The boxes cannot talk the wizard into a change of semester it does not make.
-    typeInto(w.Combo1, "2015");
-    w.Combo2->setCurrentIndex(1); // "하계 계절"
-    EXPECT_EQ(w.Check2->text(), SameSemester);
-    EXPECT_FALSE(w.Check2->isChecked());
-    EXPECT_TRUE(w.Check2->isEnabled());
+    typeInto(child<QComboBox>(w, "Combo1"), "2015");
+    child<QComboBox>(w, "Combo2")->setCurrentIndex(1); // "하계 계절"
+    EXPECT_EQ(child<QCheckBox>(w, "Check2")->text(), SameSemester);
+    EXPECT_FALSE(child<QCheckBox>(w, "Check2")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(w, "Check2")->isEnabled());
 
-    w.Option1->setChecked(true);
-    EXPECT_EQ(w.Check2->text(), SameSemester);
+    child<QRadioButton>(w, "Option1")->setChecked(true);
+    EXPECT_EQ(child<QCheckBox>(w, "Check2")->text(), SameSemester);
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_EQ(readBytes(folder.file("Tavelor.fav")), favourites);
@@ -199,21 +205,21 @@ TEST_F(WizardTest, APackagedCatalogOfAnotherSemesterDropsTheFavourites) {
     writeFavourites();
     wizard& w = open();
     // The packaged catalogs disagree until a track is chosen: the boxes stand for it.
-    EXPECT_EQ(w.Check2->text(), SameSemester);
+    EXPECT_EQ(child<QCheckBox>(w, "Check2")->text(), SameSemester);
 
-    w.Option2->setChecked(true);
-    EXPECT_EQ(w.Combo1->currentText(), "2014");
-    EXPECT_EQ(w.Combo2->currentText(), "2");
-    EXPECT_EQ(w.Check2->text(), OtherSemester);
-    EXPECT_TRUE(w.Check2->isChecked());
-    EXPECT_FALSE(w.Check2->isEnabled());
+    child<QRadioButton>(w, "Option2")->setChecked(true);
+    EXPECT_EQ(child<QComboBox>(w, "Combo1")->currentText(), "2014");
+    EXPECT_EQ(child<QComboBox>(w, "Combo2")->currentText(), "2");
+    EXPECT_EQ(child<QCheckBox>(w, "Check2")->text(), OtherSemester);
+    EXPECT_TRUE(child<QCheckBox>(w, "Check2")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(w, "Check2")->isEnabled());
 
-    w.Option1->setChecked(true);
-    EXPECT_EQ(w.Combo2->currentText(), "1");
-    EXPECT_EQ(w.Check2->text(), SameSemester);
-    EXPECT_TRUE(w.Check2->isEnabled());
+    child<QRadioButton>(w, "Option1")->setChecked(true);
+    EXPECT_EQ(child<QComboBox>(w, "Combo2")->currentText(), "1");
+    EXPECT_EQ(child<QCheckBox>(w, "Check2")->text(), SameSemester);
+    EXPECT_TRUE(child<QCheckBox>(w, "Check2")->isEnabled());
 
-    w.Option2->setChecked(true);
+    child<QRadioButton>(w, "Option2")->setChecked(true);
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_FALSE(QFile::exists(folder.file("Tavelor.fav")));
@@ -223,19 +229,20 @@ TEST_F(WizardTest, APackagedCatalogOfAnotherSemesterDropsTheFavourites) {
 TEST_F(WizardTest, WithoutACatalogTheResetIsTickedAndLeftAsDesigned) {
     writeFavourites();
     wizard& w = open();
-    EXPECT_EQ(w.Check2->text(), "새로운 수강편람을 내려받으므로 관심 강의 목록을 초기화합니다.");
-    EXPECT_TRUE(w.Check2->isChecked());
-    EXPECT_TRUE(w.Check2->isEnabled());
+    EXPECT_EQ(child<QCheckBox>(w, "Check2")->text(),
+              "새로운 수강편람을 내려받으므로 관심 강의 목록을 초기화합니다.");
+    EXPECT_TRUE(child<QCheckBox>(w, "Check2")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(w, "Check2")->isEnabled());
 }
 
 TEST_F(WizardTest, WithoutFavouritesTheResetStaysOffWhateverTheBoxesSay) {
     ASSERT_FALSE(catalog::installTrackCatalog(Track::NonEngineering).has_value());
     wizard& w = open();
     for (const char* year : {"2014", "2015"}) {
-        typeInto(w.Combo1, year);
-        EXPECT_EQ(w.Check2->text(), NoFavourites);
-        EXPECT_FALSE(w.Check2->isChecked());
-        EXPECT_FALSE(w.Check2->isEnabled());
+        typeInto(child<QComboBox>(w, "Combo1"), year);
+        EXPECT_EQ(child<QCheckBox>(w, "Check2")->text(), NoFavourites);
+        EXPECT_FALSE(child<QCheckBox>(w, "Check2")->isChecked());
+        EXPECT_FALSE(child<QCheckBox>(w, "Check2")->isEnabled());
     }
 }
 
@@ -268,7 +275,7 @@ TEST_P(WizardInstallTest, InstallsTheTrackAndBringsTheMainWindowUpToIt) {
     ASSERT_TRUE(settings::FavouriteAreasFile::write(favourites));
     wizard& w = open();
     // Other boxes than the packaged semester change nothing in the title.
-    typeInto(w.Combo1, "2011");
+    typeInto(child<QComboBox>(w, "Combo1"), "2011");
     option(w, c.track)->setChecked(true);
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
 
@@ -294,8 +301,8 @@ TEST_P(WizardInstallTest, InstallsTheTrackAndBringsTheMainWindowUpToIt) {
     EXPECT_EQ(areaBox.mid(c.fixedEntries), QStringList({"영역선택 #1", "교직", "영역선택 #3"}));
     EXPECT_EQ(main->searchPanelView().Combo1->currentText(), "검색어 입력 / 영역 선택");
 
-    EXPECT_EQ(w.pbar->value(), 100);
-    EXPECT_EQ(w.Label1->text(), "전체 수강편람 불러오기가 완료되었습니다.");
+    EXPECT_EQ(child<QProgressBar>(w, "pbar")->value(), 100);
+    EXPECT_EQ(child<QLabel>(w, "Label1")->text(), "전체 수강편람 불러오기가 완료되었습니다.");
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
@@ -312,8 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WizardTest, TickedResetDropsTheFavouritesFileAndList) {
     writeFavourites();
     wizard& w = open();
-    ASSERT_TRUE(w.Check2->isChecked());
-    w.Option1->setChecked(true);
+    ASSERT_TRUE(child<QCheckBox>(w, "Check2")->isChecked());
+    child<QRadioButton>(w, "Option1")->setChecked(true);
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_FALSE(QFile::exists(folder.file("Tavelor.fav")));
@@ -324,9 +331,9 @@ TEST_F(WizardTest, UntickedResetKeepsTheFavourites) {
     ASSERT_FALSE(catalog::installTrackCatalog(Track::NonEngineering).has_value());
     writeFavourites();
     wizard& w = open();
-    ASSERT_TRUE(w.Check2->isEnabled());
-    ASSERT_FALSE(w.Check2->isChecked());
-    w.Option2->setChecked(true);
+    ASSERT_TRUE(child<QCheckBox>(w, "Check2")->isEnabled());
+    ASSERT_FALSE(child<QCheckBox>(w, "Check2")->isChecked());
+    child<QRadioButton>(w, "Option2")->setChecked(true);
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_TRUE(QFile::exists(folder.file("Tavelor.fav")));
@@ -339,8 +346,8 @@ TEST_F(WizardTest, FavouritesThatCannotBeDroppedAreToldAndKept) {
     ASSERT_TRUE(QDir().mkpath(folder.file("Tavelor.fav") + "/keep"));
     main->lists().grdthisi->appendRow();
     wizard& w = open();
-    ASSERT_TRUE(w.Check2->isChecked());
-    w.Option1->setChecked(true);
+    ASSERT_TRUE(child<QCheckBox>(w, "Check2")->isChecked());
+    child<QRadioButton>(w, "Option1")->setChecked(true);
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     ASSERT_EQ(boxes.calls().size(), 3u);
@@ -355,8 +362,8 @@ TEST_F(WizardTest, FavouritesThatCannotBeDroppedAreToldAndKept) {
 TEST_F(WizardTest, WithoutAFavouritesFileTheListIsLeftAlone) {
     main->lists().grdthisi->appendRow();
     wizard& w = open();
-    w.Check2->setChecked(true);
-    w.Option3->setChecked(true);
+    child<QCheckBox>(w, "Check2")->setChecked(true);
+    child<QRadioButton>(w, "Option3")->setChecked(true);
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_EQ(main->lists().grdthisi->rows(), 1);
@@ -376,9 +383,9 @@ TEST_P(WizardFailureTest, ABadPackageLeavesCatalogFavouritesAndTitleAsTheyWere) 
     else
         wizardtest::writeBytes(packaged, GetParam());
     wizard& w = open();
-    w.Check2->setEnabled(true);
-    w.Check2->setChecked(true);
-    w.Option3->setChecked(true);
+    child<QCheckBox>(w, "Check2")->setEnabled(true);
+    child<QCheckBox>(w, "Check2")->setChecked(true);
+    child<QRadioButton>(w, "Option3")->setChecked(true);
     const Snapshot before = snapshot();
     ASSERT_TRUE(before.title.endsWith("] 공학계열"));
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
@@ -390,8 +397,8 @@ TEST_P(WizardFailureTest, ABadPackageLeavesCatalogFavouritesAndTitleAsTheyWere) 
     EXPECT_EQ(boxes.calls()[1].icon, MsgIcon::Exclamation);
     EXPECT_TRUE(boxes.calls()[1].text.contains("건축학계열.mdb"));
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(w.pbar->value(), 0);
-    EXPECT_EQ(w.Label1->text(), "마법사 준비중입니다.");
+    EXPECT_EQ(child<QProgressBar>(w, "pbar")->value(), 0);
+    EXPECT_EQ(child<QLabel>(w, "Label1")->text(), "마법사 준비중입니다.");
     EXPECT_NE(w.result(), QDialog::Accepted);
 }
 

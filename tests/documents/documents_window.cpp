@@ -26,7 +26,7 @@ Window::Window(const Start& start) {
 }
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
-    w.setActiveList(frmDemo::SearchResultTab);
+    w.setActiveList(CourseListsView::SearchResultTab);
     w.lists().grdThis->clearRows();
     w.lists().grdThis->appendRows({row});
     const QRect cell = w.lists().grdThis->visualRect(w.lists().grdThis->model()->index(0, 1));

@@ -1,6 +1,7 @@
 #include "common/cp949.h"
 #include "common/row_labels.h"
 #include "common/timetable_geometry.h"
+#include "common/timetable_grid.h"
 #include "documents/export_html_table.h"
 #include "documents/export_texts.h"
 #include "documents/ui/export_commands.h"
@@ -33,7 +34,7 @@ timetable::CourseBlock block(int column, int firstRow, int lastRow, const QStrin
 
 QStringList labels(QString (*label)(int)) {
     QStringList out;
-    for (int row = 1; row <= rowlabels::RowCount; ++row)
+    for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row)
         out.append(label(row));
     return out;
 }

@@ -121,7 +121,7 @@ TEST(FileMenu, SaveAndOpenRestoreTheTimetable) {
     EXPECT_EQ(shownColours(*window), colours);
     EXPECT_TRUE(colours.contains(0x00ABCDEF)) << "the user block keeps its colour";
     EXPECT_EQ(window->lists().grdthis12->rows(), 3);
-    EXPECT_EQ(window->activeList(), frmDemo::TimetableTab);
+    EXPECT_EQ(window->activeList(), CourseListsView::TimetableTab);
     EXPECT_FALSE(window->timetable().replaying);
     EXPECT_TRUE(window.boxes.calls().size() == 1u) << "only the first-run question";
 }
@@ -176,7 +176,7 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
         EXPECT_TRUE(shownColours(*window).isEmpty()) << c.name;
         EXPECT_EQ(window->lists().grdthis12->rows(), 0) << c.name;
         EXPECT_TRUE(window->searchPanelView().Area->text().isEmpty()) << c.name;
-        EXPECT_EQ(window->activeList(), frmDemo::SearchResultTab) << c.name;
+        EXPECT_EQ(window->activeList(), CourseListsView::SearchResultTab) << c.name;
         EXPECT_EQ(window->timetable().state.nextUserBlockCode, QStringLiteral("001")) << c.name;
         EXPECT_EQ(window->timetable().state.timetableModified, c.answer == MsgAnswer::No) << c.name;
     } else {

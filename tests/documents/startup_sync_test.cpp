@@ -43,7 +43,7 @@ TEST(StartupFavourites, ChangedProfessorUpdatedOnOk) {
     EXPECT_EQ(window.boxes.calls()[0].title, documenttexts::FavouritesDifferTitle);
     ASSERT_EQ(window->lists().grdthisi->rows(), 1);
     EXPECT_EQ(window->lists().grdthisi->cellText(1, 3), QStringLiteral("정교수"));
-    EXPECT_EQ(window->activeList(), frmDemo::FavouritesTab);
+    EXPECT_EQ(window->activeList(), CourseListsView::FavouritesTab);
 }
 
 TEST(StartupFavourites, OtherSemesterClearedOnOk) {
@@ -116,7 +116,7 @@ TEST(StartupTimetable, CommandLineFileIsReconciledFirst) {
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].cells[2], QStringLiteral("정교수"));
     EXPECT_EQ(window->lists().grdthis12->rows(), 1);
-    EXPECT_EQ(window->activeList(), frmDemo::TimetableTab);
+    EXPECT_EQ(window->activeList(), CourseListsView::TimetableTab);
     EXPECT_FALSE(window->timetable().replaying);
 }
 

@@ -27,6 +27,7 @@
 #include "platform/ui/window_registry.h"
 #include "support/file_bytes.h"
 #include "support/loopback_http_server.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_screen_info.h"
 #include "support/scripted_shell.h"
@@ -51,6 +52,7 @@ using importtest::storedCourses;
 using importtest::storedLoadRecords;
 using platform::MsgAnswer;
 using platform::MsgIcon;
+using testsupport::child;
 using testsupport::LoopbackHttpServer;
 using testsupport::SeamInstall;
 
@@ -104,24 +106,26 @@ TEST_F(ProgramImport, TheImportedCatalogIsInstalledForTheProgram) {
 
 TEST_F(ProgramImport, TheWizardsEntryPointsReadItsBoxesOnce) {
     wizard w(main.font(), documents::favouritesFilePath());
-    w.Combo1->setEditText("2009");
-    w.Combo2->setEditText("1");
-    w.Combo3->setEditText("모랜");
-    w.Option1->setChecked(true);
+    child<QComboBox>(w, "Combo1")->setEditText("2009");
+    child<QComboBox>(w, "Combo2")->setEditText("1");
+    child<QComboBox>(w, "Combo3")->setEditText("모랜");
+    child<QRadioButton>(w, "Option1")->setChecked(true);
     import::WizardImport run(w);
 
     ASSERT_TRUE(run.pelmload("w.htm", "p_col=01", CommonElective, "1"));
-    EXPECT_EQ(w.Label1->text(), CommonElective + " 수강편람을 내려받는 중입니다.");
+    EXPECT_EQ(child<QLabel>(w, "Label1")->text(),
+              CommonElective + " 수강편람을 내려받는 중입니다.");
     ASSERT_TRUE(run.pelmuniv("w.htm", CommonElective));
 
-    EXPECT_EQ(w.Label1->text(), CommonElective + " 수강편람을 불러오는 중입니다.");
+    EXPECT_EQ(child<QLabel>(w, "Label1")->text(),
+              CommonElective + " 수강편람을 불러오는 중입니다.");
     EXPECT_EQ(storedCourses().size(), 2u);
     EXPECT_EQ(storedLoadRecords().at(0).first,
               "2009 1학기 공통교양 - 언어와 문화 (모랜) - 비공학계열");
 
     // A year that is no year: told, and nothing is asked of the server.
     boxes.expect(MsgAnswer::Ok);
-    w.Combo1->setEditText("09");
+    child<QComboBox>(w, "Combo1")->setEditText("09");
     EXPECT_FALSE(run.pelmload("w.htm", "p_col=01", CommonElective, "1"));
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].title, "입력 오류");
@@ -130,8 +134,8 @@ TEST_F(ProgramImport, TheWizardsEntryPointsReadItsBoxesOnce) {
     run.ShowInfo("첫째 줄");
     run.ShowInfo("둘째 줄");
     run.ShowInfo2("다른 상자");
-    EXPECT_EQ(w.Text1->toPlainText(), "첫째 줄\n둘째 줄\n");
-    EXPECT_EQ(w.Text2->toPlainText(), "다른 상자\n");
+    EXPECT_EQ(child<QPlainTextEdit>(w, "Text1")->toPlainText(), "첫째 줄\n둘째 줄\n");
+    EXPECT_EQ(child<QPlainTextEdit>(w, "Text2")->toPlainText(), "다른 상자\n");
 }
 
 // The catalog file import window on an installed catalog, with its dialogs scripted.

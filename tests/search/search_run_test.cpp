@@ -59,7 +59,7 @@ TEST_P(SearchModes, FillTheResultListAndEndAtTheReadyStatus) {
     frmDemo& w = s.w();
     QStringList statuses;
     QObject::connect(&w, &frmDemo::statusChanged, [&](const QString& text) { statuses << text; });
-    w.setActiveList(frmDemo::FavouritesTab);
+    w.setActiveList(CourseListsView::FavouritesTab);
 
     s.search(QString::fromUtf8(c.typed), c.mode);
     EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
@@ -67,7 +67,7 @@ TEST_P(SearchModes, FillTheResultListAndEndAtTheReadyStatus) {
     ASSERT_TRUE(s.waitForRest());
 
     EXPECT_EQ(s.results(), c.found);
-    EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
+    EXPECT_EQ(w.activeList(), CourseListsView::SearchResultTab);
     EXPECT_EQ(statuses, (QStringList{statustexts::SearchingStatus, w.statusText()}));
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
@@ -120,13 +120,13 @@ TEST(SearchRun, MessagesBeforeTheQuery) {
     s.search(QStringLiteral("글쓰기"));
     ASSERT_TRUE(s.waitForRest());
     const QStringList before = s.results();
-    w.setActiveList(frmDemo::TimetableTab);
+    w.setActiveList(CourseListsView::TimetableTab);
 
     s.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     s.search(QString());
     s.search(QStringLiteral(",,"));
     // Both refusals come before the list's tab is shown.
-    EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
+    EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
     w.searchPanelView().Combo1->setEditText(QStringLiteral(":: 전공과목 ::"));
     w.searchPanelView().Check1->setChecked(true);
     s.search(QStringLiteral("글쓰기"));
@@ -134,7 +134,7 @@ TEST(SearchRun, MessagesBeforeTheQuery) {
     expectBox(s.boxes.calls()[0], messages::emptySearchText());
     expectBox(s.boxes.calls()[1], messages::onlyCommas());
     expectBox(s.boxes.calls()[2], messages::majorNotChosen());
-    EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
+    EXPECT_EQ(w.activeList(), CourseListsView::SearchResultTab);
     EXPECT_EQ(w.search().lastQuery().sql, QStringLiteral("SELECT * FROM log"));
     EXPECT_EQ(s.results(), before);
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
@@ -197,14 +197,14 @@ TEST(SearchRun, MissingAndEmptyCatalog) {
 TEST(SearchRun, AreaSearch) {
     SearchWindow s;
     frmDemo& w = s.w();
-    w.setActiveList(frmDemo::FavouritesTab);
+    w.setActiveList(CourseListsView::FavouritesTab);
     w.searchPanelView().Combo1->setEditText(QStringLiteral(":: 공통교양 - 전체 ::"));
     const int entries = w.searchPanelView().Combo1->count();
     QTest::keyClick(w.searchPanelView().Combo1, Qt::Key_Return);
     EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0002-01", "0003-01"}));
-    EXPECT_EQ(w.activeList(), frmDemo::SearchResultTab);
+    EXPECT_EQ(w.activeList(), CourseListsView::SearchResultTab);
     EXPECT_EQ(w.searchPanelView().Combo1->count(), entries); // Enter adds no entry
     EXPECT_EQ(w.searchPanelView().Combo1->lineEdit()->selectedText(),
               QStringLiteral(":: 공통교양 - 전체 ::"));
@@ -215,7 +215,7 @@ TEST(SearchRun, AreaSearch) {
     EXPECT_EQ(s.results().size(), 6); // every course whose area has a group
 
     // Refusals and an empty result keep the list and its tab.
-    w.setActiveList(frmDemo::TimetableTab);
+    w.setActiveList(CourseListsView::TimetableTab);
     const std::vector<std::pair<QString, search::SearchMessage>> refused{
         {QStringLiteral("검색어 입력 / 영역 선택"), messages::areaDesignText()},
         {QString(), messages::areaEmpty()},
@@ -229,7 +229,7 @@ TEST(SearchRun, AreaSearch) {
         w.ButtonPlus2_Click();
         expectBox(s.boxes.calls().back(), message);
     }
-    EXPECT_EQ(w.activeList(), frmDemo::TimetableTab);
+    EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
     EXPECT_EQ(s.results().size(), 6);
 }
 

@@ -4,6 +4,7 @@
 #include "jet_text.h"
 #include "platform/ui/ButtonPlus.h"
 #include "search/ui/smartlife.h"
+#include "support/main_window_readers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,17 +14,24 @@
 namespace {
 
 using searchtest::SearchWindow;
+using testsupport::child;
 
 class SmartLifeDialog : public testing::Test {
 protected:
     smartlife& dialog() { return s.w().windows().get<smartlife>(); }
+    QCheckBox* box(int check) {
+        return child<QCheckBox>(dialog(), QStringLiteral("Check%1").arg(check));
+    }
+    platform::ButtonPlus* button(const char* name) {
+        return child<platform::ButtonPlus>(dialog(), name);
+    }
 
     // Ticks the boxes (by number) and presses "확인".
     QString confirm(std::initializer_list<int> checks) {
-        dialog().ButtonPlus1->click();
+        button("ButtonPlus1")->click();
         for (int check : checks)
-            dialog().boxes().at(check - 1)->setChecked(true);
-        dialog().ButtonPlus2->click();
+            box(check)->setChecked(true);
+        button("ButtonPlus2")->click();
         return jetText(s.w().search().smartLifeFilter);
     }
 
@@ -80,17 +88,16 @@ TEST_F(SmartLifeDialog, TheFilterNarrowsTheSearches) {
 }
 
 TEST_F(SmartLifeDialog, TheCategoryBoxesExcludeEachOther) {
-    smartlife& d = dialog();
-    d.Check11->setChecked(true);
-    EXPECT_FALSE(d.Check12->isEnabled());
-    d.Check11->setChecked(false);
-    EXPECT_TRUE(d.Check12->isEnabled());
-    d.Check12->setChecked(true);
-    EXPECT_FALSE(d.Check11->isEnabled());
-    d.ButtonPlus1->click();
-    EXPECT_FALSE(d.Check12->isChecked());
-    EXPECT_TRUE(d.Check11->isEnabled());
-    EXPECT_TRUE(d.Check12->isEnabled());
+    box(11)->setChecked(true);
+    EXPECT_FALSE(box(12)->isEnabled());
+    box(11)->setChecked(false);
+    EXPECT_TRUE(box(12)->isEnabled());
+    box(12)->setChecked(true);
+    EXPECT_FALSE(box(11)->isEnabled());
+    button("ButtonPlus1")->click();
+    EXPECT_FALSE(box(12)->isChecked());
+    EXPECT_TRUE(box(11)->isEnabled());
+    EXPECT_TRUE(box(12)->isEnabled());
 }
 
 TEST_F(SmartLifeDialog, CancelKeepsTheBoxesAndTheCloseBoxClearsTheOption) {
@@ -98,11 +105,11 @@ TEST_F(SmartLifeDialog, CancelKeepsTheBoxesAndTheCloseBoxClearsTheOption) {
     confirm({1});
     // The main window's button shows the dialog modally; "취소" keeps what was changed.
     QTimer::singleShot(0, [&] {
-        dialog().Check2->setChecked(true);
-        dialog().ButtonPlus3->click();
+        box(2)->setChecked(true);
+        button("ButtonPlus3")->click();
     });
     w.searchPanelView().ButtonPlus9->click();
-    EXPECT_TRUE(dialog().Check2->isChecked());
+    EXPECT_TRUE(box(2)->isChecked());
     EXPECT_EQ(jetText(w.search().smartLifeFilter), QStringLiteral(" AND nouse4 not like '*,2)*'"));
     EXPECT_TRUE(w.searchPanelView().Check6->isChecked());
 
@@ -111,8 +118,8 @@ TEST_F(SmartLifeDialog, CancelKeepsTheBoxesAndTheCloseBoxClearsTheOption) {
     EXPECT_FALSE(w.searchPanelView().Check6->isChecked());
     EXPECT_EQ(jetText(w.search().smartLifeFilter), QStringLiteral(" AND nouse4 not like '*,2)*'"));
     // Discarded: the next opening starts with every box clear.
-    EXPECT_FALSE(dialog().Check1->isChecked());
-    EXPECT_FALSE(dialog().Check2->isChecked());
+    EXPECT_FALSE(box(1)->isChecked());
+    EXPECT_FALSE(box(2)->isChecked());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/row_labels.h"
 #include "common/timetable_geometry.h"
+#include "common/timetable_grid.h"
 #include "documents/export_html_table.h"
 #include "support/file_bytes.h"
 
@@ -64,7 +65,7 @@ TEST(SpreadsheetTest, CalcReadsTheTableAsTheTimetableShowsIt) {
     blocks[2] = block(5, 4, 4, QStringLiteral("목요강의\rX"));
     blocks[3] = block(7, 28, 28, QStringLiteral("토요세미나\r"));
     QStringList labels;
-    for (int row = 1; row <= rowlabels::RowCount; ++row)
+    for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row)
         labels.append(rowlabels::periodLabel(row));
     const QByteArray bytes = htmltable::document(blocks, labels);
 

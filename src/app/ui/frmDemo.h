@@ -64,9 +64,6 @@ class vbalGrid;
 class frmDemo : public QMainWindow, public preview::PreviewSurface {
     Q_OBJECT
 public:
-    // The lists of `SSTab1`, by tab.
-    enum ActiveListTab { SearchResultTab = 0, TimetableTab = 1, FavouritesTab = 2 };
-
     explicit frmDemo(WindowRegistry& windows, QWidget* parent = nullptr);
     ~frmDemo() override;
 

@@ -45,7 +45,7 @@ void frmDemo::timecommand1_Click(int index) {
         command2_Click();
         return;
     }
-    setActiveList(TimetableTab);
+    setActiveList(CourseListsView::TimetableTab);
     SSTab1->grdthis12->deselectAll();
     if (click.kind == timetable::BlockClick::NoEntry)
         return;

@@ -20,7 +20,7 @@ void frmDemo::ReplayTimetableList(QList<CourseListRow> rows, const QStringList& 
     timetableSession.replaying = true;
     applyCatalogStamp(documents::syncTimetableWithCatalog(rows).catalogStamp);
     replayTimetableRows(rows, memos);
-    setActiveList(TimetableTab);
+    setActiveList(CourseListsView::TimetableTab);
     timetableSession.replaying = false;
 }
 

@@ -22,10 +22,10 @@
 
 void frmDemo::ButtonPlus7_Click() {
     const int tab = activeList();
-    const favourites::AddRequest request{timetableSession.selectedNumber(),
-                                         timetableSession.selected,
-                                         tab == SearchResultTab || tab == TimetableTab,
-                                         timetable::catalogSemesterStamp(catalogYear, catalogTerm)};
+    const favourites::AddRequest request{
+        timetableSession.selectedNumber(), timetableSession.selected,
+        tab == CourseListsView::SearchResultTab || tab == CourseListsView::TimetableTab,
+        timetable::catalogSemesterStamp(catalogYear, catalogTerm)};
     const favourites::AddDecision decision =
         favourites::addFavourite(request, favourites.numbers());
     if (decision.refusal) {

@@ -7,7 +7,7 @@
 #include "app/ui/timetable_view.h"
 
 #include "catalog/favourite_reset_option.h"
-#include "common/row_labels.h"
+#include "common/timetable_grid.h"
 #include "documents/course_folders.h"
 #include "documents/document_texts.h"
 #include "documents/timetable_file.h"
@@ -105,8 +105,8 @@ void frmDemo::mnufile_Click(int index) {
         break;
     case OtherFormatItem: {
         QStringList rowLabels;
-        for (int row = 1; row <= rowlabels::RowCount; ++row)
-            rowLabels.append(backbox->grdthis2->cellText(row, 1));
+        for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row)
+            rowLabels.append(backbox->grdthis2->cellText(row, TimetableLabelColumn));
         exportcommands::exportOtherFormat(timetableSession.state, rowLabels,
                                           [this] { return icsselect::ask(windowTitle(), this); });
         break;
@@ -167,13 +167,13 @@ void frmDemo::ResetTimetable() {
 
     SSTab1->grdThis->clearRows();
     backbox->grdthis2->clearRows();
-    for (int row = 0; row < rowlabels::RowCount; ++row)
+    for (int row = 0; row < TimetableRowCount; ++row)
         backbox->grdthis2->appendRow();
     writePeriodLabels();
     showTimetableState();
 
     emptyDetailPanel();
-    setActiveList(SearchResultTab);
+    setActiveList(CourseListsView::SearchResultTab);
     searchPanel->Area->clear();
     searchPanel->Area->setFocus();
 }

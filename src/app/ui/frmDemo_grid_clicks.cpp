@@ -4,7 +4,7 @@
 
 #include "common/colours.h"
 #include "common/row_labels.h"
-#include "common/time_string.h"
+#include "common/timetable_grid.h"
 #include "platform/ui/vbalGrid.h"
 #include "platform/ui/window_registry.h"
 #include "preview/show_preview.h"
@@ -14,14 +14,6 @@
 // opens the time-slot picker at that cell, and one on the label column switches between
 // period and clock labels.
 
-namespace {
-
-constexpr int LabelColumn = 1;
-constexpr int FirstDayColumn = 2;
-constexpr int LastDayColumn = 7;
-
-} // namespace
-
 void frmDemo::grdthis2_SelectionChange(int lRow, int lCol) {
     lastGridRow = lRow;
     lastGridColumn = lCol;
@@ -29,12 +21,12 @@ void frmDemo::grdthis2_SelectionChange(int lRow, int lCol) {
 }
 
 void frmDemo::grdthis2_DblClick() {
-    if (lastGridColumn == LabelColumn) {
+    if (lastGridColumn == TimetableLabelColumn) {
         // Row 1 tells the mode shown.
         const bool periodsShown =
-            backbox->grdthis2->cellText(1, LabelColumn) == rowlabels::periodLabel(1);
-        for (int row = 1; row <= rowlabels::RowCount; ++row) {
-            backbox->grdthis2->setCell(row, LabelColumn,
+            backbox->grdthis2->cellText(1, TimetableLabelColumn) == rowlabels::periodLabel(1);
+        for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
+            backbox->grdthis2->setCell(row, TimetableLabelColumn,
                                        periodsShown ? rowlabels::clockLabel(row)
                                                     : rowlabels::periodLabel(row),
                                        Qt::AlignCenter, colourFromBgr(rowlabels::RowLabelColour),
@@ -43,8 +35,7 @@ void frmDemo::grdthis2_DblClick() {
         return;
     }
     // Before any cell was chosen there is no cell to open the picker at.
-    if (lastGridRow < FirstTimetableRow || lastGridRow > LastTimetableRow ||
-        lastGridColumn < FirstDayColumn || lastGridColumn > LastDayColumn)
+    if (!isTimetableDayCell(lastGridRow, lastGridColumn))
         return;
     windows().get<timemodal>().preselect(lastGridRow, lastGridColumn);
     showTimeSlotPicker();

@@ -7,6 +7,7 @@
 #include "common/colours.h"
 #include "common/row_labels.h"
 #include "common/timetable_geometry.h"
+#include "common/timetable_grid.h"
 #include "platform/ui/timetable_columns.h"
 #include "platform/ui/vbalGrid.h"
 
@@ -23,7 +24,7 @@ constexpr int TimetableHeaderHeight = 21;
 void setupDays(platform::vbalGrid* grid, const platform::vbalGrid* measure) {
     grid->setDefaultRowHeight(TimetableGeometry::RowHeight);
     defineTimetableColumns(grid, measure->width());
-    for (int row = 0; row < rowlabels::RowCount; ++row)
+    for (int row = 0; row < TimetableRowCount; ++row)
         grid->appendRow();
 }
 
@@ -64,9 +65,9 @@ void frmDemo::applyListSettings() {
 }
 
 void frmDemo::writePeriodLabels() {
-    for (int row = 1; row <= rowlabels::RowCount; ++row) {
-        backbox->grdthis2->setCell(row, 1, rowlabels::periodLabel(row), Qt::AlignCenter,
-                                   colourFromBgr(rowlabels::RowLabelColour),
+    for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
+        backbox->grdthis2->setCell(row, TimetableLabelColumn, rowlabels::periodLabel(row),
+                                   Qt::AlignCenter, colourFromBgr(rowlabels::RowLabelColour),
                                    colourFromBgr(rowlabels::RowLabelTextColour));
     }
 }

@@ -137,7 +137,7 @@ void fillResults(frmDemo& w, search::SearchRows found, SearchKind kind) {
     w.status().bar()->setValue(0);
     w.Status(statustexts::SearchingStatus);
     if (kind != SearchKind::Text)
-        w.setActiveList(frmDemo::SearchResultTab);
+        w.setActiveList(CourseListsView::SearchResultTab);
     auto* fill = new ResultFill(std::move(*found.rows), *w.lists().grdThis->listModel(), &w);
     QObject::connect(fill, &ResultFill::rowsAdded, &w.status(), &StatusStrip::setProgress);
     w.search().run(fill);
@@ -187,7 +187,7 @@ void frmDemo::combo_Click() {
         searchPanel->Area->setFocus();
         return;
     }
-    setActiveList(SearchResultTab);
+    setActiveList(CourseListsView::SearchResultTab);
     if (searchPanel->Check1->isChecked() &&
         refuse(search::checkAreaOption(searchPanel->Combo1->currentText())))
         return;

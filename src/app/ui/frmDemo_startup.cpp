@@ -136,7 +136,7 @@ void frmDemo::openCommandLineTimetable(const QStringList& arguments) {
         return;
     Status(startuptexts::LoadingTimetable);
     replayTimetableFile(*path);
-    setActiveList(TimetableTab);
+    setActiveList(CourseListsView::TimetableTab);
 }
 
 void frmDemo::applyCatalogDeletionFlag() {
@@ -194,8 +194,8 @@ void frmDemo::openFavourites() {
     Status(startuptexts::LoadingFavourites);
     // After a timetable from the command line its tab stays in view. Switching the tab
     // runs the list-tab handler, once.
-    if (activeList() == SearchResultTab)
-        setActiveList(FavouritesTab);
+    if (activeList() == CourseListsView::SearchResultTab)
+        setActiveList(CourseListsView::FavouritesTab);
     loadFavouritesFile(path);
     SyncFavouritesWithCatalog();
 }

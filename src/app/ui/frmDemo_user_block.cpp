@@ -32,7 +32,7 @@ public:
         }
         for (int column = 1; column <= CourseListRow::DataCount; ++column)
             list->setCellData(1, column, row.data.at(std::size_t(column - 1)));
-        main_.setActiveList(frmDemo::SearchResultTab);
+        main_.setActiveList(CourseListsView::SearchResultTab);
         list->setSelectedRow(1);
         main_.grdThis_SelectionChange(1, 1);
     }

@@ -27,14 +27,9 @@
 
 namespace {
 
+using controls::named;
 using controls::tw;
 using controls::twips;
-
-template <class W> W* named(W* widget, const char* name, QRect at) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(at);
-    return widget;
-}
 
 // A small yellow warning sign beside the notice that the old catalog is replaced.
 QPixmap noticeIcon() {
@@ -58,6 +53,14 @@ QPixmap noticeIcon() {
 
 const QString FileErrorTitle = QStringLiteral("파일 오류");
 
+void appendLine(QPlainTextEdit& box, const QString& line) {
+    box.setPlainText(box.toPlainText() + line + QStringLiteral("\r\n"));
+    QTextCursor end = box.textCursor();
+    end.movePosition(QTextCursor::End);
+    box.setTextCursor(end);
+    box.ensureCursorVisible();
+}
+
 } // namespace
 
 wizard::wizard(const QFont& font, const QString& favouritesFile)
@@ -71,31 +74,30 @@ wizard::wizard(const QFont& font, const QString& favouritesFile)
 }
 
 void wizard::createControls() {
-    FramePlus2 = named(new QGroupBox(QStringLiteral("수강편람 마법사란?"), this), "FramePlus2",
-                       twips(120, 120, 7575, 855));
-    Label4 = named(new QLabel(QStringLiteral(" 수강신청 서버에서 자동으로 최신의 수강편람 전체를 "
-                                             "다운로드하여 Tavelor에 입력시킵니다. 작업 완료 후, "
-                                             "Tavelor을 이용한 시간표 작성이 가능합니다."),
-                              FramePlus2),
-                   "Label4", twips(120, 360, 7335, 375));
-    Label4->setWordWrap(true);
-    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* FramePlus2 = named(new QGroupBox(QStringLiteral("수강편람 마법사란?"), this),
+                             "FramePlus2", twips(120, 120, 7575, 855));
+    controls::label(FramePlus2, "Label4",
+                    QStringLiteral(" 수강신청 서버에서 자동으로 최신의 수강편람 전체를 "
+                                   "다운로드하여 Tavelor에 입력시킵니다. 작업 완료 후, "
+                                   "Tavelor을 이용한 시간표 작성이 가능합니다."),
+                    twips(120, 360, 7335, 375))
+        ->setWordWrap(true);
 
-    FramePlus1 = named(new QGroupBox(QStringLiteral("다운로드 설정"), this), "FramePlus1",
-                       twips(1080, 1080, 5655, 615));
+    auto* FramePlus1 = named(new QGroupBox(QStringLiteral("다운로드 설정"), this), "FramePlus1",
+                             twips(1080, 1080, 5655, 615));
     const QString yearTip =
         QStringLiteral("키보드로 수동 입력이 가능합니다. 년도를 숫자만 입력하세요.");
     const QString termTip = QStringLiteral(
         "키보드로 수동 입력이 가능합니다. 1, 여름, 2, 겨울의 네 가지 중 하나를 입력하세요.");
     Combo1 = named(new QComboBox(FramePlus1), "Combo1", twips(120, 240, 855, 300));
-    Label2 = named(new QLabel(QStringLiteral("학년도"), FramePlus1), "Label2",
-                   twips(1080, 270, 615, 255));
+    auto* Label2 = named(new QLabel(QStringLiteral("학년도"), FramePlus1), "Label2",
+                         twips(1080, 270, 615, 255));
     Combo2 = named(new QComboBox(FramePlus1), "Combo2", twips(1680, 240, 975, 300));
-    Label3 =
+    auto* Label3 =
         named(new QLabel(QStringLiteral("학기"), FramePlus1), "Label3", twips(2760, 270, 495, 255));
     Combo3 = named(new QComboBox(FramePlus1), "Combo3", twips(3480, 240, 975, 315));
-    Label6 = named(new QLabel(QStringLiteral("캠퍼스"), FramePlus1), "Label6",
-                   twips(4560, 270, 975, 255));
+    auto* Label6 = named(new QLabel(QStringLiteral("캠퍼스"), FramePlus1), "Label6",
+                         twips(4560, 270, 975, 255));
     for (QComboBox* box : {Combo1, Combo2, Combo3}) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
@@ -119,30 +121,26 @@ void wizard::createControls() {
     pbar->setRange(0, 100);
     pbar->setValue(0);
     pbar->setTextVisible(false);
-    ButtonPlus1 = named(new platform::ButtonPlus(QStringLiteral("수강편람 마법사 시작하기"), this),
-                        "ButtonPlus1", twips(2400, 2760, 3135, 495));
-    ButtonPlus1->setAutoDefault(false);
+    platform::ButtonPlus* ButtonPlus1 = controls::dialogButton(
+        this, QStringLiteral("ButtonPlus1"), QStringLiteral("수강편람 마법사 시작하기"),
+        twips(2400, 2760, 3135, 495));
     Option1 = named(new QRadioButton(QStringLiteral("비공학계열"), this), "Option1",
                     twips(2040, 3360, 1335, 255));
     Option2 = named(new QRadioButton(QStringLiteral("공학계열"), this), "Option2",
                     twips(3480, 3360, 1215, 255));
     Option3 = named(new QRadioButton(QStringLiteral("건축학계열"), this), "Option3",
                     twips(4680, 3360, 1215, 255));
-    Check2 = named(new QCheckBox(QStringLiteral("수강편람을 갱신하므로 기존 관심 강의 목록을 "
-                                                "삭제합니다."),
-                                 this),
-                   "Check2", twips(120, 3680, 7335, 255));
-    Image1 = named(new QLabel(this), "Image1", twips(120, 4030, 240, 240));
-    Image1->setPixmap(noticeIcon());
-    Label5 = named(new QLabel(QStringLiteral("Tavelor에 입력된 기존의 수강편람 데이터가 있다면 "
-                                             "자동으로 삭제됩니다."),
-                              this),
-                   "Label5", twips(405, 4080, 6855, 255));
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Check2 = controls::checkBox(
+        this, "Check2", QStringLiteral("수강편람을 갱신하므로 기존 관심 강의 목록을 삭제합니다."),
+        twips(120, 3680, 7335, 255));
+    named(new QLabel(this), "Image1", twips(120, 4030, 240, 240))->setPixmap(noticeIcon());
+    named(new QLabel(QStringLiteral("Tavelor에 입력된 기존의 수강편람 데이터가 있다면 "
+                                    "자동으로 삭제됩니다."),
+                     this),
+          "Label5", twips(405, 4080, 6855, 255));
+    Text1 = named(new QPlainTextEdit(this), "Text1");
     Text1->hide();
-    Text2 = new QPlainTextEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2 = named(new QPlainTextEdit(this), "Text2");
     Text2->hide();
 
     connect(ButtonPlus1, &QPushButton::clicked, this, &wizard::ButtonPlus1_Click);
@@ -240,6 +238,30 @@ void wizard::applyResetOption(const catalog::FavouriteResetOption& option) {
     Check2->setChecked(option.ticked);
     if (option.enabled)
         Check2->setEnabled(*option.enabled);
+}
+
+QString wizard::year() const {
+    return Combo1->currentText();
+}
+
+QString wizard::term() const {
+    return Combo2->currentText();
+}
+
+QString wizard::campus() const {
+    return Combo3->currentText();
+}
+
+void wizard::showStatus(const QString& text) {
+    Label1->setText(text);
+}
+
+void wizard::addToFirstLog(const QString& line) {
+    appendLine(*Text1, line);
+}
+
+void wizard::addToSecondLog(const QString& line) {
+    appendLine(*Text2, line);
 }
 
 std::optional<catalog::Track> wizard::selectedTrack() const {

@@ -8,7 +8,6 @@
 class WindowRegistry;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -18,10 +17,6 @@ namespace catalog {
 struct FavouriteResetOption;
 struct WizardBoxes;
 } // namespace catalog
-
-namespace platform {
-class ButtonPlus;
-} // namespace platform
 
 // The catalog wizard: installs the packaged catalog of the track the student picks,
 // optionally drops the favourites, and tells its owner (catalogInstalled,
@@ -37,27 +32,16 @@ public:
     // while a search runs, since the search reads the catalog the wizard replaces.
     static bool run(WindowRegistry& windows, bool searchRunning);
 
-    QGroupBox* FramePlus2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QGroupBox* FramePlus1 = nullptr;
-    QComboBox* Combo1 = nullptr; // year
-    QLabel* Label2 = nullptr;
-    QComboBox* Combo2 = nullptr; // term
-    QLabel* Label3 = nullptr;
-    QComboBox* Combo3 = nullptr; // campus
-    QLabel* Label6 = nullptr;
-    QLabel* Label1 = nullptr; // status line
-    QProgressBar* pbar = nullptr;
-    platform::ButtonPlus* ButtonPlus1 = nullptr; // install
-    QRadioButton* Option1 = nullptr;             // non-engineering
-    QRadioButton* Option2 = nullptr;             // engineering
-    QRadioButton* Option3 = nullptr;             // architecture
-    QCheckBox* Check2 = nullptr;                 // drop the favourites
-    QLabel* Image1 = nullptr;
-    QLabel* Label5 = nullptr;
-    // Written by the catalog import.
-    QPlainTextEdit* Text1 = nullptr;
-    QPlainTextEdit* Text2 = nullptr;
+    // The year, term and campus boxes as typed, and the track chosen (none before one is).
+    QString year() const;
+    QString term() const;
+    QString campus() const;
+    std::optional<catalog::Track> selectedTrack() const;
+    // The status line above the progress bar.
+    void showStatus(const QString& text);
+    // A line added to the first or second log box (both hidden), which then shows its end.
+    void addToFirstLog(const QString& line);
+    void addToSecondLog(const QString& line);
 
     // Offers the favourites reset by how the installed catalog's semester compares with
     // that of the packaged catalog to be installed.
@@ -82,9 +66,21 @@ private:
     // Sets the year and term boxes to the semester of the packaged catalog to be installed.
     void showPackagedSemester();
     void applyResetOption(const catalog::FavouriteResetOption& option);
-    std::optional<catalog::Track> selectedTrack() const;
     // Deletes the favourites file and empties the favourites list when the student asked.
     void resetFavourites();
 
     const QString m_favouritesFile;
+
+    QComboBox* Combo1 = nullptr; // year
+    QComboBox* Combo2 = nullptr; // term
+    QComboBox* Combo3 = nullptr; // campus
+    QLabel* Label1 = nullptr;    // status line
+    QProgressBar* pbar = nullptr;
+    QRadioButton* Option1 = nullptr; // non-engineering
+    QRadioButton* Option2 = nullptr; // engineering
+    QRadioButton* Option3 = nullptr; // architecture
+    QCheckBox* Check2 = nullptr;     // drop the favourites
+    // Written by the catalog import.
+    QPlainTextEdit* Text1 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
 };

@@ -6,11 +6,6 @@
 #include "import/list_page_parser.h"
 #include "import/page_download.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-
 namespace import {
 
 // One import on the wizard: refuses to start while another runs, shows the hourglass for
@@ -22,7 +17,7 @@ public:
             return;
         owner_.busy_ = true;
         if (!status.isEmpty())
-            owner_.w_.Label1->setText(status);
+            owner_.w_.showStatus(status);
         owner_.w_.setCursor(Qt::WaitCursor);
     }
     ~Run() {
@@ -51,28 +46,12 @@ QString loading(const QString& section) {
     return section + QStringLiteral(" 수강편람을 불러오는 중입니다.");
 }
 
-void appendLine(QPlainTextEdit* box, const QString& body) {
-    box->setPlainText(box->toPlainText() + body + QStringLiteral("\r\n"));
-    QTextCursor end = box->textCursor();
-    end.movePosition(QTextCursor::End);
-    box->setTextCursor(end);
-    box->ensureCursorVisible();
-}
-
 } // namespace
 
 WizardImport::WizardImport(wizard& w) : w_(w), converterWait_(ConverterWait) {}
 
 ImportChoices WizardImport::choices() const {
-    ImportChoices choices{w_.Combo1->currentText(), w_.Combo2->currentText(),
-                          w_.Combo3->currentText(), std::nullopt};
-    if (w_.Option1->isChecked())
-        choices.track = catalog::Track::NonEngineering;
-    if (w_.Option2->isChecked())
-        choices.track = catalog::Track::Engineering;
-    if (w_.Option3->isChecked())
-        choices.track = catalog::Track::Architecture;
-    return choices;
+    return {w_.year(), w_.term(), w_.campus(), w_.selectedTrack()};
 }
 
 bool WizardImport::finish(const std::optional<ImportMessage>& failure) {
@@ -136,11 +115,11 @@ bool WizardImport::Loaddatafile2(const QString& sFile2) {
 }
 
 void WizardImport::ShowInfo(const QString& body) {
-    appendLine(w_.Text1, body);
+    w_.addToFirstLog(body);
 }
 
 void WizardImport::ShowInfo2(const QString& body) {
-    appendLine(w_.Text2, body);
+    w_.addToSecondLog(body);
 }
 
 } // namespace import

@@ -18,7 +18,10 @@
 
 namespace {
 
+using controls::dialogButton;
+using controls::named;
 using controls::tw;
+using controls::twips;
 
 void warn(const QString& text, const QString& title) {
     platform::msgBox(text, platform::MsgIcon::Exclamation, title);
@@ -27,22 +30,6 @@ void warn(const QString& text, const QString& title) {
 void warnCatalogMissing() {
     warn(QStringLiteral("Tavelor 수강편람 파일이 없습니다! 수강편람 마법사를 실행해 주세요."),
          QStringLiteral("수강편람 생성 요청"));
-}
-
-platform::ButtonPlus* button(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    auto* b = new platform::ButtonPlus(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(at);
-    // Enter belongs to the area box, never to a button.
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(at);
-    return l;
 }
 
 } // namespace
@@ -54,32 +41,29 @@ sugangareadirect::sugangareadirect(const QFont& font, QStringList areaBox, QStri
     setFont(font);
     setFixedSize(tw(8055), tw(4665));
 
-    FramePlus1 = new QGroupBox(QStringLiteral("수강편람 영역 찾기"), this);
-    FramePlus1->setObjectName(QStringLiteral("FramePlus1"));
-    FramePlus1->setGeometry(tw(120), tw(120), tw(7815), tw(4455));
+    FramePlus1 = named(new QGroupBox(QStringLiteral("수강편람 영역 찾기"), this), "FramePlus1",
+                       twips(120, 120, 7815, 4455));
     QWidget* f = FramePlus1;
-    Label4 =
-        label(f, "Label4",
-              QStringLiteral(" 수강편람 조건 설정에서 사용할 영역을 선택하여, 바로 수강편람 영역 "
-                             "조건으로 지정합니다."),
-              QRect(tw(120), tw(480), tw(7575), tw(255)));
-    Label1 = label(f, "Label1",
-                   QStringLiteral(" 키보드 입력을 통한 검색 및 마우스 선택 검색, 엔터 키로 "
-                                  "입력(확인)이 가능합니다."),
-                   QRect(tw(120), tw(840), tw(7575), tw(255)));
-    Combo1 = new SimpleCombo(f);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(tw(240), tw(1200), tw(7335), tw(2655));
+    Label4 = named(new QLabel(QStringLiteral(" 수강편람 조건 설정에서 사용할 영역을 선택하여, 바로 "
+                                             "수강편람 영역 조건으로 지정합니다."),
+                              f),
+                   "Label4", twips(120, 480, 7575, 255));
+    Label1 = named(new QLabel(QStringLiteral(" 키보드 입력을 통한 검색 및 마우스 선택 검색, 엔터 "
+                                             "키로 입력(확인)이 가능합니다."),
+                              f),
+                   "Label1", twips(120, 840, 7575, 255));
+    Combo1 = named(new SimpleCombo(f), "Combo1", twips(240, 1200, 7335, 2655));
     Combo1->setText(QStringLiteral("검색어를 입력해 주세요."));
     // The prompt is selected, so the first key typed replaces it.
     Combo1->edit()->selectAll();
     Combo1->setFocus();
-    ButtonPlus1 = button(f, "ButtonPlus1", QStringLiteral("즐겨찾는 영역 넣기"),
-                         QRect(tw(240), tw(3960), tw(2205), tw(375)));
-    ButtonPlus2 = button(f, "ButtonPlus2", QStringLiteral("확인"),
-                         QRect(tw(2880), tw(3960), tw(1005), tw(375)));
-    ButtonPlus3 = button(f, "ButtonPlus3", QStringLiteral("취소"),
-                         QRect(tw(3960), tw(3960), tw(1005), tw(375)));
+    // Enter belongs to the area box, never to a button.
+    ButtonPlus1 = dialogButton(f, "ButtonPlus1", QStringLiteral("즐겨찾는 영역 넣기"),
+                               twips(240, 3960, 2205, 375));
+    ButtonPlus2 =
+        dialogButton(f, "ButtonPlus2", QStringLiteral("확인"), twips(2880, 3960, 1005, 375));
+    ButtonPlus3 =
+        dialogButton(f, "ButtonPlus3", QStringLiteral("취소"), twips(3960, 3960, 1005, 375));
 
     connect(Combo1, &SimpleCombo::keyUp, this, &sugangareadirect::Combo1_KeyUp);
     connect(ButtonPlus1, &QPushButton::clicked, this, &sugangareadirect::ButtonPlus1_Click);

@@ -2,6 +2,7 @@
 
 #include "common/colours.h"
 #include "common/row_labels.h"
+#include "common/timetable_grid.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/control_factories.h"
 #include "platform/ui/timetable_columns.h"
@@ -19,19 +20,10 @@
 
 namespace {
 
+using controls::dialogButton;
+using controls::named;
 using controls::tw;
 using controls::twips;
-
-constexpr int FirstDay = 2;
-constexpr int LastDay = 7;
-
-platform::ButtonPlus* button(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    auto* b = new platform::ButtonPlus(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(at);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -45,14 +37,11 @@ timemodal::timemodal() {
     windowFont.setPointSizeF(8.25);
     setFont(windowFont);
 
-    Frame1 = new QGroupBox(QStringLiteral("시간대 검색 방법 안내"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips(0, 0, 9495, 1815));
+    Frame1 = named(new QGroupBox(QStringLiteral("시간대 검색 방법 안내"), this), "Frame1",
+                   twips(0, 0, 9495, 1815));
 
     // The first words stand out in dark red.
-    Label2 = new QLabel(Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twips(240, 120, 9015, 615));
+    Label2 = named(new QLabel(Frame1), "Label2", twips(240, 120, 9015, 615));
     Label2->setWordWrap(true);
     Label2->setTextFormat(Qt::RichText);
     Label2->setText(QStringLiteral(
@@ -61,33 +50,30 @@ timemodal::timemodal() {
         "개의 시간대를 한꺼번에 선택하실 수 있습니다. SHIFT 키를 누른 상태에서는 연속된 "
         "범위를 한꺼번에 지정하실 수 있습니다.</span>"));
 
-    Option1 = new QRadioButton(
-        QStringLiteral("AND 검색 (선택한 시간대 모두에 존재하는 강의만 검색)"), Frame1);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setGeometry(twips(240, 550, 4935, 255));
+    Option1 =
+        named(new QRadioButton(
+                  QStringLiteral("AND 검색 (선택한 시간대 모두에 존재하는 강의만 검색)"), Frame1),
+              "Option1", twips(240, 550, 4935, 255));
     Option1->setChecked(true);
-    Option2 =
-        new QRadioButton(QStringLiteral("OR 검색 (선택한 시간대를 검색 범위로 지정)"), Frame1);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->setGeometry(twips(5280, 550, 4095, 255));
+    Option2 = named(
+        new QRadioButton(QStringLiteral("OR 검색 (선택한 시간대를 검색 범위로 지정)"), Frame1),
+        "Option2", twips(5280, 550, 4095, 255));
 
-    ButtonPlus2 =
-        button(Frame1, "ButtonPlus2", QStringLiteral("선택 초기화"), twips(960, 840, 1695, 375));
-    Buttonfind = button(Frame1, "Buttonfind", QStringLiteral("시간대 검색을 바로 실행"),
-                        twips(4080, 840, 4455, 375));
+    ButtonPlus2 = dialogButton(Frame1, "ButtonPlus2", QStringLiteral("선택 초기화"),
+                               twips(960, 840, 1695, 375));
+    Buttonfind = dialogButton(Frame1, "Buttonfind", QStringLiteral("시간대 검색을 바로 실행"),
+                              twips(4080, 840, 4455, 375));
     ButtonPlus3 =
-        button(Frame1, "ButtonPlus3", QStringLiteral("확인 (검색 옵션으로 설정하고 창 닫기)"),
-               twips(960, 1320, 4455, 375));
+        dialogButton(Frame1, "ButtonPlus3", QStringLiteral("확인 (검색 옵션으로 설정하고 창 닫기)"),
+                     twips(960, 1320, 4455, 375));
     ButtonPlus1 =
-        button(Frame1, "ButtonPlus1", QStringLiteral("취소"), twips(6840, 1320, 1695, 375));
+        dialogButton(Frame1, "ButtonPlus1", QStringLiteral("취소"), twips(6840, 1320, 1695, 375));
     connect(Buttonfind, &QPushButton::clicked, this, &timemodal::Buttonfind_Click);
     connect(ButtonPlus3, &QPushButton::clicked, this, &timemodal::ButtonPlus3_Click);
     connect(ButtonPlus2, &QPushButton::clicked, this, &timemodal::ButtonPlus2_Click);
     connect(ButtonPlus1, &QPushButton::clicked, this, &timemodal::ButtonPlus1_Click);
 
-    grdthis2 = new platform::vbalGrid(this);
-    grdthis2->setObjectName(QStringLiteral("grdthis2"));
-    grdthis2->setGeometry(twips(120, 1920, 9255, 5775));
+    grdthis2 = named(new platform::vbalGrid(this), "grdthis2", twips(120, 1920, 9255, 5775));
     setupGrid();
     layOutGuidance();
 }
@@ -141,9 +127,9 @@ void timemodal::setupGrid() {
 
     grdthis2->setDefaultRowHeight(19);
     defineTimetableColumns(grdthis2, grdthis2->width());
-    for (int row = 1; row <= rowlabels::RowCount; ++row) {
+    for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
         grdthis2->appendRow();
-        grdthis2->setCell(row, 1, rowlabels::periodLabel(row), Qt::AlignCenter,
+        grdthis2->setCell(row, TimetableLabelColumn, rowlabels::periodLabel(row), Qt::AlignCenter,
                           colourFromBgr(rowlabels::RowLabelColour),
                           colourFromBgr(rowlabels::RowLabelTextColour));
     }
@@ -194,7 +180,7 @@ bool timemodal::grdthis2_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifier
 }
 
 void timemodal::preselect(int row, int column) {
-    if (row >= 1 && row <= rowlabels::RowCount && column >= FirstDay && column <= LastDay)
+    if (isTimetableDayCell(row, column))
         grdthis2->setCellSelected(row, column, true);
 }
 

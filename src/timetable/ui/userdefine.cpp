@@ -1,6 +1,7 @@
 #include "timetable/ui/userdefine.h"
 
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/control_factories.h"
 #include "timetable/user_block.h"
 
 #include <QGroupBox>
@@ -13,14 +14,12 @@ constexpr int NameLimit = 16;
 constexpr int TimeLimit = 25;
 constexpr int RoomLimit = 16;
 
-template <class W> W* named(W* widget, const char* name, QRect at) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(at);
-    return widget;
-}
+using controls::dialogButton;
+using controls::named;
 
+// The dialog's captions wrap and stand in the middle of their height.
 QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    auto* l = named(new QLabel(caption, parent), name, at);
+    QLabel* l = controls::label(parent, name, caption, at);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setWordWrap(true);
     return l;
@@ -30,13 +29,6 @@ QLineEdit* textBox(QWidget* parent, const char* name, int limit, QRect at) {
     auto* box = named(new QLineEdit(parent), name, at);
     box->setMaxLength(limit);
     return box;
-}
-
-platform::ButtonPlus* button(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    auto* b = named(new platform::ButtonPlus(caption, parent), name, at);
-    // Enter in a text box must not press a button by itself.
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -90,11 +82,11 @@ userdefine::userdefine(timetable::UserBlockReceiver& receiver, QWidget* parent)
 
     Label12 = label(f, "Label12", QStringLiteral("셀 색상"), QRect(12, 358, 60, 22));
     const QString pick = QStringLiteral("색상 선택");
-    ButtonPlus2 = button(f, "ButtonPlus2", pick, QRect(76, 358, 72, 22));
-    ButtonPlus4 = button(f, "ButtonPlus4", pick, QRect(152, 358, 72, 22));
-    ButtonPlus3 = button(f, "ButtonPlus3", pick, QRect(228, 358, 72, 22));
-    ButtonPlus5 = button(f, "ButtonPlus5", pick, QRect(304, 358, 72, 22));
-    ButtonPlus6 = button(f, "ButtonPlus6", pick, QRect(380, 358, 72, 22));
+    ButtonPlus2 = dialogButton(f, "ButtonPlus2", pick, QRect(76, 358, 72, 22));
+    ButtonPlus4 = dialogButton(f, "ButtonPlus4", pick, QRect(152, 358, 72, 22));
+    ButtonPlus3 = dialogButton(f, "ButtonPlus3", pick, QRect(228, 358, 72, 22));
+    ButtonPlus5 = dialogButton(f, "ButtonPlus5", pick, QRect(304, 358, 72, 22));
+    ButtonPlus6 = dialogButton(f, "ButtonPlus6", pick, QRect(380, 358, 72, 22));
     const auto row = swatches();
     for (std::size_t i = 0; i < row.size(); ++i) {
         row[i]->setFaceColor(timetable::UserBlockSwatches[i]);
@@ -102,9 +94,9 @@ userdefine::userdefine(timetable::UserBlockReceiver& receiver, QWidget* parent)
                 [this, swatch = row[i]] { swatchClick(swatch); });
     }
 
-    ButtonPlus7 = button(f, "ButtonPlus7", QStringLiteral("사용자 정의 시간대 추가"),
-                         QRect(196, 386, 176, 24));
-    ButtonPlus8 = button(f, "ButtonPlus8", QStringLiteral("닫기"), QRect(376, 386, 76, 24));
+    ButtonPlus7 = dialogButton(f, "ButtonPlus7", QStringLiteral("사용자 정의 시간대 추가"),
+                               QRect(196, 386, 176, 24));
+    ButtonPlus8 = dialogButton(f, "ButtonPlus8", QStringLiteral("닫기"), QRect(376, 386, 76, 24));
     connect(ButtonPlus7, &QPushButton::clicked, this, &userdefine::ButtonPlus7_Click);
     connect(ButtonPlus8, &QPushButton::clicked, this, &userdefine::ButtonPlus8_Click);
 
