@@ -492,12 +492,12 @@ TEST(ListMenus, SameNameAndSameProfessorSearches) {
         m.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
         w.search().mode = search::SearchMode::Room;
         ((w.lists()).*click)(7);
-        EXPECT_EQ(w.searchPanelView().Area->text(), QStringLiteral("과목 CSE"));
+        EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->text(), QStringLiteral("과목 CSE"));
         EXPECT_EQ(w.search().mode, search::SearchMode::CourseName);
 
         w.search().mode = search::SearchMode::Room;
         ((w.lists()).*click)(8);
-        EXPECT_EQ(w.searchPanelView().Area->text(), QString());
+        EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->text(), QString());
         EXPECT_EQ(w.search().mode, search::SearchMode::CourseName);
     }
     EXPECT_EQ(m.boxes.calls().size(), 7u);
@@ -505,9 +505,9 @@ TEST(ListMenus, SameNameAndSameProfessorSearches) {
     // A course without professor (shown as " ") searches nothing.
     clickRow(w.lists().grdThis, 2);
     ASSERT_EQ(w.detailPanel().Labelprof->text(), QStringLiteral(" "));
-    w.searchPanelView().Area->setText(QStringLiteral("그대로"));
+    testsupport::child<QLineEdit>(w, "Area")->setText(QStringLiteral("그대로"));
     w.lists().MNUlist1_Click(8);
-    EXPECT_EQ(w.searchPanelView().Area->text(), QStringLiteral("그대로"));
+    EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->text(), QStringLiteral("그대로"));
     EXPECT_EQ(m.boxes.calls().size(), 7u);
 }
 
@@ -522,13 +522,13 @@ TEST(ListMenus, ProfessorSearchWaitingForARunningSearchKeepsTheProfessorUntilItS
     m.boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok);
 
     w.lists().MNUlist1_Click(8);
-    EXPECT_EQ(w.searchPanelView().Area->text(), QStringLiteral("김교수"));
+    EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->text(), QStringLiteral("김교수"));
     EXPECT_EQ(w.search().mode, search::SearchMode::Professor);
 
     w.search().end(search::ResultFill::End::Stopped);
     ASSERT_TRUE(QTest::qWaitFor([&m] { return m.boxes.calls().size() == 3u; }, 2000));
     EXPECT_EQ(m.boxes.calls()[2].text, QStringLiteral("[김교수]에 대한 결과가 존재하지 않습니다."));
-    EXPECT_EQ(w.searchPanelView().Area->text(), QString());
+    EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->text(), QString());
     EXPECT_EQ(w.search().mode, search::SearchMode::CourseName);
 }
 

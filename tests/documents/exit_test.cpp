@@ -160,7 +160,7 @@ protected:
 
     void startSearch() {
         window->combo_MenuItemClick(1);
-        window->searchPanelView().Area->setText(QStringLiteral("강의"));
+        testsupport::child<QLineEdit>(*window, "Area")->setText(QStringLiteral("강의"));
         window->combo_Click();
         ASSERT_NE(window->search().fill(), nullptr);
         window->search().fill()->setTurnTime(std::chrono::milliseconds(0));

@@ -81,8 +81,8 @@ bool SearchWindow::waitForRest() {
 
 void SearchWindow::search(const QString& text, int mode) {
     window_->combo_MenuItemClick(mode);
-    window_->searchPanelView().Area->setText(text);
-    QTest::keyClick(window_->searchPanelView().Area, Qt::Key_Return);
+    testsupport::child<QLineEdit>(*window_, "Area")->setText(text);
+    QTest::keyClick(testsupport::child<QLineEdit>(*window_, "Area"), Qt::Key_Return);
 }
 
 void SearchWindow::slowFill() {

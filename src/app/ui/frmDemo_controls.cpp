@@ -73,7 +73,7 @@ void frmDemo::createOptions() {
     FramePlus2 = named(new QGroupBox(fraOptions), "FramePlus2");
     FramePlus2->setGeometry(tw(120), tw(5400), tw(3135), tw(1575));
     searchPanel->createOptionFrame();
-    connect(searchPanel->ButtonPlus10, &QPushButton::clicked, this, &frmDemo::ButtonPlus10_Click);
+    connect(searchPanel, &SearchPanelView::areaFinderAsked, this, &frmDemo::ButtonPlus10_Click);
     ButtonPlus1 = button(fraOptions, "ButtonPlus1", QStringLiteral("정보"),
                          QRect(tw(2160), tw(4800), tw(975), tw(375)));
     ad1 = button(fraOptions, "ad1", QString(), QRect(tw(120), tw(10560), tw(3135), tw(600)));

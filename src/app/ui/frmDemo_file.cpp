@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMenu>
 
 // The File menu: a new timetable, opening and saving timetable files, the exports, the print
@@ -180,6 +179,6 @@ void frmDemo::ResetTimetable() {
 
     emptyDetailPanel();
     setActiveList(SearchResultTab);
-    searchPanel->Area->clear();
-    searchPanel->Area->setFocus();
+    searchPanel->setSearchText(QString());
+    searchPanel->focusSearchBox();
 }

@@ -12,7 +12,6 @@
 #include "timetable/list_menus.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <memory>
@@ -34,7 +33,7 @@ using preview::CourseList;
 void frmDemo::afterProfessorSearch() {
     const auto reset = [this] {
         searchSession.mode = search::SearchMode::CourseName;
-        searchPanel->Area->clear();
+        searchPanel->setSearchText(QString());
     };
     if (!Timer1->isActive()) {
         reset();
@@ -109,14 +108,14 @@ void frmDemo::listMenuClick(CourseList list, int index) {
         emit FramePlus1->ButtonPlus6->mouseButton(Qt::LeftButton, Qt::NoModifier, 100, 10);
         break;
     case timetable::SameNameItem:
-        searchPanel->Area->setText(FramePlus1->Labelname->text());
+        searchPanel->setSearchText(FramePlus1->Labelname->text());
         searchSession.mode = search::SearchMode::CourseName;
         combo_Click();
         break;
     case timetable::SameProfessorItem:
         if (!timetable::professorSearchable(FramePlus1->Labelprof->text()))
             break;
-        searchPanel->Area->setText(FramePlus1->Labelprof->text());
+        searchPanel->setSearchText(FramePlus1->Labelprof->text());
         searchSession.mode = search::SearchMode::Professor;
         combo_Click();
         afterProfessorSearch();

@@ -17,13 +17,11 @@
 #include "search/course_search_query.h"
 #include "search/result_fill.h"
 #include "search/row_count.h"
-#include "search/search_message.h"
 #include "search/search_rows.h"
+#include "search/ui/search_message_box.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
 #include <climits>
@@ -76,17 +74,13 @@ std::optional<catalog::Catalog> openCatalogForSearch(frmDemo& w) {
 }
 
 search::SearchOptions searchOptions(frmDemo& w) {
-    search::SearchOptions options;
-    options.area = w.searchPanelView().Check1->isChecked();
-    options.areaText = w.searchPanelView().Combo1->currentText();
-    options.timeSlots = w.searchPanelView().Check2->isChecked();
+    search::SearchOptions options = w.searchPanelView().options();
     options.timeSlotFilter = w.search().timeSlotFilter;
     options.freeSlots = w.lists().Check3->isChecked();
     if (options.freeSlots) {
         w.timekakera();
         options.clashFilter = w.search().clashFilter;
     }
-    options.smartLife = w.searchPanelView().Check6->isChecked();
     options.smartLifeFilter = w.search().smartLifeFilter;
     options.withinResults = w.lists().Check7->isChecked();
     options.withinResultsQuery = w.search().withinResultsQuery;
@@ -110,8 +104,7 @@ void endFill(frmDemo& w, ResultFill::End end, SearchKind kind) {
     if (end == ResultFill::End::Failed)
         search::show(search::messages::fillFailed());
     if (kind == SearchKind::Text) {
-        w.searchPanelView().Area->setFocus();
-        w.searchPanelView().Area->selectAll();
+        w.searchPanelView().selectSearchText();
     }
 }
 
@@ -182,14 +175,13 @@ void frmDemo::combo_Click() {
     if (!db)
         return;
 
-    const QString typed = searchPanel->Area->text();
+    const QString typed = searchPanel->searchText();
     if (refuse(search::checkSearchText(typed))) {
-        searchPanel->Area->setFocus();
+        searchPanel->focusSearchBox();
         return;
     }
     setActiveList(SearchResultTab);
-    if (searchPanel->Check1->isChecked() &&
-        refuse(search::checkAreaOption(searchPanel->Combo1->currentText())))
+    if (searchPanel->options().area && refuse(search::checkAreaOption(searchPanel->areaText())))
         return;
 
     const search::CourseSearch built =
@@ -198,8 +190,7 @@ void frmDemo::combo_Click() {
     if (runSearch(*this, *db, built, SearchKind::Text))
         return;
     search::show(search::messages::textNoResult(typed));
-    searchPanel->Area->setFocus();
-    searchPanel->Area->selectAll();
+    searchPanel->selectSearchText();
 }
 
 void frmDemo::ButtonPlus2_Click() {
@@ -207,7 +198,7 @@ void frmDemo::ButtonPlus2_Click() {
     if (askToStopRunningSearch(*this, Timer2))
         return;
     const std::optional<catalog::Catalog> db = openCatalogForSearch(*this);
-    if (!db || refuse(search::checkAreaSearch(searchPanel->Combo1->currentText())))
+    if (!db || refuse(search::checkAreaSearch(searchPanel->areaText())))
         return;
 
     const search::CourseSearch built = search::areaSearchQuery(searchOptions(*this));
@@ -224,12 +215,12 @@ void frmDemo::timesearch_Click() {
     const std::optional<catalog::Catalog> db = openCatalogForSearch(*this);
     if (!db)
         return;
-    if (searchPanel->Check1->isChecked()) {
+    if (searchPanel->options().area) {
         // What LastQuery holds when the area box refuses.
         catalog::Query refused{search::courseSearchHead() + u' ', {}};
         refused += searchSession.timeSlotFilter;
         searchSession.setLastQuery(refused);
-        if (refuse(search::checkAreaOption(searchPanel->Combo1->currentText())))
+        if (refuse(search::checkAreaOption(searchPanel->areaText())))
             return;
     }
 
