@@ -3,6 +3,7 @@
 #include "app/ui/course_lists_view.h"
 
 #include "app/ui/search_panel_view.h"
+#include "app/ui/status_strip.h"
 
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QTimer>
 #include <array>
 
@@ -82,6 +84,11 @@ void frmDemo::createSearch() {
     connect(searchPanel, &SearchPanelView::timeSlotPickerAsked, this, &frmDemo::ButtonPlus3_Click);
     connect(searchPanel, &SearchPanelView::areaSearchAsked, this, &frmDemo::ButtonPlus2_Click);
     connect(SSTab1->ButtonPlus5, &QPushButton::clicked, this, &frmDemo::ButtonPlus5_Click);
+    // The fill's progress on the status strip's bar.
+    connect(&searchSession, &search::SearchSession::progressMaximum, this,
+            [this](int rows) { picStatus->bar()->setRange(0, rows); });
+    connect(&searchSession, &search::SearchSession::progressed, picStatus,
+            &StatusStrip::setProgress);
     connect(searchPanel, &SearchPanelView::smartLifeDialogAsked, this, &frmDemo::ButtonPlus9_Click);
 
     Timer1 = restartTimer(*this, "Timer1", &frmDemo::combo_Click);
