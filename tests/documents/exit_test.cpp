@@ -8,6 +8,7 @@
 #include "documents_fixture.h"
 #include "documents_window.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/after_search.h"
 #include "search/result_fill.h"
 #include "support/main_window_readers.h"
 
@@ -179,11 +180,11 @@ TEST_F(SearchingWindow, CloseDuringASearchWaitsForTheFillToStop) {
     window.boxes.expect(MsgAnswer::No);
 
     EXPECT_FALSE(window->close());
-    EXPECT_TRUE(testsupport::child<QTimer>(*window, "Timer4")->isActive());
+    EXPECT_TRUE(testsupport::child<search::AfterSearch>(*window, "Timer4")->isArmed());
     EXPECT_TRUE(window->isVisible());
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 5000));
-    EXPECT_FALSE(testsupport::child<QTimer>(*window, "Timer4")->isActive());
+    EXPECT_FALSE(testsupport::child<search::AfterSearch>(*window, "Timer4")->isArmed());
     EXPECT_TRUE(statustexts::isAtRest(window->statusText()));
     EXPECT_LT(window->lists().grdThis->rows(), 400) << "the fill stopped";
     EXPECT_EQ(window.boxes.calls().size(), 1u) << "one question only";
@@ -195,7 +196,7 @@ TEST_F(SearchingWindow, CancelAtTheQuestionLetsTheSearchRun) {
     window.boxes.expect(MsgAnswer::Cancel);
 
     EXPECT_FALSE(window->close());
-    EXPECT_FALSE(testsupport::child<QTimer>(*window, "Timer4")->isActive());
+    EXPECT_FALSE(testsupport::child<search::AfterSearch>(*window, "Timer4")->isArmed());
     ASSERT_NE(window->search().fill(), nullptr);
     window->search().fill()->setTurnTime(search::ResultFill::defaultTurnTime);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->search().fill() == nullptr; }, 10000));

@@ -9,6 +9,7 @@
 #include "common/status_texts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/after_search.h"
 #include "search/course_search_query.h"
 #include "search/result_fill.h"
 #include "search/row_count.h"
@@ -277,15 +278,14 @@ TEST(SearchRun, ANewSearchDuringAFillAsksStopsAndRunsOnceAtRest) {
     expectBox(s.boxes.calls().back(), messages::stopRunningSearch());
     EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
     EXPECT_FALSE(w.timetableView().timecommand1.at(70)->isVisible());
-    EXPECT_FALSE(testsupport::child<QTimer>(w, "Timer1")->isActive());
+    EXPECT_FALSE(testsupport::child<search::AfterSearch>(w, "Timer1")->isArmed());
     ASSERT_NE(w.search().fill(), nullptr);
 
     // Yes: the fill stops and the search runs again once the status is at rest, with the
     // box as it is then.
     s.boxes.expect(MsgAnswer::Yes);
     s.search(QStringLiteral("글쓰기"));
-    EXPECT_TRUE(testsupport::child<QTimer>(w, "Timer1")->isActive());
-    EXPECT_EQ(testsupport::child<QTimer>(w, "Timer1")->interval(), 100);
+    EXPECT_TRUE(testsupport::child<search::AfterSearch>(w, "Timer1")->isArmed());
     testsupport::child<QLineEdit>(w, "Area")->setText(QStringLiteral("독일어"));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0003-01"}));
@@ -302,7 +302,7 @@ TEST(SearchRun, TheOtherSearchesRestartWithTheirOwnTimer) {
     testsupport::child<QComboBox>(w, "Combo1")
         ->setEditText(QStringLiteral(":: MSC 교과 - 전체 ::"));
     testsupport::child<platform::ButtonPlus>(w, "ButtonPlus2")->click();
-    EXPECT_TRUE(testsupport::child<QTimer>(w, "Timer2")->isActive());
+    EXPECT_TRUE(testsupport::child<search::AfterSearch>(w, "Timer2")->isArmed());
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0006-01", "0007-01"}));
 
@@ -313,7 +313,7 @@ TEST(SearchRun, TheOtherSearchesRestartWithTheirOwnTimer) {
     s.boxes.expect(MsgAnswer::Yes);
     w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(3,5)*")}};
     w.timesearch_Click();
-    EXPECT_TRUE(testsupport::child<QTimer>(w, "Timer3")->isActive());
+    EXPECT_TRUE(testsupport::child<search::AfterSearch>(w, "Timer3")->isArmed());
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0007-01"});
 }

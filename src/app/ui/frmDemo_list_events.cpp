@@ -8,13 +8,12 @@
 #include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/after_search.h"
 #include "timetable/block_menu.h"
 #include "timetable/list_menus.h"
 
 #include <QLabel>
 #include <QMenu>
-#include <QTimer>
-#include <memory>
 
 // What the course lists ask of the timetable: the timetable list's double click and Delete
 // key, the three list menus' items and the header clicks. Every action is on the course
@@ -35,17 +34,11 @@ void frmDemo::afterProfessorSearch() {
         searchSession.mode = search::SearchMode::CourseName;
         searchPanel->setSearchText(QString());
     };
-    if (!Timer1->isActive()) {
+    if (!Timer1->isArmed()) {
         reset();
         return;
     }
-    auto started = std::make_shared<QMetaObject::Connection>();
-    *started = QObject::connect(Timer1, &QTimer::timeout, this, [this, started, reset] {
-        if (Timer1->isActive())
-            return;
-        QObject::disconnect(*started);
-        reset();
-    });
+    connect(Timer1, &search::AfterSearch::acted, this, reset, Qt::SingleShotConnection);
 }
 
 void frmDemo::createEditingActions() {

@@ -9,6 +9,7 @@
 #include "common/web_links.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/after_search.h"
 #include "search/area_filter.h"
 #include "search/clash_filter.h"
 #include "search/course_search_query.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QProgressBar>
-#include <QTimer>
 
 // The three searches share one frame: the stop question while another search fills the
 // list, the catalog and its semester, the query, and a fill in turns of the event loop
@@ -36,13 +36,13 @@ void clearPreview(frmDemo& w) {
 }
 
 // While a search fills the list another one only asks to stop it; Yes stops it and arms
-// the asking search's restart timer.
-bool askToStopRunningSearch(frmDemo& w, QTimer* restart) {
+// the asking search's restart.
+bool askToStopRunningSearch(frmDemo& w, search::AfterSearch* restart) {
     if (!w.search().isSearching())
         return false;
     if (search::show(search::messages::stopRunningSearch()) == platform::MsgAnswer::Yes) {
         w.stopSearch();
-        restart->start();
+        restart->arm();
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "platform/ui/window_registry.h"
+#include "search/after_search.h"
 #include "search/search_options.h"
 #include "search/ui/search_message_box.h"
 #include "search/ui/smartlife.h"
@@ -17,15 +18,12 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QProgressBar>
-#include <QTimer>
 #include <array>
 
 // What the search panel asks for, wired to the searches and the dialogs; the option boxes'
-// copies on the list tabs, the shortcuts and the restart timers.
+// copies on the list tabs, the shortcuts and the restarts after a stopped search.
 
 namespace {
-
-constexpr int RestartInterval = 100;
 
 // The main window sees Ctrl+1 and Ctrl+2 whichever of its controls has the focus.
 class Shortcuts : public QObject {
@@ -44,19 +42,6 @@ protected:
 private:
     frmDemo& w_;
 };
-
-QTimer* restartTimer(frmDemo& w, const char* name, void (frmDemo::*search)()) {
-    auto* timer = new QTimer(&w);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(RestartInterval);
-    QObject::connect(timer, &QTimer::timeout, &w, [&w, timer, search] {
-        if (w.search().isSearching())
-            return;
-        timer->stop();
-        (w.*search)();
-    });
-    return timer;
-}
 
 // One state shown on every list tab: each copy gives its value to the others.
 void mirror(const std::array<QCheckBox*, 3>& copies, bool ticked) {
@@ -91,9 +76,14 @@ void frmDemo::createSearch() {
             &StatusStrip::setProgress);
     connect(searchPanel, &SearchPanelView::smartLifeDialogAsked, this, &frmDemo::ButtonPlus9_Click);
 
-    Timer1 = restartTimer(*this, "Timer1", &frmDemo::combo_Click);
-    Timer2 = restartTimer(*this, "Timer2", &frmDemo::ButtonPlus2_Click);
-    Timer3 = restartTimer(*this, "Timer3", &frmDemo::timesearch_Click);
+    // Each search runs again once the search it stopped has ended; it reads the panel and
+    // the options as they are then.
+    Timer1 = new search::AfterSearch(
+        searchSession, QStringLiteral("Timer1"), [this] { combo_Click(); }, this);
+    Timer2 = new search::AfterSearch(
+        searchSession, QStringLiteral("Timer2"), [this] { ButtonPlus2_Click(); }, this);
+    Timer3 = new search::AfterSearch(
+        searchSession, QStringLiteral("Timer3"), [this] { timesearch_Click(); }, this);
 
     // A ticked option with nothing to apply is refused and unticked.
     connect(searchPanel, &SearchPanelView::areaOptionTicked, this, [this] {
