@@ -12,6 +12,7 @@
 #include "search/result_fill.h"
 #include "support/main_window_readers.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -202,6 +203,23 @@ TEST_F(SearchingWindow, CancelAtTheQuestionLetsTheSearchRun) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->search().fill() == nullptr; }, 10000));
     EXPECT_EQ(window->lists().grdThis->rows(), 400) << "the search was not stopped";
     EXPECT_TRUE(window->isVisible());
+}
+
+// A dialog open when the stopped search ends keeps the window until the dialog has gone.
+TEST_F(SearchingWindow, CloseAfterTheSearchWaitsForAnOpenDialog) {
+    startSearch();
+    QDialog dialog;
+    dialog.setModal(true);
+
+    EXPECT_FALSE(window->close());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->search().fill() == nullptr; }, 5000));
+    QTest::qWait(50);
+    EXPECT_TRUE(window->isVisible());
+
+    dialog.hide();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 5000));
+    EXPECT_TRUE(statustexts::isAtRest(window->statusText()));
 }
 
 } // namespace

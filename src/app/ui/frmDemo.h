@@ -505,7 +505,7 @@ private:
     CourseListsView* SSTab1 = nullptr;
     // The timetable surface: grdthis2, the blocks timecommand1, listdown1 and listup1.
     TimetableView* backbox = nullptr;
-    // Search panel: Label1, Area and combo.
+    // Search panel: the search box with its modes and the option frame.
     SearchPanelView* searchPanel = nullptr;
     // Detail panel (SelectedCourse): the course's labels and the buttons acting on it.
     DetailPanelView* FramePlus1 = nullptr;
