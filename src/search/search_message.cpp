@@ -5,11 +5,6 @@ namespace search {
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-platform::MsgAnswer show(const SearchMessage& message) {
-    return platform::messageBoxes().show(message.text, message.buttons, message.icon,
-                                         message.title);
-}
-
 namespace messages {
 
 namespace {

@@ -6,7 +6,8 @@
 
 namespace search {
 
-// A message box the search asks its window to show.
+// What the search has to tell the student: a message box its window shows (the search itself
+// shows none).
 struct SearchMessage {
     QString text;
     QString title;
@@ -15,8 +16,6 @@ struct SearchMessage {
 
     bool operator==(const SearchMessage&) const = default;
 };
-
-platform::MsgAnswer show(const SearchMessage& message);
 
 namespace messages {
 

@@ -499,12 +499,12 @@ TEST(ListMenus, SameNameAndSameProfessorSearches) {
         m.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
         w.search().mode = search::SearchMode::Room;
         ((w.lists()).*click)(7);
-        EXPECT_EQ(w.searchPanelView().Area->text(), QStringLiteral("과목 CSE"));
+        EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->text(), QStringLiteral("과목 CSE"));
         EXPECT_EQ(w.search().mode, search::SearchMode::CourseName);
 
         w.search().mode = search::SearchMode::Room;
         ((w.lists()).*click)(8);
-        EXPECT_EQ(w.searchPanelView().Area->text(), QString());
+        EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->text(), QString());
         EXPECT_EQ(w.search().mode, search::SearchMode::CourseName);
     }
     EXPECT_EQ(m.boxes.calls().size(), 7u);
@@ -512,9 +512,9 @@ TEST(ListMenus, SameNameAndSameProfessorSearches) {
     // A course without professor (shown as " ") searches nothing.
     clickRow(w.lists().grdThis, 2);
     ASSERT_EQ(w.detailPanel().Labelprof->text(), QStringLiteral(" "));
-    w.searchPanelView().Area->setText(QStringLiteral("그대로"));
+    testsupport::child<QLineEdit>(w, "Area")->setText(QStringLiteral("그대로"));
     w.lists().MNUlist1_Click(8);
-    EXPECT_EQ(w.searchPanelView().Area->text(), QStringLiteral("그대로"));
+    EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->text(), QStringLiteral("그대로"));
     EXPECT_EQ(m.boxes.calls().size(), 7u);
 }
 
@@ -529,13 +529,13 @@ TEST(ListMenus, ProfessorSearchWaitingForARunningSearchKeepsTheProfessorUntilItS
     m.boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok);
 
     w.lists().MNUlist1_Click(8);
-    EXPECT_EQ(w.searchPanelView().Area->text(), QStringLiteral("김교수"));
+    EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->text(), QStringLiteral("김교수"));
     EXPECT_EQ(w.search().mode, search::SearchMode::Professor);
 
     w.search().end(search::ResultFill::End::Stopped);
     ASSERT_TRUE(QTest::qWaitFor([&m] { return m.boxes.calls().size() == 3u; }, 2000));
     EXPECT_EQ(m.boxes.calls()[2].text, QStringLiteral("[김교수]에 대한 결과가 존재하지 않습니다."));
-    EXPECT_EQ(w.searchPanelView().Area->text(), QString());
+    EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->text(), QString());
     EXPECT_EQ(w.search().mode, search::SearchMode::CourseName);
 }
 
@@ -640,7 +640,7 @@ void addThreeNamed(frmDemo& w) {
                             QStringLiteral("화3 목3"), QStringLiteral("B,C")));
     addByButton(w, namedRow(Circuits, QStringLiteral("회로이론"), QStringLiteral("1학점"),
                             QStringLiteral("수5-2"), QStringLiteral("D")));
-    w.setActiveList(frmDemo::TimetableTab);
+    w.setActiveList(CourseListsView::TimetableTab);
 }
 
 // A click on the header of a timetable-list column (from 1), as the student clicks it.
@@ -785,7 +785,7 @@ TEST(SortedTimetableList, RemovingTheFirstShownRowAfterTwoClicksTakesThatCourse)
                             QStringLiteral("월1"), QStringLiteral("A")));
     addByButton(w, namedRow(QStringLiteral("MAT1010-01"), QStringLiteral("알고리즘"),
                             QStringLiteral("3학점"), QStringLiteral("화1"), QStringLiteral("B")));
-    w.setActiveList(frmDemo::TimetableTab);
+    w.setActiveList(CourseListsView::TimetableTab);
     clickHeader(w, 2);
     clickHeader(w, 2);
     ASSERT_EQ(numbersOf(listedRows(w)), QStringList({QStringLiteral("MAT1010-01"), Physics}));

@@ -212,7 +212,8 @@ TEST(SelectingAFavourite, ShowsItWithTheFavouritesButtonsAndPreviewsIt) {
     EXPECT_EQ(w.lists().grdthisi->cellText(2, 3), QStringLiteral(" "));
     EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral("월1,2,3"));
     EXPECT_EQ(w.detailPanel().Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
-    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("전공기초"));
+    EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(),
+              QStringLiteral("전공기초"));
     EXPECT_TRUE(w.detailPanel().ButtonPlus8->isVisibleTo(&w));
     EXPECT_EQ(w.detailPanel().ButtonPlus8->toolTip(),
               QStringLiteral("이 강의를 관심 강의 목록에서 제외합니다."));
@@ -409,9 +410,9 @@ TEST(SelectingAFavourite, TimesWithoutAPreviewShowTheirMessageAndPaintTheListAga
 TEST(SelectingAFavourite, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     Session s;
     frmDemo& w = s.start();
-    w.searchPanelView().Combo1->setEditText(QStringLiteral("교양"));
+    testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral("교양"));
     selectFavourite(w, {favouriteRow(QStringLiteral("99.999003"), QStringLiteral("수3,4"))});
-    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("교양"));
+    EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(), QStringLiteral("교양"));
     EXPECT_EQ(w.detailPanel().labelbigo2->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
 }

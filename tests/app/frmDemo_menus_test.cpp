@@ -236,7 +236,7 @@ TEST(SettingsDialogTest, OkWritesBothFilesAndTheNewColoursServeNewBlocks) {
     EXPECT_EQ(settings::BlockPaletteFile::read().palette.colour(1), 0x123456u);
     EXPECT_TRUE(QFileInfo::exists(settings::FavouriteAreasFile::path()));
     // The window names no track, so its area box has no favourite slots to change.
-    EXPECT_EQ(w.searchPanelView().Combo1->count(), 0);
+    EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->count(), 0);
 }
 
 TEST(SettingsDialogTest, CancelChangesNothing) {

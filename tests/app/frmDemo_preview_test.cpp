@@ -256,7 +256,8 @@ TEST(SearchResultSelection, FillsTheDetailPanel) {
     EXPECT_EQ(w.detailPanel().Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
     EXPECT_EQ(w.detailPanel().Labelwhere->text(), QStringLiteral(" "));
     EXPECT_EQ(w.detailPanel().labelbigo2->text(), QStringLiteral("영어강의"));
-    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("전공기초]"));
+    EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(),
+              QStringLiteral("전공기초]"));
     // The list shows the blanks the panel shows.
     EXPECT_EQ(w.lists().grdThis->cellText(1, 3), QStringLiteral(" "));
     EXPECT_EQ(w.lists().grdThis->cellText(1, 8), QStringLiteral(" "));
@@ -296,10 +297,10 @@ TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
 TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     Window m;
     frmDemo& w = *m.w;
-    w.searchPanelView().Combo1->setEditText(QStringLiteral("교양"));
+    testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral("교양"));
     selectResult(w, courseRow(QStringLiteral("수3,4"), QStringLiteral("동아리방"),
                               QStringLiteral("99.999003"), QStringLiteral("동아리")));
-    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("교양"));
+    EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(), QStringLiteral("교양"));
     EXPECT_EQ(w.detailPanel().labelbigo2->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(w.timetableView().timecommand1.at(66)->tag(), QStringLiteral("99999003 "));
@@ -326,7 +327,8 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
     EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral("월1,2,3"));
     EXPECT_EQ(w.detailPanel().Labeltimex->toolTip(), QStringLiteral("월1,2,3"));
     EXPECT_EQ(w.detailPanel().Labelwhere->text(), QStringLiteral("A101,A101"));
-    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("전공기초"));
+    EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(),
+              QStringLiteral("전공기초"));
     EXPECT_FALSE(w.detailPanel().command2->isVisibleTo(&w));
     EXPECT_TRUE(w.detailPanel().command3->isVisibleTo(&w));
     EXPECT_TRUE(w.detailPanel().ButtonPlus7->isVisibleTo(&w));

@@ -541,10 +541,11 @@ TEST(ReplayedTimetable, AreaBoxHoldsTheAreaOfTheLastCourse) {
     frmDemo& w = *m.w;
     w.ReplayTimetableList(
         {first, second, userBlockRow(QStringLiteral("001"), QStringLiteral("토9"))});
-    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("상경대학 - 국제경영학과"));
+    EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(),
+              QStringLiteral("상경대학 - 국제경영학과"));
     Window other;
     other.w->ReplayTimetableList({second, first});
-    EXPECT_EQ(other.w->searchPanelView().Combo1->currentText(),
+    EXPECT_EQ(testsupport::child<QComboBox>(*other.w, "Combo1")->currentText(),
               QStringLiteral("공과대학 - 건축학과"));
 }
 

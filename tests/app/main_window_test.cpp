@@ -199,7 +199,7 @@ TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
     EXPECT_TRUE(w.detailPanel().ButtonPlus7->isVisibleTo(&w));
     EXPECT_EQ(testsupport::child<platform::ButtonPlus>(w, "ButtonPlus1")->y(), 376);
     EXPECT_EQ(testsupport::child<QGroupBox>(w, "FramePlus2")->y(), 469);
-    EXPECT_EQ(w.searchPanelView().FramePlus4->y(), 581);
+    EXPECT_EQ(testsupport::child<QGroupBox>(w, "FramePlus4")->y(), 581);
     EXPECT_FALSE(w.detailPanel().Labeljungwon->isVisibleTo(&w));
 }
 
@@ -223,9 +223,11 @@ TEST(MainWindow, DetailPanelLabelsFitTheirWrappedTexts) {
 
 TEST(MainWindow, DropMenusHoldTheSearchModesAndTheCommunitySearches) {
     MainWindow m(1080);
-    ASSERT_EQ(m.w->searchPanelView().combo->menuItemCount(), 7);
-    EXPECT_EQ(m.w->searchPanelView().combo->menuItemCaption(1), "과목명으로 찾기");
-    EXPECT_EQ(m.w->searchPanelView().combo->menuItemCaption(7), "개설학과명으로 찾기");
+    ASSERT_EQ(testsupport::child<platform::ButtonPlus>(*m.w, "combo")->menuItemCount(), 7);
+    EXPECT_EQ(testsupport::child<platform::ButtonPlus>(*m.w, "combo")->menuItemCaption(1),
+              "과목명으로 찾기");
+    EXPECT_EQ(testsupport::child<platform::ButtonPlus>(*m.w, "combo")->menuItemCaption(7),
+              "개설학과명으로 찾기");
     ASSERT_EQ(m.w->detailPanel().ButtonPlus6->menuItemCount(), 2);
     EXPECT_TRUE(m.w->detailPanel().ButtonPlus6->menuItemCaption(1).endsWith(" 강의명 검색"));
     EXPECT_TRUE(m.w->detailPanel().ButtonPlus6->menuItemCaption(2).endsWith(" 교수명 검색"));
@@ -234,10 +236,11 @@ TEST(MainWindow, DropMenusHoldTheSearchModesAndTheCommunitySearches) {
 TEST(MainWindow, EverySearchPromptFitsAboveTheSearchBox) {
     MainWindow m(1080);
     frmDemo& w = *m.w;
-    QLabel* prompt = w.searchPanelView().Label1;
-    EXPECT_LE(prompt->geometry().bottom(), w.searchPanelView().Area->y())
+    QLabel* prompt = testsupport::child<QLabel>(w, "Label1");
+    EXPECT_LE(prompt->geometry().bottom(), testsupport::child<QLineEdit>(w, "Area")->y())
         << "the prompt stays clear of the box";
-    const QList<QAction*> modes = w.searchPanelView().combo->dropMenu()->actions();
+    const QList<QAction*> modes =
+        testsupport::child<platform::ButtonPlus>(w, "combo")->dropMenu()->actions();
     ASSERT_EQ(modes.size(), 7);
     for (int item = 1; item <= 7; ++item) {
         modes.at(item - 1)->trigger();

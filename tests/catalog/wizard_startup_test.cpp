@@ -76,9 +76,10 @@ TEST_F(WizardStartupTest, FirstRunYesInstallsTheChosenTrack) {
     EXPECT_EQ(windows.loaded<wizard>(), nullptr);
     wizardtest::expectInstalledCopyOf(folder.packaged(Track::Engineering), clock.now());
     EXPECT_EQ(window->windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 공학계열");
-    ASSERT_EQ(window->searchPanelView().Combo1->count(), 39);
-    EXPECT_EQ(window->searchPanelView().Combo1->itemText(3), ":: ABEEK 교양교과 - 전체 ::");
-    EXPECT_EQ(window->searchPanelView().Combo1->itemText(36), "영역선택 #1");
+    ASSERT_EQ(testsupport::child<QComboBox>(*window, "Combo1")->count(), 39);
+    EXPECT_EQ(testsupport::child<QComboBox>(*window, "Combo1")->itemText(3),
+              ":: ABEEK 교양교과 - 전체 ::");
+    EXPECT_EQ(testsupport::child<QComboBox>(*window, "Combo1")->itemText(36), "영역선택 #1");
 }
 
 struct QuestionCase {
@@ -169,8 +170,9 @@ TEST_F(WizardStartupTest, CatalogMenuOpensTheWizardOnceNoSearchRuns) {
     }
     wizardtest::expectInstalledCopyOf(folder.packaged(Track::Architecture), clock.now());
     EXPECT_EQ(window->windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기] 건축학계열");
-    ASSERT_EQ(window->searchPanelView().Combo1->count(), 40);
-    EXPECT_EQ(window->searchPanelView().Combo1->itemText(3), ":: 건축학 교양교과 - 전체 ::");
+    ASSERT_EQ(testsupport::child<QComboBox>(*window, "Combo1")->count(), 40);
+    EXPECT_EQ(testsupport::child<QComboBox>(*window, "Combo1")->itemText(3),
+              ":: 건축학 교양교과 - 전체 ::");
 }
 
 } // namespace

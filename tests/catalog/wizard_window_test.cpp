@@ -105,8 +105,8 @@ protected:
                 readBytes(folder.file("Tavelor.fav")),
                 main->lists().grdthisi->rows(),
                 main->windowTitle(),
-                entriesOf(*main->searchPanelView().Combo1),
-                main->searchPanelView().Combo1->currentText()};
+                entriesOf(*testsupport::child<QComboBox>(*main, "Combo1")),
+                testsupport::child<QComboBox>(*main, "Combo1")->currentText()};
     }
 
     wizardtest::DataFolder folder;
@@ -294,12 +294,13 @@ TEST_P(WizardInstallTest, InstallsTheTrackAndBringsTheMainWindowUpToIt) {
     EXPECT_EQ(main->catalogInUse().year, "2014");
     EXPECT_EQ(main->catalogInUse().term, "1");
 
-    const QStringList areaBox = entriesOf(*main->searchPanelView().Combo1);
+    const QStringList areaBox = entriesOf(*testsupport::child<QComboBox>(*main, "Combo1"));
     ASSERT_EQ(areaBox.size(), c.fixedEntries + 3);
     EXPECT_EQ(areaBox.mid(0, c.fixedEntries), search::fixedAreaList(c.track));
     EXPECT_EQ(areaBox.at(3), c.entry3);
     EXPECT_EQ(areaBox.mid(c.fixedEntries), QStringList({"영역선택 #1", "교직", "영역선택 #3"}));
-    EXPECT_EQ(main->searchPanelView().Combo1->currentText(), "검색어 입력 / 영역 선택");
+    EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->currentText(),
+              "검색어 입력 / 영역 선택");
 
     EXPECT_EQ(child<QProgressBar>(w, "pbar")->value(), 100);
     EXPECT_EQ(child<QLabel>(w, "Label1")->text(), "전체 수강편람 불러오기가 완료되었습니다.");

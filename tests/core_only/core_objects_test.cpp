@@ -1,9 +1,11 @@
 #include "catalog/installed_catalog.h"
 #include "common/sort_turns.h"
+#include "search/after_search.h"
 #include "search/search_session.h"
 #include "timetable/occupancy_grid.h"
 #include "timetable/timetable_session.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -55,6 +57,61 @@ TEST(SearchSession, LastQueryKeepsTheSearchFlagsOnlyWhileUnchanged) {
     EXPECT_EQ(now.query.sql, QStringLiteral("SELECT * FROM log"));
     EXPECT_FALSE(now.courseSearch);
     EXPECT_FALSE(now.ordered);
+}
+
+// What waits for a search acts once, from the event loop after the search's end, and not
+// while another search runs.
+TEST(AfterSearch, ActsOnceFromTheEventLoopOnceTheSearchHasEnded) {
+    SearchSession session;
+    int acts = 0;
+    bool searchingWhenActed = false;
+    search::AfterSearch after(session, QStringLiteral("Timer1"), [&] {
+        ++acts;
+        searchingWhenActed = session.isSearching();
+    });
+    EXPECT_EQ(after.objectName(), QStringLiteral("Timer1"));
+    const auto turn = [] { QCoreApplication::processEvents(); };
+
+    // Armed during a search: nothing until its end, and then not inside finished().
+    session.begin();
+    after.arm();
+    after.arm();
+    turn();
+    EXPECT_EQ(acts, 0);
+    EXPECT_TRUE(after.isArmed());
+    QObject::connect(
+        &session, &SearchSession::finished, &session, [&] { EXPECT_EQ(acts, 0); },
+        Qt::SingleShotConnection);
+    session.end(ResultFill::End::Stopped);
+    EXPECT_EQ(acts, 0);
+    turn();
+    EXPECT_EQ(acts, 1);
+    EXPECT_FALSE(after.isArmed());
+
+    // Another search started before it could act: it waits for that one's end.
+    session.begin();
+    after.arm();
+    session.end(ResultFill::End::Stopped);
+    session.begin();
+    turn();
+    EXPECT_EQ(acts, 1);
+    session.end(ResultFill::End::Completed);
+    turn();
+    EXPECT_EQ(acts, 2);
+    EXPECT_FALSE(searchingWhenActed);
+
+    // Armed with no search running: at the event loop's next turn. An end with nothing
+    // armed does nothing.
+    QSignalSpy acted(&after, &search::AfterSearch::acted);
+    after.arm();
+    EXPECT_EQ(acts, 2);
+    turn();
+    EXPECT_EQ(acts, 3);
+    EXPECT_EQ(acted.count(), 1);
+    session.begin();
+    session.end(ResultFill::End::Completed);
+    turn();
+    EXPECT_EQ(acts, 3);
 }
 
 TEST(SortTurns, EachColumnStartsAscendingAndTakesTurns) {

@@ -8,9 +8,11 @@
 #include "documents_fixture.h"
 #include "documents_window.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/after_search.h"
 #include "search/result_fill.h"
 #include "support/main_window_readers.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -160,7 +162,7 @@ protected:
 
     void startSearch() {
         window->combo_MenuItemClick(1);
-        window->searchPanelView().Area->setText(QStringLiteral("강의"));
+        testsupport::child<QLineEdit>(*window, "Area")->setText(QStringLiteral("강의"));
         window->combo_Click();
         ASSERT_NE(window->search().fill(), nullptr);
         window->search().fill()->setTurnTime(std::chrono::milliseconds(0));
@@ -179,11 +181,11 @@ TEST_F(SearchingWindow, CloseDuringASearchWaitsForTheFillToStop) {
     window.boxes.expect(MsgAnswer::No);
 
     EXPECT_FALSE(window->close());
-    EXPECT_TRUE(testsupport::child<QTimer>(*window, "Timer4")->isActive());
+    EXPECT_TRUE(testsupport::child<search::AfterSearch>(*window, "Timer4")->isArmed());
     EXPECT_TRUE(window->isVisible());
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 5000));
-    EXPECT_FALSE(testsupport::child<QTimer>(*window, "Timer4")->isActive());
+    EXPECT_FALSE(testsupport::child<search::AfterSearch>(*window, "Timer4")->isArmed());
     EXPECT_TRUE(statustexts::isAtRest(window->statusText()));
     EXPECT_LT(window->lists().grdThis->rows(), 400) << "the fill stopped";
     EXPECT_EQ(window.boxes.calls().size(), 1u) << "one question only";
@@ -195,12 +197,29 @@ TEST_F(SearchingWindow, CancelAtTheQuestionLetsTheSearchRun) {
     window.boxes.expect(MsgAnswer::Cancel);
 
     EXPECT_FALSE(window->close());
-    EXPECT_FALSE(testsupport::child<QTimer>(*window, "Timer4")->isActive());
+    EXPECT_FALSE(testsupport::child<search::AfterSearch>(*window, "Timer4")->isArmed());
     ASSERT_NE(window->search().fill(), nullptr);
     window->search().fill()->setTurnTime(search::ResultFill::defaultTurnTime);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->search().fill() == nullptr; }, 10000));
     EXPECT_EQ(window->lists().grdThis->rows(), 400) << "the search was not stopped";
     EXPECT_TRUE(window->isVisible());
+}
+
+// A dialog open when the stopped search ends keeps the window until the dialog has gone.
+TEST_F(SearchingWindow, CloseAfterTheSearchWaitsForAnOpenDialog) {
+    startSearch();
+    QDialog dialog;
+    dialog.setModal(true);
+
+    EXPECT_FALSE(window->close());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->search().fill() == nullptr; }, 5000));
+    QTest::qWait(50);
+    EXPECT_TRUE(window->isVisible());
+
+    dialog.hide();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 5000));
+    EXPECT_TRUE(statustexts::isAtRest(window->statusText()));
 }
 
 } // namespace

@@ -159,7 +159,7 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
         window.dialogs.expectCancel();
     if (c.save == SaveResult::Failed)
         window.boxes.expect(MsgAnswer::Ok);
-    window->searchPanelView().Area->setText(QStringLiteral("검색어"));
+    testsupport::child<QLineEdit>(*window, "Area")->setText(QStringLiteral("검색어"));
 
     {
         std::optional<testsupport::FileSizeLimit> limit;
@@ -175,13 +175,14 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
         EXPECT_EQ(window->timetable().state.timetableEntryCount(), 0) << c.name;
         EXPECT_TRUE(shownColours(*window).isEmpty()) << c.name;
         EXPECT_EQ(window->lists().grdthis12->rows(), 0) << c.name;
-        EXPECT_TRUE(window->searchPanelView().Area->text().isEmpty()) << c.name;
+        EXPECT_TRUE(testsupport::child<QLineEdit>(*window, "Area")->text().isEmpty()) << c.name;
         EXPECT_EQ(window->activeList(), CourseListsView::SearchResultTab) << c.name;
         EXPECT_EQ(window->timetable().state.nextUserBlockCode, QStringLiteral("001")) << c.name;
         EXPECT_EQ(window->timetable().state.timetableModified, c.answer == MsgAnswer::No) << c.name;
     } else {
         EXPECT_EQ(window->timetable().state, before) << c.name;
-        EXPECT_EQ(window->searchPanelView().Area->text(), QStringLiteral("검색어")) << c.name;
+        EXPECT_EQ(testsupport::child<QLineEdit>(*window, "Area")->text(), QStringLiteral("검색어"))
+            << c.name;
     }
     EXPECT_EQ(QFile::exists(path), c.save == SaveResult::Saved) << c.name;
 }

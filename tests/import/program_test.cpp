@@ -95,8 +95,8 @@ TEST_F(ProgramImport, TheImportedCatalogIsInstalledForTheProgram) {
 
     EXPECT_EQ(main.windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2009년 1학기] 비공학계열");
     main.combo_MenuItemClick(1);
-    main.searchPanelView().Area->setText(QStringLiteral("영어회화"));
-    QTest::keyClick(main.searchPanelView().Area, Qt::Key_Return);
+    testsupport::child<QLineEdit>(main, "Area")->setText(QStringLiteral("영어회화"));
+    QTest::keyClick(testsupport::child<QLineEdit>(main, "Area"), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return statustexts::isAtRest(main.statusText()) && !main.search().fill(); }));
     ASSERT_EQ(main.lists().grdThis->rows(), 1);

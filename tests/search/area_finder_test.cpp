@@ -10,6 +10,7 @@
 #include "search/area_finder.h"
 #include "search/ui/simple_combo.h"
 #include "search/ui/sugangareadirect.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
 
 #include <QComboBox>
@@ -184,13 +185,14 @@ TEST_F(AreaFinderTest, EnterSelectsTheFirstMatchAndEnterAgainConfirms) {
     enter(f);
     EXPECT_EQ(f.Combo1->listIndex(), 1);
     EXPECT_EQ(f.Combo1->text(), Electronics);
-    EXPECT_EQ(main->searchPanelView().Combo1->currentText(), "검색어 입력 / 영역 선택");
+    EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->currentText(),
+              "검색어 입력 / 영역 선택");
     EXPECT_EQ(closed.count(), 0);
 
     enter(f);
-    EXPECT_EQ(main->searchPanelView().Combo1->currentText(), Electronics);
+    EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->currentText(), Electronics);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(main->searchPanelView().Combo1->count(), 39);
+    EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->count(), 39);
 }
 
 TEST_F(AreaFinderTest, TypingAfterAChoiceUnselectsAndEnterSearchesAgain) {
@@ -204,7 +206,8 @@ TEST_F(AreaFinderTest, TypingAfterAChoiceUnselectsAndEnterSearchesAgain) {
     enter(f);
     EXPECT_EQ(f.Combo1->listIndex(), -1);
     EXPECT_EQ(f.Combo1->text(), "교직x");
-    EXPECT_EQ(main->searchPanelView().Combo1->currentText(), "검색어 입력 / 영역 선택");
+    EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->currentText(),
+              "검색어 입력 / 영역 선택");
 }
 
 TEST_F(AreaFinderTest, ConfirmWithoutAChoiceLeavesTheAreaBox) {
@@ -214,7 +217,8 @@ TEST_F(AreaFinderTest, ConfirmWithoutAChoiceLeavesTheAreaBox) {
     type(f.Combo1->edit(), "교직");
     f.ButtonPlus2->click();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(main->searchPanelView().Combo1->currentText(), "검색어 입력 / 영역 선택");
+    EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->currentText(),
+              "검색어 입력 / 영역 선택");
 }
 
 TEST_F(AreaFinderTest, CancelCloses) {
@@ -224,7 +228,8 @@ TEST_F(AreaFinderTest, CancelCloses) {
     f.Combo1->setListIndex(0);
     f.ButtonPlus3->click();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(main->searchPanelView().Combo1->currentText(), "검색어 입력 / 영역 선택");
+    EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->currentText(),
+              "검색어 입력 / 영역 선택");
 }
 
 TEST_F(AreaFinderTest, ChoosingWithTheMouseShowsTheArea) {
@@ -245,15 +250,15 @@ TEST_F(AreaFinderTest, FavouriteGoesToTheFirstFreeSlotOfTheArchitectureList) {
     f.Combo1->setListIndex(1);
 
     f.ButtonPlus1->click();
-    EXPECT_EQ(main->searchPanelView().Combo1->itemText(37), Electronics);
-    EXPECT_EQ(main->searchPanelView().Combo1->itemText(36), "게임학부 - 게임학부");
+    EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->itemText(37), Electronics);
+    EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->itemText(36), "게임학부 - 게임학부");
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()),
               iniBytes(Electronics, "영역선택 #2", "영역선택 #3", 0));
 
     // The finder stays open; the next area takes the next slot.
     f.Combo1->setListIndex(2);
     f.ButtonPlus1->click();
-    EXPECT_EQ(main->searchPanelView().Combo1->itemText(38), "교직");
+    EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->itemText(38), "교직");
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()),
               iniBytes(Electronics, "교직", "영역선택 #3", 0));
     EXPECT_TRUE(boxes.calls().empty());
@@ -267,7 +272,7 @@ TEST_F(AreaFinderTest, SecondSlotIsWrittenAndTheRestOfTheFileKept) {
     sugangareadirect& f = finder();
     f.Combo1->setListIndex(0);
     f.ButtonPlus1->click();
-    EXPECT_EQ(main->searchPanelView().Combo1->itemText(37), Machines);
+    EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->itemText(37), Machines);
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()),
               iniBytes("교직", Machines, "영역선택 #3", 1));
 }
@@ -287,7 +292,7 @@ TEST_F(AreaFinderTest, NoFreeSlotIsToldAndChangesNothing) {
     EXPECT_EQ(boxes.calls()[0].title, "Tavelor");
     EXPECT_EQ(boxes.calls()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()), full);
-    EXPECT_EQ(main->searchPanelView().Combo1->itemText(36), "교직");
+    EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->itemText(36), "교직");
 }
 
 // A caption without a track (a catalog of no known track) gives an area box without slots.
@@ -304,7 +309,7 @@ TEST_F(AreaFinderTest, WithoutATrackThereAreNoSlotsToFill) {
     EXPECT_EQ(boxes.calls()[0].title, "Tavelor");
     EXPECT_EQ(boxes.calls()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()), before);
-    EXPECT_EQ(main->searchPanelView().Combo1->count(), 0);
+    EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->count(), 0);
 }
 
 TEST_F(AreaFinderTest, FavouriteWithoutAChoiceDoesNothing) {
@@ -314,12 +319,12 @@ TEST_F(AreaFinderTest, FavouriteWithoutAChoiceDoesNothing) {
     sugangareadirect& f = finder();
     f.ButtonPlus1->click();
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()), before);
-    EXPECT_EQ(main->searchPanelView().Combo1->itemText(36), "영역선택 #1");
+    EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->itemText(36), "영역선택 #1");
 }
 
 TEST_F(AreaFinderTest, WithoutACatalogTheButtonOnlyTellsSo) {
     boxes.expect(MsgAnswer::Ok);
-    main->searchPanelView().ButtonPlus10->click();
+    testsupport::child<platform::ButtonPlus>(*main, "ButtonPlus10")->click();
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
               "Tavelor 수강편람 파일이 없습니다! 수강편람 마법사를 실행해 주세요.");

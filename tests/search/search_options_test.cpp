@@ -7,6 +7,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/search_message.h"
+#include "support/main_window_readers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,13 +58,13 @@ TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
     EXPECT_EQ(w.search().clashFilter.params, QStringList{QStringLiteral("*(1,2)*")});
 
     // The area and time-slot searches leave it out too; an empty timetable leaves out nothing.
-    w.searchPanelView().Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
-    w.searchPanelView().ButtonPlus2->click();
+    testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
+    testsupport::child<platform::ButtonPlus>(w, "ButtonPlus2")->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0002-01", "0003-01"}));
 
     w.timetable().state.occupancy.setCell(1, 2, QString());
-    w.searchPanelView().ButtonPlus2->click();
+    testsupport::child<platform::ButtonPlus>(w, "ButtonPlus2")->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01", "0003-01"}));
     EXPECT_TRUE(w.search().clashFilter.sql.isEmpty());
@@ -73,22 +74,23 @@ TEST(SearchOptionBoxes, RefusedTicks) {
     SearchWindow s;
     frmDemo& w = s.w();
     s.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
-    w.searchPanelView().Combo1->setEditText(QString());
-    w.searchPanelView().Check1->setChecked(true);
-    EXPECT_FALSE(w.searchPanelView().Check1->isChecked());
-    w.searchPanelView().Check2->setChecked(true);
-    EXPECT_FALSE(w.searchPanelView().Check2->isChecked());
+    testsupport::child<QComboBox>(w, "Combo1")->setEditText(QString());
+    testsupport::child<QCheckBox>(w, "Check1")->setChecked(true);
+    EXPECT_FALSE(testsupport::child<QCheckBox>(w, "Check1")->isChecked());
+    testsupport::child<QCheckBox>(w, "Check2")->setChecked(true);
+    EXPECT_FALSE(testsupport::child<QCheckBox>(w, "Check2")->isChecked());
     ASSERT_EQ(s.boxes.calls().size(), 2u);
     EXPECT_EQ(s.boxes.calls()[0].text, messages::areaOptionEmpty().text);
     EXPECT_EQ(s.boxes.calls()[1].text, messages::timeSlotOptionEmpty().text);
 
     // The design text is an area like any other; a chosen cell makes the time option usable.
-    w.searchPanelView().Combo1->setEditText(QStringLiteral("검색어 입력 / 영역 선택"));
-    w.searchPanelView().Check1->setChecked(true);
-    EXPECT_TRUE(w.searchPanelView().Check1->isChecked());
+    testsupport::child<QComboBox>(w, "Combo1")
+        ->setEditText(QStringLiteral("검색어 입력 / 영역 선택"));
+    testsupport::child<QCheckBox>(w, "Check1")->setChecked(true);
+    EXPECT_TRUE(testsupport::child<QCheckBox>(w, "Check1")->isChecked());
     w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(5,3)*")}};
-    w.searchPanelView().Check2->setChecked(true);
-    EXPECT_TRUE(w.searchPanelView().Check2->isChecked());
+    testsupport::child<QCheckBox>(w, "Check2")->setChecked(true);
+    EXPECT_TRUE(testsupport::child<QCheckBox>(w, "Check2")->isChecked());
 }
 
 TEST(SearchOptionBoxes, WithinResultsRightAfterStartUpIsRefusedSilently) {
@@ -136,8 +138,8 @@ TEST(SearchOptionBoxes, WithinResultsIsUsedEvenWhenNothingIsFound) {
     ASSERT_TRUE(s.waitForRest());
     w.lists().Check7->setChecked(true);
     s.boxes.expect(MsgAnswer::Ok);
-    w.searchPanelView().Combo1->setEditText(QStringLiteral("MSC"));
-    w.searchPanelView().ButtonPlus2->click();
+    testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral("MSC"));
+    testsupport::child<platform::ButtonPlus>(w, "ButtonPlus2")->click();
     ASSERT_EQ(s.boxes.calls().size(), 1u);
     EXPECT_EQ(s.boxes.calls()[0].text, messages::areaNoResult().text);
     EXPECT_FALSE(w.lists().Check9->isChecked());
@@ -147,30 +149,31 @@ TEST(SearchOptionBoxes, WithinResultsIsUsedEvenWhenNothingIsFound) {
 TEST(SearchOptionBoxes, TheAreaBoxLosesQuotesAndBracketsAsTheyAreTyped) {
     SearchWindow s;
     frmDemo& w = s.w();
-    w.searchPanelView().Combo1->setEditText(QString());
-    w.searchPanelView().Combo1->lineEdit()->setFocus();
-    QTest::keyClicks(w.searchPanelView().Combo1, QStringLiteral("ab'c["));
-    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("abc"));
-    w.searchPanelView().Combo1->setEditText(QStringLiteral("a'b[c'"));
-    EXPECT_EQ(w.searchPanelView().Combo1->currentText(), QStringLiteral("abc"));
+    testsupport::child<QComboBox>(w, "Combo1")->setEditText(QString());
+    testsupport::child<QComboBox>(w, "Combo1")->lineEdit()->setFocus();
+    QTest::keyClicks(testsupport::child<QComboBox>(w, "Combo1"), QStringLiteral("ab'c["));
+    EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(), QStringLiteral("abc"));
+    testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral("a'b[c'"));
+    EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(), QStringLiteral("abc"));
 }
 
 TEST(SearchOptionBoxes, ShortcutsFocusTheBoxes) {
     SearchWindow s;
     frmDemo& w = s.w();
     w.activateWindow();
-    w.searchPanelView().Area->setText(QStringLiteral("글쓰기"));
-    w.searchPanelView().Combo1->setEditText(QStringLiteral("교직"));
+    testsupport::child<QLineEdit>(w, "Area")->setText(QStringLiteral("글쓰기"));
+    testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral("교직"));
 
     w.lists().grdThis->setFocus();
     QTest::keyClick(w.lists().grdThis, Qt::Key_1, Qt::ControlModifier);
-    EXPECT_EQ(w.searchPanelView().Area->selectedText(), QStringLiteral("글쓰기"));
-    QTest::keyClick(w.searchPanelView().Area, Qt::Key_2, Qt::ControlModifier);
-    EXPECT_EQ(w.searchPanelView().Combo1->lineEdit()->selectedText(), QStringLiteral("교직"));
-    w.searchPanelView().Area->deselect();
-    QTest::keyClick(w.searchPanelView().Combo1->lineEdit(), Qt::Key_Exclam,
+    EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->selectedText(), QStringLiteral("글쓰기"));
+    QTest::keyClick(testsupport::child<QLineEdit>(w, "Area"), Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->lineEdit()->selectedText(),
+              QStringLiteral("교직"));
+    testsupport::child<QLineEdit>(w, "Area")->deselect();
+    QTest::keyClick(testsupport::child<QComboBox>(w, "Combo1")->lineEdit(), Qt::Key_Exclam,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(w.searchPanelView().Area->selectedText(), QStringLiteral("글쓰기"));
+    EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->selectedText(), QStringLiteral("글쓰기"));
 
     // The number pad's 1 is another key.
     EXPECT_FALSE(w.Form_KeyDown(Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier));
@@ -185,7 +188,8 @@ namespace {
 TEST(SearchOptionBoxes, AFreeFavouriteSlotChosenFromTheListOpensTheAreaFinder) {
     SearchWindow s;
     frmDemo& w = s.w();
-    const int slot = w.searchPanelView().Combo1->findText(QStringLiteral("영역선택 #2"));
+    const int slot =
+        testsupport::child<QComboBox>(w, "Combo1")->findText(QStringLiteral("영역선택 #2"));
     ASSERT_GE(slot, 0);
     // Closes the modal window that opens, if one does, and notes which it was.
     QString opened;
@@ -198,17 +202,18 @@ TEST(SearchOptionBoxes, AFreeFavouriteSlotChosenFromTheListOpensTheAreaFinder) {
         });
     };
     noteModal();
-    w.searchPanelView().Combo1->setCurrentIndex(slot);
-    emit w.searchPanelView().Combo1->activated(slot);
+    testsupport::child<QComboBox>(w, "Combo1")->setCurrentIndex(slot);
+    emit testsupport::child<QComboBox>(w, "Combo1")->activated(slot);
     EXPECT_EQ(opened, QStringLiteral("sugangareadirect"));
 
     // An ordinary area opens nothing.
     opened.clear();
     noteModal();
-    const int area = w.searchPanelView().Combo1->findText(QStringLiteral(":: 교양 - 전체 ::"));
+    const int area =
+        testsupport::child<QComboBox>(w, "Combo1")->findText(QStringLiteral(":: 교양 - 전체 ::"));
     ASSERT_GE(area, 0);
-    w.searchPanelView().Combo1->setCurrentIndex(area);
-    emit w.searchPanelView().Combo1->activated(area);
+    testsupport::child<QComboBox>(w, "Combo1")->setCurrentIndex(area);
+    emit testsupport::child<QComboBox>(w, "Combo1")->activated(area);
     QTest::qWait(10);
     EXPECT_TRUE(opened.isEmpty());
 }

@@ -9,6 +9,7 @@
 #include "common/status_texts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/after_search.h"
 #include "search/course_search_query.h"
 #include "search/result_fill.h"
 #include "search/row_count.h"
@@ -73,9 +74,10 @@ TEST_P(SearchModes, FillTheResultListAndEndAtTheReadyStatus) {
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(w.status().bar()->value(), 0);
     EXPECT_EQ(w.search().mode, static_cast<search::SearchMode>(c.mode));
-    EXPECT_EQ(w.searchPanelView().Label1->text(), search::searchModePrompt(w.search().mode));
-    EXPECT_TRUE(w.searchPanelView().Area->hasSelectedText() ||
-                w.searchPanelView().Area->text().isEmpty());
+    EXPECT_EQ(testsupport::child<QLabel>(w, "Label1")->text(),
+              search::searchModePrompt(w.search().mode));
+    EXPECT_TRUE(testsupport::child<QLineEdit>(w, "Area")->hasSelectedText() ||
+                testsupport::child<QLineEdit>(w, "Area")->text().isEmpty());
     EXPECT_EQ(w.search().lastQuery().sql.count(QStringLiteral("order by num")), 1);
 }
 
@@ -97,19 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SearchRun, TheSearchButtonAndItsDropDown) {
     SearchWindow s;
     frmDemo& w = s.w();
-    ASSERT_EQ(w.searchPanelView().combo->menuItemCount(), 7);
+    ASSERT_EQ(testsupport::child<platform::ButtonPlus>(w, "combo")->menuItemCount(), 7);
     // A drop-down item sets the mode and the prompt and does not search.
-    w.searchPanelView().combo->dropMenu()->actions().at(2)->trigger();
+    testsupport::child<platform::ButtonPlus>(w, "combo")->dropMenu()->actions().at(2)->trigger();
     EXPECT_EQ(w.search().mode, search::SearchMode::Professor);
-    EXPECT_EQ(w.searchPanelView().Label1->text(),
+    EXPECT_EQ(testsupport::child<QLabel>(w, "Label1")->text(),
               search::searchModePrompt(search::SearchMode::Professor));
     w.combo_MenuItemClick(8);
     EXPECT_EQ(w.search().mode, search::SearchMode::Professor);
     EXPECT_EQ(w.lists().grdThis->rows(), 0);
 
     // A click on the picture searches; the mode is read when it runs.
-    w.searchPanelView().Area->setText(QStringLiteral("철수"));
-    QTest::mouseClick(w.searchPanelView().combo, Qt::LeftButton, {}, QPoint(8, 10));
+    testsupport::child<QLineEdit>(w, "Area")->setText(QStringLiteral("철수"));
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w, "combo"), Qt::LeftButton, {},
+                      QPoint(8, 10));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0006-01"});
 }
@@ -127,8 +130,8 @@ TEST(SearchRun, MessagesBeforeTheQuery) {
     s.search(QStringLiteral(",,"));
     // Both refusals come before the list's tab is shown.
     EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
-    w.searchPanelView().Combo1->setEditText(QStringLiteral(":: 전공과목 ::"));
-    w.searchPanelView().Check1->setChecked(true);
+    testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral(":: 전공과목 ::"));
+    testsupport::child<QCheckBox>(w, "Check1")->setChecked(true);
     s.search(QStringLiteral("글쓰기"));
     ASSERT_EQ(s.boxes.calls().size(), 3u);
     expectBox(s.boxes.calls()[0], messages::emptySearchText());
@@ -175,8 +178,9 @@ TEST(SearchRun, NoResultKeepsThePreviousRows) {
     // The text as typed, before cleaning.
     expectBox(s.boxes.calls()[0], messages::textNoResult(QStringLiteral("'없는과목")));
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
-    EXPECT_TRUE(w.searchPanelView().Area->hasFocus() || !w.isActiveWindow());
-    EXPECT_EQ(w.searchPanelView().Area->selectedText(), QStringLiteral("'없는과목"));
+    EXPECT_TRUE(testsupport::child<QLineEdit>(w, "Area")->hasFocus() || !w.isActiveWindow());
+    EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->selectedText(),
+              QStringLiteral("'없는과목"));
 }
 
 TEST(SearchRun, MissingAndEmptyCatalog) {
@@ -185,8 +189,8 @@ TEST(SearchRun, MissingAndEmptyCatalog) {
     QFile::remove(w.catalogInUse().path);
     s.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     s.search(QStringLiteral("글쓰기"));
-    w.searchPanelView().Combo1->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
-    w.searchPanelView().ButtonPlus2->click();
+    testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
+    testsupport::child<platform::ButtonPlus>(w, "ButtonPlus2")->click();
     w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(3,2)*")}};
     w.timesearch_Click();
     ASSERT_EQ(s.boxes.calls().size(), 3u);
@@ -198,19 +202,20 @@ TEST(SearchRun, AreaSearch) {
     SearchWindow s;
     frmDemo& w = s.w();
     w.setActiveList(CourseListsView::FavouritesTab);
-    w.searchPanelView().Combo1->setEditText(QStringLiteral(":: 공통교양 - 전체 ::"));
-    const int entries = w.searchPanelView().Combo1->count();
-    QTest::keyClick(w.searchPanelView().Combo1, Qt::Key_Return);
+    testsupport::child<QComboBox>(w, "Combo1")
+        ->setEditText(QStringLiteral(":: 공통교양 - 전체 ::"));
+    const int entries = testsupport::child<QComboBox>(w, "Combo1")->count();
+    QTest::keyClick(testsupport::child<QComboBox>(w, "Combo1"), Qt::Key_Return);
     EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0002-01", "0003-01"}));
     EXPECT_EQ(w.activeList(), CourseListsView::SearchResultTab);
-    EXPECT_EQ(w.searchPanelView().Combo1->count(), entries); // Enter adds no entry
-    EXPECT_EQ(w.searchPanelView().Combo1->lineEdit()->selectedText(),
+    EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->count(), entries); // Enter adds no entry
+    EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->lineEdit()->selectedText(),
               QStringLiteral(":: 공통교양 - 전체 ::"));
 
-    w.searchPanelView().Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
-    w.searchPanelView().ButtonPlus2->click();
+    testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
+    testsupport::child<platform::ButtonPlus>(w, "ButtonPlus2")->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results().size(), 6); // every course whose area has a group
 
@@ -225,7 +230,7 @@ TEST(SearchRun, AreaSearch) {
     };
     for (const auto& [area, message] : refused) {
         s.boxes.expect(MsgAnswer::Ok);
-        w.searchPanelView().Combo1->setEditText(area);
+        testsupport::child<QComboBox>(w, "Combo1")->setEditText(area);
         w.ButtonPlus2_Click();
         expectBox(s.boxes.calls().back(), message);
     }
@@ -273,16 +278,15 @@ TEST(SearchRun, ANewSearchDuringAFillAsksStopsAndRunsOnceAtRest) {
     expectBox(s.boxes.calls().back(), messages::stopRunningSearch());
     EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
     EXPECT_FALSE(w.timetableView().timecommand1.at(70)->isVisible());
-    EXPECT_FALSE(testsupport::child<QTimer>(w, "Timer1")->isActive());
+    EXPECT_FALSE(testsupport::child<search::AfterSearch>(w, "Timer1")->isArmed());
     ASSERT_NE(w.search().fill(), nullptr);
 
     // Yes: the fill stops and the search runs again once the status is at rest, with the
     // box as it is then.
     s.boxes.expect(MsgAnswer::Yes);
     s.search(QStringLiteral("글쓰기"));
-    EXPECT_TRUE(testsupport::child<QTimer>(w, "Timer1")->isActive());
-    EXPECT_EQ(testsupport::child<QTimer>(w, "Timer1")->interval(), 100);
-    w.searchPanelView().Area->setText(QStringLiteral("독일어"));
+    EXPECT_TRUE(testsupport::child<search::AfterSearch>(w, "Timer1")->isArmed());
+    testsupport::child<QLineEdit>(w, "Area")->setText(QStringLiteral("독일어"));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0003-01"}));
     EXPECT_EQ(s.boxes.calls().size(), 2u);
@@ -295,20 +299,21 @@ TEST(SearchRun, TheOtherSearchesRestartWithTheirOwnTimer) {
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(1));
     s.boxes.expect(MsgAnswer::Yes);
-    w.searchPanelView().Combo1->setEditText(QStringLiteral(":: MSC 교과 - 전체 ::"));
-    w.searchPanelView().ButtonPlus2->click();
-    EXPECT_TRUE(testsupport::child<QTimer>(w, "Timer2")->isActive());
+    testsupport::child<QComboBox>(w, "Combo1")
+        ->setEditText(QStringLiteral(":: MSC 교과 - 전체 ::"));
+    testsupport::child<platform::ButtonPlus>(w, "ButtonPlus2")->click();
+    EXPECT_TRUE(testsupport::child<search::AfterSearch>(w, "Timer2")->isArmed());
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0006-01", "0007-01"}));
 
-    w.searchPanelView().Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
-    w.searchPanelView().ButtonPlus2->click();
+    testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
+    testsupport::child<platform::ButtonPlus>(w, "ButtonPlus2")->click();
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(1));
     s.boxes.expect(MsgAnswer::Yes);
     w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(3,5)*")}};
     w.timesearch_Click();
-    EXPECT_TRUE(testsupport::child<QTimer>(w, "Timer3")->isActive());
+    EXPECT_TRUE(testsupport::child<search::AfterSearch>(w, "Timer3")->isArmed());
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0007-01"});
 }

@@ -7,6 +7,7 @@
 #include "common/data_folder.h"
 #include "common/status_texts.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/after_search.h"
 #include "search/result_fill.h"
 
 #include <QDir>
@@ -73,16 +74,16 @@ QStringList SearchWindow::results() const {
 bool SearchWindow::waitForRest() {
     return waitFor([this] {
         return statustexts::isAtRest(window_->statusText()) && !window_->search().fill() &&
-               !testsupport::child<QTimer>(*window_, "Timer1")->isActive() &&
-               !testsupport::child<QTimer>(*window_, "Timer2")->isActive() &&
-               !testsupport::child<QTimer>(*window_, "Timer3")->isActive();
+               !testsupport::child<search::AfterSearch>(*window_, "Timer1")->isArmed() &&
+               !testsupport::child<search::AfterSearch>(*window_, "Timer2")->isArmed() &&
+               !testsupport::child<search::AfterSearch>(*window_, "Timer3")->isArmed();
     });
 }
 
 void SearchWindow::search(const QString& text, int mode) {
     window_->combo_MenuItemClick(mode);
-    window_->searchPanelView().Area->setText(text);
-    QTest::keyClick(window_->searchPanelView().Area, Qt::Key_Return);
+    testsupport::child<QLineEdit>(*window_, "Area")->setText(text);
+    QTest::keyClick(testsupport::child<QLineEdit>(*window_, "Area"), Qt::Key_Return);
 }
 
 void SearchWindow::slowFill() {

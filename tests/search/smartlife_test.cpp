@@ -47,7 +47,7 @@ QString notLikeRows(int first, int last) {
 
 TEST_F(SmartLifeDialog, OkBuildsTheFilterInItsOrder) {
     EXPECT_EQ(confirm({1}), QStringLiteral(" AND nouse4 not like '*,2)*'"));
-    EXPECT_TRUE(s.w().searchPanelView().Check6->isChecked());
+    EXPECT_TRUE(testsupport::child<QCheckBox>(s.w(), "Check6")->isChecked());
 
     EXPECT_EQ(confirm({16}),
               QStringLiteral(" AND ( left(nouse1,1) = '4' OR left(nouse1,1) = '5' OR "
@@ -65,7 +65,7 @@ TEST_F(SmartLifeDialog, OkBuildsTheFilterInItsOrder) {
                   QStringLiteral(" AND ( left(nouse1,1) = '2' ) AND bigo4 <> '비공학'"));
 
     EXPECT_EQ(confirm({}), QString());
-    EXPECT_FALSE(s.w().searchPanelView().Check6->isChecked());
+    EXPECT_FALSE(testsupport::child<QCheckBox>(s.w(), "Check6")->isChecked());
 }
 
 TEST_F(SmartLifeDialog, TheFilterNarrowsTheSearches) {
@@ -75,13 +75,14 @@ TEST_F(SmartLifeDialog, TheFilterNarrowsTheSearches) {
     EXPECT_EQ(s.results(), (QStringList{"0002-01", "0005-01"}));
 
     confirm({3}); // Wednesday free
-    s.w().searchPanelView().Combo1->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
+    testsupport::child<QComboBox>(s.w(), "Combo1")
+        ->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
     s.w().ButtonPlus2_Click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01", "0003-01", "0007-01"}));
 
     // Unticked by hand, the option no longer applies.
-    s.w().searchPanelView().Check6->setChecked(false);
+    testsupport::child<QCheckBox>(s.w(), "Check6")->setChecked(false);
     s.w().ButtonPlus2_Click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results().size(), 6);
@@ -108,14 +109,14 @@ TEST_F(SmartLifeDialog, CancelKeepsTheBoxesAndTheCloseBoxClearsTheOption) {
         box(2)->setChecked(true);
         button("ButtonPlus3")->click();
     });
-    w.searchPanelView().ButtonPlus9->click();
+    testsupport::child<platform::ButtonPlus>(w, "ButtonPlus9")->click();
     EXPECT_TRUE(box(2)->isChecked());
     EXPECT_EQ(jetText(w.search().smartLifeFilter), QStringLiteral(" AND nouse4 not like '*,2)*'"));
-    EXPECT_TRUE(w.searchPanelView().Check6->isChecked());
+    EXPECT_TRUE(testsupport::child<QCheckBox>(w, "Check6")->isChecked());
 
     QTimer::singleShot(0, [&] { dialog().close(); });
-    w.searchPanelView().ButtonPlus9->click();
-    EXPECT_FALSE(w.searchPanelView().Check6->isChecked());
+    testsupport::child<platform::ButtonPlus>(w, "ButtonPlus9")->click();
+    EXPECT_FALSE(testsupport::child<QCheckBox>(w, "Check6")->isChecked());
     EXPECT_EQ(jetText(w.search().smartLifeFilter), QStringLiteral(" AND nouse4 not like '*,2)*'"));
     // Discarded: the next opening starts with every box clear.
     EXPECT_FALSE(box(1)->isChecked());

@@ -9,6 +9,7 @@
 #include "search/search_message.h"
 #include "search/ui/timemodal.h"
 #include "support/label_fit.h"
+#include "support/main_window_readers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,7 +72,7 @@ TEST_F(TimePicker, OkBuildsTheFilterInAndOrOrMode) {
     picker().preselect(3, 2);
     picker().ButtonPlus3->click();
     EXPECT_EQ(filterText(), QStringLiteral("(nouse4 like '*(3,2)*' AND nouse4 like '*(4,2)*' )"));
-    EXPECT_TRUE(s.w().searchPanelView().Check2->isChecked());
+    EXPECT_TRUE(testsupport::child<QCheckBox>(s.w(), "Check2")->isChecked());
 
     picker().Option2->setChecked(true);
     picker().preselect(20, 2);
@@ -88,7 +89,7 @@ TEST_F(TimePicker, SearchNowFindsTheCoursesInAllOrAnyOfTheCells) {
     p.Buttonfind->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0004-01"});
-    EXPECT_FALSE(s.w().searchPanelView().Check2->isChecked());
+    EXPECT_FALSE(testsupport::child<QCheckBox>(s.w(), "Check2")->isChecked());
 
     p.Option2->setChecked(true);
     p.Buttonfind->click();
@@ -110,9 +111,9 @@ TEST_F(TimePicker, OnlyLabelCellsCountAsNoCell) {
     // "확인" without a day cell clears the option without a word.
     s.w().search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
                                      {QStringLiteral("*(5,3)*")}};
-    s.w().searchPanelView().Check2->setChecked(true);
+    testsupport::child<QCheckBox>(s.w(), "Check2")->setChecked(true);
     p.ButtonPlus3->click();
-    EXPECT_FALSE(s.w().searchPanelView().Check2->isChecked());
+    EXPECT_FALSE(testsupport::child<QCheckBox>(s.w(), "Check2")->isChecked());
     EXPECT_TRUE(s.w().search().timeSlotFilter.sql.isEmpty());
 }
 
@@ -150,11 +151,11 @@ TEST_F(TimePicker, CancelKeepsTheMarksAndResetClearsThem) {
     EXPECT_TRUE(picker().Option2->isChecked());
 
     picker().ButtonPlus3->click();
-    ASSERT_TRUE(s.w().searchPanelView().Check2->isChecked());
+    ASSERT_TRUE(testsupport::child<QCheckBox>(s.w(), "Check2")->isChecked());
     picker().ButtonPlus2->click();
     EXPECT_FALSE(picker().grdthis2->cellSelected(7, 5));
     EXPECT_TRUE(s.w().search().timeSlotFilter.sql.isEmpty());
-    EXPECT_FALSE(s.w().searchPanelView().Check2->isChecked());
+    EXPECT_FALSE(testsupport::child<QCheckBox>(s.w(), "Check2")->isChecked());
     EXPECT_TRUE(picker().Option2->isChecked());
 }
 
@@ -168,7 +169,7 @@ TEST_F(TimePicker, TheMainWindowsButtonShowsItModallyAfterClearingThePreview) {
         wasModal = picker().isModal() && picker().isVisible();
         picker().ButtonPlus1->click();
     });
-    w.searchPanelView().ButtonPlus3->click();
+    testsupport::child<platform::ButtonPlus>(w, "ButtonPlus3")->click();
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
     EXPECT_FALSE(w.timetableView().timecommand1.at(66)->isVisibleTo(&w.timetableView()));
@@ -176,7 +177,7 @@ TEST_F(TimePicker, TheMainWindowsButtonShowsItModallyAfterClearingThePreview) {
 
     // Its close box discards it: the next opening starts afresh.
     QTimer::singleShot(0, [&] { picker().close(); });
-    w.searchPanelView().ButtonPlus3->click();
+    testsupport::child<platform::ButtonPlus>(w, "ButtonPlus3")->click();
     EXPECT_FALSE(picker().grdthis2->cellSelected(5, 3));
 }
 

@@ -50,6 +50,10 @@ class ButtonPlus;
 class vbalGrid;
 } // namespace platform
 
+namespace search {
+class AfterSearch;
+} // namespace search
+
 // The main window: the program's shell. It composes panes that own their controls (the
 // course lists SSTab1, the detail panel FramePlus1, the timetable view backbox, the search
 // panel) and core objects that own the state (searchSession, timetableSession), connects
@@ -199,7 +203,7 @@ public:
 
     // ---- Catalog (frmDemo_catalog.cpp) -------------------------------------------------
     // The catalog menu's wizard: a running search is stopped and the wizard opens once the
-    // status is back at rest (Timer9).
+    // search has ended (Timer9).
     void mnuCatalogWizard_Click();
 
     // ---- File menu and closing (frmDemo_file.cpp, frmDemo_catalog_sync.cpp, -------------
@@ -225,8 +229,7 @@ public:
 
     // ---- Search (frmDemo_search*.cpp, frmDemo_sort.cpp) --------------------------------
     // The three searches. Each asks to stop a running search first (and runs again once
-    // the status is back at rest), then fills the search-result list in turns of the
-    // event loop.
+    // that search has ended), then fills the search-result list in turns of the event loop.
     // The text search: the search box in SearchMode. The search button, Enter in the box,
     // the restart timer and callers that set the box and the mode run it.
     void combo_Click();
@@ -239,7 +242,7 @@ public:
     // "검색 중단": stops the running search; nothing at rest.
     void ButtonPlus5_Click();
     // The one stop signal: the running fill ends before its next turn, keeping the rows
-    // read so far. Whoever wants to act afterwards waits for the search session to be idle.
+    // read so far. Whoever wants to act afterwards waits for the search session's end.
     void stopSearch();
     // ClashFilter from the taken day cells of the timetable.
     void timekakera();
@@ -305,7 +308,7 @@ private:
     // Catalog.
     // The catalog status window, loaded afresh and shown modally.
     void showCatalogStatus();
-    // Opens the wizard once the status is back at rest.
+    // Opens the wizard; Timer9 runs it once the stopped search has ended.
     void Timer9_Timer();
     // File menu and closing.
     // The save command (item 2): only a save that happened clears TimetableModified.
@@ -317,7 +320,8 @@ private:
     void ResetTimetable();
     // Checks the favourites against the installed catalog, once at start-up.
     void SyncFavouritesWithCatalog();
-    // While a close waits for a stopped search: closes once the status is at rest.
+    // Closes the window; Timer4 runs it once the stopped search has ended. A dialog still
+    // open keeps it waiting until the dialog has gone.
     void Timer4_Timer();
     // Search.
     // Shows the time-slot picker modally; callers may preselect its cells first.
@@ -439,7 +443,7 @@ private:
     CommunitySearchButton* communitySearch = nullptr;
 
     // Opens the catalog wizard once a stopped search has ended.
-    QTimer* Timer9 = nullptr;
+    search::AfterSearch* Timer9 = nullptr;
 
     // ---- Menu bar ----------------------------------------------------------------------
     QMenu* mnuFileTOP = nullptr;
@@ -486,13 +490,13 @@ private:
     // The favourites; the favourites list shows them.
     documents::FavouritesList favourites;
     // Restart of the text, area and time-slot search once a stopped search has ended.
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
-    QTimer* Timer3 = nullptr;
+    search::AfterSearch* Timer1 = nullptr;
+    search::AfterSearch* Timer2 = nullptr;
+    search::AfterSearch* Timer3 = nullptr;
     // File menu and closing.
-    std::array<QAction*, 15> mnufile{}; // the File menu's items, separators included
-    QTimer* Timer4 = nullptr;           // closes the window once a stopped search has ended
-    bool unloadApproved = false;        // UnloadApproved: Timer4's close goes straight through
+    std::array<QAction*, 15> mnufile{};    // the File menu's items, separators included
+    search::AfterSearch* Timer4 = nullptr; // closes the window once a stopped search has ended
+    bool unloadApproved = false;           // UnloadApproved: Timer4's close goes straight through
 
     // ---- Editing state -----------------------------------------------------------------
     // LastGridCell: the timetable grid's cell chosen last; 0 before any.
@@ -504,7 +508,7 @@ private:
     CourseListsView* SSTab1 = nullptr;
     // The timetable surface: grdthis2, the blocks timecommand1, listdown1 and listup1.
     TimetableView* backbox = nullptr;
-    // Search panel: Label1, Area and combo.
+    // Search panel: the search box with its modes and the option frame.
     SearchPanelView* searchPanel = nullptr;
     // Detail panel (SelectedCourse): the course's labels and the buttons acting on it.
     DetailPanelView* FramePlus1 = nullptr;

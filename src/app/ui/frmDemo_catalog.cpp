@@ -5,9 +5,8 @@
 #include "catalog/installed_catalog.h"
 #include "catalog/ui/logger.h"
 #include "platform/ui/window_registry.h"
+#include "search/after_search.h"
 #include "search/ui/sugangareadirect.h"
-
-#include <QTimer>
 
 // A catalog that cannot be read leaves the caption as it was, without a message: the
 // title is only a label of what is installed.
@@ -38,13 +37,10 @@ void frmDemo::showCatalogStatus() {
 // The install replaces the catalog a running search reads, so the search ends first.
 void frmDemo::mnuCatalogWizard_Click() {
     searchSession.stop();
-    Timer9->start();
+    Timer9->arm();
 }
 
 void frmDemo::Timer9_Timer() {
-    if (searchSession.isSearching())
-        return;
-    Timer9->stop();
     runCatalogWizard();
 }
 

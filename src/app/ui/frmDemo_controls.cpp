@@ -11,6 +11,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/control_factories.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/after_search.h"
 #include "search/search_mode.h"
 
 #include <QCheckBox>
@@ -21,7 +22,6 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 
 // The controls as the window is designed, before start-up fits it to the screen. Controls
 // inside frames are placed from the design's twips.
@@ -29,8 +29,6 @@
 namespace {
 
 using namespace controls;
-
-constexpr int WizardPollMs = 100;
 
 } // namespace
 
@@ -40,10 +38,8 @@ void frmDemo::createMenus() {
     mnuNetTOP = named(menuBar()->addMenu(QStringLiteral("링크(&N)")), "mnuNetTOP");
     mnuHelpTOP = named(menuBar()->addMenu(QStringLiteral("도움말(&H)")), "mnuHelpTOP");
     createFileCommands();
-    Timer9 = new QTimer(this);
-    Timer9->setObjectName(QStringLiteral("Timer9"));
-    Timer9->setInterval(WizardPollMs);
-    connect(Timer9, &QTimer::timeout, this, &frmDemo::Timer9_Timer);
+    Timer9 = new search::AfterSearch(
+        searchSession, QStringLiteral("Timer9"), [this] { Timer9_Timer(); }, this);
 }
 
 void frmDemo::createListTabs() {
@@ -73,7 +69,7 @@ void frmDemo::createOptions() {
     FramePlus2 = named(new QGroupBox(fraOptions), "FramePlus2");
     FramePlus2->setGeometry(tw(120), tw(5400), tw(3135), tw(1575));
     searchPanel->createOptionFrame();
-    connect(searchPanel->ButtonPlus10, &QPushButton::clicked, this, &frmDemo::ButtonPlus10_Click);
+    connect(searchPanel, &SearchPanelView::areaFinderAsked, this, &frmDemo::ButtonPlus10_Click);
     ButtonPlus1 = button(fraOptions, "ButtonPlus1", QStringLiteral("정보"),
                          QRect(tw(2160), tw(4800), tw(975), tw(375)));
     ad1 = button(fraOptions, "ad1", QString(), QRect(tw(120), tw(10560), tw(3135), tw(600)));

@@ -8,27 +8,53 @@
 #include "platform/message_box.h"
 #include "platform/ui/vbalGrid.h"
 #include "platform/ui/window_registry.h"
+#include "search/after_search.h"
 #include "search/ui/smartlife.h"
 #include "search/ui/timemodal.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QTimer>
+#include <functional>
+#include <utility>
 
 // Closing the main window, whichever way: the favourites and the window's placement are
 // kept, a changed timetable may be saved, and a running search is stopped first.
 
 namespace {
 
-constexpr int ExitPollMs = 100;
+// Runs `gone` once the dialog has been hidden or destroyed, whichever comes first.
+class DialogGone : public QObject {
+public:
+    DialogGone(QWidget* dialog, std::function<void()> gone)
+        : QObject(dialog), gone_(std::move(gone)) {
+        dialog->installEventFilter(this);
+        connect(dialog, &QObject::destroyed, this, [this] { done(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched == parent())
+            done();
+        return false;
+    }
+
+private:
+    void done() {
+        if (!gone_)
+            return;
+        const std::function<void()> gone = std::exchange(gone_, nullptr);
+        deleteLater();
+        gone();
+    }
+
+    std::function<void()> gone_;
+};
 
 } // namespace
 
 void frmDemo::createExitTimer() {
-    Timer4 = new QTimer(this);
-    Timer4->setObjectName(QStringLiteral("Timer4"));
-    Timer4->setInterval(ExitPollMs);
-    connect(Timer4, &QTimer::timeout, this, &frmDemo::Timer4_Timer);
+    Timer4 = new search::AfterSearch(
+        searchSession, QStringLiteral("Timer4"), [this] { Timer4_Timer(); }, this);
 }
 
 void frmDemo::closeEvent(QCloseEvent* event) {
@@ -42,7 +68,7 @@ void frmDemo::closeEvent(QCloseEvent* event) {
         }
         if (searchSession.isSearching()) {
             stopSearch();
-            Timer4->start();
+            Timer4->arm();
             event->ignore();
             return;
         }
@@ -52,11 +78,11 @@ void frmDemo::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-// Closes the window once the stopped search has ended; a dialog still open keeps it waiting.
 void frmDemo::Timer4_Timer() {
-    if (searchSession.isSearching() || QApplication::activeModalWidget())
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        new DialogGone(dialog, [this] { Timer4->arm(); });
         return;
-    Timer4->stop();
+    }
     unloadApproved = true;
     close();
 }

@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMenu>
 
 // The File menu: a new timetable, opening and saving timetable files, the exports, the print
@@ -174,6 +173,6 @@ void frmDemo::ResetTimetable() {
 
     emptyDetailPanel();
     setActiveList(CourseListsView::SearchResultTab);
-    searchPanel->Area->clear();
-    searchPanel->Area->setFocus();
+    searchPanel->setSearchText(QString());
+    searchPanel->focusSearchBox();
 }

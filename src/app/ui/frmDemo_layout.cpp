@@ -95,8 +95,7 @@ void frmDemo::applyCommonAdjustments() {
     FramePlus1->ButtonPlus7->show();
     setTopTw(FramePlus1->ButtonPlus8, 4622);
     FramePlus2->move(FramePlus2->x(), FramePlus2->y() + OptionGroupsDrop);
-    searchPanel->FramePlus4->move(searchPanel->FramePlus4->x(),
-                                  searchPanel->FramePlus4->y() + OptionGroupsDrop);
+    searchPanel->moveOptionFrameDown(OptionGroupsDrop);
     setTopTw(ad1, 12170);
     const std::array<QLabel*, 12> panelLabels{
         FramePlus1->Label4,     FramePlus1->Label8,     FramePlus1->Label5,

@@ -8,14 +8,12 @@
 #include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/after_search.h"
 #include "timetable/block_menu.h"
 #include "timetable/list_menus.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
-#include <memory>
 
 // What the course lists ask of the timetable: the timetable list's double click and Delete
 // key, the three list menus' items and the header clicks. Every action is on the course
@@ -34,19 +32,13 @@ using preview::CourseList;
 void frmDemo::afterProfessorSearch() {
     const auto reset = [this] {
         searchSession.mode = search::SearchMode::CourseName;
-        searchPanel->Area->clear();
+        searchPanel->setSearchText(QString());
     };
-    if (!Timer1->isActive()) {
+    if (!Timer1->isArmed()) {
         reset();
         return;
     }
-    auto started = std::make_shared<QMetaObject::Connection>();
-    *started = QObject::connect(Timer1, &QTimer::timeout, this, [this, started, reset] {
-        if (Timer1->isActive())
-            return;
-        QObject::disconnect(*started);
-        reset();
-    });
+    connect(Timer1, &search::AfterSearch::acted, this, reset, Qt::SingleShotConnection);
 }
 
 void frmDemo::createEditingActions() {
@@ -116,14 +108,14 @@ void frmDemo::listMenuClick(CourseList list, int index) {
         emit FramePlus1->ButtonPlus6->mouseButton(Qt::LeftButton, Qt::NoModifier, 100, 10);
         break;
     case timetable::SameNameItem:
-        searchPanel->Area->setText(FramePlus1->Labelname->text());
+        searchPanel->setSearchText(FramePlus1->Labelname->text());
         searchSession.mode = search::SearchMode::CourseName;
         combo_Click();
         break;
     case timetable::SameProfessorItem:
         if (!timetable::professorSearchable(FramePlus1->Labelprof->text()))
             break;
-        searchPanel->Area->setText(FramePlus1->Labelprof->text());
+        searchPanel->setSearchText(FramePlus1->Labelprof->text());
         searchSession.mode = search::SearchMode::Professor;
         combo_Click();
         afterProfessorSearch();

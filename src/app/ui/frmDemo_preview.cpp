@@ -13,20 +13,10 @@
 #include "preview/preview_messages.h"
 #include "preview/show_preview.h"
 
-#include <QComboBox>
 #include <QLabel>
 
 // Selecting a course in one of the lists: the detail panel, the panel's buttons and, for the
 // search results and the favourites, the preview of the course's meeting times.
-
-namespace {
-
-// The area box drops every "'" and "[" from any text it is given.
-void setAreaBoxText(QComboBox* box, const QString& text) {
-    box->setEditText(QString(text).remove(u'\'').remove(u'['));
-}
-
-} // namespace
 
 void frmDemo::grdThis_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
     showCourseWithPreview(preview::CourseList::SearchResults, lRow);
@@ -95,7 +85,7 @@ void frmDemo::passTimetableRows(int first, int last) {
             area = selection.panel.areaText;
     }
     if (area)
-        setAreaBoxText(searchPanel->Combo1, *area);
+        searchPanel->setAreaText(*area);
 }
 
 void frmDemo::previewSelection(const preview::CourseSelection& selection,
@@ -124,7 +114,7 @@ void frmDemo::showSelection(const preview::CourseSelection& selection, platform:
     const preview::DetailPanel& panel = selection.panel;
     FramePlus1->show(panel);
     if (panel.areaText)
-        setAreaBoxText(searchPanel->Combo1, *panel.areaText);
+        searchPanel->setAreaText(*panel.areaText);
 
     timetableSession.select(selection.course, panel.Labeltimex);
     // The rooms of the course shown, whether a preview follows or not; a preview lengthens

@@ -5,28 +5,20 @@
 #include "app/ui/status_strip.h"
 #include "app/ui/timetable_view.h"
 #include "catalog/catalog.h"
-#include "catalog/catalog_queries.h"
-#include "catalog/database_error.h"
-#include "catalog/installed_catalog.h"
 #include "common/status_texts.h"
 #include "common/web_links.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/after_search.h"
 #include "search/area_filter.h"
 #include "search/clash_filter.h"
 #include "search/course_search_query.h"
 #include "search/result_fill.h"
-#include "search/row_count.h"
-#include "search/search_message.h"
-#include "search/search_rows.h"
+#include "search/ui/search_message_box.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QProgressBar>
-#include <QTimer>
-#include <climits>
 
 // The three searches share one frame: the stop question while another search fills the
 // list, the catalog and its semester, the query, and a fill in turns of the event loop
@@ -44,49 +36,25 @@ void clearPreview(frmDemo& w) {
 }
 
 // While a search fills the list another one only asks to stop it; Yes stops it and arms
-// the asking search's restart timer.
-bool askToStopRunningSearch(frmDemo& w, QTimer* restart) {
+// the asking search's restart.
+bool askToStopRunningSearch(frmDemo& w, search::AfterSearch* restart) {
     if (!w.search().isSearching())
         return false;
     if (search::show(search::messages::stopRunningSearch()) == platform::MsgAnswer::Yes) {
         w.stopSearch();
-        restart->start();
+        restart->arm();
     }
     return true;
 }
 
-// The catalog and its semester, read anew by every search; nullopt after a message.
-std::optional<catalog::Catalog> openCatalogForSearch(frmDemo& w) {
-    catalog::InstalledCatalog installed = catalog::readInstalledCatalog();
-    using Reading = catalog::InstalledCatalog::Reading;
-    if (installed.reading == Reading::Missing) {
-        search::show(search::messages::catalogMissing());
-        return std::nullopt;
-    }
-    w.setCatalogPath(installed.path);
-    if (installed.db)
-        w.search().setLastQuery(catalog::logQuery());
-    const std::optional<catalog::CatalogStamp> stamp = installed.stamp();
-    if (!installed.isRead() || !stamp) {
-        search::show(search::messages::catalogInvalid());
-        return std::nullopt;
-    }
-    w.applyCatalogStamp(stamp);
-    return std::move(installed.db);
-}
-
 search::SearchOptions searchOptions(frmDemo& w) {
-    search::SearchOptions options;
-    options.area = w.searchPanelView().Check1->isChecked();
-    options.areaText = w.searchPanelView().Combo1->currentText();
-    options.timeSlots = w.searchPanelView().Check2->isChecked();
+    search::SearchOptions options = w.searchPanelView().options();
     options.timeSlotFilter = w.search().timeSlotFilter;
     options.freeSlots = w.lists().Check3->isChecked();
     if (options.freeSlots) {
         w.timekakera();
         options.clashFilter = w.search().clashFilter;
     }
-    options.smartLife = w.searchPanelView().Check6->isChecked();
     options.smartLifeFilter = w.search().smartLifeFilter;
     options.withinResults = w.lists().Check7->isChecked();
     options.withinResultsQuery = w.search().withinResultsQuery;
@@ -99,8 +67,22 @@ void useWithinResults(frmDemo& w, const search::CourseSearch& built) {
         w.lists().Check7->setChecked(false);
 }
 
-void setLastQuery(frmDemo& w, const search::SearchQuery& query) {
-    w.search().setLastSearch(query);
+bool refuse(const std::optional<search::SearchMessage>& message) {
+    if (!message)
+        return false;
+    search::show(*message);
+    return true;
+}
+
+// The catalog and its semester, read anew by every search; nullopt after a message.
+std::optional<catalog::Catalog> openCatalogForSearch(frmDemo& w) {
+    search::CatalogForSearch opened = w.search().openCatalog();
+    if (opened.path)
+        w.setCatalogPath(*opened.path);
+    if (refuse(opened.refusal))
+        return std::nullopt;
+    w.applyCatalogStamp(opened.stamp);
+    return std::move(opened.db);
 }
 
 void endFill(frmDemo& w, ResultFill::End end, SearchKind kind) {
@@ -109,22 +91,8 @@ void endFill(frmDemo& w, ResultFill::End end, SearchKind kind) {
     w.Status(statustexts::readyStatus(weblinks::MakerAddress));
     if (end == ResultFill::End::Failed)
         search::show(search::messages::fillFailed());
-    if (kind == SearchKind::Text) {
-        w.searchPanelView().Area->setFocus();
-        w.searchPanelView().Area->selectAll();
-    }
-}
-
-// The progress bar's maximum: the rows the query gives, counted beside the fill. A count
-// that comes after the fill has ended is dropped, so the bar at rest stays empty.
-void countForProgress(frmDemo& w, ResultFill* fill, const search::SearchQuery& query) {
-    auto* count = new search::RowCount(w.catalogInUse().path, query, fill);
-    QObject::connect(count, &search::RowCount::counted, fill, [&w, fill](qint64 rows) {
-        if (!fill->isRunning())
-            return;
-        w.status().bar()->setRange(0, int(qMin<qint64>(rows, INT_MAX)));
-        w.status().setProgress(fill->rowsRead());
-    });
+    if (kind == SearchKind::Text)
+        w.searchPanelView().selectSearchText();
 }
 
 // Fills the result list with the rows found; the list's tab shows the rows as they come.
@@ -138,13 +106,10 @@ void fillResults(frmDemo& w, search::SearchRows found, SearchKind kind) {
     w.Status(statustexts::SearchingStatus);
     if (kind != SearchKind::Text)
         w.setActiveList(CourseListsView::SearchResultTab);
-    auto* fill = new ResultFill(std::move(*found.rows), *w.lists().grdThis->listModel(), &w);
-    QObject::connect(fill, &ResultFill::rowsAdded, &w.status(), &StatusStrip::setProgress);
-    w.search().run(fill);
-    // After the session's own handler: the session is idle when the window comes to rest.
-    QObject::connect(fill, &ResultFill::finished, &w,
-                     [&w, kind](ResultFill::End end) { endFill(w, end, kind); });
-    countForProgress(w, fill, found.lastQuery);
+    w.search().fill(std::move(found), *w.lists().grdThis->listModel(), w.catalogInUse().path);
+    QObject::connect(
+        &w.search(), &search::SearchSession::finished, &w,
+        [&w, kind](ResultFill::End end) { endFill(w, end, kind); }, Qt::SingleShotConnection);
 }
 
 // Runs the query (and a text search's retry) and fills the list with what it found;
@@ -152,23 +117,17 @@ void fillResults(frmDemo& w, search::SearchRows found, SearchKind kind) {
 // no-result message, before the status has changed.
 bool runSearch(frmDemo& w, const catalog::Catalog& db, const search::CourseSearch& built,
                SearchKind kind) {
-    setLastQuery(w, built.query);
-    try {
-        search::SearchRows found = search::openSearchRows(db, built);
-        setLastQuery(w, found.lastQuery);
-        if (!found.rows)
-            return false;
-        fillResults(w, std::move(found), kind);
-    } catch (const catalog::DatabaseError&) {
-        search::show(search::messages::fillFailed());
-    }
-    return true;
-}
-
-bool refuse(const std::optional<search::SearchMessage>& message) {
-    if (!message)
+    search::SearchFinding finding = w.search().find(db, built);
+    switch (finding.outcome) {
+    case search::SearchFinding::Outcome::Nothing:
         return false;
-    search::show(*message);
+    case search::SearchFinding::Outcome::Failed:
+        search::show(search::messages::fillFailed());
+        return true;
+    case search::SearchFinding::Outcome::Rows:
+        fillResults(w, std::move(finding.found), kind);
+        return true;
+    }
     return true;
 }
 
@@ -182,14 +141,13 @@ void frmDemo::combo_Click() {
     if (!db)
         return;
 
-    const QString typed = searchPanel->Area->text();
+    const QString typed = searchPanel->searchText();
     if (refuse(search::checkSearchText(typed))) {
-        searchPanel->Area->setFocus();
+        searchPanel->focusSearchBox();
         return;
     }
     setActiveList(CourseListsView::SearchResultTab);
-    if (searchPanel->Check1->isChecked() &&
-        refuse(search::checkAreaOption(searchPanel->Combo1->currentText())))
+    if (searchPanel->options().area && refuse(search::checkAreaOption(searchPanel->areaText())))
         return;
 
     const search::CourseSearch built =
@@ -198,8 +156,7 @@ void frmDemo::combo_Click() {
     if (runSearch(*this, *db, built, SearchKind::Text))
         return;
     search::show(search::messages::textNoResult(typed));
-    searchPanel->Area->setFocus();
-    searchPanel->Area->selectAll();
+    searchPanel->selectSearchText();
 }
 
 void frmDemo::ButtonPlus2_Click() {
@@ -207,7 +164,7 @@ void frmDemo::ButtonPlus2_Click() {
     if (askToStopRunningSearch(*this, Timer2))
         return;
     const std::optional<catalog::Catalog> db = openCatalogForSearch(*this);
-    if (!db || refuse(search::checkAreaSearch(searchPanel->Combo1->currentText())))
+    if (!db || refuse(search::checkAreaSearch(searchPanel->areaText())))
         return;
 
     const search::CourseSearch built = search::areaSearchQuery(searchOptions(*this));
@@ -224,12 +181,12 @@ void frmDemo::timesearch_Click() {
     const std::optional<catalog::Catalog> db = openCatalogForSearch(*this);
     if (!db)
         return;
-    if (searchPanel->Check1->isChecked()) {
+    if (searchPanel->options().area) {
         // What LastQuery holds when the area box refuses.
         catalog::Query refused{search::courseSearchHead() + u' ', {}};
         refused += searchSession.timeSlotFilter;
         searchSession.setLastQuery(refused);
-        if (refuse(search::checkAreaOption(searchPanel->Combo1->currentText())))
+        if (refuse(search::checkAreaOption(searchPanel->areaText())))
             return;
     }
 

@@ -3,111 +3,27 @@
 #include "app/ui/course_lists_view.h"
 
 #include "app/ui/search_panel_view.h"
+#include "app/ui/status_strip.h"
 
-#include "app/ui/label_fitting.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "platform/ui/window_registry.h"
-#include "search/search_message.h"
+#include "search/after_search.h"
 #include "search/search_options.h"
+#include "search/ui/search_message_box.h"
 #include "search/ui/smartlife.h"
 #include "search/ui/timemodal.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
-#include <QTimer>
+#include <QProgressBar>
 #include <array>
 
-// The search controls of the main window and their events: the search button with its
-// drop-down of modes, the option boxes and their copies on the list tabs, the area box,
-// the shortcuts, the restart timers and the header clicks of the lists.
+// What the search panel asks for, wired to the searches and the dialogs; the option boxes'
+// copies on the list tabs, the shortcuts and the restarts after a stopped search.
 
 namespace {
-
-constexpr int RestartInterval = 100;
-// The drop-down arrow at the right end of the search button.
-constexpr int DropArrowWidth = 14;
-constexpr QSize SearchPictureSize{28, 16};
-
-// The magnifier with the drop-down arrow beside it.
-QIcon searchDropPicture() {
-    QPixmap picture(SearchPictureSize);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(0x40, 0x40, 0x40);
-    painter.setPen(QPen(ink, 2));
-    painter.drawEllipse(QRectF(2, 2, 8, 8));
-    painter.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(10, 10), QPointF(14, 14));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink);
-    const QPointF arrow[] = {{20, 6}, {27, 6}, {23.5, 10}};
-    painter.drawPolygon(arrow, 3);
-    return QIcon(picture);
-}
-
-// A press on the search button's arrow (or with the right button) opens the drop-down of
-// search modes instead of searching.
-class DropArrow : public QObject {
-public:
-    explicit DropArrow(platform::ButtonPlus* button) : QObject(button), button_(button) {
-        button->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != button_ || (event->type() != QEvent::MouseButtonPress &&
-                                   event->type() != QEvent::MouseButtonDblClick))
-            return false;
-        const auto* press = static_cast<QMouseEvent*>(event);
-        const bool onArrow = press->button() == Qt::LeftButton &&
-                             press->position().x() >= button_->width() - DropArrowWidth;
-        if (!onArrow && press->button() != Qt::RightButton)
-            return false;
-        // The menu opens once the press has been handled.
-        QTimer::singleShot(0, button_, [b = button_] { b->showDropMenu(); });
-        return true;
-    }
-
-private:
-    platform::ButtonPlus* button_;
-};
-
-void Combo1_KeyPress(frmDemo& w) {
-    w.ButtonPlus2_Click();
-    w.searchPanelView().Combo1->setFocus();
-    w.searchPanelView().Combo1->lineEdit()->selectAll();
-}
-
-// Enter in the area box searches the area; the box itself never adds the text to its list.
-class AreaBoxEnter : public QObject {
-public:
-    AreaBoxEnter(QComboBox* box, frmDemo& w) : QObject(box), box_(box), w_(w) {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != box_ || event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        Combo1_KeyPress(w_);
-        return true;
-    }
-
-private:
-    QComboBox* box_;
-    frmDemo& w_;
-};
 
 // The main window sees Ctrl+1 and Ctrl+2 whichever of its controls has the focus.
 class Shortcuts : public QObject {
@@ -127,38 +43,6 @@ private:
     frmDemo& w_;
 };
 
-QTimer* restartTimer(frmDemo& w, const char* name, void (frmDemo::*search)()) {
-    auto* timer = new QTimer(&w);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(RestartInterval);
-    QObject::connect(timer, &QTimer::timeout, &w, [&w, timer, search] {
-        if (w.search().isSearching())
-            return;
-        timer->stop();
-        (w.*search)();
-    });
-    return timer;
-}
-
-void Check1_Click(frmDemo& w, bool ticked) {
-    if (!ticked)
-        return;
-    if (const auto refused =
-            search::checkAreaOptionTick(w.searchPanelView().Combo1->currentText())) {
-        search::show(*refused);
-        w.searchPanelView().Check1->setChecked(false);
-    }
-}
-
-void Check2_Click(frmDemo& w, bool ticked) {
-    if (!ticked)
-        return;
-    if (const auto refused = search::checkTimeSlotOptionTick(w.search().timeSlotFilter)) {
-        search::show(*refused);
-        w.searchPanelView().Check2->setChecked(false);
-    }
-}
-
 // One state shown on every list tab: each copy gives its value to the others.
 void mirror(const std::array<QCheckBox*, 3>& copies, bool ticked) {
     for (QCheckBox* copy : copies)
@@ -175,56 +59,45 @@ void withinResultsClicked(frmDemo& w, bool ticked) {
     w.search().withinResultsQuery = ticked ? last : search::SearchQuery();
 }
 
-// Quotes and opening brackets would break the area's pattern; they go as they are typed.
-void Combo1_Change(frmDemo& w) {
-    const QString text = w.searchPanelView().Combo1->currentText();
-    if (!text.contains(u'\'') && !text.contains(u'['))
-        return;
-    QLineEdit* edit = w.searchPanelView().Combo1->lineEdit();
-    const int cursor = edit->cursorPosition();
-    QString before = text.left(cursor);
-    QString cleaned = text;
-    for (QChar c : {QChar(u'\''), QChar(u'[')}) {
-        before.remove(c);
-        cleaned.remove(c);
-    }
-    w.searchPanelView().Combo1->setEditText(cleaned);
-    edit->setCursorPosition(int(before.size()));
-}
-
-// A free favourite-area slot chosen from the list opens the area finder to fill it.
-void Combo1_Click(frmDemo& w) {
-    for (const char* slot : {"영역선택 #1", "영역선택 #2", "영역선택 #3"}) {
-        if (w.searchPanelView().Combo1->currentText() == QString::fromUtf8(slot)) {
-            w.ButtonPlus10_Click();
-            return;
-        }
-    }
-}
-
 } // namespace
 
 void frmDemo::createSearch() {
-    searchPanel->combo->setIcon(searchDropPicture());
-    searchPanel->combo->setIconSize(SearchPictureSize);
-    new DropArrow(searchPanel->combo);
-    connect(searchPanel, &SearchPanelView::searchRequested, this, &frmDemo::combo_Click);
+    connect(searchPanel, &SearchPanelView::textSearchAsked, this, &frmDemo::combo_Click);
     connect(searchPanel, &SearchPanelView::modeItemChosen, this,
             [this](int item) { combo_MenuItemClick(item); });
 
-    connect(searchPanel->ButtonPlus3, &QPushButton::clicked, this, &frmDemo::ButtonPlus3_Click);
-    connect(searchPanel->ButtonPlus2, &QPushButton::clicked, this, &frmDemo::ButtonPlus2_Click);
+    connect(searchPanel, &SearchPanelView::timeSlotPickerAsked, this, &frmDemo::ButtonPlus3_Click);
+    connect(searchPanel, &SearchPanelView::areaSearchAsked, this, &frmDemo::ButtonPlus2_Click);
     connect(SSTab1->ButtonPlus5, &QPushButton::clicked, this, &frmDemo::ButtonPlus5_Click);
-    connect(searchPanel->ButtonPlus9, &QPushButton::clicked, this, &frmDemo::ButtonPlus9_Click);
+    // The fill's progress on the status strip's bar.
+    connect(&searchSession, &search::SearchSession::progressMaximum, this,
+            [this](int rows) { picStatus->bar()->setRange(0, rows); });
+    connect(&searchSession, &search::SearchSession::progressed, picStatus,
+            &StatusStrip::setProgress);
+    connect(searchPanel, &SearchPanelView::smartLifeDialogAsked, this, &frmDemo::ButtonPlus9_Click);
 
-    Timer1 = restartTimer(*this, "Timer1", &frmDemo::combo_Click);
-    Timer2 = restartTimer(*this, "Timer2", &frmDemo::ButtonPlus2_Click);
-    Timer3 = restartTimer(*this, "Timer3", &frmDemo::timesearch_Click);
+    // Each search runs again once the search it stopped has ended; it reads the panel and
+    // the options as they are then.
+    Timer1 = new search::AfterSearch(
+        searchSession, QStringLiteral("Timer1"), [this] { combo_Click(); }, this);
+    Timer2 = new search::AfterSearch(
+        searchSession, QStringLiteral("Timer2"), [this] { ButtonPlus2_Click(); }, this);
+    Timer3 = new search::AfterSearch(
+        searchSession, QStringLiteral("Timer3"), [this] { timesearch_Click(); }, this);
 
-    connect(searchPanel->Check1, &QCheckBox::toggled, this,
-            [this](bool on) { Check1_Click(*this, on); });
-    connect(searchPanel->Check2, &QCheckBox::toggled, this,
-            [this](bool on) { Check2_Click(*this, on); });
+    // A ticked option with nothing to apply is refused and unticked.
+    connect(searchPanel, &SearchPanelView::areaOptionTicked, this, [this] {
+        if (const auto refused = search::checkAreaOptionTick(searchPanel->areaText())) {
+            search::show(*refused);
+            searchPanel->setAreaOption(false);
+        }
+    });
+    connect(searchPanel, &SearchPanelView::timeSlotOptionTicked, this, [this] {
+        if (const auto refused = search::checkTimeSlotOptionTick(searchSession.timeSlotFilter)) {
+            search::show(*refused);
+            searchPanel->setTimeSlotOption(false);
+        }
+    });
     for (QCheckBox* freeSlots : {SSTab1->Check3, SSTab1->Check4, SSTab1->Check5}) {
         connect(freeSlots, &QCheckBox::toggled, this, [this](bool on) {
             mirror({SSTab1->Check3, SSTab1->Check4, SSTab1->Check5}, on);
@@ -234,12 +107,6 @@ void frmDemo::createSearch() {
         connect(within, &QCheckBox::toggled, this,
                 [this](bool on) { withinResultsClicked(*this, on); });
     }
-
-    searchPanel->Combo1->setInsertPolicy(QComboBox::NoInsert);
-    connect(searchPanel->Combo1, &QComboBox::editTextChanged, this,
-            [this] { Combo1_Change(*this); });
-    connect(searchPanel->Combo1, &QComboBox::activated, this, [this] { Combo1_Click(*this); });
-    new AreaBoxEnter(searchPanel->Combo1, *this);
     new Shortcuts(*this);
 }
 
@@ -247,7 +114,7 @@ void frmDemo::combo_MenuItemClick(int item) {
     const std::optional<search::SearchMode> mode = search::searchModeOfItem(item);
     if (!mode)
         return;
-    setTextFittingLabel(searchPanel->Label1, search::searchModePrompt(*mode));
+    searchPanel->showModePrompt(*mode);
     searchSession.mode = *mode;
 }
 
@@ -257,13 +124,11 @@ bool frmDemo::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift) {
     // With Shift held the key gives its shifted character.
     const bool shifted = shift & Qt::ShiftModifier;
     if (keyCode == Qt::Key_1 || (shifted && keyCode == Qt::Key_Exclam)) {
-        searchPanel->Area->setFocus();
-        searchPanel->Area->selectAll();
+        searchPanel->selectSearchText();
         return true;
     }
     if (keyCode == Qt::Key_2 || (shifted && keyCode == Qt::Key_At)) {
-        searchPanel->Combo1->setFocus();
-        searchPanel->Combo1->lineEdit()->selectAll();
+        searchPanel->focusAreaBox();
         return true;
     }
     return false;

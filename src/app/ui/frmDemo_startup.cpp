@@ -126,8 +126,7 @@ void frmDemo::readBlockPalette() {
 
 void frmDemo::fillDropMenus() {
     for (int item = 1; item <= SearchModeCount; ++item)
-        searchPanel->combo->addMenuItem(
-            search::searchModeItemText(*search::searchModeOfItem(item)));
+        searchPanel->addModeItem(search::searchModeItemText(*search::searchModeOfItem(item)));
 }
 
 void frmDemo::openCommandLineTimetable(const QStringList& arguments) {

@@ -5,7 +5,6 @@
 #include "app/version_check.h"
 #include "catalog/ui/wizard.h"
 #include "common/web_links.h"
-#include "search/ui/area_box.h"
 
 // Start-up calls these at their place in its order; the windows and files they belong to
 // bring their work.
@@ -25,5 +24,5 @@ void frmDemo::runCatalogWizard() {
 
 // Fills the area box with the areas of the catalog's track and the favourite areas.
 void frmDemo::comboitem() {
-    search::fillAreaBox(*searchPanel->Combo1, windowTitle());
+    searchPanel->fillAreaBox(windowTitle());
 }

@@ -7,8 +7,8 @@
 #include "platform/ui/control_factories.h"
 #include "platform/ui/timetable_columns.h"
 #include "platform/ui/vbalGrid.h"
-#include "search/search_message.h"
 #include "search/time_slot_filter.h"
+#include "search/ui/search_message_box.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
