@@ -26,7 +26,7 @@ QString withGraveAccents(const QString& value) {
 // The row's non-null values in table order, and for each field either "?" or NULL.
 struct RowValues {
     QStringList values;
-    QString marks; // for INSERT; rows with their Nulls in the same fields share one statement
+    QString marks;  // for INSERT; rows with their Nulls in the same fields share one statement
     QByteArray key; // the fields as one text, Null apart from every value
 };
 
