@@ -129,13 +129,12 @@ void sugangload::ButtonPlus1_Click() {
         return;
 
     Working working(ButtonPlus1);
-    std::optional<import::ListFileImport> imported;
-    {
+    // The bar goes before any message is shown.
+    const import::ListFileImport result = [&] {
         import::ImportProgressBar progress(this, pbar);
-        imported = import::importListFile(choice->path, import::ListFileLayout::CatalogDataFile, {},
-                                          progress.report());
-    }
-    const import::ListFileImport& result = *imported;
+        return import::importListFile(choice->path, import::ListFileLayout::CatalogDataFile, {},
+                                      progress.report());
+    }();
     if (result.failure) {
         tell(*result.failure);
         return;

@@ -126,13 +126,12 @@ bool WizardImport::loadListFile(const QString& sFile2, ListFileLayout layout,
     Run run(*this, QString());
     if (!run.started())
         return false;
-    std::optional<ImportMessage> failure;
-    {
+    // The bar goes before any message is shown.
+    const ListFileImport imported = [&] {
         ImportProgressBar progress(&w_, w_.pbar);
-        failure = importListFile(savedListPath(sFile2, layout), layout, choices, progress.report())
-                      .failure;
-    }
-    return finish(failure);
+        return importListFile(savedListPath(sFile2, layout), layout, choices, progress.report());
+    }();
+    return finish(imported.failure);
 }
 
 bool WizardImport::Loaddatafile(const QString& sFile2) {
