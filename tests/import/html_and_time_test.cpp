@@ -108,8 +108,19 @@ TEST(ImportedTime, TokenListsOfUnusualTimeStrings) {
     EXPECT_EQ(BuildCellTokenList("월0.5"), "(2,2)(3,2)");
 }
 
+// A saved list file's time cell, its time as stored, and the cells coded from that time.
+using ListFileTimeCase = std::tuple<QString, QString, QString>;
+
+void expectListFileTimes(std::initializer_list<ListFileTimeCase> cases) {
+    for (const auto& [cell, time, cells] : cases) {
+        const QString rewritten = rewriteListFileTime(cell);
+        EXPECT_EQ(rewritten, time) << cell.left(40).toStdString();
+        EXPECT_EQ(listFileCellTokens(rewritten), cells) << cell.left(40).toStdString();
+    }
+}
+
 TEST(ListFileTime, RewriteAndCells) {
-    const std::tuple<QString, QString, QString> cases[] = {
+    expectListFileTimes({
         {"월1,2", "월1,2", rows(3, 6, 2)},
         {"화5-2", "화5-2", rows(11, 14, 3)},
         {"토0-1.5", "토0-1.5", rows(1, 3, 7)},
@@ -127,16 +138,12 @@ TEST(ListFileTime, RewriteAndCells) {
          rows(3, 4, 2) + rows(5, 6, 3) + rows(7, 8, 4) + rows(9, 10, 5)},
         {"월1,,2", "월1,,2", "null"},
         {"일1", "일1", "null"},
-    };
-    for (const auto& [cell, time, cells] : cases) {
-        EXPECT_EQ(rewriteListFileTime(cell), time) << cell.toStdString();
-        EXPECT_EQ(listFileCellTokens(time), cells) << cell.toStdString();
-    }
+    });
 }
 
 // A cell that names several days codes each DayGroup on its own, in either notation.
 TEST(ListFileTime, EveryDayGroupOnItsOwn) {
-    const std::tuple<QString, QString, QString> cases[] = {
+    expectListFileTimes({
         {"월1,2 화3-2", "월1,2 화3,4", rows(3, 6, 2) + rows(7, 10, 3)},
         {"화5-2 목1,2", "화5,6 목1,2", rows(11, 14, 3) + rows(3, 6, 5)},
         {"월1-2 화3,4", "월1,2 화3,4", rows(3, 6, 2) + rows(7, 10, 3)},
@@ -144,18 +151,14 @@ TEST(ListFileTime, EveryDayGroupOnItsOwn) {
         {"월1,2 화3-2 금1-2,4", "월1,2 화3,4 금1,2,4",
          rows(3, 6, 2) + rows(7, 10, 3) + rows(3, 6, 6) + rows(9, 10, 6)},
         {"화5-2 목5-2", "화5-2 목5-2", rows(11, 14, 3) + rows(11, 14, 5)},
-    };
-    for (const auto& [cell, time, cells] : cases) {
-        EXPECT_EQ(rewriteListFileTime(cell), time) << cell.toStdString();
-        EXPECT_EQ(listFileCellTokens(time), cells) << cell.toStdString();
-    }
+    });
 }
 
 // Periods past the last one a course can have (15, rows 31 and 32) leave the course
 // untimed, however large, and cost no more than the text itself.
 TEST(ListFileTime, PeriodsOffTheRowsLeaveTheCourseUntimed) {
     const QString huge = QString(400, QLatin1Char('9'));
-    const std::tuple<QString, QString, QString> cases[] = {
+    expectListFileTimes({
         {"월14,15", "월14,15", rows(29, 32, 2)},
         {"월0-16", "월0-16", rows(1, 32, 2)},
         {"월14-2,3", "월14,15,3", rows(29, 32, 2) + rows(7, 8, 2)},
@@ -172,12 +175,7 @@ TEST(ListFileTime, PeriodsOffTheRowsLeaveTheCourseUntimed) {
         {"월1,1-1 0 0 0 0 0 0 0", "월1,1 0 0 0 0 0 0 0", rows(3, 4, 2) + rows(3, 4, 2)},
         {"화3-2 월1-99999999999,2", "화3,4 월1-99999999999,2", "null"},
         {"월" + huge + "-" + huge + ",1", "월" + huge + "-" + huge + ",1", "null"},
-    };
-    for (const auto& [cell, time, cells] : cases) {
-        const QString rewritten = rewriteListFileTime(cell);
-        EXPECT_EQ(rewritten, time) << cell.left(40).toStdString();
-        EXPECT_EQ(listFileCellTokens(rewritten), cells) << cell.left(40).toStdString();
-    }
+    });
 }
 
 // Every coding of a time text, over hostile texts and every short text of a small alphabet:
