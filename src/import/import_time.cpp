@@ -1,11 +1,15 @@
 #include "import/import_time.h"
 
 #include "common/cell_token.h"
+#include "common/number_text.h"
+#include "common/time_string.h"
 #include "import/html_to_plain_text.h"
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace import {
@@ -13,29 +17,49 @@ namespace {
 
 const QString kDays = QStringLiteral("월화수목금토");
 
-// Halves go to the even neighbour.
-int roundRow(double value) {
-    return int(std::nearbyint(value));
+// The rows a cell list can hold: periods 0 to 15, the last that the course server's notation
+// names. Rows 29 to 32 lie past the timetable but stay in the list, as the searches read it;
+// a period beyond them is no meeting time, and the course is taken as untimed.
+constexpr int kLastCodedRow = 32;
+
+// The row of a computed value, halves to the even neighbour; nullopt off the coded rows (an
+// infinite or undefined value included), so no out-of-range value is ever made an int.
+std::optional<int> codedRow(double value) {
+    const double row = numbertext::roundHalfToEven(value);
+    if (!(row >= 1 && row <= kLastCodedRow))
+        return std::nullopt;
+    return int(row);
 }
+
+bool periodOnRows(double period) {
+    return codedRow(2 * period + 1) && codedRow(2 * period + 2);
+}
+
+// A number with more digits than a double holds: far off the rows, never "no number".
+constexpr double kTooLarge = std::numeric_limits<double>::infinity();
 
 // The whole text as a decimal number, digits with an optional fraction; nothing else.
 std::optional<double> strictNumber(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
     if (!number.match(text).hasMatch())
         return std::nullopt;
-    return text.toDouble();
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : kTooLarge;
 }
 
-// The number a text begins with (blanks inside ignored); 0 when it begins with none.
-double leadingNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^[0-9]+(\\.[0-9]+)?"));
-    const auto match = number.match(QString(text).remove(QLatin1Char(' ')));
-    return match.hasMatch() ? match.captured().toDouble() : 0;
-}
-
-int dayColumn(QChar day) {
-    const int index = int(kDays.indexOf(day));
-    return index < 0 ? 0 : index + 2;
+// The number a text begins with; 0 when it begins with none.
+double leadingNumber(QStringView text) {
+    if (const auto number = numbertext::leadingNumber(text))
+        return *number;
+    // The reader finds no number either when there is none or when it is too large.
+    for (QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            return kTooLarge;
+        if (c != u' ' && c != u'\t' && c != u'+' && c != u'-')
+            break;
+    }
+    return 0;
 }
 
 bool isUntimed(const QString& text) {
@@ -45,7 +69,7 @@ bool isUntimed(const QString& text) {
 
 struct GroupCells {
     QString tokens;
-    bool numeric = true;  // false: a comma period was not a number
+    bool usable = true;   // false: a period that is no number, or lies off the coded rows
     bool dayless = false; // periods without a day of the timetable
 };
 
@@ -54,7 +78,7 @@ GroupCells codeDayGroup(const QString& group) {
     GroupCells cells;
     if (group.isEmpty())
         return cells;
-    const int column = dayColumn(group[0]);
+    const int column = ::dayColumn(group[0]).value_or(0);
     const QString rest = group.mid(1);
     if (column == 0) {
         cells.dayless = !group.isEmpty();
@@ -64,7 +88,16 @@ GroupCells codeDayGroup(const QString& group) {
         const QStringList parts = rest.split(QLatin1Char('-'));
         const double a = leadingNumber(parts[0]);
         const double b = leadingNumber(parts[1]);
-        for (int row = roundRow(2 * a + 1); row <= roundRow(2 * (a + b)); ++row)
+        const auto first = codedRow(2 * a + 1);
+        const double lastValue = numbertext::roundHalfToEven(2 * (a + b));
+        if (first && lastValue < *first)
+            return cells; // no length: no rows
+        const auto last = codedRow(lastValue);
+        if (!first || !last) {
+            cells.usable = false;
+            return cells;
+        }
+        for (int row = *first; row <= *last; ++row)
             cells.tokens += cellToken(row, column);
         return cells;
     }
@@ -72,19 +105,19 @@ GroupCells codeDayGroup(const QString& group) {
         return cells;
     for (const QString& element : rest.split(QLatin1Char(','))) {
         const auto period = strictNumber(element);
-        if (!period) {
-            cells.numeric = false;
+        if (!period || !periodOnRows(*period)) {
+            cells.usable = false;
             return cells;
         }
-        cells.tokens += cellToken(roundRow(2 * *period + 1), column);
-        cells.tokens += cellToken(roundRow(2 * *period + 2), column);
+        cells.tokens += cellToken(*codedRow(2 * *period + 1), column);
+        cells.tokens += cellToken(*codedRow(2 * *period + 2), column);
     }
     return cells;
 }
 
 struct ListCells {
     QString tokens;
-    bool numeric = true;
+    bool usable = true;
     bool dayless = false;
 };
 
@@ -93,10 +126,33 @@ ListCells codeDayGroups(const QStringList& groups) {
     for (const QString& group : groups) {
         const GroupCells cells = codeDayGroup(group);
         all.tokens += cells.tokens;
-        all.numeric = all.numeric && cells.numeric;
+        all.usable = all.usable && cells.usable;
         all.dayless = all.dayless || cells.dayless;
     }
     return all;
+}
+
+// A DayGroup's periods with every start-and-length written out as its periods: "1-3,5" is
+// "1,2,3,5". A whole length stands for that many periods; anything else for two, as written
+// in the course lists that use this form. A start-and-length that runs off the coded rows
+// stays as written, and the coding then finds the course untimed.
+QString writtenOutPeriods(const QString& periods) {
+    QStringList elements = periods.split(QLatin1Char(','));
+    for (QString& element : elements) {
+        const qsizetype dash = element.indexOf(QLatin1Char('-'));
+        if (dash < 0)
+            continue;
+        const double start = leadingNumber(QStringView(element).left(dash));
+        const double length = leadingNumber(QStringView(element).mid(dash + 1));
+        const double count = (length >= 1 && length == std::floor(length)) ? length : 2;
+        if (!periodOnRows(start) || !periodOnRows(start + count - 1))
+            continue;
+        QStringList written;
+        for (int i = 0; i < int(count); ++i)
+            written << numbertext::numberText(start + i);
+        element = written.join(QLatin1Char(','));
+    }
+    return elements.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -104,6 +160,8 @@ ListCells codeDayGroups(const QStringList& groups) {
 QString NormaliseImportedTime(const QString& cell, const QString& termText,
                               const QString& courseName) {
     QString t = HtmlToPlainText(cell).remove(QLatin1Char(' '));
+    if (isUntimedTimeString(t))
+        return t.isEmpty() ? QStringLiteral(" ") : t;
     t.replace(QLatin1Char(','), QLatin1Char(' '));
     for (QChar day : kDays)
         t.replace(QString(day) + QStringLiteral("11 ") + day + QStringLiteral("12"),
@@ -128,7 +186,10 @@ QString NormaliseImportedTime(const QString& cell, const QString& termText,
     bool namesDay = false;
     for (QChar day : kDays + QStringLiteral("일"))
         namesDay = namesDay || t.contains(day);
-    if (seasonal && !namesDay && !courseName.contains(QStringLiteral("사이버강"))) {
+    // Only a cell that names periods has a time to spread.
+    const bool namesPeriod =
+        std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (seasonal && namesPeriod && !namesDay && !courseName.contains(QStringLiteral("사이버강"))) {
         if (t.startsWith(QLatin1Char(',')))
             t.remove(0, 1);
         t = QStringLiteral("월%1 화%1 수%1 목%1 금%1").arg(t);
@@ -144,7 +205,7 @@ QString BuildCellTokenList(const QString& timeString) {
     if (groups.size() > 5)
         return none;
     const ListCells cells = codeDayGroups(groups);
-    if (!cells.numeric || cells.tokens.isEmpty())
+    if (!cells.usable || cells.tokens.isEmpty())
         return none;
     return cells.tokens;
 }
@@ -152,22 +213,12 @@ QString BuildCellTokenList(const QString& timeString) {
 QString rewriteListFileTime(const QString& cell) {
     if (!cell.contains(QLatin1Char('-')) || !cell.contains(QLatin1Char(',')))
         return cell;
-    QStringList elements = cell.mid(1).split(QLatin1Char(','));
-    for (QString& element : elements) {
-        const qsizetype dash = element.indexOf(QLatin1Char('-'));
-        if (dash < 0)
-            continue;
-        const double start = leadingNumber(element.left(dash));
-        const double length = leadingNumber(element.mid(dash + 1));
-        // A whole length stands for that many periods; anything else for two, as written
-        // in the course lists that use this form.
-        const int count = (length >= 1 && length == std::floor(length)) ? int(length) : 2;
-        QStringList periods;
-        for (int i = 0; i < count; ++i)
-            periods << QString::number(start + i);
-        element = periods.join(QLatin1Char(','));
+    QStringList groups = cell.split(QLatin1Char(' '));
+    for (QString& group : groups) {
+        if (group.contains(QLatin1Char('-')))
+            group = group.left(1) + writtenOutPeriods(group.mid(1));
     }
-    return cell.left(1) + elements.join(QLatin1Char(','));
+    return groups.join(QLatin1Char(' '));
 }
 
 QString listFileCellTokens(const QString& timeText) {
@@ -175,7 +226,7 @@ QString listFileCellTokens(const QString& timeText) {
     if (isUntimed(timeText))
         return none;
     const ListCells cells = codeDayGroups(timeText.split(QLatin1Char(' ')));
-    if (!cells.numeric || (cells.tokens.isEmpty() && cells.dayless))
+    if (!cells.usable || (cells.tokens.isEmpty() && cells.dayless))
         return none;
     return cells.tokens;
 }

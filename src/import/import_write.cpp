@@ -7,7 +7,9 @@
 #include "import/import_choices.h"
 #include "platform/system_clock.h"
 
+#include <QSet>
 #include <memory>
+#include <unordered_map>
 
 namespace import {
 namespace {
@@ -24,39 +26,60 @@ QString withGraveAccents(const QString& value) {
 // The row's non-null values in table order, and for each field either "?" or NULL.
 struct RowValues {
     QStringList values;
-    QStringList marks;      // for INSERT
-    QStringList conditions; // for the look-up of an equal row
+    QString marks;  // for INSERT; rows with their Nulls in the same fields share one statement
+    QByteArray key; // the fields as one text, Null apart from every value
 };
+
+void addToKey(QByteArray& key, std::optional<QByteArrayView> value) {
+    if (!value) {
+        key += "N;";
+        return;
+    }
+    key += 'T' + QByteArray::number(value->size()) + ':';
+    key += *value;
+}
 
 RowValues rowValues(const CourseRecord& row) {
     RowValues out;
+    QStringList marks;
     for (int i = 0; i < CourseRecord::FieldCount; ++i) {
-        const QString name = QString::fromLatin1(CourseRecord::FieldNames[size_t(i)]);
         const QString value = withGraveAccents(row.field(i));
         if (value.isNull()) {
-            out.marks << QStringLiteral("NULL");
-            out.conditions << name + QStringLiteral(" IS NULL");
+            marks << QStringLiteral("NULL");
+            addToKey(out.key, std::nullopt);
         } else {
-            out.marks << QStringLiteral("?");
-            out.conditions << name + QStringLiteral(" = ?");
+            marks << QStringLiteral("?");
             out.values << value;
+            addToKey(out.key, value.toUtf8());
         }
     }
+    out.marks = marks.join(QStringLiteral(", "));
     return out;
 }
 
-bool alreadyThere(const std::shared_ptr<Connection>& db, const RowValues& row) {
-    Statement look(db,
-                   {QStringLiteral("SELECT 1 FROM sugang WHERE ") +
-                        row.conditions.join(QStringLiteral(" AND ")) + QStringLiteral(" LIMIT 1"),
-                    row.values});
-    return look.step();
+// Every course row the catalog holds, as keys: one pass over the table, so that telling a
+// row already there costs the same however large the catalog is.
+QSet<QByteArray> storedRowKeys(const std::shared_ptr<Connection>& db) {
+    QStringList fields;
+    for (const char* name : CourseRecord::FieldNames)
+        fields << QString::fromLatin1(name);
+    Statement all(db, {QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) +
+                           QStringLiteral(" FROM sugang"),
+                       {}});
+    QSet<QByteArray> keys;
+    while (all.step()) {
+        QByteArray key;
+        for (int i = 0; i < CourseRecord::FieldCount; ++i)
+            addToKey(key, all.utf8(i));
+        keys.insert(key);
+    }
+    return keys;
 }
 
 } // namespace
 
 WriteResult writeImport(const std::vector<CourseRecord>& rows, const QString& logText,
-                        const QString& path) {
+                        const QString& path, const ImportProgress& progress) {
     if (rows.empty() || !isSemesterLog(logText))
         return {notACatalogFile(), 0};
     if (!catalog::isCatalogPresent(path))
@@ -64,15 +87,26 @@ WriteResult writeImport(const std::vector<CourseRecord>& rows, const QString& lo
     try {
         auto db = std::make_shared<Connection>(path, Connection::Mode::ReadWrite);
         db->execute(QStringLiteral("BEGIN IMMEDIATE"));
+        QSet<QByteArray> stored = storedRowKeys(db);
+        std::unordered_map<QString, std::unique_ptr<Statement>> inserts;
         int added = 0;
-        for (const CourseRecord& row : rows) {
-            const RowValues values = rowValues(row);
-            if (alreadyThere(db, values))
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (progress)
+                progress(qint64(i), qint64(rows.size()));
+            RowValues values = rowValues(rows[i]);
+            if (stored.contains(values.key))
                 continue;
-            Statement(db, {QStringLiteral("INSERT INTO sugang VALUES (") +
-                               values.marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                           values.values})
-                .step();
+            std::unique_ptr<Statement>& insert = inserts[values.marks];
+            if (!insert) {
+                insert = std::make_unique<Statement>(
+                    db, catalog::Query{QStringLiteral("INSERT INTO sugang VALUES (") +
+                                           values.marks + QLatin1Char(')'),
+                                       values.values});
+            } else {
+                insert->bind(values.values);
+            }
+            insert->step();
+            stored.insert(std::move(values.key));
             ++added;
         }
         if (added > 0) {

@@ -105,12 +105,14 @@ QString cellText(const QString& line, int index, ListFileLayout layout) {
 } // namespace
 
 ParsedListFile parseListFile(const QStringList& lines, ListFileLayout layout,
-                             const ImportChoices& choices) {
+                             const ImportChoices& choices, const ImportProgress& progress) {
     ParsedListFile parsed;
     Header header;
     QStringList cells;
     const int rowSize = cellsPerRow(layout);
     for (int n = 1; n <= lines.size(); ++n) {
+        if (progress)
+            progress(n - 1, lines.size());
         const QString& line = lines[n - 1];
         readHeader(header, line, n, layout);
         if (n > 15 && header.line == 0) {
@@ -168,17 +170,36 @@ QString savedListPath(const QString& sFile2, ListFileLayout layout) {
     return {};
 }
 
+namespace {
+
+// One half of an import's progress: the first (reading) or the second (writing) of two equal
+// parts, each as many steps as the file has lines.
+ImportProgress halfOf(const ImportProgress& progress, qint64 lineCount, bool second) {
+    if (!progress)
+        return {};
+    return [progress, lineCount, second](qint64 done, qint64 total) {
+        const qint64 steps = total > 0 ? done * lineCount / total : lineCount;
+        progress((second ? lineCount : 0) + steps, 2 * lineCount);
+    };
+}
+
+} // namespace
+
 ListFileImport importListFile(const QString& path, ListFileLayout layout,
-                              const ImportChoices& choices) {
+                              const ImportChoices& choices, const ImportProgress& progress) {
     if (layout == ListFileLayout::SavedListWithAreas && !choicesNameSemester(choices))
         return {badYearOrTerm(), 0, {}};
     const auto lines = path.isEmpty() ? std::nullopt : readPageLines(path);
     if (!lines)
         return {listFileMissing(), 0, {}};
-    const ParsedListFile parsed = parseListFile(*lines, layout, choices);
+    const qint64 lineCount = lines->size();
+    const ParsedListFile parsed =
+        parseListFile(*lines, layout, choices, halfOf(progress, lineCount, false));
     if (parsed.rejected)
         return {notACatalogFile(), 0, {}};
-    const WriteResult written = writeImport(mergeListFileRows(parsed.rows, layout), parsed.logText);
+    const WriteResult written =
+        writeImport(mergeListFileRows(parsed.rows, layout), parsed.logText, catalog::catalogPath(),
+                    halfOf(progress, lineCount, true));
     return {written.failure, written.added, parsed.logText};
 }
 

@@ -3,6 +3,7 @@
 #include "common/course_record.h"
 #include "import/import_choices.h"
 #include "import/import_texts.h"
+#include "import/import_write.h"
 
 #include <QStringList>
 #include <optional>
@@ -26,8 +27,10 @@ struct ParsedListFile {
 // Reads the lines of a list file: a title line beginning "<html>" whose header lines
 // follow at +4, +6 and +8 (the year, the term, the area), and cell lines beginning
 // "<td>", counted into rows. The list with areas takes its year and term from the boxes.
+// `progress` hears of every line before it is read.
 ParsedListFile parseListFile(const QStringList& lines, ListFileLayout layout,
-                             const ImportChoices& choices = {});
+                             const ImportChoices& choices = {},
+                             const ImportProgress& progress = {});
 
 // The rows of one import put together as the layout merges them.
 std::vector<CourseRecord> mergeListFileRows(const std::vector<CourseRecord>& rows,
@@ -48,7 +51,10 @@ struct ListFileImport {
 };
 
 // Imports one list file, all or nothing: parse, merge in memory, then one write.
+// `progress` hears of every line read and every row written: reading the lines counts as
+// the first half of the work, writing the rows as the second.
 ListFileImport importListFile(const QString& path, ListFileLayout layout,
-                              const ImportChoices& choices = {});
+                              const ImportChoices& choices = {},
+                              const ImportProgress& progress = {});
 
 } // namespace import

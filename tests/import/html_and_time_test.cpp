@@ -1,6 +1,7 @@
 #include "import/html_to_plain_text.h"
 #include "import/import_time.h"
 #include "import/page_lines.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,14 @@ TEST(ImportedTime, TheCourseServerNotation) {
          rows(3, 8, 2) + rows(3, 8, 3) + rows(3, 8, 4) + rows(3, 8, 5) + rows(3, 8, 6)},
         // A cyber course of a seasonal term names no day: no cell of any day is its own.
         {"123", winter, "사이버강의", ",1,2,3", "null"},
-        {"", summer, "", "월 화 수 목 금", "null"},
+        // A seasonal term spreads only cells that name periods: an untimed cell stays so.
+        {"", summer, "", " ", "null"},
+        {"미정", summer, "", "미정", "null"},
+        {" 미 정 ", winter, "", "미정", "null"},
+        {"null", summer, "", "null", "null"},
+        {"NULL", winter, "", "NULL", "null"},
+        {"<td>Null</td>", summer, "", "Null", "null"},
+        {"TBA", summer, "", "TBA", "null"},
         {"", "1", "", " ", "null"},
         {"미정", "1", "", "미정", "null"},
         {"null", "1", "", "null", "null"},
@@ -105,8 +113,19 @@ TEST(ImportedTime, TokenListsOfUnusualTimeStrings) {
     EXPECT_EQ(BuildCellTokenList("월0.5"), "(2,2)(3,2)");
 }
 
+// A saved list file's time cell, its time as stored, and the cells coded from that time.
+using ListFileTimeCase = std::tuple<QString, QString, QString>;
+
+void expectListFileTimes(std::initializer_list<ListFileTimeCase> cases) {
+    for (const auto& [cell, time, cells] : cases) {
+        const QString rewritten = rewriteListFileTime(cell);
+        EXPECT_EQ(rewritten, time) << cell.left(40).toStdString();
+        EXPECT_EQ(listFileCellTokens(rewritten), cells) << cell.left(40).toStdString();
+    }
+}
+
 TEST(ListFileTime, RewriteAndCells) {
-    const std::tuple<QString, QString, QString> cases[] = {
+    expectListFileTimes({
         {"월1,2", "월1,2", rows(3, 6, 2)},
         {"화5-2", "화5-2", rows(11, 14, 3)},
         {"토0-1.5", "토0-1.5", rows(1, 3, 7)},
@@ -124,10 +143,86 @@ TEST(ListFileTime, RewriteAndCells) {
          rows(3, 4, 2) + rows(5, 6, 3) + rows(7, 8, 4) + rows(9, 10, 5)},
         {"월1,,2", "월1,,2", "null"},
         {"일1", "일1", "null"},
-    };
-    for (const auto& [cell, time, cells] : cases) {
-        EXPECT_EQ(rewriteListFileTime(cell), time) << cell.toStdString();
-        EXPECT_EQ(listFileCellTokens(time), cells) << cell.toStdString();
+    });
+}
+
+// A cell that names several days codes each DayGroup on its own, in either notation.
+TEST(ListFileTime, EveryDayGroupOnItsOwn) {
+    expectListFileTimes({
+        {"월1,2 화3-2", "월1,2 화3,4", rows(3, 6, 2) + rows(7, 10, 3)},
+        {"화5-2 목1,2", "화5,6 목1,2", rows(11, 14, 3) + rows(3, 6, 5)},
+        {"월1-2 화3,4", "월1,2 화3,4", rows(3, 6, 2) + rows(7, 10, 3)},
+        {"월1-3,5 수2", "월1,2,3,5 수2", rows(3, 8, 2) + rows(11, 12, 2) + rows(5, 6, 4)},
+        {"월1,2 화3-2 금1-2,4", "월1,2 화3,4 금1,2,4",
+         rows(3, 6, 2) + rows(7, 10, 3) + rows(3, 6, 6) + rows(9, 10, 6)},
+        {"화5-2 목5-2", "화5-2 목5-2", rows(11, 14, 3) + rows(11, 14, 5)},
+    });
+}
+
+// Periods past the last one a course can have (15, rows 31 and 32) leave the course
+// untimed, however large, and cost no more than the text itself.
+TEST(ListFileTime, PeriodsOffTheRowsLeaveTheCourseUntimed) {
+    const QString huge = QString(400, QLatin1Char('9'));
+    expectListFileTimes({
+        {"월14,15", "월14,15", rows(29, 32, 2)},
+        {"월0-16", "월0-16", rows(1, 32, 2)},
+        {"월14-2,3", "월14,15,3", rows(29, 32, 2) + rows(7, 8, 2)},
+        {"월16", "월16", "null"},
+        {"월15-2", "월15-2", "null"},
+        {"월0-16.5", "월0-16.5", "null"},
+        {"월1-10000000", "월1-10000000", "null"},
+        {"월1-200000000", "월1-200000000", "null"},
+        {"월1-99999999999", "월1-99999999999", "null"},
+        {"월1-" + huge, "월1-" + huge, "null"},
+        {"월" + huge, "월" + huge, "null"},
+        {"월" + huge + "-2", "월" + huge + "-2", "null"},
+        {"월1-10000000,3", "월1-10000000,3", "null"},
+        {"월1,1-1 0 0 0 0 0 0 0", "월1,1 0 0 0 0 0 0 0", rows(3, 4, 2) + rows(3, 4, 2)},
+        {"화3-2 월1-99999999999,2", "화3,4 월1-99999999999,2", "null"},
+        {"월" + huge + "-" + huge + ",1", "월" + huge + "-" + huge + ",1", "null"},
+    });
+}
+
+// Every coding of a time text, over hostile texts and every short text of a small alphabet:
+// each ends (under the sanitizers, without undefined behaviour) with a result that grows
+// with the text, by at most a day's cells per DayGroup, never with the numbers in it.
+TEST(ImportedTime, AnyTextCodesWithinBounds) {
+    const QString huge = QString(400, QLatin1Char('9'));
+    QStringList texts = {"월1-" + huge,
+                         "월" + huge,
+                         "월" + huge + "." + huge,
+                         "월1." + huge + "-1." + huge,
+                         "월1-1e308",
+                         "월+1-+2",
+                         "월1--2",
+                         "월-1",
+                         "월.5-.5",
+                         "월1-nan",
+                         "월inf",
+                         "월1-2-3-4",
+                         ",,,,",
+                         "- - -",
+                         QString(2000, QLatin1Char('-')),
+                         QString(2000, QLatin1Char(',')),
+                         "월" + QString(1000, QLatin1Char('1')) + "," + huge};
+    const QString alphabet = QStringLiteral("월화1059-,. n");
+    texts << QString();
+    for (QChar a : alphabet) {
+        for (QChar b : alphabet) {
+            for (QChar c : alphabet)
+                texts << QString(a) + b + c << QString(a) + b + c + a << QString(a) + b + c + b;
+        }
+    }
+    for (const QString& text : texts) {
+        const qsizetype bound = 200 * (text.count(QLatin1Char(' ')) + 1) + 10 * text.size();
+        for (const QString& term : {QStringLiteral("1"), QStringLiteral("하계 계절")}) {
+            const QString time = NormaliseImportedTime(text, term, QString());
+            EXPECT_LE(BuildCellTokenList(time).size(), 50 * bound) << text.left(40).toStdString();
+        }
+        const QString rewritten = rewriteListFileTime(text);
+        EXPECT_LE(rewritten.size(), bound) << text.left(40).toStdString();
+        EXPECT_LE(listFileCellTokens(rewritten).size(), 10 * bound) << text.left(40).toStdString();
+        EXPECT_LE(BuildCellTokenList(text).size(), 10 * bound) << text.left(40).toStdString();
     }
 }
 

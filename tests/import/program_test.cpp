@@ -36,9 +36,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -138,6 +140,50 @@ TEST_F(ProgramImport, TheWizardsEntryPointsReadItsBoxesOnce) {
     EXPECT_EQ(child<QPlainTextEdit>(w, "Text2")->toPlainText(), "다른 상자\n");
 }
 
+// What a window shows at the first turn of the event loop during an import.
+struct SeenDuringImport {
+    bool seen = false;
+    bool barShown = false;
+    int barMaximum = 0;
+    QString status;
+    bool closed = false;
+};
+
+// A saved list of many courses, one a row.
+QString manyCourses(int count) {
+    QStringList rows;
+    for (int i = 0; i < count; ++i) {
+        rows << cellLines({"1", QStringLiteral("K%1").arg(i), "01", "과목", "교선", "3", "월1,2",
+                           "학과", "R1", "교수", "40", "x"});
+    }
+    return savedListFile("교양과목 수강편람", rows);
+}
+
+// The wizard's saved list import moves the wizard's bar and leaves it as it was.
+TEST(WizardListFile, ShowsProgressOnTheWizardsBar) {
+    importtest::CatalogFolder folder;
+    testsupport::ScriptedScreenInfo screen;
+    wizard w{QFont()};
+    w.show();
+    w.pbar->setValue(0);
+    importtest::writeDataFile("temp_nm4.txt", manyCourses(200));
+    import::WizardImport run(w);
+    SeenDuringImport during;
+    QTimer::singleShot(0, &w, [&] {
+        during = {true, w.pbar->isVisible(), w.pbar->maximum(), w.Label1->text(), false};
+        w.close();
+        during.closed = !w.isVisible();
+    });
+
+    ASSERT_TRUE(run.Loaddatafile("temp_nm4.txt"));
+
+    EXPECT_TRUE(during.seen);
+    EXPECT_GT(during.barMaximum, 0);
+    EXPECT_FALSE(during.closed);
+    EXPECT_EQ(w.pbar->value(), 0);
+    EXPECT_EQ(storedCourses().size(), 200u);
+}
+
 // The catalog file import window on an installed catalog, with its dialogs scripted.
 class CatalogFileWindow : public ::testing::Test, public importtest::CatalogFolder {
 protected:
@@ -204,6 +250,35 @@ TEST_F(CatalogFileWindow, ImportsListsAndCountsTheRowsItAdded) {
     EXPECT_EQ(rows[2].prof, "O`Brien");
     EXPECT_EQ(rows[2].nouse4, "null");
     EXPECT_TRUE(rows[2].jungwon.isNull());
+}
+
+// The window is painted while it imports, with a progress bar and its working caption, and
+// cannot be closed until the import is done.
+TEST_F(CatalogFileWindow, ShowsProgressWhileItImports) {
+    window.show();
+    dialogs.expectOpen(dataFile(manyCourses(300)));
+    boxes.expect(MsgAnswer::Ok);
+    EXPECT_FALSE(window.pbar->isVisible());
+    SeenDuringImport during;
+    QTimer::singleShot(0, &window, [&] {
+        during = {true, window.pbar->isVisible(), window.pbar->maximum(),
+                  window.ButtonPlus1->caption(), false};
+        window.close();
+        during.closed = !window.isVisible();
+    });
+
+    window.ButtonPlus1_Click();
+
+    EXPECT_TRUE(during.seen);
+    EXPECT_TRUE(during.barShown);
+    EXPECT_GT(during.barMaximum, 0);
+    EXPECT_EQ(during.status, "작업 중입니다. 잠시만 기다려주세요.");
+    EXPECT_FALSE(during.closed);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.pbar->isVisible());
+    EXPECT_TRUE(buttonAtRest());
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, "총 300개의 강좌가 수강편람 파일에 추가되었습니다.");
 }
 
 TEST_F(CatalogFileWindow, EveryFailureLeavesTheButtonUsable) {

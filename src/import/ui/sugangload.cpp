@@ -4,6 +4,7 @@
 #include "catalog/database_error.h"
 #include "import/import_servers.h"
 #include "import/list_file_loader.h"
+#include "import/ui/import_progress_bar.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
@@ -12,6 +13,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -85,6 +87,11 @@ sugangload::sugangload(QWidget* parent) : QDialog(parent) {
     ButtonPlus2 = new platform::ButtonPlus(QStringLiteral("닫기"), this);
     ButtonPlus2->setObjectName(QStringLiteral("ButtonPlus2"));
     ButtonPlus2->setGeometry(488, 420, 100, 36);
+    pbar = new QProgressBar(this);
+    pbar->setObjectName(QStringLiteral("pbar"));
+    pbar->setGeometry(324, 428, 152, 20);
+    pbar->setTextVisible(false);
+    pbar->hide();
     connect(ButtonPlus1, &QPushButton::clicked, this, &sugangload::ButtonPlus1_Click);
     connect(ButtonPlus2, &QPushButton::clicked, this, &sugangload::ButtonPlus2_Click);
 
@@ -122,8 +129,12 @@ void sugangload::ButtonPlus1_Click() {
         return;
 
     Working working(ButtonPlus1);
-    const import::ListFileImport result =
-        import::importListFile(choice->path, import::ListFileLayout::CatalogDataFile);
+    // The bar goes before any message is shown.
+    const import::ListFileImport result = [&] {
+        import::ImportProgressBar progress(this, pbar);
+        return import::importListFile(choice->path, import::ListFileLayout::CatalogDataFile, {},
+                                      progress.report());
+    }();
     if (result.failure) {
         tell(*result.failure);
         return;

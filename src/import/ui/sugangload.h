@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QProgressBar;
 class QTreeWidget;
 
 namespace platform {
@@ -22,7 +23,8 @@ public:
     QTreeWidget* ListView1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr; // opens the inquiry page
+    QLabel* Label3 = nullptr;     // opens the inquiry page
+    QProgressBar* pbar = nullptr; // shown while an import runs
 
     void ButtonPlus1_Click();
     void ButtonPlus2_Click();

@@ -5,6 +5,7 @@
 #include "import/list_file_loader.h"
 #include "import/list_page_parser.h"
 #include "import/page_download.h"
+#include "import/ui/import_progress_bar.h"
 
 namespace import {
 
@@ -99,19 +100,25 @@ bool WizardImport::tolvaloadkyo2(const QString& datafile, const QString& COL,
     return run.started() && finish(downloadLecturePage(datafile, COL, QString(), hakgi, choices()));
 }
 
-bool WizardImport::Loaddatafile(const QString& sFile2) {
+bool WizardImport::loadListFile(const QString& sFile2, ListFileLayout layout,
+                                const ImportChoices& choices) {
     Run run(*this, QString());
-    return run.started() && finish(importListFile(savedListPath(sFile2, ListFileLayout::SavedList),
-                                                  ListFileLayout::SavedList)
-                                       .failure);
+    if (!run.started())
+        return false;
+    // The bar goes before any message is shown.
+    const ListFileImport imported = [&] {
+        ImportProgressBar progress(&w_, w_.pbar);
+        return importListFile(savedListPath(sFile2, layout), layout, choices, progress.report());
+    }();
+    return finish(imported.failure);
+}
+
+bool WizardImport::Loaddatafile(const QString& sFile2) {
+    return loadListFile(sFile2, ListFileLayout::SavedList, {});
 }
 
 bool WizardImport::Loaddatafile2(const QString& sFile2) {
-    Run run(*this, QString());
-    return run.started() &&
-           finish(importListFile(savedListPath(sFile2, ListFileLayout::SavedListWithAreas),
-                                 ListFileLayout::SavedListWithAreas, choices())
-                      .failure);
+    return loadListFile(sFile2, ListFileLayout::SavedListWithAreas, choices());
 }
 
 void WizardImport::ShowInfo(const QString& body) {

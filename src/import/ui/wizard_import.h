@@ -2,6 +2,7 @@
 
 #include "import/import_choices.h"
 #include "import/import_texts.h"
+#include "import/list_file_loader.h"
 
 #include <QString>
 #include <chrono>
@@ -56,6 +57,8 @@ public:
 private:
     class Run;
     bool finish(const std::optional<ImportMessage>& failure);
+    // A saved list file, with its progress on the wizard's bar.
+    bool loadListFile(const QString& sFile2, ListFileLayout layout, const ImportChoices& choices);
 
     wizard& w_;
     bool busy_ = false;
