@@ -227,7 +227,7 @@ TEST(SettingsDialogTest, OkWritesBothFilesAndTheNewColoursServeNewBlocks) {
     m.boxes.expect(MsgAnswer::Ok); // no catalog: the area boxes stay closed
     onNextModal([](QWidget& dialog) {
         auto& setup = static_cast<usersetup&>(dialog);
-        setup.ButtonPlus4[0]->setFaceColor(0x123456);
+        testsupport::child<platform::ButtonPlus>(setup, "ButtonPlus4_0")->setFaceColor(0x123456);
         setup.ButtonPlus2_Click();
     });
     testsupport::child<QAction>(w, QStringLiteral("mnufile_%1").arg(12))->trigger();

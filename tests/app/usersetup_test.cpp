@@ -9,6 +9,7 @@
 #include "search/ui/area_box.h"
 #include "support/catalog_rows.h"
 #include "support/file_bytes.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_colour_dialog.h"
 #include "support/scripted_message_boxes.h"
 
@@ -47,6 +48,18 @@ void writeCatalogWithAreas(const QStringList& areas) {
     testsupport::insertLoadRecords(db, {QStringLiteral("2014-1 비공학계열")});
 }
 
+// The three area lists, Combo1 to Combo3.
+std::array<QComboBox*, 3> areaBoxes(const usersetup& dialog) {
+    return {testsupport::child<QComboBox>(dialog, "Combo1"),
+            testsupport::child<QComboBox>(dialog, "Combo2"),
+            testsupport::child<QComboBox>(dialog, "Combo3")};
+}
+
+platform::ButtonPlus* swatch(const usersetup& dialog, int index) {
+    return testsupport::child<platform::ButtonPlus>(dialog,
+                                                    QStringLiteral("ButtonPlus4_%1").arg(index));
+}
+
 QStringList entries(const QComboBox& box) {
     QStringList list;
     for (int i = 0; i < box.count(); ++i)
@@ -74,17 +87,17 @@ TEST_F(UsersetupTest, OpeningShowsTheFileThePaletteAndTheCatalogsAreas) {
 
     usersetup dialog;
     dialog.Form_Load(paletteOf(0xFFFFFF));
-    for (QComboBox* box : dialog.Combo) {
+    for (QComboBox* box : areaBoxes(dialog)) {
         EXPECT_EQ(entries(*box), QStringList({"교양필수", "기초교양"}));
         EXPECT_TRUE(box->isEnabled());
     }
-    EXPECT_EQ(dialog.Combo[0]->currentText(), QStringLiteral("영역선택 #1"));
-    EXPECT_EQ(dialog.Combo[1]->currentText(), QStringLiteral("수동 입력 영역"));
-    EXPECT_TRUE(dialog.Check1->isChecked());
-    EXPECT_EQ(dialog.ButtonPlus4[0]->faceColor(), 0xFFFFFFU);
-    EXPECT_EQ(dialog.ButtonPlus4[14]->faceColor(), BlockPalette::defaults().colour(15));
-    EXPECT_EQ(dialog.ButtonPlus4[4]->caption(), QStringLiteral("색상 5 *"));
-    EXPECT_EQ(dialog.ButtonPlus4[5]->caption(), QStringLiteral("색상 6"));
+    EXPECT_EQ(areaBoxes(dialog)[0]->currentText(), QStringLiteral("영역선택 #1"));
+    EXPECT_EQ(areaBoxes(dialog)[1]->currentText(), QStringLiteral("수동 입력 영역"));
+    EXPECT_TRUE(testsupport::child<QCheckBox>(dialog, "Check1")->isChecked());
+    EXPECT_EQ(swatch(dialog, 0)->faceColor(), 0xFFFFFFU);
+    EXPECT_EQ(swatch(dialog, 14)->faceColor(), BlockPalette::defaults().colour(15));
+    EXPECT_EQ(swatch(dialog, 4)->caption(), QStringLiteral("색상 5 *"));
+    EXPECT_EQ(swatch(dialog, 5)->caption(), QStringLiteral("색상 6"));
 }
 
 TEST_F(UsersetupTest, WithoutACatalogTheAreaBoxesCloseAndKeepTheirTexts) {
@@ -94,11 +107,11 @@ TEST_F(UsersetupTest, WithoutACatalogTheAreaBoxesCloseAndKeepTheirTexts) {
     dialog.Form_Load(BlockPalette::defaults());
     ASSERT_EQ(boxes.calls().size(), 1U);
     EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("수강편람 생성 요청"));
-    for (QComboBox* box : dialog.Combo) {
+    for (QComboBox* box : areaBoxes(dialog)) {
         EXPECT_FALSE(box->isEnabled());
         EXPECT_EQ(box->count(), 0);
     }
-    EXPECT_EQ(dialog.Combo[2]->currentText(), QStringLiteral("영역선택 #3"));
+    EXPECT_EQ(areaBoxes(dialog)[2]->currentText(), QStringLiteral("영역선택 #3"));
 }
 
 TEST_F(UsersetupTest, ResetThenCancelWritesNothing) {
@@ -119,8 +132,8 @@ TEST_F(UsersetupTest, ResetThenOkWritesTheMarkersNoDeletionAndTheDefaultPalette)
     usersetup dialog;
     QSignalSpy saved(&dialog, &usersetup::settingsSaved);
     dialog.Form_Load(paletteOf(0x123456));
-    dialog.Combo[0]->setEditText(QStringLiteral("교양필수"));
-    dialog.Check1->setChecked(true);
+    areaBoxes(dialog)[0]->setEditText(QStringLiteral("교양필수"));
+    testsupport::child<QCheckBox>(dialog, "Check1")->setChecked(true);
     dialog.ButtonPlus1_Click();
     dialog.ButtonPlus2_Click();
 
@@ -142,7 +155,7 @@ TEST_F(UsersetupTest, AnAreaTheFileCannotHoldIsRefusedBeforeAnythingIsWritten) {
     usersetup dialog;
     QSignalSpy saved(&dialog, &usersetup::settingsSaved);
     dialog.Form_Load(BlockPalette::defaults());
-    dialog.Combo[2]->setEditText(QStringLiteral("영역 😀"));
+    areaBoxes(dialog)[2]->setEditText(QStringLiteral("영역 😀"));
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
     dialog.ButtonPlus2_Click();
@@ -167,8 +180,8 @@ TEST_F(UsersetupTest, WhenOneFileCannotBeWrittenNeitherChanges) {
     usersetup dialog;
     QSignalSpy saved(&dialog, &usersetup::settingsSaved);
     dialog.Form_Load(BlockPalette::defaults());
-    dialog.Combo[0]->setEditText(QStringLiteral("교양필수"));
-    dialog.Check1->setChecked(true);
+    areaBoxes(dialog)[0]->setEditText(QStringLiteral("교양필수"));
+    testsupport::child<QCheckBox>(dialog, "Check1")->setChecked(true);
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
     dialog.ButtonPlus2_Click();
@@ -188,9 +201,9 @@ TEST_F(UsersetupTest, ATypedQuoteIsDroppedAndAHandTypedAreaIsSaved) {
     writeCatalogWithAreas({QStringLiteral("교양필수")});
     usersetup dialog;
     dialog.Form_Load(BlockPalette::defaults());
-    dialog.Combo[0]->lineEdit()->clear();
-    QTest::keyClicks(dialog.Combo[0]->lineEdit(), QStringLiteral("a\"b"));
-    EXPECT_EQ(dialog.Combo[0]->currentText(), QStringLiteral("ab"));
+    areaBoxes(dialog)[0]->lineEdit()->clear();
+    QTest::keyClicks(areaBoxes(dialog)[0]->lineEdit(), QStringLiteral("a\"b"));
+    EXPECT_EQ(areaBoxes(dialog)[0]->currentText(), QStringLiteral("ab"));
     dialog.ButtonPlus2_Click();
     EXPECT_EQ(settings::FavouriteAreasFile::read(folder.file(AreasFile)).values.areas[0],
               QStringLiteral("ab"));
@@ -203,9 +216,9 @@ TEST_F(UsersetupTest, ASwatchKeepsItsColourWhenTheColourDialogIsCancelled) {
     ScriptedColourDialog colours;
     colours.expectCancel().expect(QColor(0x12, 0x34, 0x56));
     dialog.ButtonPlus4_Click(0);
-    EXPECT_EQ(dialog.ButtonPlus4[0]->faceColor(), 0xFFFFFFU);
+    EXPECT_EQ(swatch(dialog, 0)->faceColor(), 0xFFFFFFU);
     dialog.ButtonPlus4_Click(0);
-    EXPECT_EQ(dialog.ButtonPlus4[0]->faceColor(), 0x563412U);
+    EXPECT_EQ(swatch(dialog, 0)->faceColor(), 0x563412U);
     ASSERT_EQ(colours.calls().size(), 2U);
     EXPECT_EQ(colours.calls()[0].initial, QColor(Qt::white));
     EXPECT_EQ(colours.calls()[0].title, QStringLiteral("셀 색상을 선택해 주세요."));

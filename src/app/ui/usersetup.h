@@ -38,6 +38,16 @@ public:
     // A swatch: the colour dialog, started at the swatch's colour; cancel changes nothing.
     void ButtonPlus4_Click(int index);
 
+signals:
+    // "확인" wrote both files: the main window takes the areas and the colours from here.
+    void settingsSaved(const settings::FavouriteAreas& areas, const BlockPalette& palette);
+
+private:
+    void fillAreaLists();
+    void showSettings(const settings::FavouriteAreas& areas, const BlockPalette& palette);
+    settings::FavouriteAreas areas() const;
+    BlockPalette palette() const;
+
     QGroupBox* FramePlus1 = nullptr;
     QLabel* Label4 = nullptr;
     std::array<QComboBox*, 3> Combo{}; // Combo1 to Combo3
@@ -49,14 +59,4 @@ public:
     platform::ButtonPlus* ButtonPlus1 = nullptr;
     platform::ButtonPlus* ButtonPlus2 = nullptr;
     platform::ButtonPlus* ButtonPlus3 = nullptr;
-
-signals:
-    // "확인" wrote both files: the main window takes the areas and the colours from here.
-    void settingsSaved(const settings::FavouriteAreas& areas, const BlockPalette& palette);
-
-private:
-    void fillAreaLists();
-    void showSettings(const settings::FavouriteAreas& areas, const BlockPalette& palette);
-    settings::FavouriteAreas areas() const;
-    BlockPalette palette() const;
 };
