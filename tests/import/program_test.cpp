@@ -101,8 +101,9 @@ TEST_F(ProgramImport, TheImportedCatalogIsInstalledForTheProgram) {
     QTest::keyClick(testsupport::child<QLineEdit>(main, "Area"), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return statustexts::isAtRest(main.statusText()) && !main.search().fill(); }));
-    ASSERT_EQ(main.lists().grdThis->rows(), 1);
-    EXPECT_EQ(main.lists().grdThis->cellText(1, 1), "GEA1002");
+    ASSERT_EQ(testsupport::child<platform::vbalGrid>(main.lists(), "grdThis")->rows(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(main.lists(), "grdThis")->cellText(1, 1),
+              "GEA1002");
     EXPECT_TRUE(boxes.calls().empty());
 }
 
