@@ -409,6 +409,11 @@ void CourseListsView::appendRows(CourseList shown, const QList<CourseListRow>& r
     list(shown)->appendRows(rows);
 }
 
+void CourseListsView::showRows(CourseList shown, const QList<CourseListRow>& rows) {
+    list(shown)->clearRows();
+    list(shown)->appendRows(rows);
+}
+
 void CourseListsView::removeRow(CourseList shown, int row) {
     list(shown)->removeRow(row);
 }

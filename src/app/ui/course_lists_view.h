@@ -59,6 +59,8 @@ public:
     // The course number (column 1) of every row in the order shown.
     QStringList courseNumbers(preview::CourseList list) const;
     void appendRows(preview::CourseList list, const QList<CourseListRow>& rows);
+    // The list shows these rows in place of its own.
+    void showRows(preview::CourseList list, const QList<CourseListRow>& rows);
     void removeRow(preview::CourseList list, int row);
     void clearRows(preview::CourseList list);
     void setCellText(preview::CourseList list, int row, int column, const QString& text);

@@ -73,6 +73,5 @@ void frmDemo::ButtonPlus8_Click() {
 
 void frmDemo::showFavourites(QList<CourseListRow> rows) {
     favourites.setRows(std::move(rows));
-    SSTab1->clearRows(CourseList::Favourites);
-    SSTab1->appendRows(CourseList::Favourites, favourites.rows());
+    SSTab1->showRows(CourseList::Favourites, favourites.rows());
 }
