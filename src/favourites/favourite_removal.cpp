@@ -23,9 +23,9 @@ preview::CourseSelection favouriteShownAfterRemoval(const CourseListRow& row) {
     preview::CourseSelection selection =
         preview::selectCourse(row, preview::CourseList::Favourites);
     preview::DetailPanel& panel = selection.panel;
-    panel.Labeltimex = panel.LabeltimexToolTip;
-    if (preview::isUserBlock(panel.labelnum))
-        panel.labelbigo2.clear();
+    panel.time = panel.timeToolTip;
+    if (preview::isUserBlock(panel.number))
+        panel.remark.clear();
     selection.check = preview::TimeCheck::Unchecked;
     selection.refusal.reset();
     selection.paintingBeforeRefusal = false;

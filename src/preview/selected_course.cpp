@@ -47,6 +47,12 @@ QString areaOf(const QString& section) {
 
 } // namespace
 
+ShownCourse shownCourse(const std::optional<SelectedCourse>& selected) {
+    if (!selected)
+        return {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
+    return {selected->number(), selected->name(), selected->professor()};
+}
+
 bool isUserBlock(const QString& courseNumber) {
     return courseNumber.startsWith(u"99.999");
 }
@@ -63,22 +69,22 @@ CourseSelection selectCourse(const CourseListRow& row, CourseList source) {
     }
 
     DetailPanel& panel = selection.panel;
-    panel.labelnum = cell(shown, Number);
-    panel.Labelname = cell(shown, Name);
-    panel.Labelprof = cell(shown, Professor);
-    panel.Labelhak = cell(shown, Credits);
-    panel.Labeltimex = cell(shown, Time);
-    panel.Labelwhere = cell(shown, Rooms);
-    panel.labelbigo2 = cell(shown, Remark);
-    panel.LabeltimexToolTip = panel.Labeltimex;
-    const bool userBlock = isUserBlock(panel.labelnum);
+    panel.number = cell(shown, Number);
+    panel.name = cell(shown, Name);
+    panel.professor = cell(shown, Professor);
+    panel.credits = cell(shown, Credits);
+    panel.time = cell(shown, Time);
+    panel.rooms = cell(shown, Rooms);
+    panel.remark = cell(shown, Remark);
+    panel.timeToolTip = panel.time;
+    const bool userBlock = isUserBlock(panel.number);
     if (!userBlock)
         panel.areaText = areaOf(cell(shown, Area));
 
     if (source == CourseList::TimetableList) {
         selection.check = TimeCheck::Unchecked;
     } else {
-        selection.check = checkTime(panel.Labeltimex, panel.Labelname);
+        selection.check = checkTime(panel.time, panel.name);
         if (selection.check == TimeCheck::Undecided) {
             selection.refusal = messages::undecidedTime();
             selection.paintingBeforeRefusal = source == CourseList::SearchResults;
@@ -89,13 +95,13 @@ CourseSelection selectCourse(const CourseListRow& row, CourseList source) {
             return selection;
     }
 
-    selection.time = NormaliseTimeString(panel.Labeltimex, panel.Labelwhere);
-    panel.Labeltimex = selection.time.text;
+    selection.time = NormaliseTimeString(panel.time, panel.rooms);
+    panel.time = selection.time.text;
     if (source == CourseList::TimetableList)
-        panel.LabeltimexToolTip = selection.time.text;
+        panel.timeToolTip = selection.time.text;
     // A user block has no remark to show once it is on display.
     if (userBlock)
-        panel.labelbigo2.clear();
+        panel.remark.clear();
     return selection;
 }
 

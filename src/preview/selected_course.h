@@ -20,24 +20,38 @@ struct SelectedCourse {
     CourseListRow row; // its 14 texts and 4 numbers, a Null professor or room as " "
     CourseList source = CourseList::SearchResults;
 
+    const QString& number() const { return row.cells[0]; }
+    const QString& name() const { return row.cells[1]; }
+    const QString& professor() const { return row.cells[2]; }
+
     friend bool operator==(const SelectedCourse&, const SelectedCourse&) = default;
 };
+
+// What the detail panel shows of the selected course for the lookups on it: its number, its
+// name and its professor; " " for each while the panel is blank.
+struct ShownCourse {
+    QString number;
+    QString name;
+    QString professor;
+};
+ShownCourse shownCourse(const std::optional<SelectedCourse>& selected);
 
 // User-defined time blocks have numbers beginning "99.999".
 bool isUserBlock(const QString& courseNumber);
 
-// The detail panel's texts for the selected course, by label.
+// The detail panel's texts for the selected course.
 struct DetailPanel {
-    QString labelnum;
-    QString Labelname;
-    QString Labelprof;
-    QString Labelhak;
-    QString Labeltimex;
-    QString Labelwhere;
-    QString labelbigo2;
-    // Each label's ToolTipText is its caption, except that Labeltimex's keeps the time as
-    // listed in the search results and the favourites; Label2's ToolTipText is labelnum.
-    QString LabeltimexToolTip;
+    QString number;
+    QString name;
+    QString professor;
+    QString credits;
+    QString time;
+    QString rooms;
+    QString remark;
+    // Each value's tooltip is its text, except that the time's keeps the time as listed in
+    // the search results and the favourites; the number's caption has the number as its
+    // tooltip too.
+    QString timeToolTip;
     // The new text of the area box (Combo1); nullopt leaves the box alone.
     std::optional<QString> areaText;
 

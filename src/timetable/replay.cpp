@@ -10,8 +10,8 @@ ReplayResult replayTimetable(TimetableState& state, const QList<CourseListRow>& 
     for (int position = 0; position < rows.size(); ++position) {
         const auto selection =
             preview::selectCourse(rows[position], preview::CourseList::TimetableList);
-        const AddRequest request{selection.course, selection.panel.Labeltimex,
-                                 preview::RoomAssignment(selection.panel.Labelwhere), true};
+        const AddRequest request{selection.course, selection.panel.time,
+                                 preview::RoomAssignment(selection.panel.rooms), true};
         const AddResult added = addCourse(state, request, context);
         if (added.added)
             continue;

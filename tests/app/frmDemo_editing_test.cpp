@@ -68,10 +68,11 @@ void clickRow(platform::vbalGrid* list, int row) {
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
     w.setActiveList(CourseListsView::SearchResultTab);
-    w.lists().grdThis->clearRows();
-    w.lists().grdThis->appendRows({row});
-    clickRow(w.lists().grdThis, 1);
-    QTest::mouseClick(w.detailPanel().command2, Qt::LeftButton);
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->clearRows();
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->appendRows({row});
+    clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 1);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2"),
+                      Qt::LeftButton);
 }
 
 // Three courses: Monday 1, Tuesday and Thursday 3 (two credits), Wednesday 5-2.
@@ -88,8 +89,9 @@ QList<int> shownCourseBlocks(const frmDemo& w) {
 
 QStringList timetableNumbers(const frmDemo& w) {
     QStringList numbers;
-    for (int row = 1; row <= w.lists().grdthis12->rows(); ++row)
-        numbers << w.lists().grdthis12->cellText(row, 1);
+    for (int row = 1; row <= testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows();
+         ++row)
+        numbers << testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellText(row, 1);
     return numbers;
 }
 
@@ -143,17 +145,21 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
     } triggers[] = {
         {"button",
          [](Window& m) {
-             clickRow(m.w->lists().grdthis12, 2);
-             QTest::mouseClick(m.w->detailPanel().command3, Qt::LeftButton);
+             clickRow(testsupport::child<platform::vbalGrid>(m.w->lists(), "grdthis12"), 2);
+             QTest::mouseClick(
+                 testsupport::child<platform::ButtonPlus>(m.w->detailPanel(), "command3"),
+                 Qt::LeftButton);
          }},
         {"Delete key",
          [](Window& m) {
-             clickRow(m.w->lists().grdthis12, 2);
-             QTest::keyClick(m.w->lists().grdthis12, Qt::Key_Delete);
+             clickRow(testsupport::child<platform::vbalGrid>(m.w->lists(), "grdthis12"), 2);
+             QTest::keyClick(testsupport::child<platform::vbalGrid>(m.w->lists(), "grdthis12"),
+                             Qt::Key_Delete);
          }},
         {"double click",
          [](Window& m) {
-             platform::vbalGrid* list = m.w->lists().grdthis12;
+             platform::vbalGrid* list =
+                 testsupport::child<platform::vbalGrid>(m.w->lists(), "grdthis12");
              const QRect cell = list->visualRect(list->model()->index(1, 1));
              // A click, then the second press of the double click.
              QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
@@ -161,7 +167,7 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
          }},
         {"timetable list menu",
          [](Window& m) {
-             clickRow(m.w->lists().grdthis12, 2);
+             clickRow(testsupport::child<platform::vbalGrid>(m.w->lists(), "grdthis12"), 2);
              m.w->lists().MNUlist2_Click(0);
          }},
         {"block menu",
@@ -193,7 +199,8 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
         EXPECT_EQ(w.timetable().state.placedBlockCount, 2);
         EXPECT_TRUE(w.timetable().state.timetableModified);
         // The removed row was the current one: no entry is current, the panel is blank.
-        EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral(" "));
+        EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
+                  QStringLiteral(" "));
         EXPECT_FALSE(w.timetable().selected);
         EXPECT_EQ(m.boxes.calls().size(), trigger.name == std::string("block menu") ? 2u : 1u);
     }
@@ -204,16 +211,16 @@ TEST(Removal, NothingGoesWhileThePanelShowsNoEntry) {
     frmDemo& w = *m.w;
     addThree(w);
     w.setActiveList(CourseListsView::TimetableTab);
-    clickRow(w.lists().grdthis12, 2);
+    clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"), 2);
     // Switching tabs blanks the panel; the timetable list is still current on row 2.
     w.setActiveList(CourseListsView::SearchResultTab);
     w.setActiveList(CourseListsView::TimetableTab);
-    w.lists().grdthis12->setSelectedRow(2);
-    ASSERT_EQ(w.detailPanel().labelnum->text(), QStringLiteral(" "));
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->setSelectedRow(2);
+    ASSERT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), QStringLiteral(" "));
     w.timetable().state.timetableModified = false;
     const timetable::TimetableState before = w.timetable().state;
 
-    QTest::keyClick(w.lists().grdthis12, Qt::Key_Delete);
+    QTest::keyClick(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"), Qt::Key_Delete);
     w.command3_Click();
     w.lists().MNUlist2_Click(0);
 
@@ -237,11 +244,11 @@ TEST(Removal, ShownSearchResultOnTheTimetableIsTakenOffByNumber) {
     frmDemo& w = *m.w;
     addThree(w);
     // The panel shows the last search result, which is on the timetable as row 3.
-    w.lists().grdthis12->setSelectedRow(1);
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->setSelectedRow(1);
     w.command3_Click();
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle}));
     // The entry still current is shown next.
-    EXPECT_EQ(w.detailPanel().labelnum->text(), First);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), First);
     EXPECT_EQ(w.timetable().state.occupancy.cell(11, 4), QString());
 }
 
@@ -263,7 +270,8 @@ TEST(BlockMenu, ChosenColourRecoloursTheCourseAndItsRowCancelNothing) {
     EXPECT_EQ(dialog.calls().at(1).initial, colourFromBgr(before));
     EXPECT_EQ(w.timetableView().timecommand1.at(2)->faceColor(), 0x563412u);
     EXPECT_EQ(w.timetableView().timecommand1.at(3)->faceColor(), 0x563412u);
-    EXPECT_EQ(w.lists().grdthis12->cellData(2, 1), 0x563412);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellData(2, 1),
+              0x563412);
     EXPECT_NE(w.timetableView().timecommand1.at(1)->faceColor(), 0x563412u);
     EXPECT_TRUE(w.timetable().state.timetableModified);
 }
@@ -282,7 +290,8 @@ TEST(BlockMenu, ShuffleDrawsAFreePaletteColour) {
     EXPECT_EQ(bounds, QList<int>({32}));
     const quint32 shuffled = w.timetable().palette.colour(5);
     EXPECT_EQ(w.timetableView().timecommand1.at(1)->faceColor(), shuffled);
-    EXPECT_EQ(w.lists().grdthis12->cellData(1, 1), qint32(shuffled));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellData(1, 1),
+              qint32(shuffled));
 }
 
 TEST(BlockMenu, MemoWithAnAmpersandShowsAsTyped) {
@@ -300,7 +309,8 @@ TEST(BlockMenu, MemoWithAnAmpersandShowsAsTyped) {
     EXPECT_EQ(w.timetableView().timecommand1.at(3)->text(),
               QStringLiteral("과목 CSE\nC\nR&&D 발표"));
     // The memo is not in the list row.
-    EXPECT_EQ(w.lists().grdthis12->cellText(2, 8), QStringLiteral("B,C"));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellText(2, 8),
+              QStringLiteral("B,C"));
 
     blockMenu(w, 3, QStringLiteral("셀에 메모 넣기"));
     EXPECT_EQ(w.timetableView().timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB"));
@@ -315,7 +325,8 @@ void addUserBlockThroughDialog(frmDemo& w, const QString& name, const QString& t
         dialog->Text2->setText(time);
         QTest::mouseClick(dialog->ButtonPlus7, Qt::LeftButton);
     });
-    QTest::mouseClick(w.lists().ButtonPlus4, Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.lists(), "ButtonPlus4"),
+                      Qt::LeftButton);
 }
 
 TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
@@ -327,16 +338,21 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
     addUserBlockThroughDialog(w, QStringLiteral("R&D 모임"), QStringLiteral("금5-2"));
 
     EXPECT_EQ(w.activeList(), CourseListsView::SearchResultTab);
-    ASSERT_EQ(w.lists().grdThis->rows(), 1);
-    EXPECT_EQ(w.lists().grdThis->selectedRow(), 1);
-    EXPECT_EQ(w.lists().grdThis->cellText(1, 1), QStringLiteral("99.999001"));
-    EXPECT_EQ(w.lists().grdThis->cellData(1, 1), 0x0FAE0F);
-    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("99.999001"));
-    EXPECT_EQ(w.detailPanel().Labelname->text(), QStringLiteral("R&D 모임"));
+    ASSERT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->rows(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->selectedRow(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->cellText(1, 1),
+              QStringLiteral("99.999001"));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->cellData(1, 1),
+              0x0FAE0F);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
+              QStringLiteral("99.999001"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->text(),
+              QStringLiteral("R&D 모임"));
     EXPECT_TRUE(
         w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
 
-    QTest::mouseClick(w.detailPanel().command2, Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2"),
+                      Qt::LeftButton);
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4, 5}));
     EXPECT_EQ(w.timetableView().timecommand1.at(5)->faceColor(), 0x0FAE0Fu);
     EXPECT_EQ(w.timetableView().timecommand1.at(5)->text(), QStringLiteral("R&&D 모임\n "));
@@ -349,8 +365,10 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
     EXPECT_EQ(w.timetable().state.nextUserBlockCode, QStringLiteral("001"));
 
     addUserBlockThroughDialog(w, QStringLiteral("알바"), QStringLiteral("토1"));
-    EXPECT_EQ(w.lists().grdThis->cellText(1, 1), QStringLiteral("99.999001"));
-    QTest::mouseClick(w.detailPanel().command2, Qt::LeftButton);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->cellText(1, 1),
+              QStringLiteral("99.999001"));
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2"),
+                      Qt::LeftButton);
     EXPECT_EQ(timetableNumbers(w).last(), QStringLiteral("99.999001"));
     EXPECT_EQ(m.boxes.calls().size(), 2u);
 }
@@ -358,8 +376,9 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
 TEST(UserBlock, CloseLeavesTheSearchResultsAndThePreview) {
     Window m;
     frmDemo& w = *m.w;
-    w.lists().grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
-    clickRow(w.lists().grdThis, 1);
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")
+        ->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
+    clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 1);
     onNextModal([](QWidget* shown) {
         auto* dialog = qobject_cast<userdefine*>(shown);
         ASSERT_TRUE(dialog);
@@ -367,10 +386,11 @@ TEST(UserBlock, CloseLeavesTheSearchResultsAndThePreview) {
         dialog->Text2->setText(QStringLiteral("화5-2"));
         QTest::mouseClick(dialog->ButtonPlus8, Qt::LeftButton);
     });
-    QTest::mouseClick(w.lists().ButtonPlus4, Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.lists(), "ButtonPlus4"),
+                      Qt::LeftButton);
 
-    EXPECT_EQ(w.lists().grdThis->cellText(1, 1), First);
-    EXPECT_EQ(w.detailPanel().labelnum->text(), First);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->cellText(1, 1), First);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), First);
     EXPECT_TRUE(
         w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
 }
@@ -400,9 +420,12 @@ TEST(ListMenus, RightPressOpensTheListsMenuBesideThePress) {
     w.showFavourites({courseRow(Last, QStringLiteral("수5-2"), QStringLiteral("D"))});
 
     const std::tuple<int, platform::vbalGrid*, const char*> lists[] = {
-        {CourseListsView::SearchResultTab, w.lists().grdThis, "MNUlist1TOP"},
-        {CourseListsView::TimetableTab, w.lists().grdthis12, "MNUlist2TOP"},
-        {CourseListsView::FavouritesTab, w.lists().grdthisi, "MNUlist3TOP"}};
+        {CourseListsView::SearchResultTab,
+         testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), "MNUlist1TOP"},
+        {CourseListsView::TimetableTab,
+         testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"), "MNUlist2TOP"},
+        {CourseListsView::FavouritesTab,
+         testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), "MNUlist3TOP"}};
     for (const auto& [tab, list, menu] : lists) {
         SCOPED_TRACE(menu);
         w.setActiveList(tab);
@@ -415,12 +438,12 @@ TEST(ListMenus, RightPressOpensTheListsMenuBesideThePress) {
 
     // A left press arms no menu, nor a right press on a list without a current row.
     w.setActiveList(CourseListsView::SearchResultTab);
-    clickRow(w.lists().grdThis, 1);
-    EXPECT_FALSE(w.lists().Timer5->isActive());
-    w.lists().grdthisi->deselectAll();
+    clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 1);
+    EXPECT_FALSE(testsupport::child<QTimer>(w.lists(), "Timer5")->isActive());
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->deselectAll();
     bool proceed = true;
     w.lists().courseListMouseDown(preview::CourseList::Favourites, Qt::RightButton, 5, 5, proceed);
-    EXPECT_FALSE(w.lists().Timer7->isActive());
+    EXPECT_FALSE(testsupport::child<QTimer>(w.lists(), "Timer7")->isActive());
 }
 
 TEST(ListMenus, EveryItemOfEachList) {
@@ -429,33 +452,35 @@ TEST(ListMenus, EveryItemOfEachList) {
     addThree(w);
     QSignalSpy syllabus(testsupport::child<platform::ButtonPlus>(w, "ButtonPlus1"),
                         &QPushButton::clicked);
-    QSignalSpy community(w.detailPanel().ButtonPlus6, &platform::ButtonPlus::mouseButton);
+    QSignalSpy community(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus6"),
+                         &platform::ButtonPlus::mouseButton);
 
     // Search results: add, keep as a favourite.
-    w.lists().grdThis->appendRows(
-        {courseRow(QStringLiteral("ENG1010-01"), QStringLiteral("금1"), QStringLiteral("E"))});
-    clickRow(w.lists().grdThis, 2);
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")
+        ->appendRows(
+            {courseRow(QStringLiteral("ENG1010-01"), QStringLiteral("금1"), QStringLiteral("E"))});
+    clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 2);
     w.lists().MNUlist1_Click(0);
     EXPECT_EQ(timetableNumbers(w).last(), QStringLiteral("ENG1010-01"));
     w.lists().MNUlist1_Click(1);
-    ASSERT_EQ(w.lists().grdthisi->rows(), 1);
+    ASSERT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 1);
 
     // Timetable list: keep as a favourite, remove.
     w.setActiveList(CourseListsView::TimetableTab);
-    clickRow(w.lists().grdthis12, 1);
+    clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"), 1);
     w.lists().MNUlist2_Click(1);
-    EXPECT_EQ(w.lists().grdthisi->rows(), 2);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 2);
     w.lists().MNUlist2_Click(0);
     EXPECT_EQ(timetableNumbers(w), QStringList({Middle, Last, QStringLiteral("ENG1010-01")}));
 
     // Favourites: add, remove the favourite.
     w.setActiveList(CourseListsView::FavouritesTab);
-    clickRow(w.lists().grdthisi, 2);
-    ASSERT_EQ(w.detailPanel().labelnum->text(), First);
+    clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), 2);
+    ASSERT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), First);
     w.lists().MNUlist3_Click(0);
     EXPECT_EQ(timetableNumbers(w).last(), First);
     w.lists().MNUlist3_Click(1);
-    EXPECT_EQ(w.lists().grdthisi->rows(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 1);
 
     // Syllabus and community search go to their buttons, from every list. Without a catalog
     // the syllabus has no semester and says so; the launcher searches the course's name.
@@ -482,16 +507,19 @@ TEST(ListMenus, EveryItemOfEachList) {
     ASSERT_EQ(shell.calls().size(), 3u);
     EXPECT_EQ(shell.calls()[0].arguments,
               QStringList({QStringLiteral("nurimoin"),
-                           w.detailPanel().Labelname->text().remove(QLatin1Char(' '))}));
+                           testsupport::child<QLabel>(w.detailPanel(), "Labelname")
+                               ->text()
+                               .remove(QLatin1Char(' '))}));
 }
 
 TEST(ListMenus, SameNameAndSameProfessorSearches) {
     Window m;
     frmDemo& w = *m.w;
-    w.lists().grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A")),
-                                   courseRow(Middle, QStringLiteral("화1"), QStringLiteral("B"),
-                                             QStringLiteral("3학점"), QString())});
-    clickRow(w.lists().grdThis, 1);
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")
+        ->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A")),
+                      courseRow(Middle, QStringLiteral("화1"), QStringLiteral("B"),
+                                QStringLiteral("3학점"), QString())});
+    clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 1);
     // The items act on the course shown, from every list's menu. Without a catalog each
     // search says so; the search box and the mode are what counts here.
     for (auto click : {&CourseListsView::MNUlist1_Click, &CourseListsView::MNUlist2_Click,
@@ -510,8 +538,9 @@ TEST(ListMenus, SameNameAndSameProfessorSearches) {
     EXPECT_EQ(m.boxes.calls().size(), 7u);
 
     // A course without professor (shown as " ") searches nothing.
-    clickRow(w.lists().grdThis, 2);
-    ASSERT_EQ(w.detailPanel().Labelprof->text(), QStringLiteral(" "));
+    clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 2);
+    ASSERT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelprof")->text(),
+              QStringLiteral(" "));
     testsupport::child<QLineEdit>(w, "Area")->setText(QStringLiteral("그대로"));
     w.lists().MNUlist1_Click(8);
     EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->text(), QStringLiteral("그대로"));
@@ -522,8 +551,9 @@ TEST(ListMenus, ProfessorSearchWaitingForARunningSearchKeepsTheProfessorUntilItS
     Window m;
     frmDemo& w = *m.w;
     apptest::writeInstalledCatalog({apptest::recordLoadedOn(QStringLiteral("2014-02-01"))});
-    w.lists().grdThis->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
-    clickRow(w.lists().grdThis, 1);
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")
+        ->appendRows({courseRow(First, QStringLiteral("월1"), QStringLiteral("A"))});
+    clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 1);
     w.search().begin();
     // Yes to stopping the running search; then the professor search finds nothing.
     m.boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok);
@@ -606,8 +636,9 @@ TEST(TimetableGrid, DayCellOpensThePickerAtThatCell) {
 TEST(TimetableGrid, PressHidesThePreview) {
     Window m;
     frmDemo& w = *m.w;
-    w.lists().grdThis->appendRows({courseRow(First, QStringLiteral("금5,6"), QStringLiteral("A"))});
-    clickRow(w.lists().grdThis, 1);
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")
+        ->appendRows({courseRow(First, QStringLiteral("금5,6"), QStringLiteral("A"))});
+    clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 1);
     ASSERT_TRUE(
         w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
     QTest::mouseClick(w.timetableView().grdthis2->viewport(), Qt::RightButton, {},
@@ -645,7 +676,8 @@ void addThreeNamed(frmDemo& w) {
 
 // A click on the header of a timetable-list column (from 1), as the student clicks it.
 void clickHeader(frmDemo& w, int column) {
-    QHeaderView* header = w.lists().grdthis12->horizontalHeader();
+    QHeaderView* header =
+        testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->horizontalHeader();
     const int section = column - 1;
     const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
                     header->height() / 2);
@@ -654,8 +686,9 @@ void clickHeader(frmDemo& w, int column) {
 
 QList<CourseListRow> listedRows(const frmDemo& w) {
     QList<CourseListRow> rows;
-    for (int row = 1; row <= w.lists().grdthis12->rows(); ++row)
-        rows << *w.lists().grdthis12->courseListRow(row);
+    for (int row = 1; row <= testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows();
+         ++row)
+        rows << *testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->courseListRow(row);
     return rows;
 }
 
@@ -723,9 +756,12 @@ TEST_P(SortedTimetableList, ListStateAndEveryActionKeepOneOrder) {
     testsupport::ScriptedColourDialog colours;
     colours.expect(QColor(0x12, 0x34, 0x56));
     blockMenu(w, blocksOf(w, first).front(), QStringLiteral("셀 색상 바꾸기"));
-    EXPECT_EQ(w.lists().grdthis12->cellData(1, 1), 0x563412);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellData(1, 1),
+              0x563412);
     for (int row = 2; row <= 3; ++row)
-        EXPECT_NE(w.lists().grdthis12->cellData(row, 1), 0x563412) << row;
+        EXPECT_NE(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellData(row, 1),
+                  0x563412)
+            << row;
     EXPECT_EQ(w.timetable().state.timetableList, listedRows(w));
 
     // Save and the text list read the rows in the list's order.
@@ -748,16 +784,19 @@ TEST_P(SortedTimetableList, ListStateAndEveryActionKeepOneOrder) {
 
     // Remove the course on the list's middle row: the list, the state and the blocks lose it.
     const QString middle = c.shown.at(1);
-    clickRow(w.lists().grdthis12, 2);
-    ASSERT_EQ(w.detailPanel().labelnum->text(), middle);
-    QTest::mouseClick(w.detailPanel().command3, Qt::LeftButton);
+    clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"), 2);
+    ASSERT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), middle);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command3"),
+                      Qt::LeftButton);
     QStringList left = c.shown;
     left.removeAll(middle);
     EXPECT_EQ(numbersOf(listedRows(w)), left);
     EXPECT_EQ(w.timetable().state.timetableList, listedRows(w));
     EXPECT_FALSE(blockCourses(w).contains(middle));
     EXPECT_EQ(blockCourses(w).size(), 2);
-    EXPECT_EQ(w.lists().grdthis12->cellData(listRowOf(w, first), 1), 0x563412);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")
+                  ->cellData(listRowOf(w, first), 1),
+              0x563412);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -790,8 +829,8 @@ TEST(SortedTimetableList, RemovingTheFirstShownRowAfterTwoClicksTakesThatCourse)
     clickHeader(w, 2);
     ASSERT_EQ(numbersOf(listedRows(w)), QStringList({QStringLiteral("MAT1010-01"), Physics}));
 
-    clickRow(w.lists().grdthis12, 1);
-    QTest::keyClick(w.lists().grdthis12, Qt::Key_Delete);
+    clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"), 1);
+    QTest::keyClick(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"), Qt::Key_Delete);
 
     EXPECT_EQ(numbersOf(listedRows(w)), QStringList({Physics}));
     EXPECT_EQ(numbersOf(w.timetable().state.timetableList), QStringList({Physics}));

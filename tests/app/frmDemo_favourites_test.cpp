@@ -87,22 +87,23 @@ void click(platform::vbalGrid* list, int row) {
 // Shows the course as a search result, selected with a click.
 void showResult(frmDemo& w, const CourseListRow& row) {
     w.setActiveList(CourseListsView::SearchResultTab);
-    w.lists().grdThis->clearRows();
-    w.lists().grdThis->appendRows({row});
-    click(w.lists().grdThis, 1);
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->clearRows();
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->appendRows({row});
+    click(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 1);
 }
 
 // Fills the favourites list and selects one with a click.
 void selectFavourite(frmDemo& w, const QList<CourseListRow>& rows, int row = 1) {
     w.setActiveList(CourseListsView::FavouritesTab);
     w.showFavourites(rows);
-    click(w.lists().grdthisi, row);
+    click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), row);
 }
 
 QStringList favouriteNumbers(const frmDemo& w) {
     QStringList numbers;
-    for (int row = 1; row <= w.lists().grdthisi->rows(); ++row)
-        numbers << w.lists().grdthisi->cellText(row, 1);
+    for (int row = 1; row <= testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows();
+         ++row)
+        numbers << testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->cellText(row, 1);
     return numbers;
 }
 
@@ -119,31 +120,39 @@ TEST(AddingAFavourite, KeepsTheShownCourseWithTheCatalogSemester) {
     w.applyCatalogStamp(catalog::CatalogStamp{QStringLiteral("2014"), QChar(u'2')});
     const CourseListRow first = courseRow(QStringLiteral("CSE2010-01"));
     showResult(w, first);
-    ASSERT_TRUE(w.detailPanel().ButtonPlus7->isVisibleTo(&w));
-    EXPECT_EQ(w.detailPanel().ButtonPlus7->toolTip(),
+    ASSERT_TRUE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->isVisibleTo(&w));
+    EXPECT_EQ(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->toolTip(),
               QStringLiteral("이 강의를 관심 강의 목록에 추가합니다."));
 
-    w.detailPanel().ButtonPlus7->click();
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->click();
 
-    ASSERT_EQ(w.lists().grdthisi->rows(), 1);
-    const std::optional<CourseListRow> kept = w.lists().grdthisi->courseListRow(1);
+    ASSERT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 1);
+    const std::optional<CourseListRow> kept =
+        testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->courseListRow(1);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->cells, first.cells);
     EXPECT_EQ(kept->data, (std::array<qint32, 4>{0x00FF8080, 40, 1101, 20142}));
-    EXPECT_EQ(w.lists().grdthisi->cellLook(1, 1).alignment, Qt::AlignCenter);
-    EXPECT_EQ(w.lists().grdthisi->cellLook(1, 2).alignment, Qt::Alignment());
-    EXPECT_EQ(w.lists().grdthisi->cellLook(1, 14).alignment, Qt::AlignCenter);
+    EXPECT_EQ(
+        testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->cellLook(1, 1).alignment,
+        Qt::AlignCenter);
+    EXPECT_EQ(
+        testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->cellLook(1, 2).alignment,
+        Qt::Alignment());
+    EXPECT_EQ(
+        testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->cellLook(1, 14).alignment,
+        Qt::AlignCenter);
     // Nothing else changes: the tab, the selection, the preview, the file.
     EXPECT_EQ(w.activeList(), CourseListsView::SearchResultTab);
-    EXPECT_EQ(w.lists().grdthisi->selectedRow(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->selectedRow(), 0);
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
 
     w.applyCatalogStamp(catalog::CatalogStamp{QStringLiteral("2014"), QChar(u'5')});
     showResult(w, courseRow(QStringLiteral("MAT1010-02")));
-    w.detailPanel().ButtonPlus7->click();
-    ASSERT_EQ(w.lists().grdthisi->rows(), 2);
-    EXPECT_EQ(w.lists().grdthisi->cellData(2, 4), 20145);
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->click();
+    ASSERT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 2);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->cellData(2, 4), 20145);
     EXPECT_EQ(s.boxCount(), 1u); // the first-run question only
 }
 
@@ -151,17 +160,18 @@ TEST(AddingAFavourite, ACourseKeptAlreadyIsRefused) {
     Session s;
     frmDemo& w = s.start();
     showResult(w, courseRow(QStringLiteral("CSE2010-01")));
-    w.detailPanel().ButtonPlus7->click();
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->click();
     // The same number with other texts is the same course.
     CourseListRow again = courseRow(QStringLiteral("CSE2010-01"), QStringLiteral("목1,2"));
     again.cells[1] = QStringLiteral("자료구조 (재수강)");
     showResult(w, again);
     s.boxes.expect(MsgAnswer::Ok);
 
-    w.detailPanel().ButtonPlus7->click();
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->click();
 
     EXPECT_EQ(favouriteNumbers(w), QStringList{QStringLiteral("CSE2010-01")});
-    EXPECT_EQ(w.lists().grdthisi->cellText(1, 7), QStringLiteral("화5-2"));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->cellText(1, 7),
+              QStringLiteral("화5-2"));
     ASSERT_EQ(s.boxCount(), 2u);
     EXPECT_EQ(s.lastBox().text, QStringLiteral("이 강의는 이미 관심 과목에 등록되어 있습니다."));
     EXPECT_EQ(s.lastBox().title, QStringLiteral("중복 입력 불가"));
@@ -174,16 +184,19 @@ TEST(AddingAFavourite, FromTheTimetableListKeepsTheBlockColour) {
     w.setActiveList(CourseListsView::TimetableTab);
     CourseListRow entry = courseRow(QStringLiteral("MAT1010-02"), QStringLiteral("월1,2"));
     entry.data = {0x00ABCDEF, 30, 1101, 20141};
-    w.lists().grdthis12->appendRows({entry});
-    click(w.lists().grdthis12, 1);
-    ASSERT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("MAT1010-02"));
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->appendRows({entry});
+    click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"), 1);
+    ASSERT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
+              QStringLiteral("MAT1010-02"));
 
     w.ButtonPlus7_Click();
 
-    ASSERT_EQ(w.lists().grdthisi->rows(), 1);
-    EXPECT_EQ(w.lists().grdthisi->cellData(1, 1), 0x00ABCDEF);
-    EXPECT_EQ(w.lists().grdthisi->cellData(1, 2), 30);
-    EXPECT_EQ(w.lists().grdthisi->cellText(1, 7), QStringLiteral("월1,2"));
+    ASSERT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->cellData(1, 1),
+              0x00ABCDEF);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->cellData(1, 2), 30);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->cellText(1, 7),
+              QStringLiteral("월1,2"));
 }
 
 TEST(AddingAFavourite, WithoutACourseShownIsRefused) {
@@ -191,7 +204,7 @@ TEST(AddingAFavourite, WithoutACourseShownIsRefused) {
     frmDemo& w = s.start();
     s.boxes.expect(MsgAnswer::Ok);
     w.ButtonPlus7_Click();
-    EXPECT_EQ(w.lists().grdthisi->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 0);
     ASSERT_EQ(s.boxCount(), 2u);
     EXPECT_EQ(s.lastBox().text, QStringLiteral("강의가 선택되지 않았습니다!"));
     EXPECT_EQ(s.lastBox().title, QStringLiteral("입력 오류"));
@@ -207,22 +220,31 @@ TEST(SelectingAFavourite, ShowsItWithTheFavouritesButtonsAndPreviewsIt) {
     row.cells[2] = QString(); // a Null professor
     selectFavourite(w, {favouriteRow(QStringLiteral("MAT1010-02")), row}, 2);
 
-    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.detailPanel().Labelprof->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.lists().grdthisi->cellText(2, 3), QStringLiteral(" "));
-    EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.detailPanel().Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
+              QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelprof")->text(),
+              QStringLiteral(" "));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->cellText(2, 3),
+              QStringLiteral(" "));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
+              QStringLiteral("월1,2,3"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->toolTip(),
+              QStringLiteral("월1,2 월3"));
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(),
               QStringLiteral("전공기초"));
-    EXPECT_TRUE(w.detailPanel().ButtonPlus8->isVisibleTo(&w));
-    EXPECT_EQ(w.detailPanel().ButtonPlus8->toolTip(),
+    EXPECT_TRUE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->isVisibleTo(&w));
+    EXPECT_EQ(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->toolTip(),
               QStringLiteral("이 강의를 관심 강의 목록에서 제외합니다."));
-    EXPECT_FALSE(w.detailPanel().ButtonPlus7->isVisibleTo(&w));
-    EXPECT_TRUE(w.detailPanel().command2->isVisibleTo(&w));
-    EXPECT_FALSE(w.detailPanel().command3->isVisibleTo(&w));
+    EXPECT_FALSE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->isVisibleTo(&w));
+    EXPECT_TRUE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
+    EXPECT_FALSE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command3")->isVisibleTo(&w));
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(w.timetableView().timecommand1.at(66)->geometry(), QRect(76, 59, 97, 114));
-    EXPECT_TRUE(w.lists().grdthisi->redraw());
+    EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->redraw());
     ASSERT_TRUE(w.timetable().selected);
     EXPECT_EQ(w.timetable().selected->source, preview::CourseList::Favourites);
     EXPECT_EQ(w.timetable().selected->row.cells[0], QStringLiteral("CSE2010-01"));
@@ -274,8 +296,9 @@ TEST_P(FavouritePreview, DrawsTheBlocksOverTheTimetable) {
         EXPECT_EQ(block->faceColor(), IdleBlockColour);
     }
     EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock + int(c.blocks.size()));
-    EXPECT_EQ(w.detailPanel().Labelwhere->text(), QString::fromUtf8(c.roomsShown));
-    EXPECT_TRUE(w.lists().grdthisi->redraw());
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelwhere")->text(),
+              QString::fromUtf8(c.roomsShown));
+    EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->redraw());
     EXPECT_EQ(s.boxCount(), 1u); // no message, not even for more than three runs of a day
 }
 
@@ -354,11 +377,11 @@ TEST(SelectingAFavourite, APreviewThatCannotBeDrawnWarnsAndLeavesNoBlock) {
         ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
         s.boxes.expect(MsgAnswer::Ok);
 
-        click(w.lists().grdthisi, 2);
+        click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), 2);
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
         EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
-        EXPECT_TRUE(w.lists().grdthisi->redraw());
+        EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->redraw());
         ASSERT_EQ(s.boxCount(), 2u);
         EXPECT_EQ(s.lastBox().title, QStringLiteral("스크롤 속도가 너무 빠릅니다!"));
         EXPECT_EQ(s.lastBox().text,
@@ -367,9 +390,12 @@ TEST(SelectingAFavourite, APreviewThatCannotBeDrawnWarnsAndLeavesNoBlock) {
                                  "다시 강좌를 선택하여 주십시오."));
         EXPECT_EQ(s.lastBox().icon, MsgIcon::Exclamation);
         // The favourite stays shown and can be added or removed.
-        EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("CSE2010-01"));
-        EXPECT_TRUE(w.detailPanel().command2->isVisibleTo(&w));
-        EXPECT_TRUE(w.detailPanel().ButtonPlus8->isVisibleTo(&w));
+        EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
+                  QStringLiteral("CSE2010-01"));
+        EXPECT_TRUE(
+            testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
+        EXPECT_TRUE(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")
+                        ->isVisibleTo(&w));
     }
 }
 
@@ -396,10 +422,13 @@ TEST(SelectingAFavourite, TimesWithoutAPreviewShowTheirMessageAndPaintTheListAga
         selectFavourite(w, {row});
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-        EXPECT_EQ(w.detailPanel().Labeltimex->text(), QString::fromUtf8(c.time));
-        EXPECT_TRUE(w.detailPanel().ButtonPlus8->isVisibleTo(&w));
-        EXPECT_TRUE(w.detailPanel().command2->isVisibleTo(&w));
-        EXPECT_TRUE(w.lists().grdthisi->redraw());
+        EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
+                  QString::fromUtf8(c.time));
+        EXPECT_TRUE(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")
+                        ->isVisibleTo(&w));
+        EXPECT_TRUE(
+            testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
+        EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->redraw());
         ASSERT_EQ(s.boxCount(), message ? 2u : 1u);
         if (message) {
             EXPECT_EQ(s.lastBox().title, QString::fromUtf8(c.title));
@@ -413,7 +442,7 @@ TEST(SelectingAFavourite, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral("교양"));
     selectFavourite(w, {favouriteRow(QStringLiteral("99.999003"), QStringLiteral("수3,4"))});
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(), QStringLiteral("교양"));
-    EXPECT_EQ(w.detailPanel().labelbigo2->text(), QString());
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
 }
 
@@ -427,19 +456,23 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
     ASSERT_TRUE(courselistfile::save(s.favouritesFile(), kept));
     frmDemo& w = s.start();
     ASSERT_EQ(favouriteNumbers(w), QStringList({"A-1", "B-2", "C-3"}));
-    click(w.lists().grdthisi, 2);
+    click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), 2);
     ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
 
-    w.detailPanel().ButtonPlus8->click();
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->click();
 
     EXPECT_EQ(favouriteNumbers(w), QStringList({"A-1", "C-3"}));
-    EXPECT_EQ(w.lists().grdthisi->selectedRow(), 2);
-    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("C-3"));
-    EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral("월1,2 월3"));
-    EXPECT_EQ(w.detailPanel().Labelwhere->text(), QStringLiteral("X,Y"));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->selectedRow(), 2);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
+              QStringLiteral("C-3"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
+              QStringLiteral("월1,2 월3"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelwhere")->text(),
+              QStringLiteral("X,Y"));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
-    EXPECT_TRUE(w.detailPanel().ButtonPlus8->isVisibleTo(&w));
+    EXPECT_TRUE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->isVisibleTo(&w));
     ASSERT_TRUE(w.timetable().selected);
     EXPECT_EQ(w.timetable().selected->row.cells[0], QStringLiteral("C-3"));
     // The file follows at closing.
@@ -449,7 +482,9 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
     frmDemo& again = s.restart();
     EXPECT_EQ(again.activeList(), CourseListsView::FavouritesTab);
     EXPECT_EQ(favouriteNumbers(again), QStringList({"A-1", "C-3"}));
-    EXPECT_EQ(again.lists().grdthisi->courseListRow(2)->cells, kept[2].cells);
+    EXPECT_EQ(
+        testsupport::child<platform::vbalGrid>(again.lists(), "grdthisi")->courseListRow(2)->cells,
+        kept[2].cells);
 }
 
 TEST(RemovingAFavourite, TheLastRowGoneShowsTheRowAboveIt) {
@@ -459,38 +494,42 @@ TEST(RemovingAFavourite, TheLastRowGoneShowsTheRowAboveIt) {
                     2);
     w.ButtonPlus8_Click();
     EXPECT_EQ(favouriteNumbers(w), QStringList{"A-1"});
-    EXPECT_EQ(w.lists().grdthisi->selectedRow(), 1);
-    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("A-1"));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->selectedRow(), 1);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
+              QStringLiteral("A-1"));
 }
 
 TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
     Session s;
     ASSERT_TRUE(courselistfile::save(s.favouritesFile(), {favouriteRow(QStringLiteral("A-1"))}));
     frmDemo& w = s.start();
-    click(w.lists().grdthisi, 1);
-    ASSERT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("A-1"));
+    click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), 1);
+    ASSERT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
+              QStringLiteral("A-1"));
 
-    w.detailPanel().ButtonPlus8->click();
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->click();
 
-    EXPECT_EQ(w.lists().grdthisi->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 0);
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
-    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.detailPanel().labelbigo2->text(), QString());
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), QStringLiteral(" "));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
+              QStringLiteral(" "));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text(), QString());
     EXPECT_FALSE(w.timetable().selected);
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-    EXPECT_TRUE(w.detailPanel().ButtonPlus8->isVisibleTo(&w));
+    EXPECT_TRUE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->isVisibleTo(&w));
     EXPECT_EQ(s.boxCount(), 1u);
 
     // The button stays; a second click has no course to remove.
     s.boxes.expect(MsgAnswer::Ok);
-    w.detailPanel().ButtonPlus8->click();
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->click();
     ASSERT_EQ(s.boxCount(), 2u);
     EXPECT_EQ(s.lastBox().text, QStringLiteral("강의가 선택되지 않았습니다!"));
     EXPECT_EQ(s.lastBox().title, QStringLiteral("입력 오류"));
 
     frmDemo& again = s.restart();
-    EXPECT_EQ(again.lists().grdthisi->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(again.lists(), "grdthisi")->rows(), 0);
     EXPECT_EQ(again.activeList(), CourseListsView::SearchResultTab);
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
 }
@@ -499,11 +538,11 @@ TEST(RemovingAFavourite, AListFilledInThisRunEmptiesWithoutAFile) {
     Session s;
     frmDemo& w = s.start();
     showResult(w, courseRow(QStringLiteral("CSE2010-01")));
-    w.detailPanel().ButtonPlus7->click();
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->click();
     w.setActiveList(CourseListsView::FavouritesTab);
-    click(w.lists().grdthisi, 1);
-    w.detailPanel().ButtonPlus8->click();
-    EXPECT_EQ(w.lists().grdthisi->rows(), 0);
+    click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), 1);
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->click();
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 0);
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
     EXPECT_EQ(s.boxCount(), 1u);
 }
@@ -514,9 +553,9 @@ TEST(RemovingAFavourite, WhenTheFileCannotBeClearedItSaysSo) {
     ASSERT_TRUE(QDir().mkpath(QDir(s.favouritesFile()).filePath(QStringLiteral("inside"))));
     selectFavourite(w, {favouriteRow(QStringLiteral("A-1"))});
     s.boxes.expect(MsgAnswer::Ok);
-    w.detailPanel().ButtonPlus8->click();
-    EXPECT_EQ(w.lists().grdthisi->rows(), 0);
-    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral(" "));
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->click();
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 0);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), QStringLiteral(" "));
     ASSERT_EQ(s.boxCount(), 2u);
     EXPECT_EQ(s.lastBox().title, QStringLiteral("파일 오류"));
     EXPECT_EQ(s.lastBox().icon, MsgIcon::Exclamation);
@@ -531,25 +570,32 @@ TEST(FavouritesBetweenRuns, AddedFavouritesComeBackAfterARestart) {
     const CourseListRow second = courseRow(QStringLiteral("MAT1010-02"), QStringLiteral("월1,3"));
     for (const CourseListRow& row : {first, second}) {
         showResult(w, row);
-        w.detailPanel().ButtonPlus7->click();
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->click();
     }
     QList<Qt::Alignment> keptAlignments;
     for (int column = 1; column <= CourseListRow::CellCount; ++column)
-        keptAlignments << w.lists().grdthisi->cellLook(2, column).alignment;
+        keptAlignments << testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")
+                              ->cellLook(2, column)
+                              .alignment;
     ASSERT_EQ(keptAlignments.at(0), Qt::AlignCenter);
 
     frmDemo& again = s.restart();
 
     EXPECT_EQ(again.activeList(), CourseListsView::FavouritesTab);
     ASSERT_EQ(favouriteNumbers(again), QStringList({"CSE2010-01", "MAT1010-02"}));
-    EXPECT_EQ(again.lists().grdthisi->courseListRow(2)->cells, second.cells);
-    EXPECT_EQ(again.lists().grdthisi->cellData(2, 3), 1101);
+    EXPECT_EQ(
+        testsupport::child<platform::vbalGrid>(again.lists(), "grdthisi")->courseListRow(2)->cells,
+        second.cells);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(again.lists(), "grdthisi")->cellData(2, 3),
+              1101);
     // Read back from the file, the rows look as they did when they were kept.
     for (int column = 1; column <= CourseListRow::CellCount; ++column)
-        EXPECT_EQ(again.lists().grdthisi->cellLook(2, column).alignment,
+        EXPECT_EQ(testsupport::child<platform::vbalGrid>(again.lists(), "grdthisi")
+                      ->cellLook(2, column)
+                      .alignment,
                   keptAlignments.at(column - 1))
             << column;
-    click(again.lists().grdthisi, 2);
+    click(testsupport::child<platform::vbalGrid>(again.lists(), "grdthisi"), 2);
     EXPECT_EQ(visiblePreviewBlocks(again), QList<int>({66, 67}));
 }
 
@@ -558,15 +604,17 @@ TEST(FavouritesBetweenRuns, AFavouriteGoesOnTheTimetableThroughTheAdd) {
     frmDemo& w = s.start();
     selectFavourite(w, {favouriteRow(QStringLiteral("CSE2010-01"), QStringLiteral("월1,2 수3,4"))});
 
-    w.detailPanel().command2->click();
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->click();
 
-    ASSERT_EQ(w.lists().grdthis12->rows(), 1);
-    EXPECT_EQ(w.lists().grdthis12->cellText(1, 1), QStringLiteral("CSE2010-01"));
+    ASSERT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellText(1, 1),
+              QStringLiteral("CSE2010-01"));
     EXPECT_EQ(w.timetableView().grdthis2->cellText(3, 2), QStringLiteral("CSE2010-01 "));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     // The favourite stays a favourite.
     EXPECT_EQ(favouriteNumbers(w), QStringList{"CSE2010-01"});
-    EXPECT_EQ(w.lists().grdthisi->cellText(1, 7), QStringLiteral("월1,2 수3,4"));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->cellText(1, 7),
+              QStringLiteral("월1,2 수3,4"));
     EXPECT_EQ(s.boxCount(), 1u);
 }
 
@@ -586,13 +634,17 @@ TEST(FavouritesBetweenRuns, FavouritesOfAnotherSemesterMayBeClearedAtStartUp) {
         EXPECT_EQ(s.lastBox().text, QStringLiteral("현재 수강편람의 학기와 관심 강의의 학기가 "
                                                    "다릅니다. 관심 강의를 초기화하시겠습니까?"));
         const bool cleared = answer == MsgAnswer::Ok;
-        EXPECT_EQ(w.lists().grdthisi->rows(), cleared ? 0 : 1);
+        EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(),
+                  cleared ? 0 : 1);
         EXPECT_EQ(QFileInfo::exists(s.favouritesFile()), !cleared);
 
         // A favourite kept now carries the installed catalog's semester.
         showResult(w, courseRow(QStringLiteral("MAT1010-02")));
-        w.detailPanel().ButtonPlus7->click();
-        EXPECT_EQ(w.lists().grdthisi->cellData(w.lists().grdthisi->rows(), 4), 20141);
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->click();
+        EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")
+                      ->cellData(
+                          testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 4),
+                  20141);
     }
 }
 

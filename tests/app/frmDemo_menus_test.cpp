@@ -169,7 +169,7 @@ TEST(MenusTest, AnAcceptedUpdateClosesOnlyWhenTheCloseGoesThrough) {
     frmDemo& w = *m.w;
     w.timetable().state.timetableModified = true;
     const CourseListRow row = testsupport::courseListRow({.time = QStringLiteral("월1")});
-    w.lists().grdthis12->appendRows({row});
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->appendRows({row});
     w.timetable().state.timetableList = {row};
     testsupport::ScriptedHttp web;
     web.expectResponse(NewerPage);
@@ -179,7 +179,7 @@ TEST(MenusTest, AnAcceptedUpdateClosesOnlyWhenTheCloseGoesThrough) {
     w.mnuhelp_Click(1);
     EXPECT_EQ(m.boxes.calls().back().title, QStringLiteral("종료 확인"));
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.lists().grdthis12->rows(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows(), 1);
 }
 
 // At start-up the same: the student who answers 취소 keeps the program with the timetable
@@ -199,7 +199,7 @@ TEST(StartupVersionTest, ARefusedCloseKeepsTheProgramWithItsTimetable) {
          .earlierAnswers = {MsgAnswer::Ok, MsgAnswer::Yes, MsgAnswer::Cancel}});
     EXPECT_TRUE(m.started);
     EXPECT_TRUE(m.w->isVisible());
-    EXPECT_EQ(m.w->lists().grdthis12->rows(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(m.w->lists(), "grdthis12")->rows(), 1);
     EXPECT_TRUE(m.w->statusText().startsWith(QStringLiteral("Tavelor 1.1C :: Ready")));
     ASSERT_EQ(shell.calls().size(), 1u);
     EXPECT_EQ(shell.calls()[0].target, QStringLiteral("https://quenvel.example.com/download"));

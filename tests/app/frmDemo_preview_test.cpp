@@ -33,16 +33,17 @@ CourseListRow courseRow(const QString& time, const QString& rooms,
 // Puts the rows into the search results and selects the first with a click, as the student
 // does.
 void clickFirstResult(frmDemo& w, const QList<CourseListRow>& rows) {
-    w.lists().grdThis->clearRows();
-    w.lists().grdThis->appendRows(rows);
-    const QRect cell = w.lists().grdThis->visualRect(w.lists().grdThis->model()->index(0, 1));
-    QTest::mouseClick(w.lists().grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+    auto* results = testsupport::child<platform::vbalGrid>(w.lists(), "grdThis");
+    results->clearRows();
+    results->appendRows(rows);
+    const QRect cell = results->visualRect(results->model()->index(0, 1));
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 void selectResult(frmDemo& w, const CourseListRow& row) {
-    w.lists().grdThis->clearRows();
-    w.lists().grdThis->appendRows({row});
-    w.lists().grdThis->setSelectedRow(1);
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->clearRows();
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->appendRows({row});
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->setSelectedRow(1);
     w.grdThis_SelectionChange(1, 1);
 }
 
@@ -97,7 +98,7 @@ TEST_P(PreviewOnTheTimetable, DrawsTheBlocksOfEveryDayGroup) {
         EXPECT_EQ(block->faceColor(), IdleBlockColour);
     }
     EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock + count);
-    EXPECT_TRUE(w.lists().grdThis->redraw());
+    EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->redraw());
     EXPECT_EQ(m.boxes.calls().size(), 1u); // the first-run question only
 }
 
@@ -130,8 +131,10 @@ TEST(PreviewOnTheTimetable, RoomsLengthenedForTheBlocksShowInThePanel) {
     Window m;
     frmDemo& w = *m.w;
     selectResult(w, courseRow(QStringLiteral("월1,3 금2"), QStringLiteral("A,B")));
-    EXPECT_EQ(w.detailPanel().Labelwhere->text(), QStringLiteral("A,A,B,B"));
-    EXPECT_EQ(w.detailPanel().Labelwhere->toolTip(), QStringLiteral("A,B"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelwhere")->text(),
+              QStringLiteral("A,A,B,B"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelwhere")->toolTip(),
+              QStringLiteral("A,B"));
     // The add takes the rooms as the preview left them.
     EXPECT_EQ(w.timetable().rooms.roomText(), QStringLiteral("A,A,B,B"));
     EXPECT_EQ(w.timetable().rooms.roomIndex(), 3);
@@ -185,10 +188,12 @@ TEST(PreviewOnTheTimetable, TimeThatCannotBeDrawnLeavesNoBlock) {
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
         EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
-        EXPECT_TRUE(w.lists().grdThis->redraw());
+        EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->redraw());
         // The course is still shown and can be added.
-        EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("CSE2010-01"));
-        EXPECT_TRUE(w.detailPanel().command2->isVisibleTo(&w));
+        EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
+                  QStringLiteral("CSE2010-01"));
+        EXPECT_TRUE(
+            testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
         ASSERT_TRUE(w.timetable().selected);
         EXPECT_EQ(w.timetable().selected->row.cells[6], QString::fromUtf8(c.time));
         ASSERT_EQ(m.boxes.calls().size(), c.warns ? 2u : 1u);
@@ -223,10 +228,13 @@ TEST(PreviewOnTheTimetable, RefusedTimesShowTheirMessageAndNoBlock) {
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
         EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
-        EXPECT_EQ(w.detailPanel().Labeltimex->text(), QString::fromUtf8(c.time));
-        EXPECT_EQ(w.detailPanel().Labelname->text(), QString::fromUtf8(c.name));
-        EXPECT_TRUE(w.detailPanel().command2->isVisibleTo(&w));
-        EXPECT_TRUE(w.lists().grdThis->redraw());
+        EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
+                  QString::fromUtf8(c.time));
+        EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->text(),
+                  QString::fromUtf8(c.name));
+        EXPECT_TRUE(
+            testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
+        EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->redraw());
         ASSERT_EQ(m.boxes.calls().size(), message ? 2u : 1u);
         if (message) {
             EXPECT_EQ(m.boxes.calls()[1].title, QString::fromUtf8(c.title));
@@ -244,28 +252,46 @@ TEST(SearchResultSelection, FillsTheDetailPanel) {
 
     clickFirstResult(w, {row});
 
-    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.detailPanel().labelnum->toolTip(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.detailPanel().Label2->toolTip(), QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.detailPanel().Labelname->text(), QStringLiteral("<b>C & C++</b>"));
-    EXPECT_EQ(w.detailPanel().Labelname->textFormat(), Qt::PlainText);
-    EXPECT_EQ(w.detailPanel().Labelprof->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.detailPanel().Labelhak->text(), QStringLiteral("3학점"));
-    EXPECT_EQ(w.detailPanel().Labelhak->toolTip(), QStringLiteral("3학점"));
-    EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.detailPanel().Labeltimex->toolTip(), QStringLiteral("월1,2 월3"));
-    EXPECT_EQ(w.detailPanel().Labelwhere->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.detailPanel().labelbigo2->text(), QStringLiteral("영어강의"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
+              QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->toolTip(),
+              QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Label2")->toolTip(),
+              QStringLiteral("CSE2010-01"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->text(),
+              QStringLiteral("<b>C & C++</b>"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->textFormat(),
+              Qt::PlainText);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelprof")->text(),
+              QStringLiteral(" "));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelhak")->text(),
+              QStringLiteral("3학점"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelhak")->toolTip(),
+              QStringLiteral("3학점"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
+              QStringLiteral("월1,2,3"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->toolTip(),
+              QStringLiteral("월1,2 월3"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelwhere")->text(),
+              QStringLiteral(" "));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text(),
+              QStringLiteral("영어강의"));
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(),
               QStringLiteral("전공기초]"));
     // The list shows the blanks the panel shows.
-    EXPECT_EQ(w.lists().grdThis->cellText(1, 3), QStringLiteral(" "));
-    EXPECT_EQ(w.lists().grdThis->cellText(1, 8), QStringLiteral(" "));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->cellText(1, 3),
+              QStringLiteral(" "));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->cellText(1, 8),
+              QStringLiteral(" "));
 
-    EXPECT_TRUE(w.detailPanel().command2->isVisibleTo(&w));
-    EXPECT_FALSE(w.detailPanel().command3->isVisibleTo(&w));
-    EXPECT_TRUE(w.detailPanel().ButtonPlus7->isVisibleTo(&w));
-    EXPECT_FALSE(w.detailPanel().ButtonPlus8->isVisibleTo(&w));
+    EXPECT_TRUE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
+    EXPECT_FALSE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command3")->isVisibleTo(&w));
+    EXPECT_TRUE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->isVisibleTo(&w));
+    EXPECT_FALSE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->isVisibleTo(&w));
 
     ASSERT_TRUE(w.timetable().selected);
     EXPECT_EQ(w.timetable().selected->source, preview::CourseList::SearchResults);
@@ -283,9 +309,10 @@ TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
     frmDemo& w = *m.w;
     const CourseListRow row = courseRow(QStringLiteral("화5-2"), QStringLiteral("A101"));
     selectResult(w, row);
-    w.lists().grdThis->clearRows();
-    w.lists().grdThis->appendRows(
-        {courseRow(QStringLiteral("월1"), QStringLiteral("B"), QStringLiteral("MAT1010-01"))});
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->clearRows();
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")
+        ->appendRows(
+            {courseRow(QStringLiteral("월1"), QStringLiteral("B"), QStringLiteral("MAT1010-01"))});
     ASSERT_TRUE(w.timetable().selected);
     EXPECT_EQ(w.timetable().selected->row, row);
 
@@ -301,7 +328,7 @@ TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     selectResult(w, courseRow(QStringLiteral("수3,4"), QStringLiteral("동아리방"),
                               QStringLiteral("99.999003"), QStringLiteral("동아리")));
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(), QStringLiteral("교양"));
-    EXPECT_EQ(w.detailPanel().labelbigo2->text(), QString());
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(w.timetableView().timecommand1.at(66)->tag(), QStringLiteral("99999003 "));
 }
@@ -314,25 +341,36 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
     CourseListRow entry = courseRow(QStringLiteral("월1,2 월3"), QStringLiteral("A101,A101"),
                                     QStringLiteral("MAT1010-02"), QStringLiteral("미적분학"));
     entry.cells[2] = QString();
-    w.lists().grdthis12->appendRows({entry});
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->appendRows({entry});
 
     w.grdthis12_SelectionChange(1, 5);
 
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
-    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("MAT1010-02"));
-    EXPECT_EQ(w.detailPanel().Labelname->text(), QStringLiteral("미적분학"));
-    EXPECT_EQ(w.detailPanel().Labelprof->text(), QStringLiteral(" "));
-    EXPECT_EQ(w.lists().grdthis12->cellText(1, 3), QStringLiteral(" "));
-    EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.detailPanel().Labeltimex->toolTip(), QStringLiteral("월1,2,3"));
-    EXPECT_EQ(w.detailPanel().Labelwhere->text(), QStringLiteral("A101,A101"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
+              QStringLiteral("MAT1010-02"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->text(),
+              QStringLiteral("미적분학"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelprof")->text(),
+              QStringLiteral(" "));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellText(1, 3),
+              QStringLiteral(" "));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
+              QStringLiteral("월1,2,3"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->toolTip(),
+              QStringLiteral("월1,2,3"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelwhere")->text(),
+              QStringLiteral("A101,A101"));
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(),
               QStringLiteral("전공기초"));
-    EXPECT_FALSE(w.detailPanel().command2->isVisibleTo(&w));
-    EXPECT_TRUE(w.detailPanel().command3->isVisibleTo(&w));
-    EXPECT_TRUE(w.detailPanel().ButtonPlus7->isVisibleTo(&w));
-    EXPECT_FALSE(w.detailPanel().ButtonPlus8->isVisibleTo(&w));
+    EXPECT_FALSE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
+    EXPECT_TRUE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command3")->isVisibleTo(&w));
+    EXPECT_TRUE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->isVisibleTo(&w));
+    EXPECT_FALSE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->isVisibleTo(&w));
     ASSERT_TRUE(w.timetable().selected);
     EXPECT_EQ(w.timetable().selected->source, preview::CourseList::TimetableList);
     EXPECT_EQ(w.timetable().selected->row.cells[0], QStringLiteral("MAT1010-02"));
@@ -343,24 +381,34 @@ TEST(TimetableListSelection, ClickingAnEntryShowsItWithoutAnyMessage) {
     Window m;
     frmDemo& w = *m.w;
     w.setActiveList(CourseListsView::TimetableTab);
-    w.lists().grdthis12->appendRows(
-        {courseRow(QStringLiteral("금14,15"), QStringLiteral("A")),
-         courseRow(QStringLiteral("미정"), QStringLiteral("B"), QStringLiteral("99.999001"),
-                   QStringLiteral("스터디"))});
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")
+        ->appendRows({courseRow(QStringLiteral("금14,15"), QStringLiteral("A")),
+                      courseRow(QStringLiteral("미정"), QStringLiteral("B"),
+                                QStringLiteral("99.999001"), QStringLiteral("스터디"))});
 
     const auto click = [&](int row) {
         const QRect cell =
-            w.lists().grdthis12->visualRect(w.lists().grdthis12->model()->index(row - 1, 1));
-        QTest::mouseClick(w.lists().grdthis12->viewport(), Qt::LeftButton, {}, cell.center());
+            testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")
+                ->visualRect(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")
+                                 ->model()
+                                 ->index(row - 1, 1));
+        QTest::mouseClick(
+            testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->viewport(),
+            Qt::LeftButton, {}, cell.center());
     };
     click(1);
-    EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral("금13,13"));
-    EXPECT_EQ(w.detailPanel().labelbigo2->text(), QStringLiteral("영어강의"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
+              QStringLiteral("금13,13"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text(),
+              QStringLiteral("영어강의"));
     click(2);
-    EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral("미정"));
-    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("99.999001"));
-    EXPECT_EQ(w.detailPanel().labelbigo2->text(), QString());
-    EXPECT_TRUE(w.detailPanel().command3->isVisibleTo(&w));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
+              QStringLiteral("미정"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
+              QStringLiteral("99.999001"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text(), QString());
+    EXPECT_TRUE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command3")->isVisibleTo(&w));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }

@@ -69,15 +69,17 @@ CourseListRow userBlockRow(const QString& code, const QString& time) {
 
 // The row as the only search result, selected with a click as the student does.
 void clickResult(frmDemo& w, const CourseListRow& row) {
-    w.lists().grdThis->clearRows();
-    w.lists().grdThis->appendRows({row});
-    const QRect cell = w.lists().grdThis->visualRect(w.lists().grdThis->model()->index(0, 1));
-    QTest::mouseClick(w.lists().grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+    auto* results = testsupport::child<platform::vbalGrid>(w.lists(), "grdThis");
+    results->clearRows();
+    results->appendRows({row});
+    const QRect cell = results->visualRect(results->model()->index(0, 1));
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
     clickResult(w, row);
-    QTest::mouseClick(w.detailPanel().command2, Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2"),
+                      Qt::LeftButton);
 }
 
 void rightClick(QWidget* block) {
@@ -91,8 +93,9 @@ QList<int> shownCourseBlocks(const frmDemo& w) {
 
 QList<CourseListRow> timetableRows(const frmDemo& w) {
     QList<CourseListRow> rows;
-    for (int row = 1; row <= w.lists().grdthis12->rows(); ++row)
-        rows << *w.lists().grdthis12->courseListRow(row);
+    for (int row = 1; row <= testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows();
+         ++row)
+        rows << *testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->courseListRow(row);
     return rows;
 }
 
@@ -161,8 +164,12 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     CourseListRow entry = source;
     entry.data = {qint32(colour), 40, 1101, 20141};
     EXPECT_EQ(timetableRows(w), QList<CourseListRow>({entry}));
-    EXPECT_EQ(w.lists().grdthis12->cellLook(1, 1).alignment, Qt::AlignCenter);
-    EXPECT_EQ(w.lists().grdthis12->cellLook(1, 2).alignment, Qt::Alignment());
+    EXPECT_EQ(
+        testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellLook(1, 1).alignment,
+        Qt::AlignCenter);
+    EXPECT_EQ(
+        testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellLook(1, 2).alignment,
+        Qt::Alignment());
 
     EXPECT_EQ(w.timetable().state.courseCount, 1);
     EXPECT_EQ(w.timetable().state.timetableEntryCount(), 1);
@@ -174,7 +181,7 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     EXPECT_TRUE(
         shownBlocks(w, TimetableView::FirstPreviewBlock, TimetableView::BlockCount - 1).isEmpty());
     EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
-    EXPECT_EQ(w.detailPanel().labelnum->text(), Number);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), Number);
     EXPECT_EQ(m.boxes.calls().size(), 1u); // the first-run question only
 }
 
@@ -256,7 +263,7 @@ TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
 
     addByButton(w, userBlockRow(QStringLiteral("001"), QStringLiteral("토9")));
     EXPECT_EQ(m.boxes.calls().size(), 2u);
-    EXPECT_EQ(w.lists().grdthis12->rows(), 16);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows(), 16);
     EXPECT_EQ(w.timetable().state.courseCount, 15);
     EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("45"));
 }
@@ -290,7 +297,7 @@ TEST(AddCourseInTheWindow, UserBlockTakesItsCodeAndKeepsItsColour) {
     EXPECT_TRUE(w.timetable().state.userBlockSlots.used(2));
     EXPECT_EQ(w.timetable().state.nextUserBlockCode, QStringLiteral("003"));
     EXPECT_EQ(w.timetable().state.courseCount, 0);
-    EXPECT_EQ(w.lists().grdthis12->rows(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows(), 1);
     EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("0"));
 }
 
@@ -302,12 +309,15 @@ TEST(AddCourseInTheWindow, UntimedCourseGoesInAfterTheQuestion) {
     addByButton(w, courseRow(QStringLiteral("미정"), QStringLiteral(" ")));
 
     EXPECT_TRUE(shownCourseBlocks(w).isEmpty());
-    EXPECT_EQ(w.detailPanel().Labeltimex->text(), QStringLiteral("null"));
-    ASSERT_EQ(w.lists().grdthis12->rows(), 1);
-    EXPECT_EQ(w.lists().grdthis12->cellText(1, 7), QStringLiteral("null"));
-    EXPECT_EQ(w.lists().grdthis12->cellData(1, 1), 0);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
+              QStringLiteral("null"));
+    ASSERT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellText(1, 7),
+              QStringLiteral("null"));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellData(1, 1), 0);
     // The search result keeps its time.
-    EXPECT_EQ(w.lists().grdThis->cellText(1, 7), QStringLiteral("미정"));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->cellText(1, 7),
+              QStringLiteral("미정"));
     EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("3"));
 }
 
@@ -315,10 +325,11 @@ TEST(AddCourseInTheWindow, NoCourseShownIsTold) {
     Window m;
     frmDemo& w = *m.w;
     m.boxes.expect(MsgAnswer::Ok);
-    QTest::mouseClick(w.detailPanel().command2, Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2"),
+                      Qt::LeftButton);
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     expectMessage(m.boxes.calls()[1], messages::noCourseSelected());
-    EXPECT_EQ(w.lists().grdthis12->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows(), 0);
 }
 
 TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
@@ -329,10 +340,19 @@ TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
         {"double click",
          [](frmDemo& w) {
              const QRect cell =
-                 w.lists().grdThis->visualRect(w.lists().grdThis->model()->index(0, 1));
-             QTest::mouseDClick(w.lists().grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+                 testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")
+                     ->visualRect(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")
+                                      ->model()
+                                      ->index(0, 1));
+             QTest::mouseDClick(
+                 testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->viewport(),
+                 Qt::LeftButton, {}, cell.center());
          }},
-        {"Insert key", [](frmDemo& w) { QTest::keyClick(w.lists().grdThis, Qt::Key_Insert); }},
+        {"Insert key",
+         [](frmDemo& w) {
+             QTest::keyClick(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"),
+                             Qt::Key_Insert);
+         }},
         {"preview block",
          [](frmDemo& w) {
              QTest::mouseClick(w.timetableView().timecommand1.at(67), Qt::LeftButton);
@@ -356,7 +376,7 @@ TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
         c.trigger(w);
 
         EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
-        EXPECT_EQ(w.lists().grdthis12->rows(), 1);
+        EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows(), 1);
         EXPECT_EQ(m.boxes.calls().size(), 1u);
     }
 }
@@ -367,13 +387,19 @@ TEST(AddCourseInTheWindow, FavouriteGoesInWithItsOwnSemester) {
     const CourseListRow favourite = courseRow(QStringLiteral("금3"), QStringLiteral("A"));
     w.setActiveList(CourseListsView::FavouritesTab);
     w.showFavourites({favourite});
-    const QRect cell = w.lists().grdthisi->visualRect(w.lists().grdthisi->model()->index(0, 1));
-    QTest::mouseClick(w.lists().grdthisi->viewport(), Qt::LeftButton, {}, cell.center());
+    const QRect cell =
+        testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")
+            ->visualRect(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")
+                             ->model()
+                             ->index(0, 1));
+    QTest::mouseClick(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->viewport(),
+                      Qt::LeftButton, {}, cell.center());
 
-    QTest::keyClick(w.lists().grdthisi, Qt::Key_Insert);
+    QTest::keyClick(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), Qt::Key_Insert);
 
-    ASSERT_EQ(w.lists().grdthis12->rows(), 1);
-    EXPECT_EQ(w.lists().grdthis12->cellData(1, 4), favourite.data[3]);
+    ASSERT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellData(1, 4),
+              favourite.data[3]);
     EXPECT_EQ(shownCourseBlocks(w), QList<int>({1}));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }
@@ -389,9 +415,11 @@ TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
     QTest::mouseClick(w.timetableView().timecommand1.at(3), Qt::LeftButton);
 
     EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
-    EXPECT_EQ(w.lists().grdthis12->selectedRow(), 2);
-    EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("MAT1010-01"));
-    EXPECT_EQ(w.detailPanel().Labelname->text(), QStringLiteral("미적분학"));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectedRow(), 2);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
+              QStringLiteral("MAT1010-01"));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->text(),
+              QStringLiteral("미적분학"));
     EXPECT_EQ(w.contextBlock(), 3);
     const QRect block = w.timetableView().timecommand1.at(3)->geometry();
     const QPoint beside(block.left() + 70, block.top() + 20 + w.timetableView().y());
@@ -403,8 +431,10 @@ TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
     // The right button does the same once its event has returned.
     rightClick(w.timetableView().timecommand1.at(1));
     EXPECT_EQ(w.deferredBlock(), 1);
-    EXPECT_EQ(w.lists().grdthis12->selectedRow(), 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.lists().grdthis12->selectedRow() == 1; }));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectedRow(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectedRow() == 1;
+    }));
     EXPECT_EQ(w.contextBlock(), 1);
     testsupport::child<QMenu>(w, "MNUContextTOP")->close();
     EXPECT_EQ(m.boxes.calls().size(), 1u);
@@ -419,7 +449,7 @@ TEST(BlockClick, BlockOfNoEntryOnlyBringsUpTheTimetableList) {
     QTest::mouseClick(w.timetableView().timecommand1.at(1), Qt::LeftButton);
 
     EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
-    EXPECT_EQ(w.lists().grdthis12->selectedRow(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectedRow(), 0);
     EXPECT_FALSE(testsupport::child<QMenu>(w, "MNUContextTOP")->isVisible());
 }
 
@@ -436,13 +466,15 @@ TEST(UserBlockButton, RefusedOnlyWhileAllTenCodesAreUsed) {
             dialog->close();
         }
     });
-    QTest::mouseClick(w.lists().ButtonPlus4, Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.lists(), "ButtonPlus4"),
+                      Qt::LeftButton);
     EXPECT_EQ(opened, QStringLiteral("userdefine"));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 
     w.timetable().state.userBlockSlots.setUsed(10, true);
     m.boxes.expect(MsgAnswer::Ok);
-    QTest::mouseClick(w.lists().ButtonPlus4, Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.lists(), "ButtonPlus4"),
+                      Qt::LeftButton);
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     expectMessage(m.boxes.calls()[1], messages::userBlocksFull());
 }
@@ -503,7 +535,8 @@ TEST(ReplayedTimetable, MessageIsSeenBesideItsCourseAndTheCoursesBefore) {
         WatchingBoxes(const frmDemo& w, std::vector<Seen>& seen) : w_(w), seen_(seen) {}
         MsgAnswer show(const QString& text, platform::MsgButtons, MsgIcon,
                        const QString&) override {
-            seen_.push_back({text, shownCourseBlocks(w_), w_.detailPanel().labelnum->text()});
+            seen_.push_back({text, shownCourseBlocks(w_),
+                             testsupport::child<QLabel>(w_.detailPanel(), "labelnum")->text()});
             return MsgAnswer::Ok;
         }
 
@@ -565,7 +598,8 @@ TEST(ReplayedTimetable, ListEndsScrolledToItsLastRows) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.ReplayTimetableList(rows);
     QCoreApplication::processEvents();
-    const QScrollBar* scroll = w.lists().grdthis12->verticalScrollBar();
+    const QScrollBar* scroll =
+        testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0);
     EXPECT_EQ(scroll->value(), scroll->maximum());
 }
@@ -582,7 +616,7 @@ TEST(CommandLineTimetable, FileThatCannotBeReadIsToldAndLeavesTheTimetableEmpty)
     ASSERT_TRUE(m.started);
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     EXPECT_EQ(m.boxes.calls()[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(m.w->lists().grdthis12->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(m.w->lists(), "grdthis12")->rows(), 0);
     EXPECT_FALSE(m.w->timetable().state.timetableModified);
 }
 

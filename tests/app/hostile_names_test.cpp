@@ -6,6 +6,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "support/course_rows.h"
+#include "support/main_window_readers.h"
 #include "support/started_main_window.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -58,10 +59,11 @@ CourseListRow hostileRow() {
 }
 
 void clickResult(frmDemo& w, const CourseListRow& row) {
-    w.lists().grdThis->clearRows();
-    w.lists().grdThis->appendRows({row});
-    const QRect cell = w.lists().grdThis->visualRect(w.lists().grdThis->model()->index(0, 1));
-    QTest::mouseClick(w.lists().grdThis->viewport(), Qt::LeftButton, {}, cell.center());
+    auto* results = testsupport::child<platform::vbalGrid>(w.lists(), "grdThis");
+    results->clearRows();
+    results->appendRows({row});
+    const QRect cell = results->visualRect(results->model()->index(0, 1));
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 TEST(HostileNames, PanelListAndToolTipsShowTheNameAsTyped) {
@@ -70,16 +72,22 @@ TEST(HostileNames, PanelListAndToolTipsShowTheNameAsTyped) {
     frmDemo& w = *m.w;
     clickResult(w, hostileRow());
 
-    EXPECT_EQ(w.lists().grdThis->cellText(1, 1), HostileNumber);
-    EXPECT_EQ(w.lists().grdThis->cellText(1, 2), HostileName);
-    for (QLabel* label : {w.detailPanel().labelnum, w.detailPanel().Labelname}) {
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->cellText(1, 1),
+              HostileNumber);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->cellText(1, 2),
+              HostileName);
+    for (QLabel* label : {testsupport::child<QLabel>(w.detailPanel(), "labelnum"),
+                          testsupport::child<QLabel>(w.detailPanel(), "Labelname")}) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
-    EXPECT_EQ(w.detailPanel().labelnum->text(), HostileNumber);
-    EXPECT_EQ(w.detailPanel().Labelname->text(), HostileName);
-    expectToolTipShows(w.detailPanel().labelnum->toolTip(), HostileNumber);
-    expectToolTipShows(w.detailPanel().Label2->toolTip(), HostileNumber);
-    expectToolTipShows(w.detailPanel().Labelname->toolTip(), HostileName);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), HostileNumber);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->text(), HostileName);
+    expectToolTipShows(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->toolTip(),
+                       HostileNumber);
+    expectToolTipShows(testsupport::child<QLabel>(w.detailPanel(), "Label2")->toolTip(),
+                       HostileNumber);
+    expectToolTipShows(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->toolTip(),
+                       HostileName);
 }
 
 TEST(HostileNames, PreviewAndTimetableBlocksShowTheNameAsTyped) {
@@ -92,12 +100,14 @@ TEST(HostileNames, PreviewAndTimetableBlocksShowTheNameAsTyped) {
     ASSERT_TRUE(preview->isVisible());
     expectToolTipShows(preview->toolTip(), HostileNumber + QStringLiteral("  "));
 
-    QTest::mouseClick(w.detailPanel().command2, Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2"),
+                      Qt::LeftButton);
     const platform::ButtonPlus* block = w.timetableView().timecommand1.at(1);
     ASSERT_TRUE(block->isVisible());
     EXPECT_EQ(block->caption(), HostileName + QStringLiteral("\rA101"));
     expectToolTipShows(block->toolTip(), HostileNumber + QStringLiteral("  "));
-    EXPECT_EQ(w.lists().grdthis12->cellText(1, 2), HostileName);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellText(1, 2),
+              HostileName);
 }
 
 // Names without markup keep their tool tips exactly as they are.
@@ -108,7 +118,7 @@ TEST(HostileNames, OrdinaryNamesKeepTheirToolTips) {
     CourseListRow row = hostileRow();
     row.cells[0] = QStringLiteral("CSE2010-01 <3 & >");
     clickResult(w, row);
-    EXPECT_EQ(w.detailPanel().labelnum->toolTip(), row.cells[0]);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->toolTip(), row.cells[0]);
 }
 
 } // namespace

@@ -66,7 +66,9 @@ TEST_P(MainWindowLayoutTest, KeyGeometryOfTheLayout) {
     // tall layout has no page scroll bar, and the width the minimum adds goes to the lists.
     const int wider = c.paged ? 0 : 18;
     EXPECT_EQ(w.lists().geometry(), QRect(0, 0, 680 + wider, 313));
-    for (platform::vbalGrid* list : {w.lists().grdThis, w.lists().grdthis12, w.lists().grdthisi})
+    for (platform::vbalGrid* list : {testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"),
+                                     testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"),
+                                     testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")})
         EXPECT_EQ(list->geometry(), QRect(0, 24, 680 + wider, 289));
     EXPECT_EQ(w.timetableView().geometry(), QRect(0, 312, 681, 561));
     EXPECT_EQ(w.timetableView().grdthis2->geometry(), QRect(0, 0, 681, 561));
@@ -128,7 +130,9 @@ TEST(MainWindow, ListsHaveTheFourteenColumns) {
         "강의실",   "영역 (개설학과)", "제한인원", "수강인원", "폐강인원", "수강구분", "비고"};
     const QList<int> widths{80, 160, 60, 40, 40, 40, 120, 60, 270, 100, 65, 65, 65, 180};
     for (platform::vbalGrid* list :
-         {m.w->lists().grdThis, m.w->lists().grdthis12, m.w->lists().grdthisi}) {
+         {testsupport::child<platform::vbalGrid>(m.w->lists(), "grdThis"),
+          testsupport::child<platform::vbalGrid>(m.w->lists(), "grdthis12"),
+          testsupport::child<platform::vbalGrid>(m.w->lists(), "grdthisi")}) {
         ASSERT_EQ(list->columns(), 14);
         for (int i = 0; i < 14; ++i) {
             EXPECT_EQ(list->model()->headerData(i, Qt::Horizontal).toString(), headers[i]);
@@ -163,12 +167,12 @@ TEST(MainWindow, CollapsingAndExpandingTheListsMovesTheTimetable) {
     EXPECT_FALSE(w.timetableView().listdown1->icon().isNull());
     EXPECT_FALSE(w.timetableView().listup1->isVisibleTo(&w));
     EXPECT_EQ(w.lists().height(), 168);
-    EXPECT_EQ(w.lists().grdthisi->height(), 144);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->height(), 144);
     EXPECT_EQ(w.timetableView().y(), 167);
 
     QTest::mouseClick(w.timetableView().listdown1, Qt::LeftButton);
     EXPECT_EQ(w.lists().height(), 313);
-    EXPECT_EQ(w.lists().grdthisi->height(), 289);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->height(), 289);
     EXPECT_EQ(w.timetableView().y(), 312);
     EXPECT_TRUE(w.timetableView().listup1->isVisibleTo(&w));
 }
@@ -179,7 +183,7 @@ TEST(MainWindow, ResizingFollowsTheRightEdgeAndGivesTheListsTheHeight) {
     w.resize(w.width() + 100, w.height() + 40);
     EXPECT_EQ(testsupport::child<QFrame>(w, "fraOptions")->x(), 788);
     EXPECT_EQ(w.lists().size(), QSize(780, 353));
-    EXPECT_EQ(w.lists().grdThis->height(), 329);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->height(), 329);
     EXPECT_EQ(w.timetableView().y(), 352);
     EXPECT_EQ(testsupport::child<QScrollBar>(w, "Scrollbar")->geometry(), QRect(1020, 0, 17, 705));
     EXPECT_EQ(w.status().bar()->x(), 892);
@@ -190,17 +194,19 @@ TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
     MainWindow m(1080);
     frmDemo& w = *m.w;
     EXPECT_EQ(w.detailPanel().geometry(), QRect(8, 96, 209, 367));
-    EXPECT_EQ(w.detailPanel().labelbigo2->y(), 227);
-    EXPECT_TRUE(w.detailPanel().labelbigo2->isVisibleTo(&w));
-    EXPECT_EQ(w.detailPanel().Labelname->y(), 67);
-    EXPECT_EQ(w.detailPanel().command2->y(), 280);
-    EXPECT_EQ(w.detailPanel().ButtonPlus6->y(), 336);
-    EXPECT_TRUE(w.detailPanel().ButtonPlus6->isVisibleTo(&w));
-    EXPECT_TRUE(w.detailPanel().ButtonPlus7->isVisibleTo(&w));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->y(), 227);
+    EXPECT_TRUE(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->isVisibleTo(&w));
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->y(), 67);
+    EXPECT_EQ(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->y(), 280);
+    EXPECT_EQ(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus6")->y(), 336);
+    EXPECT_TRUE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus6")->isVisibleTo(&w));
+    EXPECT_TRUE(
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->isVisibleTo(&w));
     EXPECT_EQ(testsupport::child<platform::ButtonPlus>(w, "ButtonPlus1")->y(), 376);
     EXPECT_EQ(testsupport::child<QGroupBox>(w, "FramePlus2")->y(), 469);
     EXPECT_EQ(testsupport::child<QGroupBox>(w, "FramePlus4")->y(), 581);
-    EXPECT_FALSE(w.detailPanel().Labeljungwon->isVisibleTo(&w));
+    EXPECT_FALSE(testsupport::child<QLabel>(w.detailPanel(), "Labeljungwon")->isVisibleTo(&w));
 }
 
 // A course with long texts: each wraps within its label, the room list without a blank
@@ -209,16 +215,16 @@ TEST(MainWindow, DetailPanelLabelsFitTheirWrappedTexts) {
     MainWindow m(1080);
     DetailPanelView& panel = m.w->detailPanel();
     preview::DetailPanel course;
-    course.labelnum = QStringLiteral("GEDU123-01");
-    course.Labelname = QStringLiteral("창의적사고와문제해결 세미나");
-    course.Labelprof = QStringLiteral("김철수, 이영희");
-    course.Labelhak = QStringLiteral("3");
-    course.Labeltimex = QStringLiteral("월1,2,3,4,5,6,7,8,9,10");
-    course.Labelwhere = QStringLiteral("공학관B101,공학관B102,인문관301");
-    course.labelbigo2 = QStringLiteral("영어강의, 팀 프로젝트 있음");
+    course.number = QStringLiteral("GEDU123-01");
+    course.name = QStringLiteral("창의적사고와문제해결 세미나");
+    course.professor = QStringLiteral("김철수, 이영희");
+    course.credits = QStringLiteral("3");
+    course.time = QStringLiteral("월1,2,3,4,5,6,7,8,9,10");
+    course.rooms = QStringLiteral("공학관B101,공학관B102,인문관301");
+    course.remark = QStringLiteral("영어강의, 팀 프로젝트 있음");
     panel.show(course);
     testsupport::expectLabelsFitClearOfControls(panel);
-    EXPECT_EQ(panel.Labelwhere->text(), course.Labelwhere);
+    EXPECT_EQ(testsupport::child<QLabel>(panel, "Labelwhere")->text(), course.rooms);
 }
 
 TEST(MainWindow, DropMenusHoldTheSearchModesAndTheCommunitySearches) {
@@ -228,9 +234,15 @@ TEST(MainWindow, DropMenusHoldTheSearchModesAndTheCommunitySearches) {
               "과목명으로 찾기");
     EXPECT_EQ(testsupport::child<platform::ButtonPlus>(*m.w, "combo")->menuItemCaption(7),
               "개설학과명으로 찾기");
-    ASSERT_EQ(m.w->detailPanel().ButtonPlus6->menuItemCount(), 2);
-    EXPECT_TRUE(m.w->detailPanel().ButtonPlus6->menuItemCaption(1).endsWith(" 강의명 검색"));
-    EXPECT_TRUE(m.w->detailPanel().ButtonPlus6->menuItemCaption(2).endsWith(" 교수명 검색"));
+    ASSERT_EQ(testsupport::child<platform::ButtonPlus>(m.w->detailPanel(), "ButtonPlus6")
+                  ->menuItemCount(),
+              2);
+    EXPECT_TRUE(testsupport::child<platform::ButtonPlus>(m.w->detailPanel(), "ButtonPlus6")
+                    ->menuItemCaption(1)
+                    .endsWith(" 강의명 검색"));
+    EXPECT_TRUE(testsupport::child<platform::ButtonPlus>(m.w->detailPanel(), "ButtonPlus6")
+                    ->menuItemCaption(2)
+                    .endsWith(" 교수명 검색"));
 }
 
 TEST(MainWindow, EverySearchPromptFitsAboveTheSearchBox) {
@@ -291,7 +303,9 @@ class ListTabsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (platform::vbalGrid* list :
-             {w.lists().grdThis, w.lists().grdthis12, w.lists().grdthisi}) {
+             {testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"),
+              testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"),
+              testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")}) {
             list->appendRow();
             list->setCellText(1, 1, "A-1");
             list->setSelectedRow(1);
@@ -302,10 +316,10 @@ protected:
         w.setPreviewCursor(70);
     }
     void fillPanel() {
-        w.detailPanel().labelnum->setText("A-1");
-        w.detailPanel().Labelname->setText("강의");
-        w.detailPanel().Labelname->setToolTip("강의");
-        w.detailPanel().labelbigo2->setText("비고");
+        testsupport::child<QLabel>(w.detailPanel(), "labelnum")->setText("A-1");
+        testsupport::child<QLabel>(w.detailPanel(), "Labelname")->setText("강의");
+        testsupport::child<QLabel>(w.detailPanel(), "Labelname")->setToolTip("강의");
+        testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->setText("비고");
     }
     bool previewHidden() const {
         for (int i = TimetableView::FirstPreviewBlock; i < TimetableView::BlockCount; ++i) {
@@ -315,12 +329,13 @@ protected:
         return w.shownPreviewCursor() == TimetableView::NoPreviewBlock;
     }
     bool panelEmpty() const {
-        return w.detailPanel().labelnum->text() == " " &&
-               w.detailPanel().Labelname->text() == " " &&
-               w.detailPanel().labelbigo2->text().isEmpty();
+        return testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text() == " " &&
+               testsupport::child<QLabel>(w.detailPanel(), "Labelname")->text() == " " &&
+               testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text().isEmpty();
     }
     int activePictures() const {
-        const std::array<QPixmap, 3> active{w.lists().Image2, w.lists().Image4, w.lists().Image1};
+        const std::array<QPixmap, 3> active{
+            w.lists().tabImage(0, true), w.lists().tabImage(1, true), w.lists().tabImage(2, true)};
         int count = 0;
         for (int tab = 0; tab < 3; ++tab)
             count += w.lists().tabPicture(tab).cacheKey() == active.at(tab).cacheKey();
@@ -336,30 +351,30 @@ TEST_F(ListTabsTest, SwitchingHidesThePreviewDeselectsAndEmptiesThePanel) {
     EXPECT_EQ(w.activeList(), 2);
     EXPECT_TRUE(previewHidden());
     EXPECT_TRUE(panelEmpty());
-    EXPECT_EQ(w.lists().grdThis->selectedRow(), 0);
-    EXPECT_EQ(w.lists().grdthis12->selectedRow(), 0);
-    EXPECT_EQ(w.lists().grdthisi->selectedRow(), 0);
-    EXPECT_EQ(w.lists().tabPicture(2).cacheKey(), w.lists().Image1.cacheKey());
-    EXPECT_EQ(w.lists().tabPicture(0).cacheKey(), w.lists().Image3.cacheKey());
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->selectedRow(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectedRow(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->selectedRow(), 0);
+    EXPECT_EQ(w.lists().tabPicture(2).cacheKey(), w.lists().tabImage(2, true).cacheKey());
+    EXPECT_EQ(w.lists().tabPicture(0).cacheKey(), w.lists().tabImage(0, false).cacheKey());
     EXPECT_EQ(activePictures(), 1);
 
     // From the favourites to the timetable: the favourite's selection goes too.
-    w.lists().grdthisi->setSelectedRow(1);
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->setSelectedRow(1);
     fillPanel();
     w.setActiveList(CourseListsView::TimetableTab);
     EXPECT_TRUE(panelEmpty());
-    EXPECT_EQ(w.lists().grdthisi->selectedRow(), 0);
-    EXPECT_EQ(w.lists().tabPicture(1).cacheKey(), w.lists().Image4.cacheKey());
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->selectedRow(), 0);
+    EXPECT_EQ(w.lists().tabPicture(1).cacheKey(), w.lists().tabImage(1, true).cacheKey());
     EXPECT_EQ(activePictures(), 1);
 }
 
 TEST_F(ListTabsTest, SameTabKeepsTheListInViewAndThePanel) {
     w.lists().SSTab1_Click(CourseListsView::SearchResultTab);
     EXPECT_TRUE(previewHidden());
-    EXPECT_EQ(w.lists().grdThis->selectedRow(), 1);
-    EXPECT_EQ(w.detailPanel().labelnum->text(), "A-1");
-    EXPECT_EQ(w.lists().grdthis12->selectedRow(), 0);
-    EXPECT_EQ(w.lists().grdthisi->selectedRow(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->selectedRow(), 1);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), "A-1");
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectedRow(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->selectedRow(), 0);
     EXPECT_EQ(activePictures(), 1);
 }
 
@@ -373,20 +388,20 @@ TEST_F(ListTabsTest, ClickingATabPictureRunsTheSwitch) {
     EXPECT_FALSE(w.lists().page(0)->isVisible());
 
     // Clicking the tab already shown runs the switch with the same tab before and after.
-    w.lists().grdthis12->setSelectedRow(1);
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->setSelectedRow(1);
     fillPanel();
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->mapFrom(&w.lists(), QPoint(130, 10)));
-    EXPECT_EQ(w.lists().grdthis12->selectedRow(), 1);
-    EXPECT_EQ(w.detailPanel().labelnum->text(), "A-1");
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectedRow(), 1);
+    EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), "A-1");
 }
 
 TEST_F(ListTabsTest, EachTabShowsItsOwnOptionCopies) {
-    EXPECT_TRUE(w.lists().Check3->isVisible());
-    EXPECT_FALSE(w.lists().Check4->isVisible());
+    EXPECT_TRUE(testsupport::child<QCheckBox>(w.lists(), "Check3")->isVisible());
+    EXPECT_FALSE(testsupport::child<QCheckBox>(w.lists(), "Check4")->isVisible());
     w.setActiveList(CourseListsView::FavouritesTab);
-    EXPECT_TRUE(w.lists().Check5->isVisible());
-    EXPECT_TRUE(w.lists().Check9->isVisible());
-    EXPECT_FALSE(w.lists().Check3->isVisible());
+    EXPECT_TRUE(testsupport::child<QCheckBox>(w.lists(), "Check5")->isVisible());
+    EXPECT_TRUE(testsupport::child<QCheckBox>(w.lists(), "Check9")->isVisible());
+    EXPECT_FALSE(testsupport::child<QCheckBox>(w.lists(), "Check3")->isVisible());
 }
 
 } // namespace

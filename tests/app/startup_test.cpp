@@ -13,6 +13,7 @@
 #include "platform/ui/vbalGrid.h"
 #include "platform/ui/window_registry.h"
 #include "support/file_bytes.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_screen_info.h"
 #include "support/scripted_system_clock.h"
@@ -341,9 +342,11 @@ TEST_F(StartupTest, FavouritesFileShowsTheFavouritesTab) {
     EXPECT_TRUE(statuses.contains(texts::LoadingFavourites));
     EXPECT_EQ(statuses.indexOf(texts::LoadingFavourites), statuses.size() - 2);
     EXPECT_EQ(window->activeList(), CourseListsView::FavouritesTab);
-    ASSERT_EQ(window->lists().grdthisi->rows(), 2);
-    EXPECT_EQ(window->lists().grdthisi->cellText(2, 1), "B-2");
-    EXPECT_EQ(window->lists().grdthisi->cellData(1, 4), 20141);
+    ASSERT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->rows(), 2);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->cellText(2, 1),
+              "B-2");
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->cellData(1, 4),
+              20141);
 }
 
 TEST_F(StartupTest, DamagedFavouritesFileIsToldAndLeavesTheListEmpty) {
@@ -356,7 +359,7 @@ TEST_F(StartupTest, DamagedFavouritesFileIsToldAndLeavesTheListEmpty) {
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxes.calls().at(1).title, "파일 오류");
     EXPECT_EQ(boxes.calls().at(1).icon, MsgIcon::Exclamation);
-    EXPECT_EQ(window->lists().grdthisi->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->rows(), 0);
     EXPECT_EQ(statuses.last(), Ready);
 }
 

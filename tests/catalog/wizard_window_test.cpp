@@ -74,8 +74,8 @@ protected:
 
     void writeFavourites() {
         wizardtest::writeBytes(folder.file("Tavelor.fav"), "{\"favourites\":1}");
-        main->lists().grdthisi->appendRow();
-        main->lists().grdthisi->appendRow();
+        testsupport::child<platform::vbalGrid>(main->lists(), "grdthisi")->appendRow();
+        testsupport::child<platform::vbalGrid>(main->lists(), "grdthisi")->appendRow();
     }
 
     QRadioButton* option(wizard& w, Track track) const {
@@ -103,7 +103,7 @@ protected:
     Snapshot snapshot() const {
         return {readBytes(catalog::catalogPath()),
                 readBytes(folder.file("Tavelor.fav")),
-                main->lists().grdthisi->rows(),
+                testsupport::child<platform::vbalGrid>(main->lists(), "grdthisi")->rows(),
                 main->windowTitle(),
                 entriesOf(*testsupport::child<QComboBox>(*main, "Combo1")),
                 testsupport::child<QComboBox>(*main, "Combo1")->currentText()};
@@ -191,7 +191,7 @@ TEST_F(WizardTest, ReinstallingTheInstalledSemesterKeepsTheFavourites) {
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_EQ(readBytes(folder.file("Tavelor.fav")), favourites);
-    EXPECT_EQ(main->lists().grdthisi->rows(), 2);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(main->lists(), "grdthisi")->rows(), 2);
 }
 
 TEST_F(WizardTest, APackagedCatalogOfAnotherSemesterDropsTheFavourites) {
@@ -223,7 +223,7 @@ TEST_F(WizardTest, APackagedCatalogOfAnotherSemesterDropsTheFavourites) {
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_FALSE(QFile::exists(folder.file("Tavelor.fav")));
-    EXPECT_EQ(main->lists().grdthisi->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(main->lists(), "grdthisi")->rows(), 0);
 }
 
 TEST_F(WizardTest, WithoutACatalogTheResetIsTickedAndLeftAsDesigned) {
@@ -325,7 +325,7 @@ TEST_F(WizardTest, TickedResetDropsTheFavouritesFileAndList) {
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_FALSE(QFile::exists(folder.file("Tavelor.fav")));
-    EXPECT_EQ(main->lists().grdthisi->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(main->lists(), "grdthisi")->rows(), 0);
 }
 
 TEST_F(WizardTest, UntickedResetKeepsTheFavourites) {
@@ -338,14 +338,14 @@ TEST_F(WizardTest, UntickedResetKeepsTheFavourites) {
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
     EXPECT_TRUE(QFile::exists(folder.file("Tavelor.fav")));
-    EXPECT_EQ(main->lists().grdthisi->rows(), 2);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(main->lists(), "grdthisi")->rows(), 2);
     wizardtest::expectInstalledCopyOf(folder.packaged(Track::Engineering), clock.now());
 }
 
 TEST_F(WizardTest, FavouritesThatCannotBeDroppedAreToldAndKept) {
     // A folder in the file's place can be neither removed nor replaced.
     ASSERT_TRUE(QDir().mkpath(folder.file("Tavelor.fav") + "/keep"));
-    main->lists().grdthisi->appendRow();
+    testsupport::child<platform::vbalGrid>(main->lists(), "grdthisi")->appendRow();
     wizard& w = open();
     ASSERT_TRUE(child<QCheckBox>(w, "Check2")->isChecked());
     child<QRadioButton>(w, "Option1")->setChecked(true);
@@ -354,20 +354,20 @@ TEST_F(WizardTest, FavouritesThatCannotBeDroppedAreToldAndKept) {
     ASSERT_EQ(boxes.calls().size(), 3u);
     EXPECT_TRUE(boxes.calls()[1].text.startsWith("관심 강의 파일(Tavelor.fav)을 삭제할 수 없어"));
     EXPECT_EQ(boxes.calls()[1].title, "파일 오류");
-    EXPECT_EQ(main->lists().grdthisi->rows(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(main->lists(), "grdthisi")->rows(), 1);
     // The catalog is installed all the same.
     EXPECT_EQ(boxes.calls()[2].title, "수강편람 불러오기 완료");
     EXPECT_TRUE(main->windowTitle().endsWith("] 비공학계열"));
 }
 
 TEST_F(WizardTest, WithoutAFavouritesFileTheListIsLeftAlone) {
-    main->lists().grdthisi->appendRow();
+    testsupport::child<platform::vbalGrid>(main->lists(), "grdthisi")->appendRow();
     wizard& w = open();
     child<QCheckBox>(w, "Check2")->setChecked(true);
     child<QRadioButton>(w, "Option3")->setChecked(true);
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     w.ButtonPlus1_Click();
-    EXPECT_EQ(main->lists().grdthisi->rows(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(main->lists(), "grdthisi")->rows(), 1);
 }
 
 class WizardFailureTest : public WizardTest, public ::testing::WithParamInterface<QByteArray> {};

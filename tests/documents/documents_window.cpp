@@ -4,6 +4,7 @@
 #include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "support/main_window_readers.h"
 
 #include <QTest>
 
@@ -27,11 +28,13 @@ Window::Window(const Start& start) {
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
     w.setActiveList(CourseListsView::SearchResultTab);
-    w.lists().grdThis->clearRows();
-    w.lists().grdThis->appendRows({row});
-    const QRect cell = w.lists().grdThis->visualRect(w.lists().grdThis->model()->index(0, 1));
-    QTest::mouseClick(w.lists().grdThis->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseClick(w.detailPanel().command2, Qt::LeftButton);
+    auto* results = testsupport::child<platform::vbalGrid>(w.lists(), "grdThis");
+    results->clearRows();
+    results->appendRows({row});
+    const QRect cell = results->visualRect(results->model()->index(0, 1));
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2"),
+                      Qt::LeftButton);
 }
 
 } // namespace documentstest

@@ -56,7 +56,8 @@ TEST(Exit, FavouritesAreSavedInTheOrderTheirListShows) {
     Window window;
     window->showFavourites({Physics, Algorithms});
     window->lists().grdthisi_ColumnClick(1);
-    ASSERT_EQ(window->lists().grdthisi->cellText(1, 1), Algorithms.cells.at(0));
+    ASSERT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->cellText(1, 1),
+              Algorithms.cells.at(0));
 
     EXPECT_TRUE(window->close());
 
@@ -137,7 +138,7 @@ TEST(Exit, UnreadFavouritesFileIsLeftAlone) {
                    }});
     ASSERT_EQ(window.boxes.calls().size(), 2u);
     EXPECT_EQ(window.boxes.calls()[1].title, QStringLiteral("파일 오류"));
-    EXPECT_EQ(window->lists().grdthisi->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->rows(), 0);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(documentstest::readBytes(documents::favouritesFilePath()), QByteArray("damaged"));
 }
@@ -166,7 +167,9 @@ protected:
         window->combo_Click();
         ASSERT_NE(window->search().fill(), nullptr);
         window->search().fill()->setTurnTime(std::chrono::milliseconds(0));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->lists().grdThis->rows() >= 3; }));
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            return testsupport::child<platform::vbalGrid>(window->lists(), "grdThis")->rows() >= 3;
+        }));
         ASSERT_EQ(window->statusText(), statustexts::SearchingStatus);
     }
 
@@ -187,7 +190,8 @@ TEST_F(SearchingWindow, CloseDuringASearchWaitsForTheFillToStop) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 5000));
     EXPECT_FALSE(testsupport::child<search::AfterSearch>(*window, "Timer4")->isArmed());
     EXPECT_TRUE(statustexts::isAtRest(window->statusText()));
-    EXPECT_LT(window->lists().grdThis->rows(), 400) << "the fill stopped";
+    EXPECT_LT(testsupport::child<platform::vbalGrid>(window->lists(), "grdThis")->rows(), 400)
+        << "the fill stopped";
     EXPECT_EQ(window.boxes.calls().size(), 1u) << "one question only";
 }
 
@@ -201,7 +205,8 @@ TEST_F(SearchingWindow, CancelAtTheQuestionLetsTheSearchRun) {
     ASSERT_NE(window->search().fill(), nullptr);
     window->search().fill()->setTurnTime(search::ResultFill::defaultTurnTime);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->search().fill() == nullptr; }, 10000));
-    EXPECT_EQ(window->lists().grdThis->rows(), 400) << "the search was not stopped";
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdThis")->rows(), 400)
+        << "the search was not stopped";
     EXPECT_TRUE(window->isVisible());
 }
 

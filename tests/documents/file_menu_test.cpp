@@ -111,7 +111,7 @@ TEST(FileMenu, SaveAndOpenRestoreTheTimetable) {
 
     window->mnufile_Click(New);
     EXPECT_EQ(window->timetable().state.timetableEntryCount(), 0);
-    EXPECT_EQ(window->lists().grdthis12->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 0);
     EXPECT_TRUE(shownColours(*window).isEmpty());
 
     window.dialogs.expectOpen(dir.filePath(QStringLiteral("week.tvl")));
@@ -120,7 +120,7 @@ TEST(FileMenu, SaveAndOpenRestoreTheTimetable) {
     EXPECT_EQ(window->timetable().state, saved);
     EXPECT_EQ(shownColours(*window), colours);
     EXPECT_TRUE(colours.contains(0x00ABCDEF)) << "the user block keeps its colour";
-    EXPECT_EQ(window->lists().grdthis12->rows(), 3);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 3);
     EXPECT_EQ(window->activeList(), CourseListsView::TimetableTab);
     EXPECT_FALSE(window->timetable().replaying);
     EXPECT_TRUE(window.boxes.calls().size() == 1u) << "only the first-run question";
@@ -174,7 +174,8 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
     if (c.cleared) {
         EXPECT_EQ(window->timetable().state.timetableEntryCount(), 0) << c.name;
         EXPECT_TRUE(shownColours(*window).isEmpty()) << c.name;
-        EXPECT_EQ(window->lists().grdthis12->rows(), 0) << c.name;
+        EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 0)
+            << c.name;
         EXPECT_TRUE(testsupport::child<QLineEdit>(*window, "Area")->text().isEmpty()) << c.name;
         EXPECT_EQ(window->activeList(), CourseListsView::SearchResultTab) << c.name;
         EXPECT_EQ(window->timetable().state.nextUserBlockCode, QStringLiteral("001")) << c.name;
@@ -224,7 +225,7 @@ TEST(FileMenu, OpenOfAnotherShapeChangesNothing) {
     ASSERT_EQ(window.boxes.calls().size(), 3u);
     EXPECT_EQ(window.boxes.calls()[2].title, QStringLiteral("파일 오류"));
     EXPECT_EQ(window->timetable().state, before);
-    EXPECT_EQ(window->lists().grdthis12->rows(), 3);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 3);
 }
 
 // A file beyond the course-list limits is refused with the file error before anything
@@ -253,7 +254,7 @@ TEST(FileMenu, OpenBeyondTheLimitsChangesNothing) {
         EXPECT_EQ(window.boxes.calls()[2].title, QStringLiteral("파일 오류"));
         EXPECT_TRUE(window.boxes.calls()[2].text.contains(QStringLiteral("넘을 수 없습니다.")));
         EXPECT_EQ(window->timetable().state, before);
-        EXPECT_EQ(window->lists().grdthis12->rows(), 3);
+        EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 3);
     }
 }
 
@@ -300,7 +301,8 @@ TEST(FileMenu, OpenReconcilesAFileOfTheInstalledSemester) {
     EXPECT_EQ(list[0].cells[0], Algorithms.cells[0]);
     EXPECT_EQ(list[0].cells[2], QStringLiteral("정교수"));
     EXPECT_EQ(list[1].cells[0], Biology.cells[0]);
-    EXPECT_EQ(window->lists().grdthis12->cellText(1, 3), QStringLiteral("정교수"));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->cellText(1, 3),
+              QStringLiteral("정교수"));
     EXPECT_EQ(shownColours(*window).size(), 2);
     EXPECT_EQ(window->catalogInUse().year, QStringLiteral("2014"));
     EXPECT_EQ(window->catalogInUse().term, QStringLiteral("1"));
@@ -353,7 +355,7 @@ TEST(FileMenu, RowsTheReplayRefusesAreLeftOut) {
     ASSERT_EQ(window.boxes.calls().size(), 2u);
     EXPECT_EQ(window.boxes.calls()[1].text,
               QStringLiteral("선택하신 시간대에 다른 강의가 있습니다."));
-    EXPECT_EQ(window->lists().grdthis12->rows(), 2);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 2);
     EXPECT_EQ(window->timetable().state.timetableEntryCount(), 2);
     EXPECT_TRUE(window->timetable().state.timetableModified);
 }

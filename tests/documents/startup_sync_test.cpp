@@ -7,6 +7,7 @@
 #include "documents_window.h"
 #include "platform/ui/real_message_boxes.h"
 #include "platform/ui/vbalGrid.h"
+#include "support/main_window_readers.h"
 
 #include <QFile>
 #include <QLabel>
@@ -24,7 +25,9 @@ using documentstest::Window;
 using platform::MsgAnswer;
 
 QList<CourseListRow> favouritesShown(const frmDemo& w) {
-    return *w.lists().grdthisi->listModel()->courseListRows();
+    return *testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")
+                ->listModel()
+                ->courseListRows();
 }
 
 // Start-up with these favourites and this catalog installed, answering the boxes in order.
@@ -41,8 +44,9 @@ TEST(StartupFavourites, ChangedProfessorUpdatedOnOk) {
     ASSERT_TRUE(window.started);
     ASSERT_EQ(window.boxes.calls().size(), 1u);
     EXPECT_EQ(window.boxes.calls()[0].title, documenttexts::FavouritesDifferTitle);
-    ASSERT_EQ(window->lists().grdthisi->rows(), 1);
-    EXPECT_EQ(window->lists().grdthisi->cellText(1, 3), QStringLiteral("정교수"));
+    ASSERT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->rows(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->cellText(1, 3),
+              QStringLiteral("정교수"));
     EXPECT_EQ(window->activeList(), CourseListsView::FavouritesTab);
 }
 
@@ -52,7 +56,7 @@ TEST(StartupFavourites, OtherSemesterClearedOnOk) {
     Window window(startWith({old, Physics}, {AlgorithmsNewProf}, {MsgAnswer::Ok}));
     ASSERT_EQ(window.boxes.calls().size(), 1u);
     EXPECT_EQ(window.boxes.calls()[0].text, documenttexts::OtherSemesterFavourites);
-    EXPECT_EQ(window->lists().grdthisi->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->rows(), 0);
     EXPECT_FALSE(QFile::exists(documents::favouritesFilePath()));
 }
 
@@ -68,7 +72,7 @@ TEST(StartupFavourites, OtherSemesterKeptOnCancel) {
 TEST(StartupFavourites, AllVanishedAreGoneForGood) {
     {
         Window window(startWith({Algorithms, Physics}, {}, {MsgAnswer::Ok}));
-        EXPECT_EQ(window->lists().grdthisi->rows(), 0);
+        EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->rows(), 0);
         EXPECT_TRUE(window->close());
     }
     EXPECT_FALSE(QFile::exists(documents::favouritesFilePath()));
@@ -115,7 +119,7 @@ TEST(StartupTimetable, CommandLineFileIsReconciledFirst) {
     const auto& list = window->timetable().state.timetableList;
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].cells[2], QStringLiteral("정교수"));
-    EXPECT_EQ(window->lists().grdthis12->rows(), 1);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 1);
     EXPECT_EQ(window->activeList(), CourseListsView::TimetableTab);
     EXPECT_FALSE(window->timetable().replaying);
 }

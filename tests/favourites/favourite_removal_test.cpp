@@ -59,11 +59,11 @@ TEST(FavouriteShownAfterRemoval, ShowsTheTimeAsListedWithNothingToPreview) {
     const CourseListRow row =
         favourite(QStringLiteral("CSE2010-01"), QStringLiteral("월1,2 월3-2"));
     const preview::CourseSelection shown = favourites::favouriteShownAfterRemoval(row);
-    EXPECT_EQ(shown.panel.Labeltimex, QStringLiteral("월1,2 월3-2"));
-    EXPECT_EQ(shown.panel.LabeltimexToolTip, QStringLiteral("월1,2 월3-2"));
-    EXPECT_EQ(shown.panel.Labelprof, QStringLiteral(" "));
+    EXPECT_EQ(shown.panel.time, QStringLiteral("월1,2 월3-2"));
+    EXPECT_EQ(shown.panel.timeToolTip, QStringLiteral("월1,2 월3-2"));
+    EXPECT_EQ(shown.panel.professor, QStringLiteral(" "));
     EXPECT_EQ(shown.repairedColumns, QList<int>{3});
-    EXPECT_EQ(shown.panel.labelbigo2, QStringLiteral("영어강의"));
+    EXPECT_EQ(shown.panel.remark, QStringLiteral("영어강의"));
     EXPECT_EQ(shown.panel.areaText, QStringLiteral("전공기초"));
     EXPECT_EQ(shown.course.source, preview::CourseList::Favourites);
     EXPECT_FALSE(shown.refusal);
@@ -75,8 +75,8 @@ TEST(FavouriteShownAfterRemoval, UserBlockKeepsTheAreaBoxAndShowsNoRemark) {
         SCOPED_TRACE(time);
         const preview::CourseSelection shown = favourites::favouriteShownAfterRemoval(
             favourite(QStringLiteral("99.999002"), QString::fromUtf8(time)));
-        EXPECT_EQ(shown.panel.Labeltimex, QString::fromUtf8(time));
-        EXPECT_EQ(shown.panel.labelbigo2, QString());
+        EXPECT_EQ(shown.panel.time, QString::fromUtf8(time));
+        EXPECT_EQ(shown.panel.remark, QString());
         EXPECT_FALSE(shown.panel.areaText);
     }
 }

@@ -36,8 +36,8 @@ TEST(SelectCourse, NullProfessorAndRoomBecomeBlank) {
     for (auto source : {CourseList::SearchResults, CourseList::TimetableList}) {
         const auto selection = selectCourse(row, source);
         EXPECT_EQ(selection.repairedColumns, QList<int>({3, 8}));
-        EXPECT_EQ(selection.panel.Labelprof, QStringLiteral(" "));
-        EXPECT_EQ(selection.panel.Labelwhere, QStringLiteral(" "));
+        EXPECT_EQ(selection.panel.professor, QStringLiteral(" "));
+        EXPECT_EQ(selection.panel.rooms, QStringLiteral(" "));
         EXPECT_EQ(selection.course.row.cells[2], QStringLiteral(" "));
         EXPECT_EQ(selection.course.row.cells[7], QStringLiteral(" "));
         EXPECT_EQ(selection.time.roomCount, 1);
@@ -90,8 +90,8 @@ TEST(SelectCourse, TimesThatAreNotPreviewed) {
             EXPECT_EQ(selection.paintingBeforeRefusal,
                       c.check == TimeCheck::Undecided && source == CourseList::SearchResults);
             if (c.check != TimeCheck::Drawable) {
-                EXPECT_EQ(selection.panel.Labeltimex, QString::fromUtf8(c.time));
-                EXPECT_EQ(selection.panel.labelbigo2, QStringLiteral("영어강의"));
+                EXPECT_EQ(selection.panel.time, QString::fromUtf8(c.time));
+                EXPECT_EQ(selection.panel.remark, QStringLiteral("영어강의"));
             }
         }
     }
@@ -104,7 +104,7 @@ TEST(SelectCourse, UserBlockKeepsTheAreaBoxAndDropsItsRemark) {
          {CourseList::SearchResults, CourseList::TimetableList, CourseList::Favourites}) {
         const auto selection = selectCourse(row, source);
         EXPECT_FALSE(selection.panel.areaText);
-        EXPECT_TRUE(selection.panel.labelbigo2.isEmpty());
+        EXPECT_TRUE(selection.panel.remark.isEmpty());
     }
     EXPECT_TRUE(isUserBlock(QStringLiteral("99.999010")));
     EXPECT_FALSE(isUserBlock(QStringLiteral("99.99")));
@@ -128,8 +128,8 @@ TEST(SelectCourse, TimetableEntryIsNormalisedWithoutChecks) {
                          CourseList::TimetableList);
         EXPECT_EQ(selection.check, TimeCheck::Unchecked);
         EXPECT_FALSE(selection.refusal);
-        EXPECT_EQ(selection.panel.Labeltimex, QString::fromUtf8(c.shown));
-        EXPECT_EQ(selection.panel.LabeltimexToolTip, QString::fromUtf8(c.shown));
+        EXPECT_EQ(selection.panel.time, QString::fromUtf8(c.shown));
+        EXPECT_EQ(selection.panel.timeToolTip, QString::fromUtf8(c.shown));
         EXPECT_EQ(selection.panel.areaText, QStringLiteral("전공기초"));
     }
 }

@@ -32,15 +32,21 @@ TEST(SearchOptionBoxes, FreeSlotCopiesStayInStep) {
     SearchWindow s;
     frmDemo& w = s.w();
     using Ticks = std::array<bool, 3>;
-    QTest::mouseClick(w.lists().Check5, Qt::LeftButton, {},
-                      QPoint(4, w.lists().Check5->height() / 2));
-    EXPECT_EQ(ticks(w.lists().Check3, w.lists().Check4, w.lists().Check5),
+    QTest::mouseClick(testsupport::child<QCheckBox>(w.lists(), "Check5"), Qt::LeftButton, {},
+                      QPoint(4, testsupport::child<QCheckBox>(w.lists(), "Check5")->height() / 2));
+    EXPECT_EQ(ticks(testsupport::child<QCheckBox>(w.lists(), "Check3"),
+                    testsupport::child<QCheckBox>(w.lists(), "Check4"),
+                    testsupport::child<QCheckBox>(w.lists(), "Check5")),
               (Ticks{true, true, true}));
-    w.lists().Check4->setChecked(false);
-    EXPECT_EQ(ticks(w.lists().Check3, w.lists().Check4, w.lists().Check5),
+    testsupport::child<QCheckBox>(w.lists(), "Check4")->setChecked(false);
+    EXPECT_EQ(ticks(testsupport::child<QCheckBox>(w.lists(), "Check3"),
+                    testsupport::child<QCheckBox>(w.lists(), "Check4"),
+                    testsupport::child<QCheckBox>(w.lists(), "Check5")),
               (Ticks{false, false, false}));
-    w.lists().Check3->setChecked(true);
-    EXPECT_EQ(ticks(w.lists().Check3, w.lists().Check4, w.lists().Check5),
+    testsupport::child<QCheckBox>(w.lists(), "Check3")->setChecked(true);
+    EXPECT_EQ(ticks(testsupport::child<QCheckBox>(w.lists(), "Check3"),
+                    testsupport::child<QCheckBox>(w.lists(), "Check4"),
+                    testsupport::child<QCheckBox>(w.lists(), "Check5")),
               (Ticks{true, true, true}));
 }
 
@@ -49,7 +55,7 @@ TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
     frmDemo& w = s.w();
     w.timetable().state.occupancy.setCell(1, 2, QStringLiteral("0009-01"));
     w.timetableView().grdthis2->setCellText(1, 1, QStringLiteral("0교시")); // labels are never read
-    w.lists().Check4->setChecked(true);
+    testsupport::child<QCheckBox>(w.lists(), "Check4")->setChecked(true);
 
     s.search(QStringLiteral("'"));
     ASSERT_TRUE(s.waitForRest());
@@ -96,9 +102,12 @@ TEST(SearchOptionBoxes, RefusedTicks) {
 TEST(SearchOptionBoxes, WithinResultsRightAfterStartUpIsRefusedSilently) {
     SearchWindow s;
     frmDemo& w = s.w();
-    QTest::mouseClick(w.lists().Check9, Qt::LeftButton, {},
-                      QPoint(4, w.lists().Check9->height() / 2));
-    EXPECT_EQ(ticks(w.lists().Check7, w.lists().Check8, w.lists().Check9), (std::array<bool, 3>{}));
+    QTest::mouseClick(testsupport::child<QCheckBox>(w.lists(), "Check9"), Qt::LeftButton, {},
+                      QPoint(4, testsupport::child<QCheckBox>(w.lists(), "Check9")->height() / 2));
+    EXPECT_EQ(ticks(testsupport::child<QCheckBox>(w.lists(), "Check7"),
+                    testsupport::child<QCheckBox>(w.lists(), "Check8"),
+                    testsupport::child<QCheckBox>(w.lists(), "Check9")),
+              (std::array<bool, 3>{}));
     EXPECT_TRUE(w.search().withinResultsQuery.isEmpty());
     EXPECT_TRUE(s.boxes.calls().empty());
 }
@@ -108,15 +117,20 @@ TEST(SearchOptionBoxes, WithinResultsNarrowsTheNextSearchOnce) {
     frmDemo& w = s.w();
     s.search(QStringLiteral("글쓰기"));
     ASSERT_TRUE(s.waitForRest());
-    w.lists().Check8->setChecked(true);
-    EXPECT_EQ(ticks(w.lists().Check7, w.lists().Check8, w.lists().Check9),
+    testsupport::child<QCheckBox>(w.lists(), "Check8")->setChecked(true);
+    EXPECT_EQ(ticks(testsupport::child<QCheckBox>(w.lists(), "Check7"),
+                    testsupport::child<QCheckBox>(w.lists(), "Check8"),
+                    testsupport::child<QCheckBox>(w.lists(), "Check9")),
               (std::array<bool, 3>{true, true, true}));
     EXPECT_EQ(w.search().withinResultsQuery.query.params, w.search().lastQuery().params);
 
     s.search(QStringLiteral("독일어"));
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0001-01"});
-    EXPECT_EQ(ticks(w.lists().Check7, w.lists().Check8, w.lists().Check9), (std::array<bool, 3>{}));
+    EXPECT_EQ(ticks(testsupport::child<QCheckBox>(w.lists(), "Check7"),
+                    testsupport::child<QCheckBox>(w.lists(), "Check8"),
+                    testsupport::child<QCheckBox>(w.lists(), "Check9")),
+              (std::array<bool, 3>{}));
     EXPECT_TRUE(w.search().withinResultsQuery.isEmpty());
     EXPECT_EQ(w.search().lastQuery().sql.count(QStringLiteral("order by")), 1);
 
@@ -127,8 +141,8 @@ TEST(SearchOptionBoxes, WithinResultsNarrowsTheNextSearchOnce) {
 
     // A reader of the catalog's log replaces LastQuery: nothing to search within.
     w.titlereloader();
-    w.lists().Check7->setChecked(true);
-    EXPECT_FALSE(w.lists().Check7->isChecked());
+    testsupport::child<QCheckBox>(w.lists(), "Check7")->setChecked(true);
+    EXPECT_FALSE(testsupport::child<QCheckBox>(w.lists(), "Check7")->isChecked());
 }
 
 TEST(SearchOptionBoxes, WithinResultsIsUsedEvenWhenNothingIsFound) {
@@ -136,13 +150,13 @@ TEST(SearchOptionBoxes, WithinResultsIsUsedEvenWhenNothingIsFound) {
     frmDemo& w = s.w();
     s.search(QStringLiteral("글쓰기"));
     ASSERT_TRUE(s.waitForRest());
-    w.lists().Check7->setChecked(true);
+    testsupport::child<QCheckBox>(w.lists(), "Check7")->setChecked(true);
     s.boxes.expect(MsgAnswer::Ok);
     testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral("MSC"));
     testsupport::child<platform::ButtonPlus>(w, "ButtonPlus2")->click();
     ASSERT_EQ(s.boxes.calls().size(), 1u);
     EXPECT_EQ(s.boxes.calls()[0].text, messages::areaNoResult().text);
-    EXPECT_FALSE(w.lists().Check9->isChecked());
+    EXPECT_FALSE(testsupport::child<QCheckBox>(w.lists(), "Check9")->isChecked());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
 }
 
@@ -164,8 +178,9 @@ TEST(SearchOptionBoxes, ShortcutsFocusTheBoxes) {
     testsupport::child<QLineEdit>(w, "Area")->setText(QStringLiteral("글쓰기"));
     testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral("교직"));
 
-    w.lists().grdThis->setFocus();
-    QTest::keyClick(w.lists().grdThis, Qt::Key_1, Qt::ControlModifier);
+    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->setFocus();
+    QTest::keyClick(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), Qt::Key_1,
+                    Qt::ControlModifier);
     EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->selectedText(), QStringLiteral("글쓰기"));
     QTest::keyClick(testsupport::child<QLineEdit>(w, "Area"), Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->lineEdit()->selectedText(),

@@ -107,7 +107,7 @@ TEST(SearchRun, TheSearchButtonAndItsDropDown) {
               search::searchModePrompt(search::SearchMode::Professor));
     w.combo_MenuItemClick(8);
     EXPECT_EQ(w.search().mode, search::SearchMode::Professor);
-    EXPECT_EQ(w.lists().grdThis->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->rows(), 0);
 
     // A click on the picture searches; the mode is read when it runs.
     testsupport::child<QLineEdit>(w, "Area")->setText(QStringLiteral("철수"));
@@ -241,7 +241,7 @@ TEST(SearchRun, AreaSearch) {
 TEST(SearchRun, StopInTheMiddleOfAFill) {
     SearchWindow s;
     frmDemo& w = s.w();
-    w.lists().ButtonPlus5->click(); // at rest: nothing
+    testsupport::child<platform::ButtonPlus>(w.lists(), "ButtonPlus5")->click(); // at rest: nothing
     EXPECT_EQ(w.search().fill(), nullptr);
 
     s.search(QStringLiteral("'"));
@@ -250,12 +250,13 @@ TEST(SearchRun, StopInTheMiddleOfAFill) {
     EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
     // The count comes from its own thread while the fill goes on.
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.status().bar()->maximum() == 7; }));
-    EXPECT_EQ(w.status().bar()->value(), w.lists().grdThis->rows());
-    const int read = w.lists().grdThis->rows();
-    w.lists().ButtonPlus5->click();
+    EXPECT_EQ(w.status().bar()->value(),
+              testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->rows());
+    const int read = testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->rows();
+    testsupport::child<platform::ButtonPlus>(w.lists(), "ButtonPlus5")->click();
     ASSERT_TRUE(s.waitForRest());
     // The rows read so far and nothing else.
-    EXPECT_EQ(w.lists().grdThis->rows(), read);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->rows(), read);
     EXPECT_LT(read, 7);
     EXPECT_EQ(s.results(), everyCourse.mid(0, read));
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
@@ -331,8 +332,8 @@ TEST(SearchRun, AnEngineErrorIsShownAndTheProgramStaysUsable) {
         true,
         true};
     w.search().setLastSearch(failing);
-    w.lists().Check8->setChecked(true);
-    ASSERT_TRUE(w.lists().Check7->isChecked());
+    testsupport::child<QCheckBox>(w.lists(), "Check8")->setChecked(true);
+    ASSERT_TRUE(testsupport::child<QCheckBox>(w.lists(), "Check7")->isChecked());
 
     s.boxes.expect(MsgAnswer::Ok);
     s.search(QStringLiteral("'"));
@@ -341,7 +342,7 @@ TEST(SearchRun, AnEngineErrorIsShownAndTheProgramStaysUsable) {
     expectBox(s.boxes.calls()[0], messages::fillFailed());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
     EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
-    EXPECT_FALSE(w.lists().Check7->isChecked());
+    EXPECT_FALSE(testsupport::child<QCheckBox>(w.lists(), "Check7")->isChecked());
 
     s.search(QStringLiteral("철수"), 3);
     ASSERT_TRUE(s.waitForRest());

@@ -66,8 +66,10 @@ SearchWindow::~SearchWindow() {
 
 QStringList SearchWindow::results() const {
     QStringList numbers;
-    for (int row = 1; row <= window_->lists().grdThis->rows(); ++row)
-        numbers.append(window_->lists().grdThis->cellText(row, 1));
+    for (int row = 1;
+         row <= testsupport::child<platform::vbalGrid>(window_->lists(), "grdThis")->rows(); ++row)
+        numbers.append(
+            testsupport::child<platform::vbalGrid>(window_->lists(), "grdThis")->cellText(row, 1));
     return numbers;
 }
 
@@ -92,7 +94,9 @@ void SearchWindow::slowFill() {
 }
 
 bool SearchWindow::waitForRows(int rows) {
-    return waitFor([this, rows] { return window_->lists().grdThis->rows() >= rows; });
+    return waitFor([this, rows] {
+        return testsupport::child<platform::vbalGrid>(window_->lists(), "grdThis")->rows() >= rows;
+    });
 }
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs) {

@@ -106,7 +106,7 @@ TEST_F(TimePicker, OnlyLabelCellsCountAsNoCell) {
     ASSERT_EQ(s.boxes.calls().size(), 1u);
     EXPECT_EQ(s.boxes.calls()[0].text, search::messages::noTimeSlots().text);
     EXPECT_TRUE(s.w().search().timeSlotFilter.sql.isEmpty());
-    EXPECT_EQ(s.w().lists().grdThis->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(s.w().lists(), "grdThis")->rows(), 0);
 
     // "확인" without a day cell clears the option without a word.
     s.w().search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),

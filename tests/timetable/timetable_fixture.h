@@ -35,8 +35,8 @@ inline timetable::AddRequest
 selectedFrom(const CourseListRow& row,
              preview::CourseList source = preview::CourseList::SearchResults) {
     const auto selection = preview::selectCourse(row, source);
-    return {selection.course, selection.panel.Labeltimex,
-            preview::RoomAssignment(selection.panel.Labelwhere), false};
+    return {selection.course, selection.panel.time, preview::RoomAssignment(selection.panel.rooms),
+            false};
 }
 
 // The add of a row with the time and rooms the panel shows, as given.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/course_lookups.h"
+#include "preview/selected_course.h"
 
 #include <QObject>
 #include <functional>
@@ -18,11 +19,7 @@ class CommunitySearchButton : public QObject {
     Q_OBJECT
 public:
     // What the detail panel shows: the course number, the name and the professor.
-    struct ShownCourse {
-        QString number;
-        QString name;
-        QString professor;
-    };
+    using ShownCourse = preview::ShownCourse;
     // Presses right of this x (pixels in the button) are on the arrow.
     static constexpr int ArrowFromX = 170;
 

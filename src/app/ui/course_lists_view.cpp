@@ -4,6 +4,7 @@
 #include "app/ui/course_list_look.h"
 #include "common/colours.h"
 #include "common/course_list_row.h"
+#include "platform/course_list_model.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/control_factories.h"
 #include "platform/ui/vbalGrid.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTimer>
 
@@ -196,6 +198,19 @@ void CourseListsView::createLists() {
                 if (keyCode == timetable::listEditingKey(CourseList::TimetableList))
                     emit removeAsked();
             });
+
+    // One state shown on every tab: each copy gives its value to the others.
+    const std::array<QCheckBox*, TabCount> freeSlotCopies{Check3, Check4, Check5};
+    for (QCheckBox* freeSlots : freeSlotCopies) {
+        connect(freeSlots, &QCheckBox::toggled, this, [freeSlotCopies](bool on) {
+            for (QCheckBox* copy : freeSlotCopies)
+                copy->setChecked(on);
+        });
+    }
+    for (QCheckBox* within : {Check7, Check8, Check9})
+        connect(within, &QCheckBox::toggled, this, &CourseListsView::withinResultsToggled);
+    connect(ButtonPlus5, &QPushButton::clicked, this, &CourseListsView::stopSearchClicked);
+    connect(ButtonPlus4, &QPushButton::clicked, this, &CourseListsView::userBlockClicked);
 }
 
 void CourseListsView::createMenus() {
@@ -348,4 +363,122 @@ void CourseListsView::applyLook() {
 void CourseListsView::setRedraw(bool on) {
     for (platform::vbalGrid* each : {grdThis, grdthis12, grdthisi})
         each->setRedraw(on);
+}
+
+void CourseListsView::setPainting(CourseList shown, bool on) {
+    list(shown)->setRedraw(on);
+}
+
+void CourseListsView::setListGeometry(const QRect& at) {
+    for (platform::vbalGrid* each : {grdThis, grdthis12, grdthisi})
+        each->setGeometry(at);
+}
+
+const QPixmap& CourseListsView::tabImage(int tab, bool active) const {
+    switch (tab) {
+    case TimetableTab:
+        return active ? Image4 : Image5;
+    case FavouritesTab:
+        return active ? Image1 : Image6;
+    default:
+        return active ? Image2 : Image3;
+    }
+}
+
+int CourseListsView::rowCount(CourseList shown) const {
+    return list(shown)->rows();
+}
+
+std::optional<CourseListRow> CourseListsView::row(CourseList shown, int row) const {
+    return list(shown)->courseListRow(row);
+}
+
+QList<CourseListRow> CourseListsView::rows(CourseList shown) const {
+    return list(shown)->listModel()->courseListRows().value_or(QList<CourseListRow>());
+}
+
+QStringList CourseListsView::courseNumbers(CourseList shown) const {
+    const platform::vbalGrid* grid = list(shown);
+    QStringList numbers;
+    for (int row = 1; row <= grid->rows(); ++row)
+        numbers << grid->cellText(row, 1);
+    return numbers;
+}
+
+void CourseListsView::appendRows(CourseList shown, const QList<CourseListRow>& rows) {
+    list(shown)->appendRows(rows);
+}
+
+void CourseListsView::showRows(CourseList shown, const QList<CourseListRow>& rows) {
+    list(shown)->clearRows();
+    list(shown)->appendRows(rows);
+}
+
+void CourseListsView::removeRow(CourseList shown, int row) {
+    list(shown)->removeRow(row);
+}
+
+void CourseListsView::clearRows(CourseList shown) {
+    list(shown)->clearRows();
+}
+
+void CourseListsView::setCellText(CourseList shown, int row, int column, const QString& text) {
+    list(shown)->setCellText(row, column, text);
+}
+
+void CourseListsView::writeRow(CourseList shown, int row, const CourseListRow& entry) {
+    platform::vbalGrid* grid = list(shown);
+    for (int column = 1; column <= CourseListRow::CellCount; ++column)
+        grid->setCellText(row, column, entry.cells.at(std::size_t(column - 1)));
+    for (int column = 1; column <= CourseListRow::DataCount; ++column)
+        grid->setCellData(row, column, entry.data.at(std::size_t(column - 1)));
+}
+
+int CourseListsView::selectedRow(CourseList shown) const {
+    return list(shown)->selectedRow();
+}
+
+void CourseListsView::selectRow(CourseList shown, int row) {
+    list(shown)->setSelectedRow(row);
+}
+
+void CourseListsView::deselect(CourseList shown) {
+    list(shown)->deselectAll();
+}
+
+void CourseListsView::startSearchResults() {
+    grdThis->clearRows();
+    // The rows come in the query's order, whatever the list was sorted by.
+    grdThis->horizontalHeader()->setSortIndicatorShown(false);
+}
+
+platform::CourseListModel& CourseListsView::searchResultModel() const {
+    return *grdThis->listModel();
+}
+
+void CourseListsView::showUserBlock(const CourseListRow& row) {
+    constexpr int CourseNameColumn = 2;
+    grdThis->clearRows();
+    for (int column = 1; column <= CourseListRow::CellCount; ++column) {
+        const QString& text = row.cells.at(std::size_t(column - 1));
+        if (column == CourseNameColumn)
+            grdThis->setCellText(1, column, text);
+        else
+            grdThis->setCell(1, column, text, Qt::AlignCenter);
+    }
+    for (int column = 1; column <= CourseListRow::DataCount; ++column)
+        grdThis->setCellData(1, column, row.data.at(std::size_t(column - 1)));
+}
+
+bool CourseListsView::freeSlotsOnly() const {
+    return Check3->isChecked();
+}
+
+bool CourseListsView::withinResults() const {
+    return Check7->isChecked();
+}
+
+void CourseListsView::setWithinResults(bool ticked) {
+    for (QCheckBox* copy : {Check7, Check8, Check9})
+        copy->setChecked(ticked);
 }

@@ -3,9 +3,10 @@
 #include "platform/plain_tool_tip.h"
 
 #include "app/ui/comma_wrap_label.h"
+#include "app/ui/community_search_button.h"
 #include "common/web_links.h"
+#include "platform/ui/ButtonPlus.h"
 #include "platform/ui/control_factories.h"
-#include "preview/selected_course.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ void setPanelText(QLabel* label, const QString& text, const QString& toolTip) {
 
 } // namespace
 
-DetailPanelView::DetailPanelView(QWidget* parent) : QGroupBox(parent) {
+DetailPanelView::DetailPanelView(QWidget* parent)
+    : QGroupBox(parent), m_shownCourse([] { return preview::shownCourse(std::nullopt); }) {
     using namespace controls;
     setObjectName(QStringLiteral("FramePlus1"));
     setGeometry(tw(120), tw(1440), tw(3135), tw(3855));
@@ -75,6 +77,11 @@ DetailPanelView::DetailPanelView(QWidget* parent) : QGroupBox(parent) {
     ButtonPlus6->setToolTip(site + QStringLiteral("에서 이 교과목에 관한 글을 검색합니다."));
     ButtonPlus6->hide();
 
+    communitySearch = new CommunitySearchButton(
+        *ButtonPlus6, [this] { return m_shownCourse(); }, this);
+    connect(communitySearch, &CommunitySearchButton::listMenuCaptionChanged, this,
+            &DetailPanelView::communitySearchCaptionChanged);
+
     connect(command2, &QPushButton::clicked, this, &DetailPanelView::addClicked);
     connect(command3, &QPushButton::clicked, this, &DetailPanelView::removeClicked);
     connect(ButtonPlus7, &QPushButton::clicked, this, &DetailPanelView::keepFavouriteClicked);
@@ -82,14 +89,14 @@ DetailPanelView::DetailPanelView(QWidget* parent) : QGroupBox(parent) {
 }
 
 void DetailPanelView::show(const preview::DetailPanel& panel) {
-    setPanelText(labelnum, panel.labelnum, panel.labelnum);
-    Label2->setToolTip(platform::plainToolTip(panel.labelnum));
-    setPanelText(Labelname, panel.Labelname, panel.Labelname);
-    setPanelText(Labelprof, panel.Labelprof, panel.Labelprof);
-    setPanelText(Labelhak, panel.Labelhak, panel.Labelhak);
-    setPanelText(Labeltimex, panel.Labeltimex, panel.LabeltimexToolTip);
-    setPanelText(Labelwhere, panel.Labelwhere, panel.Labelwhere);
-    setPanelText(labelbigo2, panel.labelbigo2, panel.labelbigo2);
+    setPanelText(labelnum, panel.number, panel.number);
+    Label2->setToolTip(platform::plainToolTip(panel.number));
+    setPanelText(Labelname, panel.name, panel.name);
+    setPanelText(Labelprof, panel.professor, panel.professor);
+    setPanelText(Labelhak, panel.credits, panel.credits);
+    setPanelText(Labeltimex, panel.time, panel.timeToolTip);
+    setPanelText(Labelwhere, panel.rooms, panel.rooms);
+    setPanelText(labelbigo2, panel.remark, panel.remark);
 }
 
 void DetailPanelView::clear() {
@@ -102,6 +109,55 @@ void DetailPanelView::clear() {
     labelbigo2->setText(QString());
 }
 
-QString DetailPanelView::courseNumber() const {
-    return labelnum->text();
+void DetailPanelView::showTime(const QString& time) {
+    Labeltimex->setText(time);
+}
+
+void DetailPanelView::showRooms(const QString& rooms) {
+    Labelwhere->setText(rooms);
+}
+
+void DetailPanelView::offerRemoval(bool fromTimetable) {
+    if (fromTimetable) {
+        command2->hide();
+        command3->show();
+    } else {
+        command2->show();
+        command3->hide();
+    }
+}
+
+void DetailPanelView::offerFavouriteDrop(bool favourite) {
+    ButtonPlus7->setVisible(!favourite);
+    ButtonPlus8->setVisible(favourite);
+}
+
+void DetailPanelView::applyCommonAdjustments() {
+    using controls::setTopTw;
+    setTopTw(Label12, 3120);
+    setTopTw(Labeljungwon, 3120);
+    setTopTw(Labelbigo, 3480);
+    setTopTw(labelbigo2, 3480);
+    Labelbigo->show();
+    labelbigo2->show();
+    setTopTw(command2, 4200);
+    setTopTw(command3, 4200);
+    resize(width(), controls::tw(5505));
+    setTopTw(ButtonPlus6, 5042);
+    ButtonPlus6->show();
+    setTopTw(ButtonPlus7, 4622);
+    ButtonPlus7->show();
+    setTopTw(ButtonPlus8, 4622);
+    constexpr int RaisedTw = 80;
+    for (QLabel* l : {Label4, Label8, Label5, Label6, Label7, Labelbigo, Labelname, Labelhak,
+                      Labelprof, Labeltimex, labelbigo2, Labelwhere})
+        setTopTw(l, l->y() * controls::TwipsPerPixel - RaisedTw);
+}
+
+void DetailPanelView::setShownCourse(std::function<preview::ShownCourse()> shownCourse) {
+    m_shownCourse = std::move(shownCourse);
+}
+
+void DetailPanelView::searchCommunity() {
+    emit ButtonPlus6->mouseButton(Qt::LeftButton, Qt::NoModifier, 100, 10);
 }

@@ -25,7 +25,6 @@
 #include <array>
 #include <optional>
 
-class CommunitySearchButton;
 class DetailPanelView;
 class CourseListsView;
 class PageScroller;
@@ -385,7 +384,7 @@ private:
 
     // Course selection (frmDemo_preview.cpp): the panel, the list's repaired cells, the
     // snapshot and the course's rooms.
-    void showSelection(const preview::CourseSelection& selection, platform::vbalGrid* list,
+    void showSelection(const preview::CourseSelection& selection, preview::CourseList list,
                        int lRow);
     // Previews a drawable selection on the timetable, as the list it came from previews.
     void previewSelection(const preview::CourseSelection& selection, preview::PreviewCaller caller);
@@ -439,8 +438,6 @@ private:
     // ---- Controls the window builds itself ----------------------------------------------
     // The page scroll bar and the wheel over the window; only in the paged layouts.
     PageScroller* pageScroller = nullptr;
-    // The community-search split button of the detail panel.
-    CommunitySearchButton* communitySearch = nullptr;
 
     // Opens the catalog wizard once a stopped search has ended.
     search::AfterSearch* Timer9 = nullptr;

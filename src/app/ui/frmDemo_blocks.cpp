@@ -33,7 +33,7 @@ void frmDemo::createBlockActions() {
 
     connect(backbox, &TimetableView::blockClicked, this, &frmDemo::timecommand1_Click);
     connect(backbox, &TimetableView::blockMouseButton, this, &frmDemo::timecommand1_MouseButton);
-    connect(SSTab1->ButtonPlus4, &QPushButton::clicked, this, &frmDemo::ButtonPlus4_Click);
+    connect(SSTab1, &CourseListsView::userBlockClicked, this, &frmDemo::ButtonPlus4_Click);
 }
 
 void frmDemo::timecommand1_Click(int index) {
@@ -46,12 +46,12 @@ void frmDemo::timecommand1_Click(int index) {
         return;
     }
     setActiveList(CourseListsView::TimetableTab);
-    SSTab1->grdthis12->deselectAll();
+    SSTab1->deselect(preview::CourseList::TimetableList);
     if (click.kind == timetable::BlockClick::NoEntry)
         return;
 
     const int row = click.row + 1;
-    SSTab1->grdthis12->setSelectedRow(row);
+    SSTab1->selectRow(preview::CourseList::TimetableList, row);
     grdthis12_SelectionChange(row, 1);
     contextBlockIndex = index;
     MNUContextTOP->popup(m_canvas->mapToGlobal(click.menuPosition));

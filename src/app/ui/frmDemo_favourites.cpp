@@ -20,6 +20,8 @@
 
 // The favourites list: keeping the course shown and dropping a favourite.
 
+using preview::CourseList;
+
 void frmDemo::ButtonPlus7_Click() {
     const int tab = activeList();
     const favourites::AddRequest request{
@@ -36,29 +38,30 @@ void frmDemo::ButtonPlus7_Click() {
         return;
 
     favourites.add(*decision.favourite);
-    SSTab1->grdthisi->appendRows({*decision.favourite});
+    SSTab1->appendRows(CourseList::Favourites, {*decision.favourite});
 }
 
 void frmDemo::ButtonPlus8_Click() {
-    const int removed = favourites::favouriteToRemove(
-        favourites.numbers(), SSTab1->grdthisi->selectedRow(), timetableSession.selectedNumber());
+    const int removed = favourites::favouriteToRemove(favourites.numbers(),
+                                                      SSTab1->selectedRow(CourseList::Favourites),
+                                                      timetableSession.selectedNumber());
     if (removed == 0) {
         preview::show(timetable::messages::noCourseSelected());
         return;
     }
     favourites.removeAt(removed - 1);
-    SSTab1->grdthisi->removeRow(removed);
+    SSTab1->removeRow(CourseList::Favourites, removed);
     preview::clearPreview(*this);
 
-    int shown = SSTab1->grdthisi->selectedRow();
+    int shown = SSTab1->selectedRow(CourseList::Favourites);
     if (shown == 0) {
-        shown = favourites::rowShownAfterRemoval(removed, SSTab1->grdthisi->rows());
-        SSTab1->grdthisi->setSelectedRow(shown);
+        shown = favourites::rowShownAfterRemoval(removed, SSTab1->rowCount(CourseList::Favourites));
+        SSTab1->selectRow(CourseList::Favourites, shown);
     }
     if (shown > 0) {
         showSelection(
-            favourites::favouriteShownAfterRemoval(*SSTab1->grdthisi->courseListRow(shown)),
-            SSTab1->grdthisi, shown);
+            favourites::favouriteShownAfterRemoval(*SSTab1->row(CourseList::Favourites, shown)),
+            CourseList::Favourites, shown);
         return;
     }
 
@@ -70,6 +73,5 @@ void frmDemo::ButtonPlus8_Click() {
 
 void frmDemo::showFavourites(QList<CourseListRow> rows) {
     favourites.setRows(std::move(rows));
-    SSTab1->grdthisi->clearRows();
-    SSTab1->grdthisi->appendRows(favourites.rows());
+    SSTab1->showRows(CourseList::Favourites, favourites.rows());
 }

@@ -164,7 +164,7 @@ void frmDemo::ResetTimetable() {
     searchSession.stop();
     timetableSession.reset();
 
-    SSTab1->grdThis->clearRows();
+    SSTab1->clearRows(preview::CourseList::SearchResults);
     backbox->grdthis2->clearRows();
     for (int row = 0; row < TimetableRowCount; ++row)
         backbox->grdthis2->appendRow();

@@ -23,22 +23,11 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr int OptionGroupsDrop = 109;
 
+using controls::setTopTw;
 using controls::tw;
-
-void setTopTw(QWidget* widget, int topTw) {
-    widget->move(widget->x(), tw(topTw));
-}
-
-void raiseTopTw(QWidget* widget, int byTw) {
-    setTopTw(widget, widget->y() * TwipsPerPixel - byTw);
-}
-
-void setHeightTw(QWidget* widget, int heightTw) {
-    widget->resize(widget->width(), tw(heightTw));
-}
+using controls::TwipsPerPixel;
 
 } // namespace
 
@@ -79,39 +68,18 @@ void frmDemo::layoutForScreen() {
 // community buttons.
 void frmDemo::applyCommonAdjustments() {
     fraOptions->resize(fraOptions->width(), 860);
-    setTopTw(FramePlus1->Label12, 3120);
-    setTopTw(FramePlus1->Labeljungwon, 3120);
-    setTopTw(FramePlus1->Labelbigo, 3480);
-    setTopTw(FramePlus1->labelbigo2, 3480);
-    FramePlus1->Labelbigo->show();
-    FramePlus1->labelbigo2->show();
-    setTopTw(FramePlus1->command2, 4200);
-    setTopTw(FramePlus1->command3, 4200);
+    FramePlus1->applyCommonAdjustments();
     setTopTw(ButtonPlus1, 5640);
-    setHeightTw(FramePlus1, 5505);
-    setTopTw(FramePlus1->ButtonPlus6, 5042);
-    FramePlus1->ButtonPlus6->show();
-    setTopTw(FramePlus1->ButtonPlus7, 4622);
-    FramePlus1->ButtonPlus7->show();
-    setTopTw(FramePlus1->ButtonPlus8, 4622);
     FramePlus2->move(FramePlus2->x(), FramePlus2->y() + OptionGroupsDrop);
     searchPanel->moveOptionFrameDown(OptionGroupsDrop);
     setTopTw(ad1, 12170);
-    const std::array<QLabel*, 12> panelLabels{
-        FramePlus1->Label4,     FramePlus1->Label8,     FramePlus1->Label5,
-        FramePlus1->Label6,     FramePlus1->Label7,     FramePlus1->Labelbigo,
-        FramePlus1->Labelname,  FramePlus1->Labelhak,   FramePlus1->Labelprof,
-        FramePlus1->Labeltimex, FramePlus1->labelbigo2, FramePlus1->Labelwhere};
-    for (QLabel* l : panelLabels)
-        raiseTopTw(l, 80);
 }
 
 void frmDemo::applyGeometry() {
     const MainGeometry& g = mainGeometry;
     // Tops that the page scrolling moves stay where they are.
     SSTab1->resize(g.tab().size());
-    for (platform::vbalGrid* list : {SSTab1->grdThis, SSTab1->grdthis12, SSTab1->grdthisi})
-        list->setGeometry(g.lists());
+    SSTab1->setListGeometry(g.lists());
     backbox->move(backbox->x(), g.backboxTop() - (pageScroller ? pageScroller->offsetPx() : 0));
     fraOptions->move(g.optionsLeft(), fraOptions->y());
     picStatus->setBarLeft(g.progressLeft());

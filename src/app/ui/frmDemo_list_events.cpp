@@ -59,11 +59,9 @@ void frmDemo::createEditingActions() {
     // A header click on the timetable list or the favourites shows that list's buttons.
     connect(SSTab1, &CourseListsView::headerClicked, this, [this](CourseList list) {
         if (list == CourseList::TimetableList) {
-            FramePlus1->command2->hide();
-            FramePlus1->command3->show();
+            FramePlus1->offerRemoval(true);
         } else if (list == CourseList::Favourites) {
-            FramePlus1->ButtonPlus7->hide();
-            FramePlus1->ButtonPlus8->show();
+            FramePlus1->offerFavouriteDrop(true);
         }
     });
 
@@ -71,14 +69,10 @@ void frmDemo::createEditingActions() {
     // block menu, saving and the exports act on the row the student sees.
     connect(SSTab1, &CourseListsView::listSorted, this, [this](CourseList list) {
         if (list == CourseList::Favourites)
-            favourites.setRows(
-                SSTab1->grdthisi->listModel()->courseListRows().value_or(QList<CourseListRow>()));
-        if (list == CourseList::TimetableList) {
-            QStringList numbers;
-            for (int row = 1; row <= SSTab1->grdthis12->rows(); ++row)
-                numbers << SSTab1->grdthis12->cellText(row, 1);
-            timetableSession.state.followListOrder(numbers);
-        }
+            favourites.setRows(SSTab1->rows(CourseList::Favourites));
+        if (list == CourseList::TimetableList)
+            timetableSession.state.followListOrder(
+                SSTab1->courseNumbers(CourseList::TimetableList));
     });
 
     connect(backbox->grdthis2, &platform::vbalGrid::selectionChange, this,
@@ -105,21 +99,23 @@ void frmDemo::listMenuClick(CourseList list, int index) {
         ButtonPlus1->click();
         break;
     case timetable::CommunitySearchItem:
-        emit FramePlus1->ButtonPlus6->mouseButton(Qt::LeftButton, Qt::NoModifier, 100, 10);
+        FramePlus1->searchCommunity();
         break;
     case timetable::SameNameItem:
-        searchPanel->setSearchText(FramePlus1->Labelname->text());
+        searchPanel->setSearchText(preview::shownCourse(timetableSession.selected).name);
         searchSession.mode = search::SearchMode::CourseName;
         combo_Click();
         break;
-    case timetable::SameProfessorItem:
-        if (!timetable::professorSearchable(FramePlus1->Labelprof->text()))
+    case timetable::SameProfessorItem: {
+        const QString professor = preview::shownCourse(timetableSession.selected).professor;
+        if (!timetable::professorSearchable(professor))
             break;
-        searchPanel->setSearchText(FramePlus1->Labelprof->text());
+        searchPanel->setSearchText(professor);
         searchSession.mode = search::SearchMode::Professor;
         combo_Click();
         afterProfessorSearch();
         break;
+    }
     default:
         break;
     }

@@ -81,15 +81,8 @@ void frmDemo::createLookupMenus() {
 }
 
 void frmDemo::createCommunitySearch() {
-    communitySearch = new CommunitySearchButton(
-        *FramePlus1->ButtonPlus6,
-        [this] {
-            return CommunitySearchButton::ShownCourse{FramePlus1->labelnum->text(),
-                                                      FramePlus1->Labelname->text(),
-                                                      FramePlus1->Labelprof->text()};
-        },
-        this);
-    connect(communitySearch, &CommunitySearchButton::listMenuCaptionChanged, this,
+    FramePlus1->setShownCourse([this] { return preview::shownCourse(timetableSession.selected); });
+    connect(FramePlus1, &DetailPanelView::communitySearchCaptionChanged, this,
             [this](const QString& caption) {
                 SSTab1->setMenuItemCaption(timetable::CommunitySearchItem, caption);
             });
@@ -146,7 +139,8 @@ void frmDemo::ad1_Click() {
 }
 
 void frmDemo::ButtonPlus1_Click() {
-    app::openSyllabus(FramePlus1->labelnum->text(), catalogYear, catalogTerm);
+    app::openSyllabus(preview::shownCourse(timetableSession.selected).number, catalogYear,
+                      catalogTerm);
 }
 
 void frmDemo::showSettingsDialog() {

@@ -27,60 +27,57 @@ void frmDemo::grdthisi_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
 }
 
 void frmDemo::showCourseWithPreview(preview::CourseList source, int lRow) {
-    platform::vbalGrid* list = SSTab1->list(source);
-    const std::optional<CourseListRow> row = list->courseListRow(lRow);
+    const std::optional<CourseListRow> row = SSTab1->row(source, lRow);
     if (!row)
         return;
     const bool favourite = source == preview::CourseList::Favourites;
-    list->setRedraw(false);
-    FramePlus1->command2->show();
-    FramePlus1->command3->hide();
-    FramePlus1->ButtonPlus7->setVisible(!favourite);
-    FramePlus1->ButtonPlus8->setVisible(favourite);
+    SSTab1->setPainting(source, false);
+    FramePlus1->offerRemoval(false);
+    FramePlus1->offerFavouriteDrop(favourite);
 
     const preview::CourseSelection selection = preview::selectCourse(*row, source);
-    showSelection(selection, list, lRow);
+    showSelection(selection, source, lRow);
     preview::clearPreview(*this);
 
     if (selection.check != preview::TimeCheck::Drawable) {
         if (selection.paintingBeforeRefusal)
-            list->setRedraw(true);
+            SSTab1->setPainting(source, true);
         if (selection.refusal)
             preview::show(*selection.refusal);
-        list->setRedraw(true);
+        SSTab1->setPainting(source, true);
         return;
     }
 
     previewSelection(selection, favourite ? preview::PreviewCaller::Favourites
                                           : preview::PreviewCaller::SearchResults);
-    list->setRedraw(true);
+    SSTab1->setPainting(source, true);
 }
 
 void frmDemo::grdthis12_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
-    const std::optional<CourseListRow> row = SSTab1->grdthis12->courseListRow(lRow);
+    const std::optional<CourseListRow> row = SSTab1->row(preview::CourseList::TimetableList, lRow);
     if (!row)
         return;
-    FramePlus1->ButtonPlus7->show();
-    FramePlus1->ButtonPlus8->hide();
+    FramePlus1->offerFavouriteDrop(false);
     const preview::CourseSelection selection =
         preview::selectCourse(*row, preview::CourseList::TimetableList);
     // The preview on the timetable stays; the next one starts again at its first block.
     previewCursor = TimetableView::NoPreviewBlock;
-    FramePlus1->command2->hide();
-    FramePlus1->command3->show();
-    showSelection(selection, SSTab1->grdthis12, lRow);
+    FramePlus1->offerRemoval(true);
+    showSelection(selection, preview::CourseList::TimetableList, lRow);
 }
 
 void frmDemo::passTimetableRows(int first, int last) {
     std::optional<QString> area;
     for (int lRow = last; lRow >= first; --lRow) {
-        const std::optional<CourseListRow> row = SSTab1->grdthis12->courseListRow(lRow);
+        const std::optional<CourseListRow> row =
+            SSTab1->row(preview::CourseList::TimetableList, lRow);
         if (!row)
             continue;
         const preview::CourseSelection selection =
             preview::selectCourse(*row, preview::CourseList::TimetableList);
         for (int column : selection.repairedColumns)
-            SSTab1->grdthis12->setCellText(lRow, column, selection.course.row.cells.at(column - 1));
+            SSTab1->setCellText(preview::CourseList::TimetableList, lRow, column,
+                                selection.course.row.cells.at(column - 1));
         if (!area)
             area = selection.panel.areaText;
     }
@@ -96,19 +93,19 @@ void frmDemo::previewSelection(const preview::CourseSelection& selection,
     const preview::PreviewRequest request{
         selection.time.text,
         selection.time.groupCount,
-        selection.panel.labelnum,
-        selection.panel.Labelname,
-        selection.panel.Labelwhere,
+        selection.panel.number,
+        selection.panel.name,
+        selection.panel.rooms,
         preview::ChoosePreviewColour(selection.time.text, selection.time.groupCount, occupancy),
         preview::previewPolicy(selection.time.groupCount, caller)};
     preview::showPreview(request, timetableSession.rooms, *this);
 }
 
-void frmDemo::showSelection(const preview::CourseSelection& selection, platform::vbalGrid* list,
+void frmDemo::showSelection(const preview::CourseSelection& selection, preview::CourseList list,
                             int lRow) {
     for (int column : selection.repairedColumns)
-        list->setCellText(lRow, column, selection.course.row.cells.at(column - 1));
-    if (list == SSTab1->grdthisi && !selection.repairedColumns.isEmpty())
+        SSTab1->setCellText(list, lRow, column, selection.course.row.cells.at(column - 1));
+    if (list == preview::CourseList::Favourites && !selection.repairedColumns.isEmpty())
         favourites.setRow(lRow - 1, selection.course.row);
 
     const preview::DetailPanel& panel = selection.panel;
@@ -116,10 +113,10 @@ void frmDemo::showSelection(const preview::CourseSelection& selection, platform:
     if (panel.areaText)
         searchPanel->setAreaText(*panel.areaText);
 
-    timetableSession.select(selection.course, panel.Labeltimex);
+    timetableSession.select(selection.course, panel.time);
     // The rooms of the course shown, whether a preview follows or not; a preview lengthens
     // them when its blocks need more.
-    timetableSession.rooms = preview::RoomAssignment(panel.Labelwhere);
+    timetableSession.rooms = preview::RoomAssignment(panel.rooms);
 }
 
 void frmDemo::hidePreviewBlocks() {
@@ -141,9 +138,9 @@ void frmDemo::setPreviewCursor(int cursor) {
 }
 
 void frmDemo::setRoomText(const QString& roomText) {
-    FramePlus1->Labelwhere->setText(roomText);
+    FramePlus1->showRooms(roomText);
 }
 
 void frmDemo::searchListPaintingOn() {
-    SSTab1->grdThis->setRedraw(true);
+    SSTab1->setPainting(preview::CourseList::SearchResults, true);
 }

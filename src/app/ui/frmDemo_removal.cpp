@@ -21,10 +21,10 @@ void frmDemo::command3_Click() {
         showCourseBlock(index);
     for (const timetable::GridCell& cell : removal->freedCells)
         backbox->grdthis2->setCell(cell.row, cell.column);
-    SSTab1->grdthis12->removeRow(removal->row + 1);
+    SSTab1->removeRow(preview::CourseList::TimetableList, removal->row + 1);
     showCounters();
 
-    const int shown = SSTab1->grdthis12->selectedRow();
+    const int shown = SSTab1->selectedRow(preview::CourseList::TimetableList);
     if (shown > 0)
         grdthis12_SelectionChange(shown, 1);
     else

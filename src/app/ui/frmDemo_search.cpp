@@ -50,13 +50,13 @@ bool askToStopRunningSearch(frmDemo& w, search::AfterSearch* restart) {
 search::SearchOptions searchOptions(frmDemo& w) {
     search::SearchOptions options = w.searchPanelView().options();
     options.timeSlotFilter = w.search().timeSlotFilter;
-    options.freeSlots = w.lists().Check3->isChecked();
+    options.freeSlots = w.lists().freeSlotsOnly();
     if (options.freeSlots) {
         w.timekakera();
         options.clashFilter = w.search().clashFilter;
     }
     options.smartLifeFilter = w.search().smartLifeFilter;
-    options.withinResults = w.lists().Check7->isChecked();
+    options.withinResults = w.lists().withinResults();
     options.withinResultsQuery = w.search().withinResultsQuery;
     return options;
 }
@@ -64,7 +64,7 @@ search::SearchOptions searchOptions(frmDemo& w) {
 // "결과 내" serves one search: unticking it empties WithinResultsQuery.
 void useWithinResults(frmDemo& w, const search::CourseSearch& built) {
     if (built.usedWithinResults)
-        w.lists().Check7->setChecked(false);
+        w.lists().setWithinResults(false);
 }
 
 bool refuse(const std::optional<search::SearchMessage>& message) {
@@ -97,16 +97,14 @@ void endFill(frmDemo& w, ResultFill::End end, SearchKind kind) {
 
 // Fills the result list with the rows found; the list's tab shows the rows as they come.
 void fillResults(frmDemo& w, search::SearchRows found, SearchKind kind) {
-    w.lists().grdThis->clearRows();
-    // The rows come in the query's order, whatever the list was sorted by.
-    w.lists().grdThis->horizontalHeader()->setSortIndicatorShown(false);
+    w.lists().startSearchResults();
     w.setCursor(Qt::WaitCursor);
     w.status().bar()->setRange(0, 1);
     w.status().bar()->setValue(0);
     w.Status(statustexts::SearchingStatus);
     if (kind != SearchKind::Text)
         w.setActiveList(CourseListsView::SearchResultTab);
-    w.search().fill(std::move(found), *w.lists().grdThis->listModel(), w.catalogInUse().path);
+    w.search().fill(std::move(found), w.lists().searchResultModel(), w.catalogInUse().path);
     QObject::connect(
         &w.search(), &search::SearchSession::finished, &w,
         [&w, kind](ResultFill::End end) { endFill(w, end, kind); }, Qt::SingleShotConnection);

@@ -43,19 +43,13 @@ private:
     frmDemo& w_;
 };
 
-// One state shown on every list tab: each copy gives its value to the others.
-void mirror(const std::array<QCheckBox*, 3>& copies, bool ticked) {
-    for (QCheckBox* copy : copies)
-        copy->setChecked(ticked);
-}
-
 // "결과 내" keeps the query that ran last; only a course search can be searched within,
 // and a refused tick is undone without a word.
 void withinResultsClicked(frmDemo& w, bool ticked) {
     const search::SearchQuery last = w.search().lastQueryAsSearch();
     if (ticked && !search::canSearchWithin(last))
         ticked = false;
-    mirror({w.lists().Check7, w.lists().Check8, w.lists().Check9}, ticked);
+    w.lists().setWithinResults(ticked);
     w.search().withinResultsQuery = ticked ? last : search::SearchQuery();
 }
 
@@ -68,7 +62,7 @@ void frmDemo::createSearch() {
 
     connect(searchPanel, &SearchPanelView::timeSlotPickerAsked, this, &frmDemo::ButtonPlus3_Click);
     connect(searchPanel, &SearchPanelView::areaSearchAsked, this, &frmDemo::ButtonPlus2_Click);
-    connect(SSTab1->ButtonPlus5, &QPushButton::clicked, this, &frmDemo::ButtonPlus5_Click);
+    connect(SSTab1, &CourseListsView::stopSearchClicked, this, &frmDemo::ButtonPlus5_Click);
     // The fill's progress on the status strip's bar.
     connect(&searchSession, &search::SearchSession::progressMaximum, this,
             [this](int rows) { picStatus->bar()->setRange(0, rows); });
@@ -98,15 +92,8 @@ void frmDemo::createSearch() {
             searchPanel->setTimeSlotOption(false);
         }
     });
-    for (QCheckBox* freeSlots : {SSTab1->Check3, SSTab1->Check4, SSTab1->Check5}) {
-        connect(freeSlots, &QCheckBox::toggled, this, [this](bool on) {
-            mirror({SSTab1->Check3, SSTab1->Check4, SSTab1->Check5}, on);
-        });
-    }
-    for (QCheckBox* within : {SSTab1->Check7, SSTab1->Check8, SSTab1->Check9}) {
-        connect(within, &QCheckBox::toggled, this,
-                [this](bool on) { withinResultsClicked(*this, on); });
-    }
+    connect(SSTab1, &CourseListsView::withinResultsToggled, this,
+            [this](bool on) { withinResultsClicked(*this, on); });
     new Shortcuts(*this);
 }
 

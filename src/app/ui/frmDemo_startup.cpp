@@ -54,7 +54,7 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     // maximised state on the way to the screen.
     HookMinTrackSize();
     // The grids take their columns before the first paint, which paints them only once.
-    SSTab1->grdThis->setRedraw(false);
+    SSTab1->setPainting(preview::CourseList::SearchResults, false);
     SetupGrids();
     applyListSettings();
 

@@ -56,9 +56,9 @@ void frmDemo::command2_Click() {
 
 void frmDemo::applyAddResult(const timetable::AddResult& result, const QString& roomsShown) {
     if (result.timeString)
-        FramePlus1->Labeltimex->setText(*result.timeString);
+        FramePlus1->showTime(*result.timeString);
     if (result.rooms.roomText() != roomsShown)
-        FramePlus1->Labelwhere->setText(result.rooms.roomText());
+        FramePlus1->showRooms(result.rooms.roomText());
     if (result.previewCleared)
         preview::clearPreview(*this);
 
@@ -112,10 +112,7 @@ void frmDemo::showOccupancy() {
 // numbers.
 void frmDemo::writeTimetableRow(int row) {
     const CourseListRow& entry = timetableSession.state.timetableList.at(row - 1);
-    for (int column = 1; column <= CourseListRow::CellCount; ++column)
-        SSTab1->grdthis12->setCellText(row, column, entry.cells.at(std::size_t(column - 1)));
-    for (int column = 1; column <= CourseListRow::DataCount; ++column)
-        SSTab1->grdthis12->setCellData(row, column, entry.data.at(std::size_t(column - 1)));
+    SSTab1->writeRow(preview::CourseList::TimetableList, row, entry);
 }
 
 void frmDemo::showCounters() {
@@ -131,7 +128,7 @@ void frmDemo::showPlacedCourses() {
 
 void frmDemo::showTimetableState() {
     showPlacedCourses();
-    SSTab1->grdthis12->clearRows();
+    SSTab1->clearRows(preview::CourseList::TimetableList);
     for (int row = 1; row <= timetableSession.state.timetableEntryCount(); ++row)
         writeTimetableRow(row);
 }
@@ -143,7 +140,7 @@ void frmDemo::showTimetableState() {
 void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows, const QStringList& memos) {
     const bool replaying = std::exchange(timetableSession.replaying, true);
     const int firstRow = timetableSession.state.timetableEntryCount() + 1;
-    SSTab1->grdthis12->appendRows(rows);
+    SSTab1->appendRows(preview::CourseList::TimetableList, rows);
     int placing = 0;
     int unshown = 0; // rows from this one on have not been shown
     const auto showPlacing = [&] {
@@ -158,7 +155,7 @@ void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows, const QStrin
     {
         const platform::BeforeEveryMessageBox placingSoFar(showPlacing);
         for (; placing < rows.size(); ++placing) {
-            SSTab1->grdthis12->setSelectedRow(firstRow + placing);
+            SSTab1->selectRow(preview::CourseList::TimetableList, firstRow + placing);
             const bool placed =
                 timetableSession.replay({rows[placing]}, catalogStamp()).refusedRows.isEmpty();
             refused |= !placed;

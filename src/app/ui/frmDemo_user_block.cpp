@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int CourseNameColumn = 2;
-
 class MainWindowReceiver : public timetable::UserBlockReceiver {
 public:
     explicit MainWindowReceiver(frmDemo& main) : main_(main) {}
@@ -21,19 +19,9 @@ public:
     bool searchFilling() const override { return main_.search().isSearching(); }
 
     void showUserBlock(const CourseListRow& row) override {
-        platform::vbalGrid* list = main_.lists().grdThis;
-        list->clearRows();
-        for (int column = 1; column <= CourseListRow::CellCount; ++column) {
-            const QString& text = row.cells.at(std::size_t(column - 1));
-            if (column == CourseNameColumn)
-                list->setCellText(1, column, text);
-            else
-                list->setCell(1, column, text, Qt::AlignCenter);
-        }
-        for (int column = 1; column <= CourseListRow::DataCount; ++column)
-            list->setCellData(1, column, row.data.at(std::size_t(column - 1)));
+        main_.lists().showUserBlock(row);
         main_.setActiveList(CourseListsView::SearchResultTab);
-        list->setSelectedRow(1);
+        main_.lists().selectRow(preview::CourseList::SearchResults, 1);
         main_.grdThis_SelectionChange(1, 1);
     }
 

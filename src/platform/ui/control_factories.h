@@ -16,6 +16,13 @@ constexpr int tw(int twips) {
     return (twips + 7) / 15;
 }
 
+constexpr int TwipsPerPixel = 15;
+
+// Moves a control to a top of the design, in twips.
+inline void setTopTw(QWidget* widget, int topTw) {
+    widget->move(widget->x(), tw(topTw));
+}
+
 // A rectangle of the design, in twips, as pixels.
 inline QRect twips(int left, int top, int width, int height) {
     return {tw(left), tw(top), tw(width), tw(height)};
