@@ -7,7 +7,6 @@
 #include "import/page_download.h"
 #include "import/ui/import_progress_bar.h"
 
-#include <QProgressBar>
 
 namespace import {
 
