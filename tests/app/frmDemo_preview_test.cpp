@@ -86,7 +86,7 @@ TEST_P(PreviewOnTheTimetable, DrawsTheBlocksOfEveryDayGroup) {
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
         const platform::ButtonPlus* block =
-            w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock + i);
+            testsupport::timetableBlock(w, TimetableView::FirstPreviewBlock + i);
         EXPECT_EQ(block->parentWidget(), &w.timetableView());
         EXPECT_EQ(block->geometry(),
                   QRect(c.blocks[i].left, c.blocks[i].top, 97, c.blocks[i].height));
@@ -133,8 +133,8 @@ TEST(PreviewOnTheTimetable, RoomsLengthenedForTheBlocksShowInThePanel) {
     EXPECT_EQ(w.detailPanel().Labelwhere->text(), QStringLiteral("A,A,B,B"));
     EXPECT_EQ(w.detailPanel().Labelwhere->toolTip(), QStringLiteral("A,B"));
     // The add takes the rooms as the preview left them.
-    EXPECT_EQ(w.timetable().rooms.roomText(), QStringLiteral("A,A,B,B"));
-    EXPECT_EQ(w.timetable().rooms.roomIndex(), 3);
+    EXPECT_EQ(w.timetable().rooms().roomText(), QStringLiteral("A,A,B,B"));
+    EXPECT_EQ(w.timetable().rooms().roomIndex(), 3);
 }
 
 TEST(PreviewOnTheTimetable, OneTakenCellGreysTheWholePreview) {
@@ -153,12 +153,16 @@ TEST(PreviewOnTheTimetable, OneTakenCellGreysTheWholePreview) {
     frmDemo& w = *m.w;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
-        w.timetable().state.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
+        testsupport::editTimetable(w, [&](timetable::TimetableState& s) {
+            s.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
+        });
         selectResult(w, courseRow(QStringLiteral("월1,2 수3,4"), QStringLiteral("A101")));
         ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66, 67}));
-        EXPECT_EQ(w.timetableView().timecommand1.at(66)->faceColor(), c.colour);
-        EXPECT_EQ(w.timetableView().timecommand1.at(67)->faceColor(), c.colour);
-        w.timetable().state.occupancy.setCell(c.row, c.column, QString());
+        EXPECT_EQ(testsupport::timetableBlock(w, 66)->faceColor(), c.colour);
+        EXPECT_EQ(testsupport::timetableBlock(w, 67)->faceColor(), c.colour);
+        testsupport::editTimetable(w, [&](timetable::TimetableState& s) {
+            s.occupancy.setCell(c.row, c.column, QString());
+        });
     }
 }
 
@@ -189,8 +193,8 @@ TEST(PreviewOnTheTimetable, TimeThatCannotBeDrawnLeavesNoBlock) {
         // The course is still shown and can be added.
         EXPECT_EQ(w.detailPanel().labelnum->text(), QStringLiteral("CSE2010-01"));
         EXPECT_TRUE(w.detailPanel().command2->isVisibleTo(&w));
-        ASSERT_TRUE(w.timetable().selected);
-        EXPECT_EQ(w.timetable().selected->row.cells[6], QString::fromUtf8(c.time));
+        ASSERT_TRUE(w.timetable().selected());
+        EXPECT_EQ(w.timetable().selected()->row.cells[6], QString::fromUtf8(c.time));
         ASSERT_EQ(m.boxes.calls().size(), c.warns ? 2u : 1u);
         if (c.warns) {
             EXPECT_EQ(m.boxes.calls()[1].title, QStringLiteral("스크롤 속도가 너무 빠릅니다!"));
@@ -267,15 +271,14 @@ TEST(SearchResultSelection, FillsTheDetailPanel) {
     EXPECT_TRUE(w.detailPanel().ButtonPlus7->isVisibleTo(&w));
     EXPECT_FALSE(w.detailPanel().ButtonPlus8->isVisibleTo(&w));
 
-    ASSERT_TRUE(w.timetable().selected);
-    EXPECT_EQ(w.timetable().selected->source, preview::CourseList::SearchResults);
+    ASSERT_TRUE(w.timetable().selected());
+    EXPECT_EQ(w.timetable().selected()->source, preview::CourseList::SearchResults);
     CourseListRow shown = row;
     shown.cells[2] = QStringLiteral(" ");
     shown.cells[7] = QStringLiteral(" ");
-    EXPECT_EQ(w.timetable().selected->row, shown);
+    EXPECT_EQ(w.timetable().selected()->row, shown);
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.timetableView().timecommand1.at(66)->caption(),
-              QStringLiteral("<b>C & C++</b>\r "));
+    EXPECT_EQ(testsupport::timetableBlock(w, 66)->caption(), QStringLiteral("<b>C & C++</b>\r "));
 }
 
 TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
@@ -286,12 +289,12 @@ TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
     w.lists().grdThis->clearRows();
     w.lists().grdThis->appendRows(
         {courseRow(QStringLiteral("월1"), QStringLiteral("B"), QStringLiteral("MAT1010-01"))});
-    ASSERT_TRUE(w.timetable().selected);
-    EXPECT_EQ(w.timetable().selected->row, row);
+    ASSERT_TRUE(w.timetable().selected());
+    EXPECT_EQ(w.timetable().selected()->row, row);
 
     // A blank panel has no course to add.
     w.setActiveList(CourseListsView::FavouritesTab);
-    EXPECT_FALSE(w.timetable().selected);
+    EXPECT_FALSE(w.timetable().selected());
 }
 
 TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
@@ -303,7 +306,7 @@ TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(), QStringLiteral("교양"));
     EXPECT_EQ(w.detailPanel().labelbigo2->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.timetableView().timecommand1.at(66)->tag(), QStringLiteral("99999003 "));
+    EXPECT_EQ(testsupport::timetableBlock(w, 66)->tag(), QStringLiteral("99999003 "));
 }
 
 TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
@@ -333,9 +336,9 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
     EXPECT_TRUE(w.detailPanel().command3->isVisibleTo(&w));
     EXPECT_TRUE(w.detailPanel().ButtonPlus7->isVisibleTo(&w));
     EXPECT_FALSE(w.detailPanel().ButtonPlus8->isVisibleTo(&w));
-    ASSERT_TRUE(w.timetable().selected);
-    EXPECT_EQ(w.timetable().selected->source, preview::CourseList::TimetableList);
-    EXPECT_EQ(w.timetable().selected->row.cells[0], QStringLiteral("MAT1010-02"));
+    ASSERT_TRUE(w.timetable().selected());
+    EXPECT_EQ(w.timetable().selected()->source, preview::CourseList::TimetableList);
+    EXPECT_EQ(w.timetable().selected()->row.cells[0], QStringLiteral("MAT1010-02"));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
+#include "app/ui/timetable_view.h"
 
 #include "common/course_list_file.h"
 #include "documents/favourites_file.h"
@@ -23,7 +24,7 @@
 void frmDemo::ButtonPlus7_Click() {
     const int tab = activeList();
     const favourites::AddRequest request{
-        timetableSession.selectedNumber(), timetableSession.selected,
+        timetableSession.selectedNumber(), timetableSession.selected(),
         tab == CourseListsView::SearchResultTab || tab == CourseListsView::TimetableTab,
         timetable::catalogSemesterStamp(catalogYear, catalogTerm)};
     const favourites::AddDecision decision =
@@ -48,7 +49,7 @@ void frmDemo::ButtonPlus8_Click() {
     }
     favourites.removeAt(removed - 1);
     SSTab1->grdthisi->removeRow(removed);
-    preview::clearPreview(*this);
+    preview::clearPreview(*backbox);
 
     int shown = SSTab1->grdthisi->selectedRow();
     if (shown == 0) {

@@ -77,14 +77,13 @@ void frmDemo::createEditingActions() {
             QStringList numbers;
             for (int row = 1; row <= SSTab1->grdthis12->rows(); ++row)
                 numbers << SSTab1->grdthis12->cellText(row, 1);
-            timetableSession.state.followListOrder(numbers);
+            timetableSession.followListOrder(numbers);
         }
     });
 
-    connect(backbox->grdthis2, &platform::vbalGrid::selectionChange, this,
-            &frmDemo::grdthis2_SelectionChange);
-    connect(backbox->grdthis2, &platform::vbalGrid::doubleClick, this, &frmDemo::grdthis2_DblClick);
-    connect(backbox->grdthis2, &platform::vbalGrid::mouseDown, this, &frmDemo::grdthis2_MouseDown);
+    connect(backbox, &TimetableView::gridCellChosen, this, &frmDemo::grdthis2_SelectionChange);
+    connect(backbox, &TimetableView::gridDoubleClicked, this, &frmDemo::grdthis2_DblClick);
+    connect(backbox, &TimetableView::gridPressed, this, &frmDemo::grdthis2_MouseDown);
 }
 
 void frmDemo::listMenuClick(CourseList list, int index) {

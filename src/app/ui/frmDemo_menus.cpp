@@ -151,6 +151,6 @@ void frmDemo::ButtonPlus1_Click() {
 
 void frmDemo::showSettingsDialog() {
     usersetup& dialog = m_windows.fresh<usersetup>();
-    dialog.Form_Load(timetableSession.palette);
+    dialog.Form_Load(timetableSession.palette());
     dialog.exec();
 }

@@ -6,7 +6,6 @@
 
 #include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
-#include "platform/plain_tool_tip.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/preview_colour.h"
@@ -40,7 +39,7 @@ void frmDemo::showCourseWithPreview(preview::CourseList source, int lRow) {
 
     const preview::CourseSelection selection = preview::selectCourse(*row, source);
     showSelection(selection, list, lRow);
-    preview::clearPreview(*this);
+    preview::clearPreview(*backbox);
 
     if (selection.check != preview::TimeCheck::Drawable) {
         if (selection.paintingBeforeRefusal)
@@ -65,7 +64,7 @@ void frmDemo::grdthis12_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
     const preview::CourseSelection selection =
         preview::selectCourse(*row, preview::CourseList::TimetableList);
     // The preview on the timetable stays; the next one starts again at its first block.
-    previewCursor = TimetableView::NoPreviewBlock;
+    backbox->setPreviewCursor(TimetableView::NoPreviewBlock);
     FramePlus1->command2->hide();
     FramePlus1->command3->show();
     showSelection(selection, SSTab1->grdthis12, lRow);
@@ -91,7 +90,7 @@ void frmDemo::passTimetableRows(int first, int last) {
 void frmDemo::previewSelection(const preview::CourseSelection& selection,
                                preview::PreviewCaller caller) {
     const auto occupancy = [this](int r, int column) {
-        return timetableSession.state.occupancy.textAt(r, column);
+        return timetableSession.state().occupancy.textAt(r, column);
     };
     const preview::PreviewRequest request{
         selection.time.text,
@@ -101,7 +100,7 @@ void frmDemo::previewSelection(const preview::CourseSelection& selection,
         selection.panel.Labelwhere,
         preview::ChoosePreviewColour(selection.time.text, selection.time.groupCount, occupancy),
         preview::previewPolicy(selection.time.groupCount, caller)};
-    preview::showPreview(request, timetableSession.rooms, *this);
+    timetableSession.showPreview(request, *backbox);
 }
 
 void frmDemo::showSelection(const preview::CourseSelection& selection, platform::vbalGrid* list,
@@ -119,31 +118,9 @@ void frmDemo::showSelection(const preview::CourseSelection& selection, platform:
     timetableSession.select(selection.course, panel.Labeltimex);
     // The rooms of the course shown, whether a preview follows or not; a preview lengthens
     // them when its blocks need more.
-    timetableSession.rooms = preview::RoomAssignment(panel.Labelwhere);
+    timetableSession.setRooms(preview::RoomAssignment(panel.Labelwhere));
 }
 
-void frmDemo::hidePreviewBlocks() {
-    backbox->hidePreviewBlocks();
-}
-
-void frmDemo::showPreviewBlock(const preview::PreviewBlock& block) {
-    platform::ButtonPlus* button = backbox->timecommand1.at(block.index);
-    button->setGeometry(block.rect);
-    button->setCaption(block.caption);
-    button->setToolTip(platform::plainToolTip(block.toolTip));
-    button->setTag(block.tag);
-    button->setFaceColor(block.colour);
-    button->show();
-}
-
-void frmDemo::setPreviewCursor(int cursor) {
-    previewCursor = cursor;
-}
-
-void frmDemo::setRoomText(const QString& roomText) {
-    FramePlus1->Labelwhere->setText(roomText);
-}
-
-void frmDemo::searchListPaintingOn() {
-    SSTab1->grdThis->setRedraw(true);
+int frmDemo::shownPreviewCursor() const {
+    return backbox->previewCursor();
 }
