@@ -219,6 +219,37 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
+// The timetable view follows the session: a change made there shows without the window
+// redrawing anything.
+TEST(TimetableViewFollowsTheSession, BlocksDayCellsAndTheCreditTotal) {
+    Window m;
+    frmDemo& w = *m.w;
+    testsupport::editTimetable(w, [](timetable::TimetableState& s) {
+        timetable::CourseBlock& block = s.blocks[7];
+        block.visible = true;
+        block.rect = QRect(76, 59, 97, 38);
+        block.caption = QStringLiteral("자료구조\rA");
+        block.toolTip = QStringLiteral("CSE2010-01  ");
+        block.colour = 0x123456;
+        s.occupancy.setCell(3, 2, QStringLiteral("CSE2010-01 "));
+        s.timetableList = {courseRow(QStringLiteral("월1"), QStringLiteral("A"))};
+        s.creditTotal = 3;
+    });
+    platform::ButtonPlus* block = testsupport::timetableBlock(w, 7);
+    EXPECT_TRUE(block->isVisibleTo(&w));
+    EXPECT_EQ(block->geometry(), QRect(76, 59, 97, 38));
+    EXPECT_EQ(block->caption(), QStringLiteral("자료구조\rA"));
+    EXPECT_EQ(block->faceColor(), 0x123456u);
+    EXPECT_EQ(shownBlocks(w, 0, TimetableView::LastCourseBlock), QList<int>({7}));
+    EXPECT_EQ(testsupport::timetableGrid(w)->cellText(3, 2), QStringLiteral("CSE2010-01 "));
+    EXPECT_EQ(testsupport::child<QLabel>(w, QStringLiteral("chonum"))->text(), QStringLiteral("3"));
+
+    testsupport::editTimetable(w, [](timetable::TimetableState& s) { s = {}; });
+    EXPECT_FALSE(block->isVisibleTo(&w));
+    EXPECT_EQ(testsupport::timetableGrid(w)->cellText(3, 2), QString());
+    EXPECT_EQ(testsupport::child<QLabel>(w, QStringLiteral("chonum"))->text(), QStringLiteral("0"));
+}
+
 TEST(AddCourseInTheWindow, ClashInTheSecondDayGroupWritesNothing) {
     Window m;
     frmDemo& w = *m.w;

@@ -9,7 +9,6 @@
 #include "documents/timetable_file.h"
 #include "preview/preview_plan.h"
 #include "preview/preview_policy.h"
-#include "preview/preview_surface.h"
 #include "preview/room_assignment.h"
 #include "preview/selected_course.h"
 #include "search/search_mode.h"
@@ -100,7 +99,8 @@ public:
     // without one).
     void setCatalogPath(const QString& path) { catalogPath = path; }
     void applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stamp);
-    // PreviewCursor: the last preview block shown, NoPreviewBlock without a preview.
+    // PreviewCursor: the last preview block shown, NoPreviewBlock without a preview (the
+    // timetable view keeps it).
     int shownPreviewCursor() const;
     // LastGridCell: the timetable grid's cell chosen last (column, row); 0, 0 before any.
     QPoint lastGridCell() const { return QPoint(lastGridColumn, lastGridRow); }
@@ -174,8 +174,8 @@ public:
     // The block action: a preview block adds the course shown; a course block brings up the
     // timetable list with its entry selected and opens the block menu beside it.
     void timecommand1_Click(int index);
-    // A mouse button on a block: the focus, and for the right button the block action 50 ms
-    // later (Timer11).
+    // A mouse button on a block (which the view has given the focus): for the right button
+    // the block action 50 ms later (Timer11).
     void timecommand1_MouseButton(int index, Qt::MouseButton button);
     // The add-user-block button: its dialog while a user-block code is free.
     void ButtonPlus4_Click();
