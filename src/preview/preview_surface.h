@@ -6,8 +6,9 @@
 
 namespace preview {
 
-// What a preview changes on the main window; the window implements it over its block
-// buttons, its hidden PreviewCursor and its detail panel.
+// What a preview changes on the main window; the timetable view implements it over its block
+// buttons and its hidden PreviewCursor, and passes the room text and the search list's
+// painting on to the panes that show them.
 class PreviewSurface {
 public:
     virtual ~PreviewSurface() = default;

@@ -98,7 +98,7 @@ QStringList timetableNumbers(const frmDemo& w) {
 QStringList rowLabels(const frmDemo& w) {
     QStringList labels;
     for (int row = 1; row <= 28; ++row)
-        labels << w.timetableView().grdthis2->cellText(row, 1);
+        labels << testsupport::timetableGrid(w)->cellText(row, 1);
     return labels;
 }
 
@@ -130,7 +130,7 @@ QAction* menuItem(QMenu* menu, const QString& caption) {
 
 // Opens the block menu of the course shown on block `index` and picks an item.
 void blockMenu(frmDemo& w, int index, const QString& item) {
-    QTest::mouseClick(w.timetableView().timecommand1.at(index), Qt::LeftButton);
+    QTest::mouseClick(testsupport::timetableBlock(w, index), Qt::LeftButton);
     ASSERT_TRUE(testsupport::child<QMenu>(w, "MNUContextTOP")->isVisible());
     QAction* action = menuItem(testsupport::child<QMenu>(w, "MNUContextTOP"), item);
     testsupport::child<QMenu>(w, "MNUContextTOP")->close();
@@ -191,17 +191,17 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
 
         EXPECT_EQ(timetableNumbers(w), QStringList({First, Last}));
         EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 4}));
-        EXPECT_EQ(w.timetableView().timecommand1.at(2)->caption(), QString());
-        EXPECT_EQ(w.timetableView().timecommand1.at(3)->toolTip(), QString());
+        EXPECT_EQ(testsupport::timetableBlock(w, 2)->caption(), QString());
+        EXPECT_EQ(testsupport::timetableBlock(w, 3)->toolTip(), QString());
         EXPECT_EQ(dayCells(w), cellsAfter);
         EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("6"));
-        EXPECT_EQ(w.timetable().state.courseCount, 2);
-        EXPECT_EQ(w.timetable().state.placedBlockCount, 2);
-        EXPECT_TRUE(w.timetable().state.timetableModified);
+        EXPECT_EQ(w.timetable().state().courseCount, 2);
+        EXPECT_EQ(w.timetable().state().placedBlockCount, 2);
+        EXPECT_TRUE(w.timetable().state().timetableModified);
         // The removed row was the current one: no entry is current, the panel is blank.
         EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
                   QStringLiteral(" "));
-        EXPECT_FALSE(w.timetable().selected);
+        EXPECT_FALSE(w.timetable().selected());
         EXPECT_EQ(m.boxes.calls().size(), trigger.name == std::string("block menu") ? 2u : 1u);
     }
 }
@@ -217,14 +217,14 @@ TEST(Removal, NothingGoesWhileThePanelShowsNoEntry) {
     w.setActiveList(CourseListsView::TimetableTab);
     testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->setSelectedRow(2);
     ASSERT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), QStringLiteral(" "));
-    w.timetable().state.timetableModified = false;
-    const timetable::TimetableState before = w.timetable().state;
+    w.timetable().setModified(false);
+    const timetable::TimetableState before = w.timetable().state();
 
     QTest::keyClick(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"), Qt::Key_Delete);
     w.command3_Click();
     w.lists().MNUlist2_Click(0);
 
-    EXPECT_EQ(w.timetable().state, before);
+    EXPECT_EQ(w.timetable().state(), before);
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle, Last}));
     EXPECT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4}));
 }
@@ -249,31 +249,31 @@ TEST(Removal, ShownSearchResultOnTheTimetableIsTakenOffByNumber) {
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle}));
     // The entry still current is shown next.
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), First);
-    EXPECT_EQ(w.timetable().state.occupancy.cell(11, 4), QString());
+    EXPECT_EQ(w.timetable().state().occupancy.cell(11, 4), QString());
 }
 
 TEST(BlockMenu, ChosenColourRecoloursTheCourseAndItsRowCancelNothing) {
     Window m;
     frmDemo& w = *m.w;
     addThree(w);
-    const quint32 before = w.timetableView().timecommand1.at(2)->faceColor();
-    w.timetable().state.timetableModified = false;
+    const quint32 before = testsupport::timetableBlock(w, 2)->faceColor();
+    w.timetable().setModified(false);
 
     testsupport::ScriptedColourDialog dialog;
     dialog.expectCancel().expect(QColor(0x12, 0x34, 0x56));
     blockMenu(w, 3, QStringLiteral("셀 색상 바꾸기"));
-    EXPECT_EQ(w.timetableView().timecommand1.at(2)->faceColor(), before);
-    EXPECT_EQ(w.timetableView().timecommand1.at(3)->faceColor(), before);
-    EXPECT_FALSE(w.timetable().state.timetableModified);
+    EXPECT_EQ(testsupport::timetableBlock(w, 2)->faceColor(), before);
+    EXPECT_EQ(testsupport::timetableBlock(w, 3)->faceColor(), before);
+    EXPECT_FALSE(w.timetable().state().timetableModified);
 
     blockMenu(w, 3, QStringLiteral("셀 색상 바꾸기"));
     EXPECT_EQ(dialog.calls().at(1).initial, colourFromBgr(before));
-    EXPECT_EQ(w.timetableView().timecommand1.at(2)->faceColor(), 0x563412u);
-    EXPECT_EQ(w.timetableView().timecommand1.at(3)->faceColor(), 0x563412u);
+    EXPECT_EQ(testsupport::timetableBlock(w, 2)->faceColor(), 0x563412u);
+    EXPECT_EQ(testsupport::timetableBlock(w, 3)->faceColor(), 0x563412u);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellData(2, 1),
               0x563412);
-    EXPECT_NE(w.timetableView().timecommand1.at(1)->faceColor(), 0x563412u);
-    EXPECT_TRUE(w.timetable().state.timetableModified);
+    EXPECT_NE(testsupport::timetableBlock(w, 1)->faceColor(), 0x563412u);
+    EXPECT_TRUE(w.timetable().state().timetableModified);
 }
 
 TEST(BlockMenu, ShuffleDrawsAFreePaletteColour) {
@@ -281,15 +281,15 @@ TEST(BlockMenu, ShuffleDrawsAFreePaletteColour) {
     frmDemo& w = *m.w;
     addThree(w);
     QList<int> bounds;
-    w.timetable().random = [&bounds](int bound) {
+    w.timetable().setRandomSource([&bounds](int bound) {
         bounds << bound;
         return bound - 1;
-    };
+    });
     blockMenu(w, 1, QStringLiteral("Shuffle!"));
     // Palette colours 1, 6 and 7 are shown: 40 draws less 6 + 1 + 1.
     EXPECT_EQ(bounds, QList<int>({32}));
-    const quint32 shuffled = w.timetable().palette.colour(5);
-    EXPECT_EQ(w.timetableView().timecommand1.at(1)->faceColor(), shuffled);
+    const quint32 shuffled = w.timetable().palette().colour(5);
+    EXPECT_EQ(testsupport::timetableBlock(w, 1)->faceColor(), shuffled);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellData(1, 1),
               qint32(shuffled));
 }
@@ -302,18 +302,17 @@ TEST(BlockMenu, MemoWithAnAmpersandShowsAsTyped) {
     prompt.expect(QStringLiteral("R&D 발표")).expectCancel();
 
     blockMenu(w, 2, QStringLiteral("셀에 메모 넣기"));
-    EXPECT_EQ(w.timetableView().timecommand1.at(2)->caption(),
+    EXPECT_EQ(testsupport::timetableBlock(w, 2)->caption(),
               QStringLiteral("과목 CSE\rB\rR&D 발표"));
-    EXPECT_EQ(w.timetableView().timecommand1.at(3)->caption(),
+    EXPECT_EQ(testsupport::timetableBlock(w, 3)->caption(),
               QStringLiteral("과목 CSE\rC\rR&D 발표"));
-    EXPECT_EQ(w.timetableView().timecommand1.at(3)->text(),
-              QStringLiteral("과목 CSE\nC\nR&&D 발표"));
+    EXPECT_EQ(testsupport::timetableBlock(w, 3)->text(), QStringLiteral("과목 CSE\nC\nR&&D 발표"));
     // The memo is not in the list row.
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellText(2, 8),
               QStringLiteral("B,C"));
 
     blockMenu(w, 3, QStringLiteral("셀에 메모 넣기"));
-    EXPECT_EQ(w.timetableView().timecommand1.at(2)->caption(), QStringLiteral("과목 CSE\rB"));
+    EXPECT_EQ(testsupport::timetableBlock(w, 2)->caption(), QStringLiteral("과목 CSE\rB"));
 }
 
 // The user-block dialog, filled in and confirmed as soon as it shows.
@@ -348,21 +347,20 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
               QStringLiteral("99.999001"));
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->text(),
               QStringLiteral("R&D 모임"));
-    EXPECT_TRUE(
-        w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
+    EXPECT_TRUE(testsupport::timetableBlock(w, TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
 
     QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2"),
                       Qt::LeftButton);
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4, 5}));
-    EXPECT_EQ(w.timetableView().timecommand1.at(5)->faceColor(), 0x0FAE0Fu);
-    EXPECT_EQ(w.timetableView().timecommand1.at(5)->text(), QStringLiteral("R&&D 모임\n "));
-    EXPECT_EQ(w.timetable().state.nextUserBlockCode, QStringLiteral("002"));
+    EXPECT_EQ(testsupport::timetableBlock(w, 5)->faceColor(), 0x0FAE0Fu);
+    EXPECT_EQ(testsupport::timetableBlock(w, 5)->text(), QStringLiteral("R&&D 모임\n "));
+    EXPECT_EQ(w.timetable().state().nextUserBlockCode, QStringLiteral("002"));
     EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("8"));
 
     m.boxes.expect(MsgAnswer::Yes);
     blockMenu(w, 5, QStringLiteral("이 강의를 빼기"));
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle, Last}));
-    EXPECT_EQ(w.timetable().state.nextUserBlockCode, QStringLiteral("001"));
+    EXPECT_EQ(w.timetable().state().nextUserBlockCode, QStringLiteral("001"));
 
     addUserBlockThroughDialog(w, QStringLiteral("알바"), QStringLiteral("토1"));
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->cellText(1, 1),
@@ -391,8 +389,7 @@ TEST(UserBlock, CloseLeavesTheSearchResultsAndThePreview) {
 
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->cellText(1, 1), First);
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), First);
-    EXPECT_TRUE(
-        w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
+    EXPECT_TRUE(testsupport::timetableBlock(w, TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
 }
 
 // The menu the next right press on row `row` of a list opens, and where.
@@ -591,24 +588,24 @@ TEST(TimetableGrid, LabelColumnSwitchesToClockAndBackExactly) {
     const auto looks = [&w] {
         QList<std::pair<QColor, QColor>> found;
         for (int row = 1; row <= 28; ++row) {
-            const platform::CellLook look = w.timetableView().grdthis2->cellLook(row, 1);
+            const platform::CellLook look = testsupport::timetableGrid(w)->cellLook(row, 1);
             found.append({look.back, look.fore});
         }
         return found;
     };
     const auto periodLooks = looks();
 
-    doubleClickCell(w.timetableView().grdthis2, 4, 1);
+    doubleClickCell(testsupport::timetableGrid(w), 4, 1);
     EXPECT_EQ(rowLabels(w), clock);
     EXPECT_EQ(rowLabels(w).last(), QStringLiteral("21:30"));
-    doubleClickCell(w.timetableView().grdthis2, 9, 1);
+    doubleClickCell(testsupport::timetableGrid(w), 9, 1);
     EXPECT_EQ(rowLabels(w), periods);
     EXPECT_EQ(looks(), periodLooks);
     // The grid keeps no selected cell.
-    EXPECT_EQ(w.timetableView().grdthis2->selectedRow(), 0);
+    EXPECT_EQ(testsupport::timetableGrid(w)->selectedRow(), 0);
 
     // Any other text in row 1 gives the period labels.
-    w.timetableView().grdthis2->setCellText(1, 1, QStringLiteral("0교시 "));
+    testsupport::timetableGrid(w)->setCellText(1, 1, QStringLiteral("0교시 "));
     w.grdthis2_DblClick();
     EXPECT_EQ(rowLabels(w), periods);
 }
@@ -627,7 +624,7 @@ TEST(TimetableGrid, DayCellOpensThePickerAtThatCell) {
         marked = picker->grdthis2->cellSelected(3, 2);
         picker->ButtonPlus1_Click();
     });
-    doubleClickCell(w.timetableView().grdthis2, 3, 2);
+    doubleClickCell(testsupport::timetableGrid(w), 3, 2);
     EXPECT_TRUE(marked);
     EXPECT_EQ(w.lastGridCell(), QPoint(2, 3));
     EXPECT_EQ(rowLabels(w).first(), QStringLiteral("0교시"));
@@ -639,12 +636,10 @@ TEST(TimetableGrid, PressHidesThePreview) {
     testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")
         ->appendRows({courseRow(First, QStringLiteral("금5,6"), QStringLiteral("A"))});
     clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 1);
-    ASSERT_TRUE(
-        w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
-    QTest::mouseClick(w.timetableView().grdthis2->viewport(), Qt::RightButton, {},
-                      cellCentre(w.timetableView().grdthis2, 20, 3));
-    EXPECT_FALSE(
-        w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
+    ASSERT_TRUE(testsupport::timetableBlock(w, TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
+    QTest::mouseClick(testsupport::timetableGrid(w)->viewport(), Qt::RightButton, {},
+                      cellCentre(testsupport::timetableGrid(w), 20, 3));
+    EXPECT_FALSE(testsupport::timetableBlock(w, TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
     EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
 }
 
@@ -708,7 +703,7 @@ int listRowOf(const frmDemo& w, const QString& number) {
 QStringList blockCourses(const frmDemo& w) {
     QStringList courses;
     for (int index : testsupport::shownBlocks(w, 0, TimetableView::LastCourseBlock)) {
-        const QString number = w.timetableView().timecommand1.at(index)->tag().trimmed();
+        const QString number = testsupport::timetableBlock(w, index)->tag().trimmed();
         if (!courses.contains(number))
             courses << number;
     }
@@ -718,7 +713,7 @@ QStringList blockCourses(const frmDemo& w) {
 QList<int> blocksOf(const frmDemo& w, const QString& number) {
     QList<int> blocks;
     for (int index : testsupport::shownBlocks(w, 0, TimetableView::LastCourseBlock)) {
-        if (w.timetableView().timecommand1.at(index)->tag().trimmed() == number)
+        if (testsupport::timetableBlock(w, index)->tag().trimmed() == number)
             blocks << index;
     }
     return blocks;
@@ -749,7 +744,7 @@ TEST_P(SortedTimetableList, ListStateAndEveryActionKeepOneOrder) {
     for (int column : c.headerClicks)
         clickHeader(w, column);
     ASSERT_EQ(numbersOf(listedRows(w)), c.shown);
-    EXPECT_EQ(w.timetable().state.timetableList, listedRows(w));
+    EXPECT_EQ(w.timetable().state().timetableList, listedRows(w));
 
     // Recolour the course shown on the list's first row through its block.
     const QString first = c.shown.front();
@@ -762,7 +757,7 @@ TEST_P(SortedTimetableList, ListStateAndEveryActionKeepOneOrder) {
         EXPECT_NE(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellData(row, 1),
                   0x563412)
             << row;
-    EXPECT_EQ(w.timetable().state.timetableList, listedRows(w));
+    EXPECT_EQ(w.timetable().state().timetableList, listedRows(w));
 
     // Save and the text list read the rows in the list's order.
     const QTemporaryDir dir;
@@ -791,7 +786,7 @@ TEST_P(SortedTimetableList, ListStateAndEveryActionKeepOneOrder) {
     QStringList left = c.shown;
     left.removeAll(middle);
     EXPECT_EQ(numbersOf(listedRows(w)), left);
-    EXPECT_EQ(w.timetable().state.timetableList, listedRows(w));
+    EXPECT_EQ(w.timetable().state().timetableList, listedRows(w));
     EXPECT_FALSE(blockCourses(w).contains(middle));
     EXPECT_EQ(blockCourses(w).size(), 2);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")
@@ -833,7 +828,7 @@ TEST(SortedTimetableList, RemovingTheFirstShownRowAfterTwoClicksTakesThatCourse)
     QTest::keyClick(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"), Qt::Key_Delete);
 
     EXPECT_EQ(numbersOf(listedRows(w)), QStringList({Physics}));
-    EXPECT_EQ(numbersOf(w.timetable().state.timetableList), QStringList({Physics}));
+    EXPECT_EQ(numbersOf(w.timetable().state().timetableList), QStringList({Physics}));
     EXPECT_EQ(blockCourses(w), QStringList({Physics}));
 }
 
@@ -848,12 +843,12 @@ TEST(SortedTimetableList, MemoGoesOnTheCourseOfThePickedRow) {
     prompt.expect(QStringLiteral("시험"));
     blockMenu(w, blocksOf(w, Algorithms).front(), QStringLiteral("셀에 메모 넣기"));
     for (int index : blocksOf(w, Algorithms))
-        EXPECT_TRUE(w.timetableView().timecommand1.at(index)->caption().endsWith(u"\r시험"));
+        EXPECT_TRUE(testsupport::timetableBlock(w, index)->caption().endsWith(u"\r시험"));
     for (const QString& other : {Physics, Circuits}) {
         for (int index : blocksOf(w, other))
-            EXPECT_FALSE(w.timetableView().timecommand1.at(index)->caption().contains(u"시험"));
+            EXPECT_FALSE(testsupport::timetableBlock(w, index)->caption().contains(u"시험"));
     }
-    EXPECT_EQ(w.timetable().state.timetableList, listedRows(w));
+    EXPECT_EQ(w.timetable().state().timetableList, listedRows(w));
 }
 
 // A memo is part of the timetable: writing or clearing it is a change that closing asks
@@ -868,12 +863,12 @@ TEST(BlockMemo, IsAChangeIsSavedAndComesBackWhenOpened) {
         addThreeNamed(w);
         files.expectSave(saved);
         w.mnufile_Click(SaveItem);
-        ASSERT_FALSE(w.timetable().state.timetableModified);
+        ASSERT_FALSE(w.timetable().state().timetableModified);
 
         testsupport::ScriptedTextPrompt prompt;
         prompt.expect(QStringLiteral("중간고사 4/21"));
         blockMenu(w, blocksOf(w, Algorithms).front(), QStringLiteral("셀에 메모 넣기"));
-        EXPECT_TRUE(w.timetable().state.timetableModified);
+        EXPECT_TRUE(w.timetable().state().timetableModified);
 
         // Closing asks; Yes saves the memo with its row.
         m.boxes.expect(MsgAnswer::Yes);
@@ -891,20 +886,20 @@ TEST(BlockMemo, IsAChangeIsSavedAndComesBackWhenOpened) {
     ASSERT_EQ(numbersOf(listedRows(w)), QStringList({Physics, Algorithms, Circuits}));
     const QList<int> blocks = blocksOf(w, Algorithms);
     ASSERT_EQ(blocks.size(), 2);
-    EXPECT_EQ(w.timetableView().timecommand1.at(blocks[0])->caption(),
+    EXPECT_EQ(testsupport::timetableBlock(w, blocks[0])->caption(),
               QStringLiteral("알고리즘\rB\r중간고사 4/21"));
-    EXPECT_EQ(w.timetableView().timecommand1.at(blocks[1])->caption(),
+    EXPECT_EQ(testsupport::timetableBlock(w, blocks[1])->caption(),
               QStringLiteral("알고리즘\rC\r중간고사 4/21"));
-    EXPECT_EQ(w.timetableView().timecommand1.at(blocksOf(w, Physics).front())->caption(),
+    EXPECT_EQ(testsupport::timetableBlock(w, blocksOf(w, Physics).front())->caption(),
               QStringLiteral("물리학\rA"));
-    EXPECT_FALSE(w.timetable().state.timetableModified);
+    EXPECT_FALSE(w.timetable().state().timetableModified);
 
     // Clearing the memo is a change too, and the next save leaves it out.
     testsupport::ScriptedTextPrompt prompt;
     prompt.expect(QString());
     blockMenu(w, blocks[0], QStringLiteral("셀에 메모 넣기"));
     EXPECT_EQ(prompt.calls().at(0).defaultText, QStringLiteral("중간고사 4/21"));
-    EXPECT_TRUE(w.timetable().state.timetableModified);
+    EXPECT_TRUE(w.timetable().state().timetableModified);
     files.expectSave(saved);
     w.mnufile_Click(SaveItem);
     EXPECT_FALSE(testsupport::readBytes(saved).contains("memo"));

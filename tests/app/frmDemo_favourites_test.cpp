@@ -243,11 +243,11 @@ TEST(SelectingAFavourite, ShowsItWithTheFavouritesButtonsAndPreviewsIt) {
     EXPECT_FALSE(
         testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command3")->isVisibleTo(&w));
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.timetableView().timecommand1.at(66)->geometry(), QRect(76, 59, 97, 114));
+    EXPECT_EQ(testsupport::timetableBlock(w, 66)->geometry(), QRect(76, 59, 97, 114));
     EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->redraw());
-    ASSERT_TRUE(w.timetable().selected);
-    EXPECT_EQ(w.timetable().selected->source, preview::CourseList::Favourites);
-    EXPECT_EQ(w.timetable().selected->row.cells[0], QStringLiteral("CSE2010-01"));
+    ASSERT_TRUE(w.timetable().selected());
+    EXPECT_EQ(w.timetable().selected()->source, preview::CourseList::Favourites);
+    EXPECT_EQ(w.timetable().selected()->row.cells[0], QStringLiteral("CSE2010-01"));
     EXPECT_EQ(s.boxCount(), 1u);
 }
 
@@ -287,7 +287,7 @@ TEST_P(FavouritePreview, DrawsTheBlocksOverTheTimetable) {
     for (int i = 0; i < c.blocks.size(); ++i) {
         SCOPED_TRACE(i);
         const platform::ButtonPlus* block =
-            w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock + i);
+            testsupport::timetableBlock(w, TimetableView::FirstPreviewBlock + i);
         EXPECT_EQ(block->geometry(),
                   QRect(c.blocks[i].left, c.blocks[i].top, 97, c.blocks[i].height));
         EXPECT_EQ(block->caption(),
@@ -357,13 +357,17 @@ TEST(SelectingAFavourite, ATakenCellOfTheFirstFiveDayGroupsGreysThePreview) {
     for (const auto& c : cases) {
         const QString time = c.time ? QString::fromUtf8(c.time) : six;
         SCOPED_TRACE(testing::Message() << time.toStdString() << " " << c.row << "," << c.column);
-        w.timetable().state.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
+        testsupport::editTimetable(w, [&](timetable::TimetableState& s) {
+            s.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
+        });
         selectFavourite(w, {favouriteRow(QStringLiteral("CSE2010-01"), time)});
         const QList<int> shown = visiblePreviewBlocks(w);
         ASSERT_FALSE(shown.isEmpty());
         for (int index : shown)
-            EXPECT_EQ(w.timetableView().timecommand1.at(index)->faceColor(), c.colour) << index;
-        w.timetable().state.occupancy.setCell(c.row, c.column, QString());
+            EXPECT_EQ(testsupport::timetableBlock(w, index)->faceColor(), c.colour) << index;
+        testsupport::editTimetable(w, [&](timetable::TimetableState& s) {
+            s.occupancy.setCell(c.row, c.column, QString());
+        });
     }
 }
 
@@ -473,8 +477,8 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
     EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
     EXPECT_TRUE(
         testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->isVisibleTo(&w));
-    ASSERT_TRUE(w.timetable().selected);
-    EXPECT_EQ(w.timetable().selected->row.cells[0], QStringLiteral("C-3"));
+    ASSERT_TRUE(w.timetable().selected());
+    EXPECT_EQ(w.timetable().selected()->row.cells[0], QStringLiteral("C-3"));
     // The file follows at closing.
     EXPECT_EQ(courselistfile::load(s.favouritesFile())->size(), 3);
     EXPECT_EQ(s.boxCount(), 1u);
@@ -515,7 +519,7 @@ TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
               QStringLiteral(" "));
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text(), QString());
-    EXPECT_FALSE(w.timetable().selected);
+    EXPECT_FALSE(w.timetable().selected());
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     EXPECT_TRUE(
         testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->isVisibleTo(&w));
@@ -609,7 +613,7 @@ TEST(FavouritesBetweenRuns, AFavouriteGoesOnTheTimetableThroughTheAdd) {
     ASSERT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows(), 1);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellText(1, 1),
               QStringLiteral("CSE2010-01"));
-    EXPECT_EQ(w.timetableView().grdthis2->cellText(3, 2), QStringLiteral("CSE2010-01 "));
+    EXPECT_EQ(testsupport::timetableGrid(w)->cellText(3, 2), QStringLiteral("CSE2010-01 "));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     // The favourite stays a favourite.
     EXPECT_EQ(favouriteNumbers(w), QStringList{"CSE2010-01"});

@@ -167,10 +167,10 @@ TEST(MenusTest, HelpShowsBothWindowsAndChecksTheVersion) {
 TEST(MenusTest, AnAcceptedUpdateClosesOnlyWhenTheCloseGoesThrough) {
     testsupport::StartedMainWindow m;
     frmDemo& w = *m.w;
-    w.timetable().state.timetableModified = true;
+    w.timetable().setModified(true);
     const CourseListRow row = testsupport::courseListRow({.time = QStringLiteral("월1")});
     testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->appendRows({row});
-    w.timetable().state.timetableList = {row};
+    testsupport::editTimetable(w, [&](timetable::TimetableState& s) { s.timetableList = {row}; });
     testsupport::ScriptedHttp web;
     web.expectResponse(NewerPage);
     ScriptedShell shell;
@@ -232,7 +232,7 @@ TEST(SettingsDialogTest, OkWritesBothFilesAndTheNewColoursServeNewBlocks) {
     });
     testsupport::child<QAction>(w, QStringLiteral("mnufile_%1").arg(12))->trigger();
     EXPECT_EQ(m.boxes.calls().back().title, QStringLiteral("수강편람 생성 요청"));
-    EXPECT_EQ(w.timetable().palette.colour(1), 0x123456u);
+    EXPECT_EQ(w.timetable().palette().colour(1), 0x123456u);
     EXPECT_EQ(settings::BlockPaletteFile::read().palette.colour(1), 0x123456u);
     EXPECT_TRUE(QFileInfo::exists(settings::FavouriteAreasFile::path()));
     // The window names no track, so its area box has no favourite slots to change.
@@ -242,7 +242,7 @@ TEST(SettingsDialogTest, OkWritesBothFilesAndTheNewColoursServeNewBlocks) {
 TEST(SettingsDialogTest, CancelChangesNothing) {
     testsupport::StartedMainWindow m;
     frmDemo& w = *m.w;
-    const BlockPalette before = w.timetable().palette;
+    const BlockPalette before = w.timetable().palette();
     m.boxes.expect(MsgAnswer::Ok);
     onNextModal([](QWidget& dialog) {
         auto& setup = static_cast<usersetup&>(dialog);
@@ -250,7 +250,7 @@ TEST(SettingsDialogTest, CancelChangesNothing) {
         setup.ButtonPlus3_Click();
     });
     testsupport::child<QAction>(w, QStringLiteral("mnufile_%1").arg(12))->trigger();
-    EXPECT_EQ(w.timetable().palette, before);
+    EXPECT_EQ(w.timetable().palette(), before);
     EXPECT_FALSE(QFileInfo::exists(settings::FavouriteAreasFile::path()));
 }
 
@@ -263,7 +263,7 @@ void turnWheel(QWidget* over, int delta) {
 
 // The bottom of the last timetable row, in the window's content.
 int lastRowBottom(frmDemo& w) {
-    platform::vbalGrid* grid = w.timetableView().grdthis2;
+    platform::vbalGrid* grid = testsupport::timetableGrid(w);
     const QRect last = grid->visualRect(grid->model()->index(grid->model()->rowCount() - 1, 0));
     return grid->viewport()->mapTo(w.centralWidget(), last.bottomLeft()).y();
 }
@@ -276,13 +276,13 @@ TEST(MainWindowPageScrollTest, OnALowScreenTheWheelOverTheTimetableBringsTheLast
     const int visible = w.status().y();
     EXPECT_GT(lastRowBottom(w), visible) << "the last row starts out of view";
     for (int i = 0; i < 3; ++i)
-        turnWheel(w.timetableView().grdthis2->viewport(), -120);
+        turnWheel(testsupport::timetableGrid(w)->viewport(), -120);
     EXPECT_EQ(testsupport::child<QScrollBar>(w, "Scrollbar")->value(), 2);
     EXPECT_EQ(w.lists().y(), -200);
     EXPECT_EQ(testsupport::child<QFrame>(w, "fraOptions")->y(), -200);
     EXPECT_EQ(w.timetableView().y(), timetableTop - 200);
     EXPECT_LE(lastRowBottom(w), visible);
-    EXPECT_EQ(w.timetableView().grdthis2->cellText(28, 1), QStringLiteral("21:00"));
+    EXPECT_EQ(testsupport::timetableGrid(w)->cellText(28, 1), QStringLiteral("21:00"));
 
     // The window grows: the page keeps its position.
     w.resize(w.width(), w.height() + 10);
@@ -312,7 +312,7 @@ TEST(MainWindowPageScrollTest, OnATallScreenThereIsNoPageToScroll) {
     frmDemo& w = *m.w;
     EXPECT_FALSE(testsupport::child<QScrollBar>(w, "Scrollbar")->isVisible());
     const int top = w.timetableView().y();
-    turnWheel(w.timetableView().grdthis2->viewport(), -120);
+    turnWheel(testsupport::timetableGrid(w)->viewport(), -120);
     EXPECT_EQ(w.timetableView().y(), top);
 }
 

@@ -87,7 +87,7 @@ TEST_P(PreviewOnTheTimetable, DrawsTheBlocksOfEveryDayGroup) {
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
         const platform::ButtonPlus* block =
-            w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock + i);
+            testsupport::timetableBlock(w, TimetableView::FirstPreviewBlock + i);
         EXPECT_EQ(block->parentWidget(), &w.timetableView());
         EXPECT_EQ(block->geometry(),
                   QRect(c.blocks[i].left, c.blocks[i].top, 97, c.blocks[i].height));
@@ -136,8 +136,8 @@ TEST(PreviewOnTheTimetable, RoomsLengthenedForTheBlocksShowInThePanel) {
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelwhere")->toolTip(),
               QStringLiteral("A,B"));
     // The add takes the rooms as the preview left them.
-    EXPECT_EQ(w.timetable().rooms.roomText(), QStringLiteral("A,A,B,B"));
-    EXPECT_EQ(w.timetable().rooms.roomIndex(), 3);
+    EXPECT_EQ(w.timetable().rooms().roomText(), QStringLiteral("A,A,B,B"));
+    EXPECT_EQ(w.timetable().rooms().roomIndex(), 3);
 }
 
 TEST(PreviewOnTheTimetable, OneTakenCellGreysTheWholePreview) {
@@ -156,12 +156,16 @@ TEST(PreviewOnTheTimetable, OneTakenCellGreysTheWholePreview) {
     frmDemo& w = *m.w;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
-        w.timetable().state.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
+        testsupport::editTimetable(w, [&](timetable::TimetableState& s) {
+            s.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
+        });
         selectResult(w, courseRow(QStringLiteral("월1,2 수3,4"), QStringLiteral("A101")));
         ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66, 67}));
-        EXPECT_EQ(w.timetableView().timecommand1.at(66)->faceColor(), c.colour);
-        EXPECT_EQ(w.timetableView().timecommand1.at(67)->faceColor(), c.colour);
-        w.timetable().state.occupancy.setCell(c.row, c.column, QString());
+        EXPECT_EQ(testsupport::timetableBlock(w, 66)->faceColor(), c.colour);
+        EXPECT_EQ(testsupport::timetableBlock(w, 67)->faceColor(), c.colour);
+        testsupport::editTimetable(w, [&](timetable::TimetableState& s) {
+            s.occupancy.setCell(c.row, c.column, QString());
+        });
     }
 }
 
@@ -194,8 +198,8 @@ TEST(PreviewOnTheTimetable, TimeThatCannotBeDrawnLeavesNoBlock) {
                   QStringLiteral("CSE2010-01"));
         EXPECT_TRUE(
             testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
-        ASSERT_TRUE(w.timetable().selected);
-        EXPECT_EQ(w.timetable().selected->row.cells[6], QString::fromUtf8(c.time));
+        ASSERT_TRUE(w.timetable().selected());
+        EXPECT_EQ(w.timetable().selected()->row.cells[6], QString::fromUtf8(c.time));
         ASSERT_EQ(m.boxes.calls().size(), c.warns ? 2u : 1u);
         if (c.warns) {
             EXPECT_EQ(m.boxes.calls()[1].title, QStringLiteral("스크롤 속도가 너무 빠릅니다!"));
@@ -293,15 +297,14 @@ TEST(SearchResultSelection, FillsTheDetailPanel) {
     EXPECT_FALSE(
         testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->isVisibleTo(&w));
 
-    ASSERT_TRUE(w.timetable().selected);
-    EXPECT_EQ(w.timetable().selected->source, preview::CourseList::SearchResults);
+    ASSERT_TRUE(w.timetable().selected());
+    EXPECT_EQ(w.timetable().selected()->source, preview::CourseList::SearchResults);
     CourseListRow shown = row;
     shown.cells[2] = QStringLiteral(" ");
     shown.cells[7] = QStringLiteral(" ");
-    EXPECT_EQ(w.timetable().selected->row, shown);
+    EXPECT_EQ(w.timetable().selected()->row, shown);
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.timetableView().timecommand1.at(66)->caption(),
-              QStringLiteral("<b>C & C++</b>\r "));
+    EXPECT_EQ(testsupport::timetableBlock(w, 66)->caption(), QStringLiteral("<b>C & C++</b>\r "));
 }
 
 TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
@@ -313,12 +316,12 @@ TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
     testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")
         ->appendRows(
             {courseRow(QStringLiteral("월1"), QStringLiteral("B"), QStringLiteral("MAT1010-01"))});
-    ASSERT_TRUE(w.timetable().selected);
-    EXPECT_EQ(w.timetable().selected->row, row);
+    ASSERT_TRUE(w.timetable().selected());
+    EXPECT_EQ(w.timetable().selected()->row, row);
 
     // A blank panel has no course to add.
     w.setActiveList(CourseListsView::FavouritesTab);
-    EXPECT_FALSE(w.timetable().selected);
+    EXPECT_FALSE(w.timetable().selected());
 }
 
 TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
@@ -330,7 +333,7 @@ TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(), QStringLiteral("교양"));
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text(), QString());
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.timetableView().timecommand1.at(66)->tag(), QStringLiteral("99999003 "));
+    EXPECT_EQ(testsupport::timetableBlock(w, 66)->tag(), QStringLiteral("99999003 "));
 }
 
 TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
@@ -371,9 +374,9 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
         testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->isVisibleTo(&w));
     EXPECT_FALSE(
         testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->isVisibleTo(&w));
-    ASSERT_TRUE(w.timetable().selected);
-    EXPECT_EQ(w.timetable().selected->source, preview::CourseList::TimetableList);
-    EXPECT_EQ(w.timetable().selected->row.cells[0], QStringLiteral("MAT1010-02"));
+    ASSERT_TRUE(w.timetable().selected());
+    EXPECT_EQ(w.timetable().selected()->source, preview::CourseList::TimetableList);
+    EXPECT_EQ(w.timetable().selected()->row.cells[0], QStringLiteral("MAT1010-02"));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }
 

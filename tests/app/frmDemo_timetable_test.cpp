@@ -132,7 +132,7 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     ASSERT_TRUE(m.started);
     frmDemo& w = *m.w;
     const CourseListRow source = courseRow(QString::fromUtf8(c.time), QString::fromUtf8(c.rooms));
-    const quint32 colour = w.timetable().palette.colour(1);
+    const quint32 colour = w.timetable().palette().colour(1);
 
     addByButton(w, source);
 
@@ -142,7 +142,7 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     ASSERT_EQ(shownCourseBlocks(w), expectedBlocks);
     for (int i = 0; i < c.blocks.size(); ++i) {
         SCOPED_TRACE(i);
-        const platform::ButtonPlus* block = w.timetableView().timecommand1.at(i + 1);
+        const platform::ButtonPlus* block = testsupport::timetableBlock(w, i + 1);
         EXPECT_EQ(block->geometry(),
                   QRect(c.blocks[i].left, c.blocks[i].top, 97, c.blocks[i].height));
         EXPECT_EQ(block->caption(),
@@ -157,8 +157,8 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
         expectedCells[(row - 1) * 6 + column - 2] = Key;
     EXPECT_EQ(dayCells(w), expectedCells);
     for (const auto& [row, column] : c.styled) {
-        EXPECT_EQ(w.timetableView().grdthis2->cellLook(row, column).fore, QColor(Qt::white));
-        EXPECT_EQ(w.timetableView().grdthis2->cellLook(row, column).alignment, Qt::AlignCenter);
+        EXPECT_EQ(testsupport::timetableGrid(w)->cellLook(row, column).fore, QColor(Qt::white));
+        EXPECT_EQ(testsupport::timetableGrid(w)->cellLook(row, column).alignment, Qt::AlignCenter);
     }
 
     CourseListRow entry = source;
@@ -171,12 +171,12 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
         testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellLook(1, 2).alignment,
         Qt::Alignment());
 
-    EXPECT_EQ(w.timetable().state.courseCount, 1);
-    EXPECT_EQ(w.timetable().state.timetableEntryCount(), 1);
-    EXPECT_EQ(w.timetable().state.placedBlockCount, c.blocks.size());
-    EXPECT_EQ(w.timetable().state.creditTotal, 3);
+    EXPECT_EQ(w.timetable().state().courseCount, 1);
+    EXPECT_EQ(w.timetable().state().timetableEntryCount(), 1);
+    EXPECT_EQ(w.timetable().state().placedBlockCount, c.blocks.size());
+    EXPECT_EQ(w.timetable().state().creditTotal, 3);
     EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("3"));
-    EXPECT_TRUE(w.timetable().state.timetableModified);
+    EXPECT_TRUE(w.timetable().state().timetableModified);
     // The preview is gone; the course stays in the panel.
     EXPECT_TRUE(
         shownBlocks(w, TimetableView::FirstPreviewBlock, TimetableView::BlockCount - 1).isEmpty());
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Snapshot {
     explicit Snapshot(const frmDemo& w)
         : blocks(shownCourseBlocks(w)), cells(dayCells(w)), rows(timetableRows(w)),
-          state(w.timetable().state), credits(testsupport::child<QLabel>(w, "chonum")->text()) {}
+          state(w.timetable().state()), credits(testsupport::child<QLabel>(w, "chonum")->text()) {}
 
     QList<int> blocks;
     QStringList cells;
@@ -226,11 +226,42 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
+// The timetable view follows the session: a change made there shows without the window
+// redrawing anything.
+TEST(TimetableViewFollowsTheSession, BlocksDayCellsAndTheCreditTotal) {
+    Window m;
+    frmDemo& w = *m.w;
+    testsupport::editTimetable(w, [](timetable::TimetableState& s) {
+        timetable::CourseBlock& block = s.blocks[7];
+        block.visible = true;
+        block.rect = QRect(76, 59, 97, 38);
+        block.caption = QStringLiteral("자료구조\rA");
+        block.toolTip = QStringLiteral("CSE2010-01  ");
+        block.colour = 0x123456;
+        s.occupancy.setCell(3, 2, QStringLiteral("CSE2010-01 "));
+        s.timetableList = {courseRow(QStringLiteral("월1"), QStringLiteral("A"))};
+        s.creditTotal = 3;
+    });
+    platform::ButtonPlus* block = testsupport::timetableBlock(w, 7);
+    EXPECT_TRUE(block->isVisibleTo(&w));
+    EXPECT_EQ(block->geometry(), QRect(76, 59, 97, 38));
+    EXPECT_EQ(block->caption(), QStringLiteral("자료구조\rA"));
+    EXPECT_EQ(block->faceColor(), 0x123456u);
+    EXPECT_EQ(shownBlocks(w, 0, TimetableView::LastCourseBlock), QList<int>({7}));
+    EXPECT_EQ(testsupport::timetableGrid(w)->cellText(3, 2), QStringLiteral("CSE2010-01 "));
+    EXPECT_EQ(testsupport::child<QLabel>(w, QStringLiteral("chonum"))->text(), QStringLiteral("3"));
+
+    testsupport::editTimetable(w, [](timetable::TimetableState& s) { s = {}; });
+    EXPECT_FALSE(block->isVisibleTo(&w));
+    EXPECT_EQ(testsupport::timetableGrid(w)->cellText(3, 2), QString());
+    EXPECT_EQ(testsupport::child<QLabel>(w, QStringLiteral("chonum"))->text(), QStringLiteral("0"));
+}
+
 TEST(AddCourseInTheWindow, ClashInTheSecondDayGroupWritesNothing) {
     Window m;
     frmDemo& w = *m.w;
     addByButton(w, courseRow(QStringLiteral("월1,2"), QStringLiteral("A")));
-    w.timetable().state.timetableModified = false;
+    w.timetable().setModified(false);
     const Snapshot before(w);
 
     m.boxes.expect(MsgAnswer::Ok);
@@ -251,7 +282,7 @@ TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
         const QString time = days.at(i % 6) + QString::number(i / 6 * 2 + 1);
         addByButton(w, courseRow(time, QStringLiteral("R"), QStringLiteral("C%1").arg(i)));
     }
-    ASSERT_EQ(w.timetable().state.courseCount, 15);
+    ASSERT_EQ(w.timetable().state().courseCount, 15);
     ASSERT_EQ(m.boxes.calls().size(), 1u);
     const Snapshot before(w);
 
@@ -264,7 +295,7 @@ TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
     addByButton(w, userBlockRow(QStringLiteral("001"), QStringLiteral("토9")));
     EXPECT_EQ(m.boxes.calls().size(), 2u);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows(), 16);
-    EXPECT_EQ(w.timetable().state.courseCount, 15);
+    EXPECT_EQ(w.timetable().state().courseCount, 15);
     EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("45"));
 }
 
@@ -286,17 +317,19 @@ TEST(AddCourseInTheWindow, CourseAlreadyOnTheTimetableIsRefused) {
 TEST(AddCourseInTheWindow, UserBlockTakesItsCodeAndKeepsItsColour) {
     Window m;
     frmDemo& w = *m.w;
-    w.timetable().state.userBlockSlots.setUsed(1, true);
-    w.timetable().state.nextUserBlockCode = QStringLiteral("002");
+    testsupport::editTimetable(w, [&](timetable::TimetableState& s) {
+        s.userBlockSlots.setUsed(1, true);
+        s.nextUserBlockCode = QStringLiteral("002");
+    });
 
     addByButton(w, userBlockRow(QStringLiteral("002"), QStringLiteral("금7-2")));
 
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1}));
-    EXPECT_EQ(w.timetableView().timecommand1.at(1)->faceColor(), UserBlockColour);
-    EXPECT_EQ(w.timetableView().timecommand1.at(1)->toolTip(), QStringLiteral("99.999002  "));
-    EXPECT_TRUE(w.timetable().state.userBlockSlots.used(2));
-    EXPECT_EQ(w.timetable().state.nextUserBlockCode, QStringLiteral("003"));
-    EXPECT_EQ(w.timetable().state.courseCount, 0);
+    EXPECT_EQ(testsupport::timetableBlock(w, 1)->faceColor(), UserBlockColour);
+    EXPECT_EQ(testsupport::timetableBlock(w, 1)->toolTip(), QStringLiteral("99.999002  "));
+    EXPECT_TRUE(w.timetable().state().userBlockSlots.used(2));
+    EXPECT_EQ(w.timetable().state().nextUserBlockCode, QStringLiteral("003"));
+    EXPECT_EQ(w.timetable().state().courseCount, 0);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows(), 1);
     EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("0"));
 }
@@ -354,12 +387,10 @@ TEST(AddCourseInTheWindow, ListEventsAndPreviewBlocksAddTheCourseShown) {
                              Qt::Key_Insert);
          }},
         {"preview block",
-         [](frmDemo& w) {
-             QTest::mouseClick(w.timetableView().timecommand1.at(67), Qt::LeftButton);
-         }},
+         [](frmDemo& w) { QTest::mouseClick(testsupport::timetableBlock(w, 67), Qt::LeftButton); }},
         {"right button on a preview block",
          [](frmDemo& w) {
-             rightClick(w.timetableView().timecommand1.at(66));
+             rightClick(testsupport::timetableBlock(w, 66));
              EXPECT_TRUE(testsupport::child<QTimer>(w, "Timer11")->isActive());
              EXPECT_TRUE(QTest::qWaitFor(
                  [&] { return !testsupport::child<QTimer>(w, "Timer11")->isActive(); }));
@@ -412,7 +443,7 @@ TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
                              QStringLiteral("MAT1010-01"), QStringLiteral("미적분학")));
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3}));
 
-    QTest::mouseClick(w.timetableView().timecommand1.at(3), Qt::LeftButton);
+    QTest::mouseClick(testsupport::timetableBlock(w, 3), Qt::LeftButton);
 
     EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectedRow(), 2);
@@ -421,7 +452,7 @@ TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->text(),
               QStringLiteral("미적분학"));
     EXPECT_EQ(w.contextBlock(), 3);
-    const QRect block = w.timetableView().timecommand1.at(3)->geometry();
+    const QRect block = testsupport::timetableBlock(w, 3)->geometry();
     const QPoint beside(block.left() + 70, block.top() + 20 + w.timetableView().y());
     EXPECT_TRUE(testsupport::child<QMenu>(w, "MNUContextTOP")->isVisible());
     EXPECT_EQ(testsupport::child<QMenu>(w, "MNUContextTOP")->pos(),
@@ -429,7 +460,7 @@ TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
     testsupport::child<QMenu>(w, "MNUContextTOP")->close();
 
     // The right button does the same once its event has returned.
-    rightClick(w.timetableView().timecommand1.at(1));
+    rightClick(testsupport::timetableBlock(w, 1));
     EXPECT_EQ(w.deferredBlock(), 1);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectedRow(), 2);
     EXPECT_TRUE(QTest::qWaitFor([&] {
@@ -444,9 +475,10 @@ TEST(BlockClick, BlockOfNoEntryOnlyBringsUpTheTimetableList) {
     Window m;
     frmDemo& w = *m.w;
     addByButton(w, courseRow(QStringLiteral("월1"), QStringLiteral("A")));
-    w.timetable().state.blocks[1].toolTip = QStringLiteral("GONE-01  ");
+    testsupport::editTimetable(
+        w, [](timetable::TimetableState& s) { s.blocks[1].toolTip = QStringLiteral("GONE-01  "); });
 
-    QTest::mouseClick(w.timetableView().timecommand1.at(1), Qt::LeftButton);
+    QTest::mouseClick(testsupport::timetableBlock(w, 1), Qt::LeftButton);
 
     EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectedRow(), 0);
@@ -457,7 +489,8 @@ TEST(UserBlockButton, RefusedOnlyWhileAllTenCodesAreUsed) {
     Window m;
     frmDemo& w = *m.w;
     for (int code = 1; code <= 9; ++code)
-        w.timetable().state.userBlockSlots.setUsed(code, true);
+        testsupport::editTimetable(
+            w, [&](timetable::TimetableState& s) { s.userBlockSlots.setUsed(code, true); });
     // With a code free the user-block dialog opens; it is closed at once.
     QString opened;
     QTimer::singleShot(0, [&opened] {
@@ -471,7 +504,8 @@ TEST(UserBlockButton, RefusedOnlyWhileAllTenCodesAreUsed) {
     EXPECT_EQ(opened, QStringLiteral("userdefine"));
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 
-    w.timetable().state.userBlockSlots.setUsed(10, true);
+    testsupport::editTimetable(
+        w, [&](timetable::TimetableState& s) { s.userBlockSlots.setUsed(10, true); });
     m.boxes.expect(MsgAnswer::Ok);
     QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.lists(), "ButtonPlus4"),
                       Qt::LeftButton);
@@ -499,16 +533,16 @@ TEST(CommandLineTimetable, RowsThatCannotBePlacedAreLeftOut) {
     expectMessage(m.boxes.calls()[0], messages::alreadyAdded());
     expectMessage(m.boxes.calls()[1], messages::timeTaken());
     EXPECT_EQ(timetableRows(w), QList<CourseListRow>({first, third}));
-    EXPECT_TRUE(w.timetable().state.timetableModified);
-    EXPECT_FALSE(w.timetable().replaying);
+    EXPECT_TRUE(w.timetable().state().timetableModified);
+    EXPECT_FALSE(w.timetable().isReplaying());
     EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
-    EXPECT_EQ(w.timetableView().timecommand1.at(1)->faceColor(), 0x00112233u);
-    EXPECT_EQ(w.timetableView().timecommand1.at(2)->faceColor(), 0x00445566u);
-    EXPECT_EQ(w.timetableView().timecommand1.at(2)->caption(), QStringLiteral("자료구조\rC"));
-    EXPECT_EQ(w.timetableView().grdthis2->cellText(8, 4), QStringLiteral("PHY1010-01 "));
-    EXPECT_EQ(w.timetableView().grdthis2->cellText(9, 3), QString());
-    EXPECT_EQ(w.timetable().state.courseCount, 2);
+    EXPECT_EQ(testsupport::timetableBlock(w, 1)->faceColor(), 0x00112233u);
+    EXPECT_EQ(testsupport::timetableBlock(w, 2)->faceColor(), 0x00445566u);
+    EXPECT_EQ(testsupport::timetableBlock(w, 2)->caption(), QStringLiteral("자료구조\rC"));
+    EXPECT_EQ(testsupport::timetableGrid(w)->cellText(8, 4), QStringLiteral("PHY1010-01 "));
+    EXPECT_EQ(testsupport::timetableGrid(w)->cellText(9, 3), QString());
+    EXPECT_EQ(w.timetable().state().courseCount, 2);
     EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("6"));
 }
 
@@ -617,7 +651,7 @@ TEST(CommandLineTimetable, FileThatCannotBeReadIsToldAndLeavesTheTimetableEmpty)
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     EXPECT_EQ(m.boxes.calls()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(m.w->lists(), "grdthis12")->rows(), 0);
-    EXPECT_FALSE(m.w->timetable().state.timetableModified);
+    EXPECT_FALSE(m.w->timetable().state().timetableModified);
 }
 
 } // namespace

@@ -96,13 +96,13 @@ TEST(HostileNames, PreviewAndTimetableBlocksShowTheNameAsTyped) {
     frmDemo& w = *m.w;
     clickResult(w, hostileRow());
     const platform::ButtonPlus* preview =
-        w.timetableView().timecommand1.at(TimetableView::FirstPreviewBlock);
+        testsupport::timetableBlock(w, TimetableView::FirstPreviewBlock);
     ASSERT_TRUE(preview->isVisible());
     expectToolTipShows(preview->toolTip(), HostileNumber + QStringLiteral("  "));
 
     QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2"),
                       Qt::LeftButton);
-    const platform::ButtonPlus* block = w.timetableView().timecommand1.at(1);
+    const platform::ButtonPlus* block = testsupport::timetableBlock(w, 1);
     ASSERT_TRUE(block->isVisible());
     EXPECT_EQ(block->caption(), HostileName + QStringLiteral("\rA101"));
     expectToolTipShows(block->toolTip(), HostileNumber + QStringLiteral("  "));

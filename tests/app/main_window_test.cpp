@@ -71,7 +71,7 @@ TEST_P(MainWindowLayoutTest, KeyGeometryOfTheLayout) {
                                      testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")})
         EXPECT_EQ(list->geometry(), QRect(0, 24, 680 + wider, 289));
     EXPECT_EQ(w.timetableView().geometry(), QRect(0, 312, 681, 561));
-    EXPECT_EQ(w.timetableView().grdthis2->geometry(), QRect(0, 0, 681, 561));
+    EXPECT_EQ(testsupport::timetableGrid(w)->geometry(), QRect(0, 0, 681, 561));
     EXPECT_EQ(testsupport::child<QFrame>(w, "fraOptions")->geometry(),
               QRect(688 + wider, 0, 225, 860));
 
@@ -80,9 +80,15 @@ TEST_P(MainWindowLayoutTest, KeyGeometryOfTheLayout) {
         EXPECT_EQ(testsupport::child<QScrollBar>(w, "Scrollbar")->geometry(),
                   QRect(920, 0, 17, c.scrollBarHeight));
     }
-    EXPECT_EQ(w.timetableView().listup1->isVisibleTo(&w), c.paged);
-    EXPECT_FALSE(w.timetableView().listdown1->isVisibleTo(&w));
-    EXPECT_EQ(w.timetableView().listup1->geometry(), QRect(658, 0, 23, 21));
+    EXPECT_EQ(testsupport::child<platform::ButtonPlus>(w.timetableView(), QStringLiteral("listup1"))
+                  ->isVisibleTo(&w),
+              c.paged);
+    EXPECT_FALSE(
+        testsupport::child<platform::ButtonPlus>(w.timetableView(), QStringLiteral("listdown1"))
+            ->isVisibleTo(&w));
+    EXPECT_EQ(testsupport::child<platform::ButtonPlus>(w.timetableView(), QStringLiteral("listup1"))
+                  ->geometry(),
+              QRect(658, 0, 23, 21));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MainWindow, TimetableGridMatchesTheBlockGeometry) {
     MainWindow m(1080);
-    platform::vbalGrid& grid = *m.w->timetableView().grdthis2;
+    platform::vbalGrid& grid = *testsupport::timetableGrid(*m.w);
     ASSERT_EQ(grid.columns(), 7);
     EXPECT_EQ(grid.columnWidth(0), 77);
     for (int column = 1; column < 7; ++column)
@@ -147,34 +153,50 @@ TEST(MainWindow, ListsHaveTheFourteenColumns) {
 TEST(MainWindow, BlocksWaitHiddenOnTheTimetable) {
     MainWindow m(1080);
     for (int i = 0; i < TimetableView::BlockCount; ++i) {
-        platform::ButtonPlus* block = m.w->timetableView().timecommand1.at(i);
+        platform::ButtonPlus* block = testsupport::timetableBlock(*m.w, i);
         EXPECT_EQ(block->parentWidget(), &m.w->timetableView());
         EXPECT_FALSE(block->isVisibleTo(m.w.get()));
         EXPECT_EQ(block->faceColorSet(), i <= 64) << i;
         EXPECT_TRUE(block->wrapAnywhere()) << i;
     }
-    EXPECT_EQ(m.w->timetableView().timecommand1.at(0)->faceColor(), 0xFFFFFFu);
-    EXPECT_EQ(m.w->timetableView().timecommand1.at(64)->textColor(), QColor(0x40, 0x40, 0x40));
+    EXPECT_EQ(testsupport::timetableBlock(*m.w, 0)->faceColor(), 0xFFFFFFu);
+    EXPECT_EQ(testsupport::timetableBlock(*m.w, 64)->textColor(), QColor(0x40, 0x40, 0x40));
 }
 
 TEST(MainWindow, CollapsingAndExpandingTheListsMovesTheTimetable) {
     MainWindow m(900);
     frmDemo& w = *m.w;
     // Each button has its arrow by the time it is seen.
-    EXPECT_FALSE(w.timetableView().listup1->icon().isNull());
-    QTest::mouseClick(w.timetableView().listup1, Qt::LeftButton);
-    EXPECT_TRUE(w.timetableView().listdown1->isVisibleTo(&w));
-    EXPECT_FALSE(w.timetableView().listdown1->icon().isNull());
-    EXPECT_FALSE(w.timetableView().listup1->isVisibleTo(&w));
+    EXPECT_FALSE(
+        testsupport::child<platform::ButtonPlus>(w.timetableView(), QStringLiteral("listup1"))
+            ->icon()
+            .isNull());
+    QTest::mouseClick(
+        testsupport::child<platform::ButtonPlus>(w.timetableView(), QStringLiteral("listup1")),
+        Qt::LeftButton);
+    EXPECT_TRUE(
+        testsupport::child<platform::ButtonPlus>(w.timetableView(), QStringLiteral("listdown1"))
+            ->isVisibleTo(&w));
+    EXPECT_FALSE(
+        testsupport::child<platform::ButtonPlus>(w.timetableView(), QStringLiteral("listdown1"))
+            ->icon()
+            .isNull());
+    EXPECT_FALSE(
+        testsupport::child<platform::ButtonPlus>(w.timetableView(), QStringLiteral("listup1"))
+            ->isVisibleTo(&w));
     EXPECT_EQ(w.lists().height(), 168);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->height(), 144);
     EXPECT_EQ(w.timetableView().y(), 167);
 
-    QTest::mouseClick(w.timetableView().listdown1, Qt::LeftButton);
+    QTest::mouseClick(
+        testsupport::child<platform::ButtonPlus>(w.timetableView(), QStringLiteral("listdown1")),
+        Qt::LeftButton);
     EXPECT_EQ(w.lists().height(), 313);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->height(), 289);
     EXPECT_EQ(w.timetableView().y(), 312);
-    EXPECT_TRUE(w.timetableView().listup1->isVisibleTo(&w));
+    EXPECT_TRUE(
+        testsupport::child<platform::ButtonPlus>(w.timetableView(), QStringLiteral("listup1"))
+            ->isVisibleTo(&w));
 }
 
 TEST(MainWindow, ResizingFollowsTheRightEdgeAndGivesTheListsTheHeight) {
@@ -187,7 +209,7 @@ TEST(MainWindow, ResizingFollowsTheRightEdgeAndGivesTheListsTheHeight) {
     EXPECT_EQ(w.timetableView().y(), 352);
     EXPECT_EQ(testsupport::child<QScrollBar>(w, "Scrollbar")->geometry(), QRect(1020, 0, 17, 705));
     EXPECT_EQ(w.status().bar()->x(), 892);
-    EXPECT_EQ(w.timetableView().grdthis2->size(), QSize(681, 561));
+    EXPECT_EQ(testsupport::timetableGrid(w)->size(), QSize(681, 561));
 }
 
 TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
@@ -312,8 +334,8 @@ protected:
         }
         fillPanel();
         for (int i = TimetableView::FirstPreviewBlock; i < TimetableView::BlockCount; i += 7)
-            w.timetableView().timecommand1.at(i)->show();
-        w.setPreviewCursor(70);
+            testsupport::timetableBlock(w, i)->show();
+        w.timetableView().setPreviewCursor(70);
     }
     void fillPanel() {
         testsupport::child<QLabel>(w.detailPanel(), "labelnum")->setText("A-1");
@@ -323,7 +345,7 @@ protected:
     }
     bool previewHidden() const {
         for (int i = TimetableView::FirstPreviewBlock; i < TimetableView::BlockCount; ++i) {
-            if (w.timetableView().timecommand1.at(i)->isVisibleTo(&w))
+            if (testsupport::timetableBlock(w, i)->isVisibleTo(&w))
                 return false;
         }
         return w.shownPreviewCursor() == TimetableView::NoPreviewBlock;

@@ -92,7 +92,7 @@ TEST_F(StartupTest, FirstRunAsksForTheWizardAndEndsReady) {
     EXPECT_FALSE(QFileInfo::exists(folder.file("Tavelor3_I.ini")));
     EXPECT_EQ(readBytes(folder.file("TavelorC.ini")), paletteBytes);
     EXPECT_EQ(readBytes(folder.file("Tavelor3.ini")), placementBytes);
-    EXPECT_EQ(window->timetable().palette, palette);
+    EXPECT_EQ(window->timetable().palette(), palette);
     // A placement file that does not start with "1" leaves the window centred.
     EXPECT_EQ(window->pos(), window->chosenLayout().topLeftPx());
     EXPECT_TRUE(window->isVisible());
@@ -103,7 +103,7 @@ TEST_F(StartupTest, FirstRunAsksForTheWizardAndEndsReady) {
 TEST_F(StartupTest, MissingSettingsFilesGiveDefaults) {
     boxes.expect(MsgAnswer::No);
     ASSERT_TRUE(start());
-    EXPECT_EQ(window->timetable().palette, BlockPalette::defaults());
+    EXPECT_EQ(window->timetable().palette(), BlockPalette::defaults());
     EXPECT_EQ(statuses.last(), Ready);
 }
 
@@ -117,8 +117,8 @@ TEST_F(StartupTest, DamagedPaletteIsToldAndFilledWithDefaults) {
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxText(0), texts::DamagedPalette);
     EXPECT_EQ(boxes.calls().front().title, "파일 오류");
-    EXPECT_EQ(window->timetable().palette.colour(1), 255u);
-    EXPECT_EQ(window->timetable().palette.colour(2), BlockPalette::defaults().colour(2));
+    EXPECT_EQ(window->timetable().palette().colour(1), 255u);
+    EXPECT_EQ(window->timetable().palette().colour(2), BlockPalette::defaults().colour(2));
 }
 
 TEST_F(StartupTest, EmptyCatalogAsksForTheWizard) {
@@ -371,7 +371,7 @@ TEST_F(StartupTest, CommandLineTimetableKeepsTheTimetableTab) {
     EXPECT_EQ(statuses.mid(0, 3),
               QStringList({texts::Initialising, texts::LoadingTimetable, texts::CheckingVersion}));
     EXPECT_EQ(window->activeList(), CourseListsView::TimetableTab);
-    EXPECT_FALSE(window->timetable().replaying);
+    EXPECT_FALSE(window->timetable().isReplaying());
 }
 
 TEST_F(StartupTest, OtherCommandLinesAreIgnored) {

@@ -169,21 +169,23 @@ TEST(InstalledCatalog, StampOfTheLastLoadRecord) {
 TEST(TimetableSession, WithNothingSelectedTheAddChangesNothingAndTheResetKeepsTheChangeFlag) {
     timetable::TimetableSession session;
     session.select(std::nullopt, QStringLiteral("월1,2"));
-    const timetable::TimetableState before = session.state;
+    const timetable::TimetableState before = session.state();
     const timetable::AddResult result = session.addSelected(0);
     EXPECT_FALSE(result.added);
     EXPECT_TRUE(result.message.has_value());
-    EXPECT_EQ(session.state, before);
+    EXPECT_EQ(session.state(), before);
 
-    session.state.courseCount = 3;
-    session.state.timetableModified = true;
+    timetable::TimetableState counted;
+    counted.courseCount = 3;
+    counted.timetableModified = true;
+    session.setState(counted);
     session.reset();
-    EXPECT_EQ(session.state.courseCount, 0);
-    EXPECT_TRUE(session.state.timetableModified);
+    EXPECT_EQ(session.state().courseCount, 0);
+    EXPECT_TRUE(session.state().timetableModified);
 
     session.clearSelection();
-    EXPECT_FALSE(session.selected);
-    EXPECT_TRUE(session.selectedTime.isEmpty());
+    EXPECT_FALSE(session.selected());
+    EXPECT_TRUE(session.selectedTime().isEmpty());
 }
 
 } // namespace

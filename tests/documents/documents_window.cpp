@@ -21,7 +21,7 @@ Window::Window(const Start& start) {
     for (platform::MsgAnswer answer : start.answers)
         boxes.expect(answer);
     w = std::make_unique<frmDemo>(windows);
-    w->timetable().random = [](int) { return 0; };
+    w->timetable().setRandomSource([](int) { return 0; });
     started = w->Form_Load(start.arguments);
     w->applyCatalogStamp(catalog::CatalogStamp{QStringLiteral("2014"), QChar(u'1')});
 }

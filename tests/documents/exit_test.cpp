@@ -33,7 +33,7 @@ QString placementFile() {
 
 void makeChanged(Window& window) {
     documentstest::addByButton(*window, Algorithms);
-    ASSERT_TRUE(window->timetable().state.timetableModified);
+    ASSERT_TRUE(window->timetable().state().timetableModified);
 }
 
 TEST(Exit, UnchangedTimetableClosesAndKeepsFavouritesAndPlacement) {

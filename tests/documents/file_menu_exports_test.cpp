@@ -100,10 +100,9 @@ TEST_F(FileMenuExports, ICalendarAfterTheSemesterDates) {
 TEST_F(FileMenuExports, PictureWithoutThePreview) {
     window.dialogs.expectSave(file("week.jpg"));
     window.boxes.expect(MsgAnswer::Ok);
-    window->timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->show();
+    testsupport::timetableBlock(*window, TimetableView::FirstPreviewBlock)->show();
     window->mnufile_Click(Picture);
-    EXPECT_TRUE(
-        window->timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isHidden())
+    EXPECT_TRUE(testsupport::timetableBlock(*window, TimetableView::FirstPreviewBlock)->isHidden())
         << "the preview is cleared";
     QImageReader reader(file("week.jpg"));
     EXPECT_EQ(reader.format(), "jpeg");
@@ -128,10 +127,9 @@ TEST_F(FileMenuExports, ThePictureButtonBesideThePrintButton) {
 
     window.dialogs.expectSave(file("button"));
     window.boxes.expect(MsgAnswer::Ok);
-    window->timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->show();
+    testsupport::timetableBlock(*window, TimetableView::FirstPreviewBlock)->show();
     picture->click();
-    EXPECT_TRUE(
-        window->timetableView().timecommand1.at(TimetableView::FirstPreviewBlock)->isHidden());
+    EXPECT_TRUE(testsupport::timetableBlock(*window, TimetableView::FirstPreviewBlock)->isHidden());
     ASSERT_EQ(window.dialogs.calls().size(), 1u);
     EXPECT_EQ(window.dialogs.calls()[0].request.title,
               QStringLiteral("시간표를 그림 파일로 저장합니다."));

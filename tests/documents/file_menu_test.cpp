@@ -49,8 +49,8 @@ documentstest::CatalogEntry entryOf(const CourseListRow& row) {
 QList<quint32> shownColours(const frmDemo& w) {
     QList<quint32> colours;
     for (int i = 0; i <= TimetableView::LastCourseBlock; ++i) {
-        if (w.timetableView().timecommand1.at(i)->isVisibleTo(&w))
-            colours << w.timetableView().timecommand1.at(i)->faceColor();
+        if (testsupport::timetableBlock(w, i)->isVisibleTo(&w))
+            colours << testsupport::timetableBlock(w, i)->faceColor();
     }
     return colours;
 }
@@ -60,8 +60,8 @@ QList<quint32> shownColours(const frmDemo& w) {
 void buildChangedTimetable(Window& window) {
     window->ReplayTimetableList({Algorithms, userBlock()});
     documentstest::addByButton(*window, Physics);
-    ASSERT_EQ(window->timetable().state.timetableEntryCount(), 3);
-    ASSERT_TRUE(window->timetable().state.timetableModified);
+    ASSERT_EQ(window->timetable().state().timetableEntryCount(), 3);
+    ASSERT_TRUE(window->timetable().state().timetableModified);
 }
 
 TEST(FileMenu, ItemsWithTheirShortcuts) {
@@ -105,24 +105,24 @@ TEST(FileMenu, SaveAndOpenRestoreTheTimetable) {
     QTemporaryDir dir;
     window.dialogs.expectSave(dir.filePath(QStringLiteral("week")));
     window->mnufile_Click(Save);
-    EXPECT_FALSE(window->timetable().state.timetableModified);
-    const timetable::TimetableState saved = window->timetable().state;
+    EXPECT_FALSE(window->timetable().state().timetableModified);
+    const timetable::TimetableState saved = window->timetable().state();
     const QList<quint32> colours = shownColours(*window);
 
     window->mnufile_Click(New);
-    EXPECT_EQ(window->timetable().state.timetableEntryCount(), 0);
+    EXPECT_EQ(window->timetable().state().timetableEntryCount(), 0);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 0);
     EXPECT_TRUE(shownColours(*window).isEmpty());
 
     window.dialogs.expectOpen(dir.filePath(QStringLiteral("week.tvl")));
     window->mnufile_Click(Open);
 
-    EXPECT_EQ(window->timetable().state, saved);
+    EXPECT_EQ(window->timetable().state(), saved);
     EXPECT_EQ(shownColours(*window), colours);
     EXPECT_TRUE(colours.contains(0x00ABCDEF)) << "the user block keeps its colour";
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 3);
     EXPECT_EQ(window->activeList(), CourseListsView::TimetableTab);
-    EXPECT_FALSE(window->timetable().replaying);
+    EXPECT_FALSE(window->timetable().isReplaying());
     EXPECT_TRUE(window.boxes.calls().size() == 1u) << "only the first-run question";
 }
 
@@ -131,7 +131,7 @@ TEST(FileMenu, SaveCancelledKeepsTheTimetableChanged) {
     buildChangedTimetable(window);
     window.dialogs.expectCancel();
     window->mnufile_Click(Save);
-    EXPECT_TRUE(window->timetable().state.timetableModified);
+    EXPECT_TRUE(window->timetable().state().timetableModified);
 }
 
 struct NewCase {
@@ -149,7 +149,7 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
     const NewCase& c = GetParam();
     Window window;
     buildChangedTimetable(window);
-    const timetable::TimetableState before = window->timetable().state;
+    const timetable::TimetableState before = window->timetable().state();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("week.tvl"));
     window.boxes.expect(c.answer);
@@ -172,16 +172,17 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
     ASSERT_GE(calls.size(), 2u) << c.name;
     EXPECT_EQ(calls[1].title, QStringLiteral("새 시간표 확인")) << c.name;
     if (c.cleared) {
-        EXPECT_EQ(window->timetable().state.timetableEntryCount(), 0) << c.name;
+        EXPECT_EQ(window->timetable().state().timetableEntryCount(), 0) << c.name;
         EXPECT_TRUE(shownColours(*window).isEmpty()) << c.name;
         EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 0)
             << c.name;
         EXPECT_TRUE(testsupport::child<QLineEdit>(*window, "Area")->text().isEmpty()) << c.name;
         EXPECT_EQ(window->activeList(), CourseListsView::SearchResultTab) << c.name;
-        EXPECT_EQ(window->timetable().state.nextUserBlockCode, QStringLiteral("001")) << c.name;
-        EXPECT_EQ(window->timetable().state.timetableModified, c.answer == MsgAnswer::No) << c.name;
+        EXPECT_EQ(window->timetable().state().nextUserBlockCode, QStringLiteral("001")) << c.name;
+        EXPECT_EQ(window->timetable().state().timetableModified, c.answer == MsgAnswer::No)
+            << c.name;
     } else {
-        EXPECT_EQ(window->timetable().state, before) << c.name;
+        EXPECT_EQ(window->timetable().state(), before) << c.name;
         EXPECT_EQ(testsupport::child<QLineEdit>(*window, "Area")->text(), QStringLiteral("검색어"))
             << c.name;
     }
@@ -198,19 +199,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FileMenu, NewAfterClockLabelsBringsThePeriodsBack) {
     Window window;
-    window->timetableView().grdthis2->setCellText(1, 1, QStringLiteral("08:00"));
-    window->timetableView().grdthis2->setCellText(2, 1, QStringLiteral("08:30"));
+    testsupport::timetableGrid(*window)->setCellText(1, 1, QStringLiteral("08:00"));
+    testsupport::timetableGrid(*window)->setCellText(2, 1, QStringLiteral("08:30"));
     window->mnufile_Click(New);
-    EXPECT_EQ(window->timetableView().grdthis2->rows(), 28);
-    EXPECT_EQ(window->timetableView().grdthis2->cellText(1, 1), QStringLiteral("0교시"));
-    EXPECT_EQ(window->timetableView().grdthis2->cellText(2, 1), QStringLiteral("08:00"));
-    EXPECT_EQ(window->timetableView().grdthis2->cellText(15, 1), QStringLiteral("7교시"));
+    EXPECT_EQ(testsupport::timetableGrid(*window)->rows(), 28);
+    EXPECT_EQ(testsupport::timetableGrid(*window)->cellText(1, 1), QStringLiteral("0교시"));
+    EXPECT_EQ(testsupport::timetableGrid(*window)->cellText(2, 1), QStringLiteral("08:00"));
+    EXPECT_EQ(testsupport::timetableGrid(*window)->cellText(15, 1), QStringLiteral("7교시"));
 }
 
 TEST(FileMenu, OpenOfAnotherShapeChangesNothing) {
     Window window;
     buildChangedTimetable(window);
-    const timetable::TimetableState before = window->timetable().state;
+    const timetable::TimetableState before = window->timetable().state();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.tvl"));
     QFile file(path);
@@ -224,7 +225,7 @@ TEST(FileMenu, OpenOfAnotherShapeChangesNothing) {
 
     ASSERT_EQ(window.boxes.calls().size(), 3u);
     EXPECT_EQ(window.boxes.calls()[2].title, QStringLiteral("파일 오류"));
-    EXPECT_EQ(window->timetable().state, before);
+    EXPECT_EQ(window->timetable().state(), before);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 3);
 }
 
@@ -241,7 +242,7 @@ TEST(FileMenu, OpenBeyondTheLimitsChangesNothing) {
         SCOPED_TRACE(what);
         Window window;
         buildChangedTimetable(window);
-        const timetable::TimetableState before = window->timetable().state;
+        const timetable::TimetableState before = window->timetable().state();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("big.tvl"));
         testsupport::writeBytes(path, courselistfile::serialise(rows));
@@ -253,7 +254,7 @@ TEST(FileMenu, OpenBeyondTheLimitsChangesNothing) {
         ASSERT_EQ(window.boxes.calls().size(), 3u);
         EXPECT_EQ(window.boxes.calls()[2].title, QStringLiteral("파일 오류"));
         EXPECT_TRUE(window.boxes.calls()[2].text.contains(QStringLiteral("넘을 수 없습니다.")));
-        EXPECT_EQ(window->timetable().state, before);
+        EXPECT_EQ(window->timetable().state(), before);
         EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 3);
     }
 }
@@ -261,11 +262,11 @@ TEST(FileMenu, OpenBeyondTheLimitsChangesNothing) {
 TEST(FileMenu, OpenCancelledKeepsTheTimetable) {
     Window window;
     buildChangedTimetable(window);
-    const timetable::TimetableState before = window->timetable().state;
+    const timetable::TimetableState before = window->timetable().state();
     window.boxes.expect(MsgAnswer::No);
     window.dialogs.expectCancel();
     window->mnufile_Click(Open);
-    EXPECT_EQ(window->timetable().state, before);
+    EXPECT_EQ(window->timetable().state(), before);
 }
 
 // A file of the installed semester is checked first: two vanished courses side by side and
@@ -296,7 +297,7 @@ TEST(FileMenu, OpenReconcilesAFileOfTheInstalledSemester) {
                              "강의가 폐강되었거나, 다른 캠퍼스의 강의일 수 있습니다.\r\n"
                              "\r\n"
                              "시간표의 내용을 현재 수강편람에 맞게 갱신하시겠습니까?"));
-    const auto& list = window->timetable().state.timetableList;
+    const auto& list = window->timetable().state().timetableList;
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[0].cells[0], Algorithms.cells[0]);
     EXPECT_EQ(list[0].cells[2], QStringLiteral("정교수"));
@@ -330,9 +331,9 @@ TEST_P(OpenUnreconciled, ReplayedAsStored) {
     window->mnufile_Click(Open);
 
     EXPECT_EQ(window.boxes.calls().size(), 1u) << GetParam().name;
-    EXPECT_EQ(window->timetable().state.timetableList, (QList<CourseListRow>{first, Physics}))
+    EXPECT_EQ(window->timetable().state().timetableList, (QList<CourseListRow>{first, Physics}))
         << GetParam().name;
-    EXPECT_FALSE(window->timetable().state.timetableModified) << GetParam().name;
+    EXPECT_FALSE(window->timetable().state().timetableModified) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpenUnreconciled,
@@ -356,8 +357,8 @@ TEST(FileMenu, RowsTheReplayRefusesAreLeftOut) {
     EXPECT_EQ(window.boxes.calls()[1].text,
               QStringLiteral("선택하신 시간대에 다른 강의가 있습니다."));
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 2);
-    EXPECT_EQ(window->timetable().state.timetableEntryCount(), 2);
-    EXPECT_TRUE(window->timetable().state.timetableModified);
+    EXPECT_EQ(window->timetable().state().timetableEntryCount(), 2);
+    EXPECT_TRUE(window->timetable().state().timetableModified);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST(PrintPreviewCommand, TheButtonAndTheFileMenuOpenThePreviewOfTheTimetable) {
     EXPECT_EQ(byMenu.title, QStringLiteral("2009년 동계 계절학기 시간표"));
     EXPECT_EQ(window->catalogInUse().year, QStringLiteral("2009"));
     EXPECT_EQ(window->catalogInUse().term, QStringLiteral("6"));
-    EXPECT_EQ(window->timetable().state.timetableEntryCount(), 1);
+    EXPECT_EQ(window->timetable().state().timetableEntryCount(), 1);
 }
 
 } // namespace

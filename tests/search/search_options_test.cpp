@@ -53,8 +53,11 @@ TEST(SearchOptionBoxes, FreeSlotCopiesStayInStep) {
 TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
     SearchWindow s;
     frmDemo& w = s.w();
-    w.timetable().state.occupancy.setCell(1, 2, QStringLiteral("0009-01"));
-    w.timetableView().grdthis2->setCellText(1, 1, QStringLiteral("0교시")); // labels are never read
+    testsupport::editTimetable(w, [&](timetable::TimetableState& s) {
+        s.occupancy.setCell(1, 2, QStringLiteral("0009-01"));
+    });
+    testsupport::timetableGrid(w)->setCellText(1, 1,
+                                               QStringLiteral("0교시")); // labels are never read
     testsupport::child<QCheckBox>(w.lists(), "Check4")->setChecked(true);
 
     s.search(QStringLiteral("'"));
@@ -69,7 +72,8 @@ TEST(SearchOptionBoxes, AClashingCellLeavesOutExactlyTheCoursesUsingIt) {
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0002-01", "0003-01"}));
 
-    w.timetable().state.occupancy.setCell(1, 2, QString());
+    testsupport::editTimetable(
+        w, [&](timetable::TimetableState& s) { s.occupancy.setCell(1, 2, QString()); });
     testsupport::child<platform::ButtonPlus>(w, "ButtonPlus2")->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01", "0003-01"}));

@@ -270,15 +270,15 @@ TEST(SearchRun, ANewSearchDuringAFillAsksStopsAndRunsOnceAtRest) {
     s.search(QStringLiteral("'"));
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(2));
-    w.timetableView().timecommand1.at(70)->show();
-    w.setPreviewCursor(70);
+    testsupport::timetableBlock(w, 70)->show();
+    w.timetableView().setPreviewCursor(70);
 
     // No: the preview goes, the fill goes on.
     s.boxes.expect(MsgAnswer::No);
     s.search(QStringLiteral("글쓰기"));
     expectBox(s.boxes.calls().back(), messages::stopRunningSearch());
     EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
-    EXPECT_FALSE(w.timetableView().timecommand1.at(70)->isVisible());
+    EXPECT_FALSE(testsupport::timetableBlock(w, 70)->isVisible());
     EXPECT_FALSE(testsupport::child<search::AfterSearch>(w, "Timer1")->isArmed());
     ASSERT_NE(w.search().fill(), nullptr);
 
@@ -356,14 +356,14 @@ TEST(SearchRun, TimeSlotSearch) {
     w.timesearch_Click();
     expectBox(s.boxes.calls().back(), messages::noTimeSlots());
 
-    w.timetableView().timecommand1.at(70)->show();
+    testsupport::timetableBlock(w, 70)->show();
     w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? OR nouse4 like ? )"),
                                  {QStringLiteral("*(5,3)*"), QStringLiteral("*(3,5)*")}};
     w.timesearch_Click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0004-01", "0005-01", "0007-01"}));
     // The time-slot search leaves the preview as it was.
-    EXPECT_TRUE(w.timetableView().timecommand1.at(70)->isVisibleTo(&w.timetableView()));
+    EXPECT_TRUE(testsupport::timetableBlock(w, 70)->isVisibleTo(&w.timetableView()));
 
     s.boxes.expect(MsgAnswer::Ok);
     w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(27,7)*")}};

@@ -161,8 +161,8 @@ TEST_F(TimePicker, CancelKeepsTheMarksAndResetClearsThem) {
 
 TEST_F(TimePicker, TheMainWindowsButtonShowsItModallyAfterClearingThePreview) {
     frmDemo& w = s.w();
-    w.timetableView().timecommand1.at(66)->show();
-    w.setPreviewCursor(66);
+    testsupport::timetableBlock(w, 66)->show();
+    w.timetableView().setPreviewCursor(66);
     picker().preselect(5, 3);
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
@@ -172,7 +172,7 @@ TEST_F(TimePicker, TheMainWindowsButtonShowsItModallyAfterClearingThePreview) {
     testsupport::child<platform::ButtonPlus>(w, "ButtonPlus3")->click();
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
-    EXPECT_FALSE(w.timetableView().timecommand1.at(66)->isVisibleTo(&w.timetableView()));
+    EXPECT_FALSE(testsupport::timetableBlock(w, 66)->isVisibleTo(&w.timetableView()));
     EXPECT_TRUE(picker().grdthis2->cellSelected(5, 3));
 
     // Its close box discards it: the next opening starts afresh.

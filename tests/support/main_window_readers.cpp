@@ -4,13 +4,29 @@
 #include "app/ui/frmDemo.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "timetable/timetable_session.h"
 
 namespace testsupport {
+
+platform::ButtonPlus* timetableBlock(const frmDemo& w, int index) {
+    return child<platform::ButtonPlus>(w.timetableView(),
+                                       QStringLiteral("timecommand1_%1").arg(index));
+}
+
+platform::vbalGrid* timetableGrid(const frmDemo& w) {
+    return child<platform::vbalGrid>(w.timetableView(), QStringLiteral("grdthis2"));
+}
+
+void editTimetable(frmDemo& w, const std::function<void(timetable::TimetableState&)>& edit) {
+    timetable::TimetableState state = w.timetable().state();
+    edit(state);
+    w.timetable().setState(state);
+}
 
 QList<int> shownBlocks(const frmDemo& w, int first, int last) {
     QList<int> shown;
     for (int i = first; i <= last; ++i) {
-        if (w.timetableView().timecommand1.at(i)->isVisibleTo(&w))
+        if (timetableBlock(w, i)->isVisibleTo(&w))
             shown << i;
     }
     return shown;
@@ -20,7 +36,7 @@ QStringList dayCells(const frmDemo& w) {
     QStringList cells;
     for (int row = 1; row <= 28; ++row) {
         for (int column = 2; column <= 7; ++column)
-            cells << w.timetableView().grdthis2->cellText(row, column);
+            cells << timetableGrid(w)->cellText(row, column);
     }
     return cells;
 }

@@ -4,9 +4,19 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 
 class frmDemo;
+
+namespace platform {
+class ButtonPlus;
+class vbalGrid;
+} // namespace platform
+
+namespace timetable {
+struct TimetableState;
+} // namespace timetable
 
 namespace testsupport {
 
@@ -15,6 +25,13 @@ QList<int> shownBlocks(const frmDemo& w, int first, int last);
 
 // Every day cell of the timetable grid, row by row.
 QStringList dayCells(const frmDemo& w);
+
+// Block button `index` (timecommand1) and the grid (grdthis2) of the timetable view.
+platform::ButtonPlus* timetableBlock(const frmDemo& w, int index);
+platform::vbalGrid* timetableGrid(const frmDemo& w);
+
+// The timetable's state as `edit` leaves it, set up through the session as a whole.
+void editTimetable(frmDemo& w, const std::function<void(timetable::TimetableState&)>& edit);
 
 // The child of `parent` named `name` (a control, a menu, a menu item or a timer), found at
 // any depth; throws when there is none, which fails the test.

@@ -9,7 +9,7 @@ StartedMainWindow::StartedMainWindow(const MainWindowStart& start) {
     boxes.expect(platform::MsgAnswer::No);
     w = std::make_unique<frmDemo>(windows);
     if (start.blockColourRandom)
-        w->timetable().random = start.blockColourRandom;
+        w->timetable().setRandomSource(start.blockColourRandom);
     started = w->Form_Load(start.arguments);
 }
 

@@ -9,7 +9,6 @@
 #include "documents/timetable_file.h"
 #include "preview/preview_plan.h"
 #include "preview/preview_policy.h"
-#include "preview/preview_surface.h"
 #include "preview/room_assignment.h"
 #include "preview/selected_course.h"
 #include "search/search_mode.h"
@@ -64,7 +63,7 @@ class AfterSearch;
 //
 // Positions are pixels of the window's content (the area below the menu bar). Window
 // sizes are 32-bit pixels; only the placement file keeps twips.
-class frmDemo : public QMainWindow, public preview::PreviewSurface {
+class frmDemo : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmDemo(WindowRegistry& windows, QWidget* parent = nullptr);
@@ -99,8 +98,9 @@ public:
     // without one).
     void setCatalogPath(const QString& path) { catalogPath = path; }
     void applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stamp);
-    // PreviewCursor: the last preview block shown, NoPreviewBlock without a preview.
-    int shownPreviewCursor() const { return previewCursor; }
+    // PreviewCursor: the last preview block shown, NoPreviewBlock without a preview (the
+    // timetable view keeps it).
+    int shownPreviewCursor() const;
     // LastGridCell: the timetable grid's cell chosen last (column, row); 0, 0 before any.
     QPoint lastGridCell() const { return QPoint(lastGridColumn, lastGridRow); }
     // ContextBlockIndex and DeferredBlockIndex: the block whose menu opened last and the
@@ -153,12 +153,6 @@ public:
     void grdthisi_SelectionChange(int lRow, int lCol);
     // A timetable entry selected: the detail panel and the remove button; no preview.
     void grdthis12_SelectionChange(int lRow, int lCol);
-    // The preview over the timetable's block buttons 66 to 80.
-    void hidePreviewBlocks() override;
-    void showPreviewBlock(const preview::PreviewBlock& block) override;
-    void setPreviewCursor(int cursor) override;
-    void setRoomText(const QString& roomText) override;
-    void searchListPaintingOn() override;
 
     // ---- Favourites (frmDemo_favourites.cpp) -------------------------------------------
     // "이 강의를 관심 강의 등록" (and item 1 of the search-result and timetable list menus):
@@ -179,8 +173,8 @@ public:
     // The block action: a preview block adds the course shown; a course block brings up the
     // timetable list with its entry selected and opens the block menu beside it.
     void timecommand1_Click(int index);
-    // A mouse button on a block: the focus, and for the right button the block action 50 ms
-    // later (Timer11).
+    // A mouse button on a block (which the view has given the focus): for the right button
+    // the block action 50 ms later (Timer11).
     void timecommand1_MouseButton(int index, Qt::MouseButton button);
     // The add-user-block button: its dialog while a user-block code is free.
     void ButtonPlus4_Click();
@@ -292,8 +286,6 @@ private:
     // Lists.
     // Blanks the detail panel (SelectedCourse).
     void emptyDetailPanel();
-    // The period labels of the timetable's first column ("0교시", "08:00", ...).
-    void writePeriodLabels();
     // Timetable.
     // Places the rows of a timetable file on the timetable through the add, one after the
     // other, taking no user input meanwhile; rows that cannot be placed are left out.
@@ -399,20 +391,18 @@ private:
     int catalogStamp() const;
     // Shows what an add changed, then its message.
     void applyAddResult(const timetable::AddResult& result, const QString& roomsShown);
-    void showCourseBlock(int index);
-    void showOccupancy();
     void writeTimetableRow(int row);
+    // The credit total, as the timetable has it.
     void showCounters();
-    // The course blocks, the day cells and the counters, without the timetable list.
-    void showPlacedCourses();
     // The timetable file named on the command line, loaded, checked and replayed.
     void replayTimetableFile(const QString& path);
     // The user-block dialog, loaded afresh and shown modally.
     void userdefineShow();
     // Editing the timetable.
     void createEditingActions();
-    // Redraws the blocks an edit changed and rewrites the course's timetable-list row.
-    void showEditedCourse(const QList<int>& blocks, const QString& number);
+    // Rewrites the timetable-list row of a course an edit changed; its blocks follow the
+    // session.
+    void showEditedCourse(const QString& number);
     // List menu items 0, 1, 4, 5, 7 and 8 of the search results, the timetable list and the
     // favourites, on the course shown.
     void listMenuClick(preview::CourseList list, int index);
@@ -478,10 +468,9 @@ private:
     MainGeometry mainGeometry;
 
     // ---- Shared state ------------------------------------------------------------------
-    QString catalogPath;                         // CatalogPath, set once a catalog was found
-    QString catalogYear;                         // CatalogYear
-    QString catalogTerm;                         // CatalogTerm (the TermCode as text)
-    int previewCursor = preview::NoPreviewBlock; // PreviewCursor
+    QString catalogPath;        // CatalogPath, set once a catalog was found
+    QString catalogYear;        // CatalogYear
+    QString catalogTerm;        // CatalogTerm (the TermCode as text)
     int contextBlockIndex = 0;  // ContextBlockIndex: the block whose menu opened last
     int deferredBlockIndex = 0; // DeferredBlockIndex: the block the right button pressed last
     // The favourites; the favourites list shows them.

@@ -9,23 +9,21 @@
 // which the detail panel shows by then.
 
 void frmDemo::MNUContext_Click(int index) {
-    if (!timetableSession.selected)
+    if (!timetableSession.selected())
         return;
-    const QString number = timetableSession.selected->row.cells[0];
+    const QString number = timetableSession.selected()->row.cells[0];
     switch (index) {
     case timetable::ChangeColourItem:
-        showEditedCourse(
-            timetable::chooseCourseColour(timetableSession.state, number, contextBlockIndex),
-            number);
+        timetableSession.chooseColour(number, contextBlockIndex);
+        showEditedCourse(number);
         break;
     case timetable::ShuffleItem:
-        showEditedCourse(timetable::shuffleCourseColour(timetableSession.state, number,
-                                                        timetableSession.palette,
-                                                        timetableSession.random),
-                         number);
+        timetableSession.shuffleColour(number);
+        showEditedCourse(number);
         break;
     case timetable::MemoItem:
-        showEditedCourse(timetable::editCourseMemo(timetableSession.state, number), number);
+        timetableSession.editMemo(number);
+        showEditedCourse(number);
         break;
     case timetable::RemoveItem:
         if (timetable::askRemoveCourse())
@@ -36,9 +34,8 @@ void frmDemo::MNUContext_Click(int index) {
     }
 }
 
-void frmDemo::showEditedCourse(const QList<int>& blocks, const QString& number) {
-    for (int index : blocks)
-        showCourseBlock(index);
-    if (const auto row = timetableSession.state.rowOfCourse(number))
+// The blocks the edit changed follow the session.
+void frmDemo::showEditedCourse(const QString& number) {
+    if (const auto row = timetableSession.state().rowOfCourse(number))
         writeTimetableRow(*row + 1);
 }

@@ -37,10 +37,10 @@ void frmDemo::createBlockActions() {
 }
 
 void frmDemo::timecommand1_Click(int index) {
-    if (timetableSession.replaying)
+    if (timetableSession.isReplaying())
         return;
     const timetable::BlockClick click =
-        timetable::blockClick(timetableSession.state, index, backbox->y());
+        timetable::blockClick(timetableSession.state(), index, backbox->y());
     if (click.kind == timetable::BlockClick::AddShownCourse) {
         command2_Click();
         return;
@@ -58,7 +58,6 @@ void frmDemo::timecommand1_Click(int index) {
 }
 
 void frmDemo::timecommand1_MouseButton(int index, Qt::MouseButton button) {
-    backbox->timecommand1.at(index)->setFocus();
     if (button != Qt::RightButton)
         return;
     deferredBlockIndex = index;
@@ -72,7 +71,7 @@ void frmDemo::Timer11_Timer() {
 
 void frmDemo::ButtonPlus4_Click() {
     if (const auto refusal =
-            timetable::userBlockEntryRefusal(timetableSession.state.userBlockSlots)) {
+            timetable::userBlockEntryRefusal(timetableSession.state().userBlockSlots)) {
         preview::show(*refusal);
         return;
     }

@@ -17,11 +17,11 @@ void frmDemo::applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stam
 }
 
 void frmDemo::ReplayTimetableList(QList<CourseListRow> rows, const QStringList& memos) {
-    timetableSession.replaying = true;
+    timetableSession.setReplaying(true);
     applyCatalogStamp(documents::syncTimetableWithCatalog(rows).catalogStamp);
     replayTimetableRows(rows, memos);
     setActiveList(CourseListsView::TimetableTab);
-    timetableSession.replaying = false;
+    timetableSession.setReplaying(false);
 }
 
 void frmDemo::SyncFavouritesWithCatalog() {

@@ -50,9 +50,13 @@ void frmDemo::createListTabs() {
 }
 
 void frmDemo::createTimetable() {
-    backbox = new TimetableView(m_canvas);
-    connect(backbox->listdown1, &QPushButton::clicked, this, &frmDemo::listdown1_Click);
-    connect(backbox->listup1, &QPushButton::clicked, this, &frmDemo::listup1_Click);
+    backbox = new TimetableView(timetableSession, m_canvas);
+    connect(backbox, &TimetableView::expandListsClicked, this, &frmDemo::listdown1_Click);
+    connect(backbox, &TimetableView::collapseListsClicked, this, &frmDemo::listup1_Click);
+    connect(backbox, &TimetableView::roomTextShown, this,
+            [this](const QString& roomText) { FramePlus1->showRooms(roomText); });
+    connect(backbox, &TimetableView::previewFinished, this,
+            [this] { SSTab1->setPainting(preview::CourseList::SearchResults, true); });
 
     Scrollbar = named(new QScrollBar(Qt::Vertical, m_canvas), "Scrollbar");
     Scrollbar->setRange(0, 2);

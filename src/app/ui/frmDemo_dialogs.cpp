@@ -56,7 +56,7 @@ void frmDemo::wireDialogs() {
         // their slots (a caption without a track gives it none).
         connect(dialog.get(), &usersetup::settingsSaved, this,
                 [this](const settings::FavouriteAreas& areas, const BlockPalette& palette) {
-                    timetableSession.palette = palette;
+                    timetableSession.setPalette(palette);
                     searchPanel->replaceFavouriteAreas(windowTitle(), areas);
                 });
         return dialog;

@@ -2,6 +2,7 @@
 
 #include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
+#include "app/ui/timetable_view.h"
 
 #include "common/course_list_file.h"
 #include "documents/favourites_file.h"
@@ -25,7 +26,7 @@ using preview::CourseList;
 void frmDemo::ButtonPlus7_Click() {
     const int tab = activeList();
     const favourites::AddRequest request{
-        timetableSession.selectedNumber(), timetableSession.selected,
+        timetableSession.selectedNumber(), timetableSession.selected(),
         tab == CourseListsView::SearchResultTab || tab == CourseListsView::TimetableTab,
         timetable::catalogSemesterStamp(catalogYear, catalogTerm)};
     const favourites::AddDecision decision =
@@ -51,7 +52,7 @@ void frmDemo::ButtonPlus8_Click() {
     }
     favourites.removeAt(removed - 1);
     SSTab1->removeRow(CourseList::Favourites, removed);
-    preview::clearPreview(*this);
+    preview::clearPreview(*backbox);
 
     int shown = SSTab1->selectedRow(CourseList::Favourites);
     if (shown == 0) {

@@ -7,7 +7,6 @@
 #include "app/ui/timetable_view.h"
 
 #include "catalog/favourite_reset_option.h"
-#include "common/timetable_grid.h"
 #include "documents/course_folders.h"
 #include "documents/document_texts.h"
 #include "documents/timetable_file.h"
@@ -86,7 +85,7 @@ void frmDemo::createFileCommands() {
 void frmDemo::mnufile_Click(int index) {
     switch (index) {
     case NewItem:
-        preview::clearPreview(*this);
+        preview::clearPreview(*backbox);
         if (AskSaveChangedTimetable(documenttexts::NewTimetableTitle))
             ResetTimetable();
         break;
@@ -97,24 +96,20 @@ void frmDemo::mnufile_Click(int index) {
         saveTimetable();
         break;
     case TextListItem:
-        exportcommands::saveTextList(timetableSession.state.timetableList);
+        exportcommands::saveTextList(timetableSession.state().timetableList);
         break;
     case PictureItem:
         buttoncap_Click();
         break;
-    case OtherFormatItem: {
-        QStringList rowLabels;
-        for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row)
-            rowLabels.append(backbox->grdthis2->cellText(row, TimetableLabelColumn));
-        exportcommands::exportOtherFormat(timetableSession.state, rowLabels,
+    case OtherFormatItem:
+        exportcommands::exportOtherFormat(timetableSession.state(), backbox->rowLabels(),
                                           [this] { return icsselect::ask(windowTitle(), this); });
         break;
-    }
     case ClipboardItem:
-        exportcommands::copyTextListToClipboard(timetableSession.state.timetableList);
+        exportcommands::copyTextListToClipboard(timetableSession.state().timetableList);
         break;
     case CourseFoldersItem:
-        applyCatalogStamp(coursefolders::makeCourseFolders(timetableSession.state.timetableList,
+        applyCatalogStamp(coursefolders::makeCourseFolders(timetableSession.state().timetableList,
                                                            catalog::installedCatalogStamp));
         break;
     case PrintItem:
@@ -133,22 +128,22 @@ void frmDemo::mnufile_Click(int index) {
 
 documents::SaveResult frmDemo::saveTimetable() {
     const documents::SaveResult result =
-        documents::saveTimetableFile(timetable::rowsToSave(timetableSession.state));
+        documents::saveTimetableFile(timetable::rowsToSave(timetableSession.state()));
     if (result == documents::SaveResult::Saved)
-        timetableSession.state.timetableModified = false;
+        timetableSession.setModified(false);
     return result;
 }
 
 bool frmDemo::AskSaveChangedTimetable(const QString& title) {
-    return documents::askSaveChangedTimetable(timetableSession.state.timetableEntryCount(),
-                                              timetableSession.state.timetableModified, title,
+    return documents::askSaveChangedTimetable(timetableSession.state().timetableEntryCount(),
+                                              timetableSession.state().timetableModified, title,
                                               [this] { return saveTimetable(); });
 }
 
 // The file is chosen and read before anything is cleared: a cancelled dialog or a file that
 // cannot be read leaves the timetable as it was.
 void frmDemo::openTimetable() {
-    preview::clearPreview(*this);
+    preview::clearPreview(*backbox);
     if (!AskSaveChangedTimetable(documenttexts::NewTimetableTitle))
         return;
     std::optional<QList<courselistfile::MemoRow>> rows = documents::openTimetableFile();
@@ -165,10 +160,7 @@ void frmDemo::ResetTimetable() {
     timetableSession.reset();
 
     SSTab1->clearRows(preview::CourseList::SearchResults);
-    backbox->grdthis2->clearRows();
-    for (int row = 0; row < TimetableRowCount; ++row)
-        backbox->grdthis2->appendRow();
-    writePeriodLabels();
+    backbox->resetGrid();
     showTimetableState();
 
     emptyDetailPanel();

@@ -2,10 +2,7 @@
 
 #include "app/ui/timetable_view.h"
 
-#include "common/colours.h"
-#include "common/row_labels.h"
 #include "common/timetable_grid.h"
-#include "platform/ui/vbalGrid.h"
 #include "platform/ui/window_registry.h"
 #include "preview/show_preview.h"
 #include "search/ui/timemodal.h"
@@ -17,21 +14,11 @@
 void frmDemo::grdthis2_SelectionChange(int lRow, int lCol) {
     lastGridRow = lRow;
     lastGridColumn = lCol;
-    backbox->grdthis2->deselectAll();
 }
 
 void frmDemo::grdthis2_DblClick() {
     if (lastGridColumn == TimetableLabelColumn) {
-        // Row 1 tells the mode shown.
-        const bool periodsShown =
-            backbox->grdthis2->cellText(1, TimetableLabelColumn) == rowlabels::periodLabel(1);
-        for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
-            backbox->grdthis2->setCell(row, TimetableLabelColumn,
-                                       periodsShown ? rowlabels::clockLabel(row)
-                                                    : rowlabels::periodLabel(row),
-                                       Qt::AlignCenter, colourFromBgr(rowlabels::RowLabelColour),
-                                       colourFromBgr(rowlabels::RowLabelTextColour));
-        }
+        backbox->toggleRowLabels();
         return;
     }
     // Before any cell was chosen there is no cell to open the picker at.
@@ -42,5 +29,5 @@ void frmDemo::grdthis2_DblClick() {
 }
 
 void frmDemo::grdthis2_MouseDown() {
-    preview::clearPreview(*this);
+    preview::clearPreview(*backbox);
 }

@@ -46,8 +46,8 @@ void frmDemo::layoutForScreen() {
     screenLayout = app::mainWindowLayout(platform::screenInfo().size(), osVersion);
     applyCommonAdjustments();
     // Paged layouts start with the lists expanded and offer to collapse them.
-    backbox->listdown1->hide();
-    backbox->listup1->setVisible(screenLayout.listButtons);
+    backbox->showListButton(screenLayout.listButtons ? TimetableView::ListButton::Collapse
+                                                     : TimetableView::ListButton::None);
     Scrollbar->setVisible(screenLayout.pageScrollBar);
     if (screenLayout.pageScrollBar && !pageScroller) {
         pageScroller = new PageScroller(
@@ -118,8 +118,7 @@ void frmDemo::Form_Resize() {
 void frmDemo::listup1_Click() {
     if (!mainGeometry.listButtons() || mainGeometry.listsCollapsed())
         return;
-    backbox->listup1->hide();
-    backbox->listdown1->show();
+    backbox->showListButton(TimetableView::ListButton::Expand);
     mainGeometry.collapseLists();
     applyGeometry();
 }
@@ -127,8 +126,7 @@ void frmDemo::listup1_Click() {
 void frmDemo::listdown1_Click() {
     if (!mainGeometry.listButtons() || !mainGeometry.listsCollapsed())
         return;
-    backbox->listdown1->hide();
-    backbox->listup1->show();
+    backbox->showListButton(TimetableView::ListButton::Collapse);
     mainGeometry.expandLists();
     applyGeometry();
 }

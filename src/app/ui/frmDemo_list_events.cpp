@@ -71,14 +71,12 @@ void frmDemo::createEditingActions() {
         if (list == CourseList::Favourites)
             favourites.setRows(SSTab1->rows(CourseList::Favourites));
         if (list == CourseList::TimetableList)
-            timetableSession.state.followListOrder(
-                SSTab1->courseNumbers(CourseList::TimetableList));
+            timetableSession.followListOrder(SSTab1->courseNumbers(CourseList::TimetableList));
     });
 
-    connect(backbox->grdthis2, &platform::vbalGrid::selectionChange, this,
-            &frmDemo::grdthis2_SelectionChange);
-    connect(backbox->grdthis2, &platform::vbalGrid::doubleClick, this, &frmDemo::grdthis2_DblClick);
-    connect(backbox->grdthis2, &platform::vbalGrid::mouseDown, this, &frmDemo::grdthis2_MouseDown);
+    connect(backbox, &TimetableView::gridCellChosen, this, &frmDemo::grdthis2_SelectionChange);
+    connect(backbox, &TimetableView::gridDoubleClicked, this, &frmDemo::grdthis2_DblClick);
+    connect(backbox, &TimetableView::gridPressed, this, &frmDemo::grdthis2_MouseDown);
 }
 
 void frmDemo::listMenuClick(CourseList list, int index) {
@@ -102,12 +100,12 @@ void frmDemo::listMenuClick(CourseList list, int index) {
         FramePlus1->searchCommunity();
         break;
     case timetable::SameNameItem:
-        searchPanel->setSearchText(preview::shownCourse(timetableSession.selected).name);
+        searchPanel->setSearchText(preview::shownCourse(timetableSession.selected()).name);
         searchSession.mode = search::SearchMode::CourseName;
         combo_Click();
         break;
     case timetable::SameProfessorItem: {
-        const QString professor = preview::shownCourse(timetableSession.selected).professor;
+        const QString professor = preview::shownCourse(timetableSession.selected()).professor;
         if (!timetable::professorSearchable(professor))
             break;
         searchPanel->setSearchText(professor);

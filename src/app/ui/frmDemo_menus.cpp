@@ -81,7 +81,8 @@ void frmDemo::createLookupMenus() {
 }
 
 void frmDemo::createCommunitySearch() {
-    FramePlus1->setShownCourse([this] { return preview::shownCourse(timetableSession.selected); });
+    FramePlus1->setShownCourse(
+        [this] { return preview::shownCourse(timetableSession.selected()); });
     connect(FramePlus1, &DetailPanelView::communitySearchCaptionChanged, this,
             [this](const QString& caption) {
                 SSTab1->setMenuItemCaption(timetable::CommunitySearchItem, caption);
@@ -139,12 +140,12 @@ void frmDemo::ad1_Click() {
 }
 
 void frmDemo::ButtonPlus1_Click() {
-    app::openSyllabus(preview::shownCourse(timetableSession.selected).number, catalogYear,
+    app::openSyllabus(preview::shownCourse(timetableSession.selected()).number, catalogYear,
                       catalogTerm);
 }
 
 void frmDemo::showSettingsDialog() {
     usersetup& dialog = m_windows.fresh<usersetup>();
-    dialog.Form_Load(timetableSession.palette);
+    dialog.Form_Load(timetableSession.palette());
     dialog.exec();
 }

@@ -6,7 +6,6 @@
 
 #include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
-#include "platform/plain_tool_tip.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/preview_colour.h"
@@ -37,7 +36,7 @@ void frmDemo::showCourseWithPreview(preview::CourseList source, int lRow) {
 
     const preview::CourseSelection selection = preview::selectCourse(*row, source);
     showSelection(selection, source, lRow);
-    preview::clearPreview(*this);
+    preview::clearPreview(*backbox);
 
     if (selection.check != preview::TimeCheck::Drawable) {
         if (selection.paintingBeforeRefusal)
@@ -61,7 +60,7 @@ void frmDemo::grdthis12_SelectionChange(int lRow, [[maybe_unused]] int lCol) {
     const preview::CourseSelection selection =
         preview::selectCourse(*row, preview::CourseList::TimetableList);
     // The preview on the timetable stays; the next one starts again at its first block.
-    previewCursor = TimetableView::NoPreviewBlock;
+    backbox->setPreviewCursor(TimetableView::NoPreviewBlock);
     FramePlus1->offerRemoval(true);
     showSelection(selection, preview::CourseList::TimetableList, lRow);
 }
@@ -88,7 +87,7 @@ void frmDemo::passTimetableRows(int first, int last) {
 void frmDemo::previewSelection(const preview::CourseSelection& selection,
                                preview::PreviewCaller caller) {
     const auto occupancy = [this](int r, int column) {
-        return timetableSession.state.occupancy.textAt(r, column);
+        return timetableSession.state().occupancy.textAt(r, column);
     };
     const preview::PreviewRequest request{
         selection.time.text,
@@ -98,7 +97,7 @@ void frmDemo::previewSelection(const preview::CourseSelection& selection,
         selection.panel.rooms,
         preview::ChoosePreviewColour(selection.time.text, selection.time.groupCount, occupancy),
         preview::previewPolicy(selection.time.groupCount, caller)};
-    preview::showPreview(request, timetableSession.rooms, *this);
+    timetableSession.showPreview(request, *backbox);
 }
 
 void frmDemo::showSelection(const preview::CourseSelection& selection, preview::CourseList list,
@@ -116,31 +115,9 @@ void frmDemo::showSelection(const preview::CourseSelection& selection, preview::
     timetableSession.select(selection.course, panel.time);
     // The rooms of the course shown, whether a preview follows or not; a preview lengthens
     // them when its blocks need more.
-    timetableSession.rooms = preview::RoomAssignment(panel.rooms);
+    timetableSession.setRooms(preview::RoomAssignment(panel.rooms));
 }
 
-void frmDemo::hidePreviewBlocks() {
-    backbox->hidePreviewBlocks();
-}
-
-void frmDemo::showPreviewBlock(const preview::PreviewBlock& block) {
-    platform::ButtonPlus* button = backbox->timecommand1.at(block.index);
-    button->setGeometry(block.rect);
-    button->setCaption(block.caption);
-    button->setToolTip(platform::plainToolTip(block.toolTip));
-    button->setTag(block.tag);
-    button->setFaceColor(block.colour);
-    button->show();
-}
-
-void frmDemo::setPreviewCursor(int cursor) {
-    previewCursor = cursor;
-}
-
-void frmDemo::setRoomText(const QString& roomText) {
-    FramePlus1->showRooms(roomText);
-}
-
-void frmDemo::searchListPaintingOn() {
-    SSTab1->setPainting(preview::CourseList::SearchResults, true);
+int frmDemo::shownPreviewCursor() const {
+    return backbox->previewCursor();
 }

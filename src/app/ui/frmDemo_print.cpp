@@ -5,7 +5,6 @@
 #include "catalog/favourite_reset_option.h"
 #include "documents/print_page.h"
 #include "documents/ui/Printerform.h"
-#include "documents/ui/export_commands.h"
 #include "platform/ui/ButtonPlus.h"
 #include "preview/show_preview.h"
 
@@ -28,22 +27,17 @@ void frmDemo::createPrintCommand() {
     connect(buttoncap, &QPushButton::clicked, this, &frmDemo::buttoncap_Click);
 }
 
-// The picture is drawn from the widgets, so it needs neither the lists extended nor the page
-// moved; the preview and the list buttons are left out of it.
 void frmDemo::buttoncap_Click() {
     buttoncap->setFocus();
-    preview::clearPreview(*this);
-    QList<QWidget*> leftOut{backbox->listdown1, backbox->listup1};
-    for (int block = TimetableView::FirstPreviewBlock; block < TimetableView::BlockCount; ++block)
-        leftOut.append(backbox->timecommand1.at(block));
-    exportcommands::savePicture(*backbox, leftOut);
+    preview::clearPreview(*backbox);
+    backbox->savePicture();
 }
 
 // The title names the installed catalog's semester, read afresh, which CatalogYear and
 // CatalogTerm then hold too.
 void frmDemo::Buttonprint_Click() {
-    preview::clearPreview(*this);
+    preview::clearPreview(*backbox);
     const std::optional<catalog::CatalogStamp> stamp = catalog::installedCatalogStamp();
     applyCatalogStamp(stamp);
-    printpage::showPrintPreview(timetableSession.state, printpage::printTitle(stamp), this);
+    printpage::showPrintPreview(timetableSession.state(), printpage::printTitle(stamp), this);
 }

@@ -10,19 +10,15 @@
 // Taking a course off the timetable.
 
 void frmDemo::command3_Click() {
-    if (timetableSession.replaying || !timetableSession.selected)
+    if (timetableSession.isReplaying() || !timetableSession.selected())
         return;
-    const auto removal =
-        timetable::removeCourse(timetableSession.state, timetableSession.selected->row.cells[0]);
+    // The freed blocks and the counters follow the session.
+    const auto removal = timetableSession.removeSelected();
     if (!removal)
         return;
 
-    for (int index : removal->freedBlocks)
-        showCourseBlock(index);
-    for (const timetable::GridCell& cell : removal->freedCells)
-        backbox->grdthis2->setCell(cell.row, cell.column);
+    backbox->clearCells(removal->freedCells);
     SSTab1->removeRow(preview::CourseList::TimetableList, removal->row + 1);
-    showCounters();
 
     const int shown = SSTab1->selectedRow(preview::CourseList::TimetableList);
     if (shown > 0)

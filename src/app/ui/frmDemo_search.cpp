@@ -31,8 +31,7 @@ using search::ResultFill;
 enum class SearchKind { Text, Area, TimeSlot };
 
 void clearPreview(frmDemo& w) {
-    w.setPreviewCursor(TimetableView::NoPreviewBlock);
-    w.timetableView().hidePreviewBlocks();
+    preview::clearPreview(w.timetableView());
 }
 
 // While a search fills the list another one only asks to stop it; Yes stops it and arms
@@ -204,7 +203,7 @@ void frmDemo::stopSearch() {
 
 void frmDemo::timekakera() {
     searchSession.clashFilter = search::clashFilter([this](int row, int column) {
-        return timetableSession.state.occupancy.textAt(row, column);
+        return timetableSession.state().occupancy.textAt(row, column);
     });
 }
 

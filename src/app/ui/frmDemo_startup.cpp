@@ -68,10 +68,7 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
 
     readBlockPalette();
     fillDropMenus();
-    for (int i = 0; i <= TimetableView::LastCourseBlock; ++i) {
-        backbox->timecommand1.at(i)->setFaceColor(BlockFace);
-        backbox->timecommand1.at(i)->setTextColor(colourFromBgr(BlockCaptionColour));
-    }
+    backbox->setCourseBlockColours(BlockFace, colourFromBgr(BlockCaptionColour));
     openCommandLineTimetable(arguments);
 
     Status(startuptexts::CheckingVersion);
@@ -118,7 +115,7 @@ void frmDemo::placeWindow() {
 // a word, a missing one is not (the settings dialog writes it).
 void frmDemo::readBlockPalette() {
     const settings::PaletteRead palette = settings::BlockPaletteFile::read();
-    timetableSession.palette = palette.palette;
+    timetableSession.setPalette(palette.palette);
     if (!palette.intact && QFileInfo::exists(settings::BlockPaletteFile::path()))
         platform::msgBox(startuptexts::DamagedPalette, platform::MsgIcon::Exclamation,
                          startuptexts::FileErrorTitle);

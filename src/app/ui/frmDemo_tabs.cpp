@@ -6,6 +6,7 @@
 #include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
+#include "preview/show_preview.h"
 
 #include <QLabel>
 
@@ -19,8 +20,7 @@ void frmDemo::setActiveList(int tab) {
 
 // After a switch no preview remains, and the panel shows no course of another list.
 void frmDemo::listSwitched(int previousTab, int shownTab) {
-    previewCursor = TimetableView::NoPreviewBlock;
-    backbox->hidePreviewBlocks();
+    preview::clearPreview(*backbox);
     if (previousTab != shownTab)
         emptyDetailPanel();
 }

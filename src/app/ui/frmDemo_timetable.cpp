@@ -6,29 +6,20 @@
 
 #include "app/ui/detail_panel_view.h"
 
-#include "common/colours.h"
 #include "documents/timetable_file.h"
 #include "platform/message_box.h"
-#include "platform/plain_tool_tip.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/show_preview.h"
-#include "timetable/course_memo.h"
 #include "timetable/replay.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <utility>
 
-// Adding courses to the timetable and showing what the timetable holds: the course blocks,
-// the day cells of the timetable grid, the timetable list and the credit total. The state
-// in `timetableSession.state` decides; the widgets follow it.
-
-namespace {
-
-constexpr quint32 RestyledCellText = 0xFFFFFF;
-
-} // namespace
+// Adding courses to the timetable and showing what the timetable holds beside the timetable
+// view: the timetable list and the credit total. The session's state decides; the widgets
+// follow it.
 
 void frmDemo::createTimetableControls() {
     auto* caption = new QLabel(QStringLiteral("신청 학점"), FramePlus2);
@@ -38,6 +29,8 @@ void frmDemo::createTimetableControls() {
     chonum->setObjectName(QStringLiteral("chonum"));
     chonum->setGeometry(76, 12, 48, 16);
 
+    connect(&timetableSession, &timetable::TimetableSession::listChanged, this,
+            &frmDemo::showCounters);
     createBlockActions();
     connect(FramePlus1, &DetailPanelView::addClicked, this, &frmDemo::command2_Click);
     connect(SSTab1, &CourseListsView::addAsked, this, &frmDemo::command2_Click);
@@ -48,9 +41,9 @@ int frmDemo::catalogStamp() const {
 }
 
 void frmDemo::command2_Click() {
-    if (timetableSession.replaying)
+    if (timetableSession.isReplaying())
         return;
-    const QString roomsShown = timetableSession.rooms.roomText();
+    const QString roomsShown = timetableSession.rooms().roomText();
     applyAddResult(timetableSession.addSelected(catalogStamp()), roomsShown);
 }
 
@@ -60,76 +53,33 @@ void frmDemo::applyAddResult(const timetable::AddResult& result, const QString& 
     if (result.rooms.roomText() != roomsShown)
         FramePlus1->showRooms(result.rooms.roomText());
     if (result.previewCleared)
-        preview::clearPreview(*this);
+        preview::clearPreview(*backbox);
 
-    for (int index : result.drawnBlocks)
-        showCourseBlock(index);
-    showOccupancy();
-    for (const timetable::StyledCell& cell : result.styledCells) {
-        backbox->grdthis2->setCell(cell.row, cell.column,
-                                   backbox->grdthis2->cellText(cell.row, cell.column),
-                                   Qt::AlignCenter, QColor(), colourFromBgr(RestyledCellText));
-    }
+    // The blocks drawn and the day cells follow the session.
+    backbox->restyleCells(result.styledCells);
     if (result.added)
-        writeTimetableRow(timetableSession.state.timetableEntryCount());
-    showCounters();
+        writeTimetableRow(timetableSession.state().timetableEntryCount());
 
     if (result.message)
         preview::show(*result.message);
 }
 
-void frmDemo::showCourseBlock(int index) {
-    const timetable::CourseBlock& state = timetableSession.state.blocks.at(std::size_t(index));
-    platform::ButtonPlus* block = backbox->timecommand1.at(index);
-    // Most blocks are as they were: restyling them all after every change is the bulk of a
-    // replay.
-    if (block->geometry() == state.rect && block->caption() == state.caption &&
-        block->toolTip() == platform::plainToolTip(state.toolTip) && block->tag() == state.tag &&
-        block->faceColorSet() && block->faceColor() == state.colour &&
-        block->isHidden() != state.visible)
-        return;
-    block->setGeometry(state.rect);
-    block->setCaption(state.caption);
-    block->setToolTip(platform::plainToolTip(state.toolTip));
-    block->setTag(state.tag);
-    block->setFaceColor(state.colour);
-    block->setVisible(state.visible);
-}
-
-void frmDemo::showOccupancy() {
-    using timetable::OccupancyGrid;
-    for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
-        for (int column = OccupancyGrid::FirstColumn; column <= OccupancyGrid::LastColumn;
-             ++column) {
-            const QString& key = timetableSession.state.occupancy.cell(row, column);
-            if (backbox->grdthis2->cellText(row, column) != key)
-                backbox->grdthis2->setCellText(row, column, key);
-        }
-    }
-}
-
 // Row `row` (from 1) of the timetable list from the state's entry: its texts and its four
 // numbers.
 void frmDemo::writeTimetableRow(int row) {
-    const CourseListRow& entry = timetableSession.state.timetableList.at(row - 1);
+    const CourseListRow& entry = timetableSession.state().timetableList.at(row - 1);
     SSTab1->writeRow(preview::CourseList::TimetableList, row, entry);
 }
 
 void frmDemo::showCounters() {
-    chonum->setText(QString::number(timetableSession.state.creditTotal));
-}
-
-void frmDemo::showPlacedCourses() {
-    for (int index = 0; index <= TimetableView::LastCourseBlock; ++index)
-        showCourseBlock(index);
-    showOccupancy();
-    showCounters();
+    chonum->setText(QString::number(timetableSession.state().creditTotal));
 }
 
 void frmDemo::showTimetableState() {
-    showPlacedCourses();
+    backbox->showPlacedCourses();
+    showCounters();
     SSTab1->clearRows(preview::CourseList::TimetableList);
-    for (int row = 1; row <= timetableSession.state.timetableEntryCount(); ++row)
+    for (int row = 1; row <= timetableSession.state().timetableEntryCount(); ++row)
         writeTimetableRow(row);
 }
 
@@ -138,8 +88,9 @@ void frmDemo::showTimetableState() {
 // message box about it is about to be seen, and the last row after all are placed; the rows
 // passed over in between leave what showing them would have left.
 void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows, const QStringList& memos) {
-    const bool replaying = std::exchange(timetableSession.replaying, true);
-    const int firstRow = timetableSession.state.timetableEntryCount() + 1;
+    const bool replaying = timetableSession.isReplaying();
+    timetableSession.setReplaying(true);
+    const int firstRow = timetableSession.state().timetableEntryCount() + 1;
     SSTab1->appendRows(preview::CourseList::TimetableList, rows);
     int placing = 0;
     int unshown = 0; // rows from this one on have not been shown
@@ -149,7 +100,8 @@ void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows, const QStrin
             passTimetableRows(firstRow + passed, firstRow + placing - 1);
             grdthis12_SelectionChange(firstRow + placing, 1);
         }
-        showPlacedCourses();
+        backbox->showPlacedCourses();
+        showCounters();
     };
     bool refused = false;
     {
@@ -160,17 +112,16 @@ void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows, const QStrin
                 timetableSession.replay({rows[placing]}, catalogStamp()).refusedRows.isEmpty();
             refused |= !placed;
             if (placed && placing < memos.size())
-                timetable::setCourseMemo(timetableSession.state, rows[placing].cells[0],
-                                         memos[placing]);
+                timetableSession.setMemo(rows[placing].cells[0], memos[placing]);
         }
     }
     if (!rows.isEmpty()) {
         --placing;
         showPlacing();
     }
-    timetableSession.state.timetableModified = refused;
+    timetableSession.setModified(refused);
     showTimetableState();
-    timetableSession.replaying = replaying;
+    timetableSession.setReplaying(replaying);
 }
 
 // A file that cannot be read has been told and leaves the timetable empty.

@@ -14,7 +14,9 @@ class MainWindowReceiver : public timetable::UserBlockReceiver {
 public:
     explicit MainWindowReceiver(frmDemo& main) : main_(main) {}
 
-    QString nextUserBlockCode() const override { return main_.timetable().state.nextUserBlockCode; }
+    QString nextUserBlockCode() const override {
+        return main_.timetable().state().nextUserBlockCode;
+    }
 
     bool searchFilling() const override { return main_.search().isSearching(); }
 
