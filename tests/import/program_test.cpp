@@ -163,14 +163,16 @@ QString manyCourses(int count) {
 TEST(WizardListFile, ShowsProgressOnTheWizardsBar) {
     importtest::CatalogFolder folder;
     testsupport::ScriptedScreenInfo screen;
-    wizard w{QFont()};
+    wizard w{QFont(), documents::favouritesFilePath()};
     w.show();
-    w.pbar->setValue(0);
+    testsupport::child<QProgressBar>(w, "pbar")->setValue(0);
     importtest::writeDataFile("temp_nm4.txt", manyCourses(200));
     import::WizardImport run(w);
     SeenDuringImport during;
     QTimer::singleShot(0, &w, [&] {
-        during = {true, w.pbar->isVisible(), w.pbar->maximum(), w.Label1->text(), false};
+        during = {true, testsupport::child<QProgressBar>(w, "pbar")->isVisible(),
+                  testsupport::child<QProgressBar>(w, "pbar")->maximum(),
+                  testsupport::child<QLabel>(w, "Label1")->text(), false};
         w.close();
         during.closed = !w.isVisible();
     });
@@ -180,7 +182,7 @@ TEST(WizardListFile, ShowsProgressOnTheWizardsBar) {
     EXPECT_TRUE(during.seen);
     EXPECT_GT(during.barMaximum, 0);
     EXPECT_FALSE(during.closed);
-    EXPECT_EQ(w.pbar->value(), 0);
+    EXPECT_EQ(testsupport::child<QProgressBar>(w, "pbar")->value(), 0);
     EXPECT_EQ(storedCourses().size(), 200u);
 }
 
@@ -197,14 +199,18 @@ protected:
     }
 
     bool buttonAtRest() const {
-        return window.ButtonPlus1->caption() == "수강편람 데이터 파일 불러오기" &&
-               !window.ButtonPlus1->isChecked() && window.ButtonPlus1->isEnabled();
+        return testsupport::child<platform::ButtonPlus>(window, "ButtonPlus1")->caption() ==
+                   "수강편람 데이터 파일 불러오기" &&
+               !testsupport::child<platform::ButtonPlus>(window, "ButtonPlus1")->isChecked() &&
+               testsupport::child<platform::ButtonPlus>(window, "ButtonPlus1")->isEnabled();
     }
 
     QStringList entries() const {
         QStringList shown;
-        for (int i = 0; i < window.ListView1->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = window.ListView1->topLevelItem(i);
+        for (int i = 0;
+             i < testsupport::child<QTreeWidget>(window, "ListView1")->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item =
+                testsupport::child<QTreeWidget>(window, "ListView1")->topLevelItem(i);
             shown << item->text(0) + "|" + item->text(1);
         }
         return shown;
@@ -258,11 +264,13 @@ TEST_F(CatalogFileWindow, ShowsProgressWhileItImports) {
     window.show();
     dialogs.expectOpen(dataFile(manyCourses(300)));
     boxes.expect(MsgAnswer::Ok);
-    EXPECT_FALSE(window.pbar->isVisible());
+    EXPECT_FALSE(testsupport::child<QProgressBar>(window, "pbar")->isVisible());
     SeenDuringImport during;
     QTimer::singleShot(0, &window, [&] {
-        during = {true, window.pbar->isVisible(), window.pbar->maximum(),
-                  window.ButtonPlus1->caption(), false};
+        during = {true, testsupport::child<QProgressBar>(window, "pbar")->isVisible(),
+                  testsupport::child<QProgressBar>(window, "pbar")->maximum(),
+                  testsupport::child<platform::ButtonPlus>(window, "ButtonPlus1")->caption(),
+                  false};
         window.close();
         during.closed = !window.isVisible();
     });
@@ -275,7 +283,7 @@ TEST_F(CatalogFileWindow, ShowsProgressWhileItImports) {
     EXPECT_EQ(during.status, "작업 중입니다. 잠시만 기다려주세요.");
     EXPECT_FALSE(during.closed);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(window.pbar->isVisible());
+    EXPECT_FALSE(testsupport::child<QProgressBar>(window, "pbar")->isVisible());
     EXPECT_TRUE(buttonAtRest());
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text, "총 300개의 강좌가 수강편람 파일에 추가되었습니다.");
@@ -307,16 +315,20 @@ TEST_F(CatalogFileWindow, EveryFailureLeavesTheButtonUsable) {
 }
 
 TEST_F(CatalogFileWindow, ColumnsAndTheInquiryPage) {
-    const int width = window.ListView1->width();
+    const int width = testsupport::child<QTreeWidget>(window, "ListView1")->width();
     EXPECT_EQ(window.windowTitle(), "수강편람 자료 불러오기");
-    EXPECT_EQ(window.ListView1->headerItem()->text(0), "교과목번호");
-    EXPECT_EQ(window.ListView1->columnWidth(0), int(float(width) * 15 / 100));
-    EXPECT_EQ(window.ListView1->columnWidth(1), int(float(width) * 20 / 100));
-    EXPECT_EQ(window.ListView1->columnWidth(2), int(float(width) * 25 / 100));
+    EXPECT_EQ(testsupport::child<QTreeWidget>(window, "ListView1")->headerItem()->text(0),
+              "교과목번호");
+    EXPECT_EQ(testsupport::child<QTreeWidget>(window, "ListView1")->columnWidth(0),
+              int(float(width) * 15 / 100));
+    EXPECT_EQ(testsupport::child<QTreeWidget>(window, "ListView1")->columnWidth(1),
+              int(float(width) * 20 / 100));
+    EXPECT_EQ(testsupport::child<QTreeWidget>(window, "ListView1")->columnWidth(2),
+              int(float(width) * 25 / 100));
 
     testsupport::ScriptedShell shell;
     shell.expectSuccess();
-    QTest::mouseClick(window.Label3, Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<QLabel>(window, "Label3"), Qt::LeftButton);
     ASSERT_EQ(shell.calls().size(), 1u);
     EXPECT_EQ(shell.calls()[0].target, "http://edu9.example.com/ssg/Ssg02112.jsp");
 }

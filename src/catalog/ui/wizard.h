@@ -42,6 +42,8 @@ public:
     // A line added to the first or second log box (both hidden), which then shows its end.
     void addToFirstLog(const QString& line);
     void addToSecondLog(const QString& line);
+    // The bar a saved list import shows its progress on.
+    QProgressBar& progressBar() const { return *pbar; }
 
     // Offers the favourites reset by how the installed catalog's semester compares with
     // that of the packaged catalog to be installed.

@@ -18,14 +18,6 @@ class sugangload : public QDialog {
 public:
     explicit sugangload(QWidget* parent = nullptr);
 
-    platform::ButtonPlus* ButtonPlus1 = nullptr; // import
-    platform::ButtonPlus* ButtonPlus2 = nullptr; // close
-    QTreeWidget* ListView1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;     // opens the inquiry page
-    QProgressBar* pbar = nullptr; // shown while an import runs
-
     void ButtonPlus1_Click();
     void ButtonPlus2_Click();
     void Label3_Click();
@@ -37,4 +29,12 @@ private:
     void Form_Load();
     // Lists every course of the catalog, sorted by its entry.
     void listCatalog();
+
+    platform::ButtonPlus* ButtonPlus1 = nullptr; // import
+    platform::ButtonPlus* ButtonPlus2 = nullptr; // close
+    QTreeWidget* ListView1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;     // opens the inquiry page
+    QProgressBar* pbar = nullptr; // shown while an import runs
 };

@@ -107,7 +107,7 @@ bool WizardImport::loadListFile(const QString& sFile2, ListFileLayout layout,
         return false;
     // The bar goes before any message is shown.
     const ListFileImport imported = [&] {
-        ImportProgressBar progress(&w_, w_.pbar);
+        ImportProgressBar progress(&w_, &w_.progressBar());
         return importListFile(savedListPath(sFile2, layout), layout, choices, progress.report());
     }();
     return finish(imported.failure);
