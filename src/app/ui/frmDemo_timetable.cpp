@@ -97,10 +97,8 @@ void frmDemo::showCourseBlock(int index) {
 }
 
 void frmDemo::showOccupancy() {
-    using timetable::OccupancyGrid;
     for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
-        for (int column = OccupancyGrid::FirstColumn; column <= OccupancyGrid::LastColumn;
-             ++column) {
+        for (int column = FirstTimetableDayColumn; column <= LastTimetableDayColumn; ++column) {
             const QString& key = timetableSession.state.occupancy.cell(row, column);
             if (backbox->grdthis2->cellText(row, column) != key)
                 backbox->grdthis2->setCellText(row, column, key);
