@@ -7,6 +7,8 @@
 #include "import/page_download.h"
 #include "import/ui/import_progress_bar.h"
 
+#include <QProgressBar>
+
 namespace import {
 
 // One import on the wizard: refuses to start while another runs, shows the hourglass for
