@@ -2,15 +2,13 @@
 
 #include "common/cp949.h"
 #include "common/timetable_geometry.h"
+#include "common/timetable_grid.h"
 
 namespace htmltable {
 namespace {
 
 using Blocks = std::array<timetable::CourseBlock, timetable::LastCourseBlock + 1>;
 
-constexpr int RowCount = 28;
-constexpr int FirstDayColumn = 2;
-constexpr int LastDayColumn = 7;
 // The label cells' fixed back colour, red 252, green 252, blue 230.
 constexpr quint32 LabelColour = 0xE6FCFC;
 
@@ -114,13 +112,13 @@ QByteArray document(const Blocks& blocks, const QStringList& rowLabels) {
     lines.add(QStringLiteral("<td width=100> </td>"));
     for (const char* day : DayNames)
         lines.add(QStringLiteral("<td width=100>%1</td>").arg(QString::fromUtf8(day)));
-    for (int row = 1; row <= RowCount; ++row) {
+    for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
         lines.add(QStringLiteral("</tr>"));
         lines.add(QStringLiteral("<tr>"));
         lines.add(QStringLiteral("<td bgcolor=%1>").arg(colourDigits(LabelColour)));
-        lines.add(escaped(rowLabels.value(row - 1)));
+        lines.add(escaped(rowLabels.value(row - FirstTimetableRow)));
         lines.add(QStringLiteral("</td>"));
-        for (int column = FirstDayColumn; column <= LastDayColumn; ++column)
+        for (int column = FirstTimetableDayColumn; column <= LastTimetableDayColumn; ++column)
             dayCell(lines, blocks, row, column);
     }
     lines.add(QStringLiteral("</tr>"));

@@ -1,6 +1,7 @@
 #include "documents/export_icalendar.h"
 
 #include "common/timetable_geometry.h"
+#include "common/timetable_grid.h"
 
 #include <QStringList>
 
@@ -9,9 +10,6 @@ namespace {
 
 using Blocks = std::array<timetable::CourseBlock, timetable::LastCourseBlock + 1>;
 
-constexpr int FirstDayColumn = 2;
-constexpr int LastDayColumn = 7;
-constexpr int RowCount = 28;
 constexpr int MaxLineOctets = 75;
 const char* const DayCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA"};
 constexpr char16_t DayNames[] = u"월화수목금토";
@@ -66,10 +64,10 @@ std::optional<Placement> placementOf(const timetable::CourseBlock& block) {
     const int column = (r.left() + 118) / unit;
     const int firstRow = (r.top() - TimetableGeometry::blockTop(1)) / height + 1;
     const Placement p{column, firstRow, r.height() / height};
-    if (column < FirstDayColumn || column > LastDayColumn ||
-        TimetableGeometry::blockLeft(column) != r.left() || firstRow < 1 ||
+    if (column < FirstTimetableDayColumn || column > LastTimetableDayColumn ||
+        TimetableGeometry::blockLeft(column) != r.left() || firstRow < FirstTimetableRow ||
         TimetableGeometry::blockTop(firstRow) != r.top() || p.rows < 1 ||
-        firstRow + p.rows - 1 > RowCount)
+        firstRow + p.rows - 1 > LastTimetableRow)
         return std::nullopt;
     return p;
 }
@@ -128,7 +126,8 @@ QByteArray document(const Blocks& blocks, const semesterdates::SemesterDates& da
         if (first > dates.end) {
             const QString named =
                 QStringLiteral("%1 (%2요일)")
-                    .arg(captionLines.value(0), QChar(DayNames[placed->column - FirstDayColumn]));
+                    .arg(captionLines.value(0),
+                         QChar(DayNames[placed->column - FirstTimetableDayColumn]));
             if (leftOut && !leftOut->contains(named))
                 leftOut->append(named);
             continue;
@@ -150,7 +149,8 @@ QByteArray document(const Blocks& blocks, const semesterdates::SemesterDates& da
             line(QStringLiteral("DESCRIPTION:") + escaped(captionLines.at(2)));
         line(QStringLiteral("LOCATION:") + escaped(captionLines.value(1)));
         line(QStringLiteral("RRULE:FREQ=WEEKLY;UNTIL=%1;BYDAY=%2")
-                 .arg(until, QString::fromLatin1(DayCodes[placed->column - FirstDayColumn])));
+                 .arg(until,
+                      QString::fromLatin1(DayCodes[placed->column - FirstTimetableDayColumn])));
         line(QStringLiteral("END:VEVENT"));
     }
     line(QStringLiteral("END:VCALENDAR"));

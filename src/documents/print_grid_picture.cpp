@@ -1,5 +1,7 @@
 #include "documents/print_grid_picture.h"
 
+#include "common/timetable_grid.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QStringList>
@@ -10,7 +12,6 @@ namespace {
 
 constexpr int LabelWidth = 100;
 constexpr int RowHeight = 30;
-constexpr int RowCount = 28;
 
 const QColor RuleColour(160, 160, 160);
 const QColor ColourHeading(214, 240, 206);
@@ -31,7 +32,7 @@ void paintGrid(QPainter& painter, bool colour, bool fiveDays) {
     const QStringList days{QStringLiteral("월요일"), QStringLiteral("화요일"),
                            QStringLiteral("수요일"), QStringLiteral("목요일"),
                            QStringLiteral("금요일"), QStringLiteral("토요일")};
-    const int dayCount = fiveDays ? 5 : 6;
+    const int dayCount = fiveDays ? 5 : TimetableDayCount;
     const int dayWidth = fiveDays ? 120 : 100;
 
     painter.save();
@@ -50,11 +51,11 @@ void paintGrid(QPainter& painter, bool colour, bool fiveDays) {
     text(0, 0, LabelWidth, QStringLiteral("교시"));
     for (int day = 0; day < dayCount; ++day)
         text(LabelWidth + dayWidth * day, 0, dayWidth, days.at(day));
-    for (int row = 1; row <= RowCount; ++row)
+    for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row)
         text(0, RowHeight * row, LabelWidth, rowLabel(row));
 
     painter.setPen(RuleColour);
-    for (int row = 0; row <= RowCount + 1; ++row)
+    for (int row = 0; row <= TimetableRowCount + 1; ++row)
         painter.drawLine(0, RowHeight * row, GridWidth - 1, RowHeight * row);
     painter.drawLine(0, 0, 0, GridHeight - 1);
     for (int day = 0; day <= dayCount; ++day) {

@@ -3,6 +3,7 @@
 #include "catalog/catalog.h"
 #include "catalog/database_error.h"
 #include "common/timetable_geometry.h"
+#include "common/timetable_grid.h"
 #include "preview/selected_course.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@ namespace printpage {
 
 namespace {
 
-constexpr int FirstDayColumn = 2; // Monday
-constexpr int LastDayColumn = 7;  // Saturday
-constexpr int RowCount = 28;
 constexpr int PageCellWidth = 100;
 constexpr int PageRowHeight = 30;
 constexpr int FiveDayWidening = 20;
@@ -30,19 +28,19 @@ QString printTitle(const std::optional<catalog::CatalogStamp>& stamp) {
 
 QRect previewCellRect(const QRect& blockRect) {
     QRect cell = DesignCellRect;
-    for (int row = 1; row <= RowCount; ++row) {
+    for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
         if (blockRect.top() == TimetableGeometry::blockTop(row)) {
             cell.moveTop(PageRowHeight * row + 65);
             break;
         }
     }
-    for (int rows = 1; rows <= RowCount; ++rows) {
+    for (int rows = 1; rows <= TimetableRowCount; ++rows) {
         if (blockRect.height() == TimetableGeometry::RowHeight * rows) {
             cell.setHeight(PageRowHeight * rows - 1);
             break;
         }
     }
-    for (int column = FirstDayColumn; column <= LastDayColumn; ++column) {
+    for (int column = FirstTimetableDayColumn; column <= LastTimetableDayColumn; ++column) {
         if (blockRect.left() == TimetableGeometry::blockLeft(column)) {
             cell.moveLeft(PageCellWidth * column - 51);
             break;

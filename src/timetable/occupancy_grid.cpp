@@ -5,15 +5,14 @@
 namespace timetable {
 
 std::size_t OccupancyGrid::index(int row, int column) {
-    if (row < FirstTimetableRow || row > LastTimetableRow || column < FirstColumn ||
-        column > LastColumn)
+    if (!isTimetableDayCell(row, column))
         throw std::out_of_range("timetable cell outside the grid");
-    return std::size_t(row - FirstTimetableRow) * ColumnCount + std::size_t(column - FirstColumn);
+    return std::size_t(row - FirstTimetableRow) * TimetableDayCount +
+           std::size_t(column - FirstTimetableDayColumn);
 }
 
 QString OccupancyGrid::textAt(int row, int column) const {
-    if (row < FirstTimetableRow || row > LastTimetableRow || column < FirstColumn ||
-        column > LastColumn)
+    if (!isTimetableDayCell(row, column))
         return {};
     return cell(row, column);
 }

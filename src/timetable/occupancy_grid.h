@@ -11,11 +11,6 @@ namespace timetable {
 // or the empty text when it is free.
 class OccupancyGrid {
 public:
-    static constexpr int FirstColumn = FirstTimetableDayColumn;
-    static constexpr int LastColumn = LastTimetableDayColumn;
-    static constexpr int RowCount = TimetableRowCount;
-    static constexpr int ColumnCount = TimetableDayCount;
-
     // A row or column outside the grid throws std::out_of_range.
     const QString& cell(int row, int column) const { return cells_.at(index(row, column)); }
     void setCell(int row, int column, const QString& text) { cells_.at(index(row, column)) = text; }
@@ -28,7 +23,7 @@ public:
 private:
     static std::size_t index(int row, int column);
 
-    std::array<QString, RowCount * ColumnCount> cells_;
+    std::array<QString, TimetableRowCount * TimetableDayCount> cells_;
 };
 
 } // namespace timetable

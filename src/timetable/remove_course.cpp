@@ -39,8 +39,7 @@ std::optional<Removal> removeCourse(TimetableState& state, const QString& shownN
     removal.row = *row;
     const QString key = courseKey(number);
     for (int r = FirstTimetableRow; r <= LastTimetableRow; ++r) {
-        for (int column = OccupancyGrid::FirstColumn; column <= OccupancyGrid::LastColumn;
-             ++column) {
+        for (int column = FirstTimetableDayColumn; column <= LastTimetableDayColumn; ++column) {
             if (state.occupancy.cell(r, column) == key) {
                 state.occupancy.setCell(r, column, QString());
                 removal.freedCells << GridCell{r, column};

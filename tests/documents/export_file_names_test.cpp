@@ -6,6 +6,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "print_fixture.h"
 #include "support/file_bytes.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_system_clock.h"
@@ -56,7 +57,7 @@ void savePicture() {
 void savePreviewPage(ScriptedMessageBoxes& boxes) {
     Printerform form(sampleTimetable(), QStringLiteral("시간표"));
     boxes.expect(MsgAnswer::Ok);
-    form.buttoncap->click();
+    testsupport::child<platform::ButtonPlus>(form, "buttoncap")->click();
 }
 
 QString savedLine(const QString& path) {

@@ -86,8 +86,9 @@ TEST_F(FileMenuExports, ICalendarAfterTheSemesterDates) {
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<icsselect*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        EXPECT_TRUE(dialog->Option1->isChecked()) << "the title names the first semester";
-        dialog->ButtonPlus1->click();
+        EXPECT_TRUE(testsupport::child<QRadioButton>(*dialog, "Option1")->isChecked())
+            << "the title names the first semester";
+        testsupport::child<platform::ButtonPlus>(*dialog, "ButtonPlus1")->click();
     });
     window->mnufile_Click(OtherFormat);
     const QByteArray ics = testsupport::readBytes(file("week.ics"));

@@ -77,7 +77,7 @@ void printAt(Printerform& form, const QString& scale, const QString& pdf, int co
     boxes.expect(MsgAnswer::Ok);
     testsupport::ScriptedPrintDialog printers;
     printers.expectPrint(pdf, copies);
-    form.Combo1->setCurrentText(scale);
+    testsupport::child<QComboBox>(form, "Combo1")->setCurrentText(scale);
     testsupport::child<platform::ButtonPlus>(form, "Buttonprint")->click();
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
@@ -89,8 +89,8 @@ void printAt(Printerform& form, const QString& scale, const QString& pdf, int co
 TEST(PrintPreviewOutput, PrintsOneWholePageThatShrinksWithTheScale) {
     QTemporaryDir dir;
     Printerform form(sampleTimetable(), Title);
-    form.Check2->click();
-    form.Check4->click();
+    testsupport::child<QCheckBox>(form, "Check2")->click();
+    testsupport::child<QCheckBox>(form, "Check4")->click();
     std::map<int, Drawing> drawings;
     for (int scale : {100, 75, 50}) {
         SCOPED_TRACE(scale);
@@ -159,7 +159,7 @@ TEST(PrintPreviewOutput, CancelPrintsNothing) {
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_TRUE(testsupport::child<platform::ButtonPlus>(form, "Buttonprint")->isEnabled());
-    EXPECT_TRUE(form.buttoncap->isEnabled());
+    EXPECT_TRUE(testsupport::child<platform::ButtonPlus>(form, "buttoncap")->isEnabled());
 }
 
 // A print dialog that notes whether the output buttons were on while it was open.
@@ -168,7 +168,7 @@ public:
     ObservingPrintDialog(const Printerform& form, bool& enabled) : form_(form), enabled_(enabled) {}
     bool setUp(QPrinter&) override {
         enabled_ = testsupport::child<platform::ButtonPlus>(form_, "Buttonprint")->isEnabled() ||
-                   form_.buttoncap->isEnabled();
+                   testsupport::child<platform::ButtonPlus>(form_, "buttoncap")->isEnabled();
         return false;
     }
 
@@ -193,12 +193,12 @@ TEST(PrintPreviewOutput, SavesThePageAsAJpegPicture) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("week.jpg"));
     Printerform form(sampleTimetable(), Title);
-    form.ScrollbarPlus1->setValue(1);
+    testsupport::child<QScrollBar>(form, "ScrollbarPlus1")->setValue(1);
     testsupport::ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     testsupport::ScriptedFileDialogs dialogs;
     dialogs.expectSave(path);
-    form.buttoncap->click();
+    testsupport::child<platform::ButtonPlus>(form, "buttoncap")->click();
 
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxes.calls()[0].text,
@@ -217,10 +217,11 @@ TEST(PrintPreviewOutput, SavesThePageAsAJpegPicture) {
     const QImage saved(path);
     EXPECT_EQ(saved.size(), QSize(801, 960));
     // Nothing scrolled for the picture, and the picture shows the whole page, title included.
-    EXPECT_EQ(form.ScrollbarPlus1->value(), 1);
+    EXPECT_EQ(testsupport::child<QScrollBar>(form, "ScrollbarPlus1")->value(), 1);
     const QImage page = form.pageImage();
     EXPECT_EQ(page.size(), saved.size());
-    const QPoint inCell = form.timecommand1.at(4)->geometry().center();
+    const QPoint inCell =
+        testsupport::child<platform::ButtonPlus>(form, "timecommand1_4")->geometry().center();
     EXPECT_LT(qGray(saved.pixel(inCell)), 250); // the Friday block's colour, not the grid
 }
 
@@ -231,7 +232,7 @@ TEST(PrintPreviewOutput, ASaveThatCannotBeWrittenSaysSo) {
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     testsupport::ScriptedFileDialogs dialogs;
     dialogs.expectSave(dir.filePath(QStringLiteral("missing/week.jpg")));
-    form.buttoncap->click();
+    testsupport::child<platform::ButtonPlus>(form, "buttoncap")->click();
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxes.calls()[1].title, QStringLiteral("파일 오류"));
     EXPECT_TRUE(boxes.calls()[1].text.contains(QStringLiteral("저장하지 못했습니다.")));
@@ -244,11 +245,11 @@ TEST(PrintPreviewOutput, CancelSavesNothing) {
     boxes.expect(MsgAnswer::Cancel).expect(MsgAnswer::Ok);
     testsupport::ScriptedFileDialogs dialogs;
     dialogs.expectCancel();
-    form.buttoncap->click(); // the question
-    form.buttoncap->click(); // the file dialog
+    testsupport::child<platform::ButtonPlus>(form, "buttoncap")->click(); // the question
+    testsupport::child<platform::ButtonPlus>(form, "buttoncap")->click(); // the file dialog
     EXPECT_EQ(boxes.calls().size(), 2u);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
-    EXPECT_TRUE(form.buttoncap->isEnabled());
+    EXPECT_TRUE(testsupport::child<platform::ButtonPlus>(form, "buttoncap")->isEnabled());
 }
 
 } // namespace

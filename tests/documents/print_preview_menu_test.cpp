@@ -29,7 +29,9 @@ Seen previewOpenedBy(const std::function<void()>& open) {
     QTimer::singleShot(0, [&seen] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* preview = qobject_cast<Printerform*>(modal))
-            seen = {preview->Label1->text(), preview->timecommand1.at(1)->caption(), true};
+            seen = {testsupport::child<QLabel>(*preview, "Label1")->text(),
+                    testsupport::child<platform::ButtonPlus>(*preview, "timecommand1_1")->caption(),
+                    true};
         else
             ADD_FAILURE() << "no print preview open";
         if (modal)

@@ -3,6 +3,7 @@
 #include "documents/semester_dates.h"
 #include "documents/ui/icsselect.h"
 #include "platform/ui/ButtonPlus.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_system_clock.h"
 
@@ -89,8 +90,12 @@ TEST(SemesterDatesTest, PaddingAndConfirmation) {
 }
 
 QString boxes(const icsselect& dialog) {
-    return dialog.Text1->text() + dialog.Text2->text() + dialog.Text3->text() + QLatin1Char('-') +
-           dialog.Text4->text() + dialog.Text5->text() + dialog.Text6->text();
+    return testsupport::child<QLineEdit>(dialog, "Text1")->text() +
+           testsupport::child<QLineEdit>(dialog, "Text2")->text() +
+           testsupport::child<QLineEdit>(dialog, "Text3")->text() + QLatin1Char('-') +
+           testsupport::child<QLineEdit>(dialog, "Text4")->text() +
+           testsupport::child<QLineEdit>(dialog, "Text5")->text() +
+           testsupport::child<QLineEdit>(dialog, "Text6")->text();
 }
 
 TEST(IcsSelectTest, OpensWithTheTitlesSemesterAndConfirms) {
@@ -99,14 +104,16 @@ TEST(IcsSelectTest, OpensWithTheTitlesSemesterAndConfirms) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tavelor ICS 일정 변환"));
     EXPECT_EQ(dialog.size(), QSize(289, 241));
     EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
-    EXPECT_EQ(dialog.Option2->text(), QStringLiteral("여름학기"));
-    EXPECT_EQ(dialog.ButtonPlus1->caption(), QStringLiteral("일정 변환 학기 선택"));
+    EXPECT_EQ(testsupport::child<QRadioButton>(dialog, "Option2")->text(),
+              QStringLiteral("여름학기"));
+    EXPECT_EQ(testsupport::child<platform::ButtonPlus>(dialog, "ButtonPlus1")->caption(),
+              QStringLiteral("일정 변환 학기 선택"));
     EXPECT_EQ(boxes(dialog), QStringLiteral("20160302-20160613"));
 
-    dialog.Text6->setText(QStringLiteral("9"));
+    testsupport::child<QLineEdit>(dialog, "Text6")->setText(QStringLiteral("9"));
     ScriptedMessageBoxes none;
-    dialog.ButtonPlus1->click();
-    EXPECT_EQ(dialog.Text6->text(), QStringLiteral("09"));
+    testsupport::child<platform::ButtonPlus>(dialog, "ButtonPlus1")->click();
+    EXPECT_EQ(testsupport::child<QLineEdit>(dialog, "Text6")->text(), QStringLiteral("09"));
     EXPECT_EQ(dialog.result(), (semesterdates::SemesterDates{
                                    QStringLiteral("1학기"), QDate(2016, 3, 2), QDate(2016, 6, 9)}));
     EXPECT_EQ(dialog.QDialog::result(), QDialog::Accepted);
@@ -115,10 +122,10 @@ TEST(IcsSelectTest, OpensWithTheTitlesSemesterAndConfirms) {
 TEST(IcsSelectTest, ChoosingASemesterReplacesWhatWasTyped) {
     icsselect dialog(QStringLiteral("Tavelor 1.1C (모랜캠퍼스) - [2026년 하계 계절학기]"),
                      QDate(2026, 1, 10));
-    EXPECT_TRUE(dialog.Option2->isChecked());
+    EXPECT_TRUE(testsupport::child<QRadioButton>(dialog, "Option2")->isChecked());
     EXPECT_EQ(boxes(dialog), QStringLiteral("20260622-20260710"));
-    dialog.Text1->setText(QStringLiteral("1999"));
-    dialog.Option4->click();
+    testsupport::child<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("1999"));
+    testsupport::child<QRadioButton>(dialog, "Option4")->click();
     EXPECT_EQ(boxes(dialog), QStringLiteral("20261221-20270108"));
 }
 
@@ -128,18 +135,18 @@ TEST(IcsSelectTest, RefusalsKeepTheDialogOpen) {
     {
         ScriptedMessageBoxes messages;
         messages.expect(MsgAnswer::Ok);
-        dialog.ButtonPlus1->click();
+        testsupport::child<platform::ButtonPlus>(dialog, "ButtonPlus1")->click();
         ASSERT_EQ(messages.calls().size(), 1u);
         EXPECT_EQ(messages.calls()[0].text,
                   QStringLiteral("학기를 선택하지 않으셨습니다. 학기를 선택해 주세요."));
         EXPECT_EQ(messages.calls()[0].title, QStringLiteral("Calvose"));
     }
-    dialog.Option3->click();
-    dialog.Text5->setText(QStringLiteral("13"));
+    testsupport::child<QRadioButton>(dialog, "Option3")->click();
+    testsupport::child<QLineEdit>(dialog, "Text5")->setText(QStringLiteral("13"));
     {
         ScriptedMessageBoxes messages;
         messages.expect(MsgAnswer::Ok);
-        dialog.ButtonPlus1->click();
+        testsupport::child<platform::ButtonPlus>(dialog, "ButtonPlus1")->click();
         ASSERT_EQ(messages.calls().size(), 1u);
         EXPECT_EQ(messages.calls()[0].text, exporttexts::BadDate);
         EXPECT_EQ(messages.calls()[0].title, QStringLiteral("입력 오류"));
@@ -155,7 +162,7 @@ TEST(IcsSelectTest, AskTakesTodayFromTheClock) {
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<icsselect*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        dialog->ButtonPlus1->click();
+        testsupport::child<platform::ButtonPlus>(*dialog, "ButtonPlus1")->click();
     });
     EXPECT_EQ(icsselect::ask(QStringLiteral("[2026년 2학기]"), nullptr),
               (semesterdates::SemesterDates{QStringLiteral("2학기"), QDate(2026, 9, 1),

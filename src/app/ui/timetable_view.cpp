@@ -187,10 +187,8 @@ void TimetableView::showCourseBlock(int index) {
 }
 
 void TimetableView::showOccupancy() {
-    using timetable::OccupancyGrid;
     for (int row = FirstTimetableRow; row <= LastTimetableRow; ++row) {
-        for (int column = OccupancyGrid::FirstColumn; column <= OccupancyGrid::LastColumn;
-             ++column) {
+        for (int column = FirstTimetableDayColumn; column <= LastTimetableDayColumn; ++column) {
             const QString& key = session_.state().occupancy.cell(row, column);
             if (grdthis2->cellText(row, column) != key)
                 grdthis2->setCellText(row, column, key);

@@ -6,6 +6,7 @@
 #include "documents/print_texts.h"
 #include "documents/ui/print_faces.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/control_factories.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,11 +34,7 @@ constexpr int LastScrollPosition = 2;
 constexpr qreal CellPointSize = 11.25;
 const QColor CellText(0x40, 0x40, 0x40);
 
-template <class W> W* named(W* widget, const char* name, QRect at) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(at);
-    return widget;
-}
+using controls::named;
 
 // A button whose pressed look only the program sets; a click leaves it as it is.
 class LatchButton final : public platform::ButtonPlus {
@@ -48,19 +45,17 @@ protected:
     void nextCheckState() override {}
 };
 
+// A button of the options panel, with its tool tip; a latched one keeps the look the program
+// gives it.
 platform::ButtonPlus* button(QWidget* parent, const char* name, const QString& caption,
                              const QString& tip, QRect at, bool latched = false) {
     platform::ButtonPlus* b =
-        latched ? new LatchButton(caption, parent) : new platform::ButtonPlus(caption, parent);
-    named(b, name, at);
+        latched ? named(new LatchButton(caption, parent), name, at)
+                : controls::dialogButton(parent, QString::fromLatin1(name), caption, at);
     b->setToolTip(tip);
     b->setCheckable(latched);
     b->setAutoDefault(false);
     return b;
-}
-
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    return named(new QCheckBox(caption, parent), name, at);
 }
 
 // Painted rather than held as an image, so that a printout keeps its labels as text.
@@ -124,16 +119,17 @@ void Printerform::createOptionsPanel() {
     QWidget* f = frame1;
     const QFont plain = QApplication::font();
 
-    Check1 =
-        checkBox(f, "Check1",
-                 QStringLiteral("토요일에 수업이 없을 때, 토요일을 시간표에 출력하지 않습니다."),
-                 QRect(16, 64, 513, 17));
-    Check2 = checkBox(f, "Check2", QStringLiteral("강좌의 학수번호 등을 함께 표시합니다."),
-                      QRect(16, 80, 425, 17));
-    Check4 = checkBox(f, "Check4", QStringLiteral("강좌의 담당교수명을 함께 표시합니다."),
-                      QRect(16, 96, 257, 17));
-    Check3 = checkBox(f, "Check3", QStringLiteral("시간표 제목을 출력하지 않습니다."),
-                      QRect(400, 96, 225, 17));
+    Check1 = controls::checkBox(
+        f, "Check1",
+        QStringLiteral("토요일에 수업이 없을 때, 토요일을 시간표에 출력하지 않습니다."),
+        QRect(16, 64, 513, 17));
+    Check2 =
+        controls::checkBox(f, "Check2", QStringLiteral("강좌의 학수번호 등을 함께 표시합니다."),
+                           QRect(16, 80, 425, 17));
+    Check4 = controls::checkBox(f, "Check4", QStringLiteral("강좌의 담당교수명을 함께 표시합니다."),
+                                QRect(16, 96, 257, 17));
+    Check3 = controls::checkBox(f, "Check3", QStringLiteral("시간표 제목을 출력하지 않습니다."),
+                                QRect(400, 96, 225, 17));
 
     buttoncolor = button(f, "buttoncolor", QStringLiteral("컬러 모드"),
                          QStringLiteral("컬러 인쇄를 위해 시간표 셀을 컬러 모드로 합니다."),
@@ -205,9 +201,8 @@ void Printerform::createPage() {
     cellFont_ = QFont(printtexts::Malgun);
     cellFont_.setPointSizeF(CellPointSize);
     for (int i = 0; i < CellCount; ++i) {
-        auto* cell = new platform::ButtonPlus(frame2);
-        cell->setObjectName(QStringLiteral("timecommand1_%1").arg(i));
-        cell->setGeometry(printpage::DesignCellRect);
+        auto* cell = named(new platform::ButtonPlus(frame2),
+                           QStringLiteral("timecommand1_%1").arg(i), printpage::DesignCellRect);
         cell->setFaceColor(0xFFFFFF);
         cell->setTextColor(CellText);
         cell->setWrapAnywhere(true);

@@ -39,6 +39,19 @@ public:
     void scrollup();
     void scrolldown();
 
+    // The page as it stands, 801 × 960 pixels.
+    QImage pageImage() const;
+
+protected:
+    // Every notch of the wheel up or down over the window moves the page by one position.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createOptionsPanel();
+    void createPage();
+    void connectControls();
+    void Form_Load(const QString& title);
+
     // ---- Options (Printerform_options.cpp) ---------------------------------------------
     void Check1_Click(); // the five-day page
     void Check2_Click(); // the course number as a first line
@@ -57,8 +70,15 @@ public:
     // ---- Output (Printerform_output.cpp) -----------------------------------------------
     void buttoncap_Click();   // save the page as a JPEG picture
     void Buttonprint_Click(); // print the page
-    // The page as it stands, 801 × 960 pixels.
-    QImage pageImage() const;
+
+    // The cells as the page's flags say: places, captions, colours, font.
+    void showCellPlaces();
+    void showCellCaptions();
+    void showCellColours();
+    void showCellFont();
+    void showPageBackground();
+    void enableOutput(bool on);
+    bool printOn(QPrinter& printer, int scalePercent);
 
     // ---- Controls ----------------------------------------------------------------------
     QGroupBox* frame1 = nullptr; // the options panel
@@ -84,27 +104,9 @@ public:
     QWidget* black6 = nullptr;
     QWidget* color5 = nullptr;
     QWidget* color6 = nullptr;
-    std::array<platform::ButtonPlus*, CellCount> timecommand1{}; // cell i shows block i
+    // Cell i shows block i; named timecommand1_<i>.
+    std::array<platform::ButtonPlus*, CellCount> timecommand1{};
     QScrollBar* ScrollbarPlus1 = nullptr;
-
-protected:
-    // Every notch of the wheel up or down over the window moves the page by one position.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void createOptionsPanel();
-    void createPage();
-    void connectControls();
-    void Form_Load(const QString& title);
-
-    // The cells as the page's flags say: places, captions, colours, font.
-    void showCellPlaces();
-    void showCellCaptions();
-    void showCellColours();
-    void showCellFont();
-    void showPageBackground();
-    void enableOutput(bool on);
-    bool printOn(QPrinter& printer, int scalePercent);
 
     std::array<timetable::CourseBlock, CellCount> blocks_;
     QList<CourseListRow> timetableList_;

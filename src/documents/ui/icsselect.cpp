@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/system_clock.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/control_factories.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,15 +13,7 @@
 
 using semesterdates::Semester;
 
-namespace {
-
-template <class W> W* named(W* widget, const char* name, const QRect& geometry) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-} // namespace
+using controls::named;
 
 icsselect::icsselect(const QString& mainWindowTitle, const QDate& today, QWidget* parent)
     : QDialog(parent), year_(today.year()) {
@@ -57,8 +50,8 @@ icsselect::icsselect(const QString& mainWindowTitle, const QDate& today, QWidget
               QRect(labelLefts[place], top + 8, 60, 17));
     }
 
-    ButtonPlus1 = named(new platform::ButtonPlus(QStringLiteral("일정 변환 학기 선택"), this),
-                        "ButtonPlus1", QRect(16, 200, 257, 33));
+    ButtonPlus1 = controls::button(this, "ButtonPlus1", QStringLiteral("일정 변환 학기 선택"),
+                                   QRect(16, 200, 257, 33));
     connect(ButtonPlus1, &QPushButton::clicked, this, &icsselect::ButtonPlus1_Click);
 
     if (const std::optional<Semester> titled = semesterdates::fromWindowTitle(mainWindowTitle)) {

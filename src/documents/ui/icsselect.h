@@ -31,6 +31,13 @@ public:
     // What was confirmed; nullopt until the button accepted valid dates.
     const std::optional<semesterdates::SemesterDates>& result() const { return result_; }
 
+private:
+    void chooseSemester(semesterdates::Semester semester);
+    void ButtonPlus1_Click();
+    semesterdates::DateBoxes boxTexts() const;
+    void showBoxes(const semesterdates::DateBoxes& boxes);
+    std::array<QLineEdit*, 6> textBoxes() const;
+
     QRadioButton* Option1 = nullptr; // "1학기"
     QRadioButton* Option2 = nullptr; // "여름학기"
     QRadioButton* Option3 = nullptr; // "2학기"
@@ -43,13 +50,6 @@ public:
     QLineEdit* Text5 = nullptr;
     QLineEdit* Text6 = nullptr;
     platform::ButtonPlus* ButtonPlus1 = nullptr; // "일정 변환 학기 선택"
-
-private:
-    void chooseSemester(semesterdates::Semester semester);
-    void ButtonPlus1_Click();
-    semesterdates::DateBoxes boxTexts() const;
-    void showBoxes(const semesterdates::DateBoxes& boxes);
-    std::array<QLineEdit*, 6> textBoxes() const;
 
     int year_;
     QString semester_; // the caption of the semester ticked; empty while none is

@@ -1,5 +1,6 @@
 #include "platform/ui/timetable_columns.h"
 
+#include "common/timetable_grid.h"
 #include "platform/ui/vbalGrid.h"
 
 #include <array>
@@ -7,20 +8,22 @@
 
 namespace {
 
-const std::array<std::pair<const char*, const char*>, 7> Columns{{
-    {"kyoshi", "교시"},
-    {"mon", "월요일"},
-    {"tue", "화요일"},
-    {"wed", "수요일"},
-    {"thu", "목요일"},
-    {"fri", "금요일"},
-    {"sat", "토요일"},
-}};
+// The label column, then the days.
+const std::array<std::pair<const char*, const char*>, TimetableLabelColumn + TimetableDayCount>
+    Columns{{
+        {"kyoshi", "교시"},
+        {"mon", "월요일"},
+        {"tue", "화요일"},
+        {"wed", "수요일"},
+        {"thu", "목요일"},
+        {"fri", "금요일"},
+        {"sat", "토요일"},
+    }};
 
 } // namespace
 
 void defineTimetableColumns(platform::vbalGrid* grid, int width) {
-    const float dayWidth = float(width) / 7.0f;
+    const float dayWidth = float(width) / float(Columns.size());
     const platform::vbalGrid::ColumnBatch batch(*grid);
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         grid->defineColumn(
