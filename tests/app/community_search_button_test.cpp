@@ -5,6 +5,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "registration/launcher.h"
 #include "support/file_bytes.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_shell.h"
 
@@ -24,7 +25,7 @@ struct Panel {
     CommunitySearchButton::ShownCourse course{QStringLiteral("001001-15"),
                                               QStringLiteral("자료 구조 \"및\" 실습"),
                                               QStringLiteral("김 교수")};
-    CommunitySearchButton search{button, [this] { return course; }};
+    CommunitySearchButton search{button, [this] { return course; }, nullptr};
 
     Panel() { button.resize(193, 25); }
 };
@@ -67,8 +68,8 @@ TEST_F(CommunitySearchButtonTest, TheArrowOpensTheDropDownLaterAndSearchesNothin
     Panel panel;
     ScriptedShell shell;
     panel.search.ButtonPlus6_MouseButton(CommunitySearchButton::ArrowFromX + 1);
-    EXPECT_TRUE(panel.search.Timer10->isActive());
-    EXPECT_EQ(panel.search.Timer10->interval(), 50);
+    EXPECT_TRUE(testsupport::child<QTimer>(panel.search, "Timer10")->isActive());
+    EXPECT_EQ(testsupport::child<QTimer>(panel.search, "Timer10")->interval(), 50);
     EXPECT_TRUE(shell.calls().empty());
 }
 

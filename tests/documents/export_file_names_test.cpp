@@ -55,7 +55,7 @@ void savePicture() {
 
 // The preview asks before it saves.
 void savePreviewPage(ScriptedMessageBoxes& boxes) {
-    Printerform form(sampleTimetable(), QStringLiteral("시간표"));
+    Printerform form(sampleTimetable(), QStringLiteral("시간표"), nullptr);
     boxes.expect(MsgAnswer::Ok);
     testsupport::child<platform::ButtonPlus>(form, "buttoncap")->click();
 }

@@ -88,7 +88,7 @@ void printAt(Printerform& form, const QString& scale, const QString& pdf, int co
 
 TEST(PrintPreviewOutput, PrintsOneWholePageThatShrinksWithTheScale) {
     QTemporaryDir dir;
-    Printerform form(sampleTimetable(), Title);
+    Printerform form(sampleTimetable(), Title, nullptr);
     testsupport::child<QCheckBox>(form, "Check2")->click();
     testsupport::child<QCheckBox>(form, "Check4")->click();
     std::map<int, Drawing> drawings;
@@ -135,7 +135,7 @@ TEST(PrintPreviewOutput, PrintsOneWholePageThatShrinksWithTheScale) {
 
 TEST(PrintPreviewOutput, PrintsTheCopiesChosen) {
     QTemporaryDir dir;
-    Printerform form(sampleTimetable(), Title);
+    Printerform form(sampleTimetable(), Title, nullptr);
     const QString pdf = dir.filePath(QStringLiteral("copies.pdf"));
     printAt(form, QStringLiteral("100%"), pdf, 3);
     EXPECT_EQ(pageCount(pdf), 3);
@@ -143,7 +143,7 @@ TEST(PrintPreviewOutput, PrintsTheCopiesChosen) {
 
 TEST(PrintPreviewOutput, CancelPrintsNothing) {
     QTemporaryDir dir;
-    Printerform form(sampleTimetable(), Title);
+    Printerform form(sampleTimetable(), Title, nullptr);
     {
         testsupport::ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::Cancel);
@@ -178,7 +178,7 @@ private:
 };
 
 TEST(PrintPreviewOutput, TheOutputButtonsRestWhilePrinting) {
-    Printerform form(sampleTimetable(), Title);
+    Printerform form(sampleTimetable(), Title, nullptr);
     testsupport::ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
     bool enabled = true;
@@ -192,7 +192,7 @@ TEST(PrintPreviewOutput, TheOutputButtonsRestWhilePrinting) {
 TEST(PrintPreviewOutput, SavesThePageAsAJpegPicture) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("week.jpg"));
-    Printerform form(sampleTimetable(), Title);
+    Printerform form(sampleTimetable(), Title, nullptr);
     testsupport::child<QScrollBar>(form, "ScrollbarPlus1")->setValue(1);
     testsupport::ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
@@ -227,7 +227,7 @@ TEST(PrintPreviewOutput, SavesThePageAsAJpegPicture) {
 
 TEST(PrintPreviewOutput, ASaveThatCannotBeWrittenSaysSo) {
     QTemporaryDir dir;
-    Printerform form(sampleTimetable(), Title);
+    Printerform form(sampleTimetable(), Title, nullptr);
     testsupport::ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     testsupport::ScriptedFileDialogs dialogs;
@@ -240,7 +240,7 @@ TEST(PrintPreviewOutput, ASaveThatCannotBeWrittenSaysSo) {
 
 TEST(PrintPreviewOutput, CancelSavesNothing) {
     QTemporaryDir dir;
-    Printerform form(sampleTimetable(), Title);
+    Printerform form(sampleTimetable(), Title, nullptr);
     testsupport::ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Cancel).expect(MsgAnswer::Ok);
     testsupport::ScriptedFileDialogs dialogs;

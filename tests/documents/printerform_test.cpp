@@ -58,7 +58,7 @@ void wheel(QWidget* target, int delta, int sideways = 0) {
 
 TEST(Printerform, CellsMirrorTheCourseBlocks) {
     const timetable::TimetableState state = sampleTimetable();
-    const Printerform form(state, Title);
+    const Printerform form(state, Title, nullptr);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tavelor 시간표 출력"));
     EXPECT_EQ(testsupport::child<QLabel>(form, "Label1")->text(), Title);
     EXPECT_EQ(testsupport::child<QComboBox>(form, "Combo1")->currentText(), QStringLiteral("100%"));
@@ -86,7 +86,8 @@ TEST(Printerform, CellsMirrorTheCourseBlocks) {
 }
 
 TEST(Printerform, AnEmptyTimetableGivesTheTitleAndTheEmptyGrid) {
-    const Printerform form(timetable::TimetableState{}, QStringLiteral("Tavelor TimeTable"));
+    const Printerform form(timetable::TimetableState{}, QStringLiteral("Tavelor TimeTable"),
+                           nullptr);
     EXPECT_EQ(testsupport::child<QLabel>(form, "Label1")->text(),
               QStringLiteral("Tavelor TimeTable"));
     for (int i = 0; i < Printerform::CellCount; ++i)
@@ -98,13 +99,13 @@ TEST(Printerform, ASaturdayCourseTakesTheFiveDayPageAway) {
     timetable::TimetableState state = sampleTimetable();
     state.blocks[5] =
         shownBlock(7, 2, 3, QStringLiteral("토요특강\rC1"), QStringLiteral("SAT1-01"));
-    const Printerform form(state, Title);
+    const Printerform form(state, Title, nullptr);
     EXPECT_EQ(cell(form, 5)->geometry().left(), 649);
     EXPECT_FALSE(option(form, "Check1")->isEnabled());
 }
 
 TEST(Printerform, FiveDayPageWidensTheWeekdaysAndComesBack) {
-    const Printerform form(sampleTimetable(), Title);
+    const Printerform form(sampleTimetable(), Title, nullptr);
     option(form, "Check1")->click();
     EXPECT_EQ(cell(form, 1)->geometry(), QRect(149, 155, 119, 89));
     EXPECT_EQ(cell(form, 2)->geometry(), QRect(389, 155, 119, 89));
@@ -132,14 +133,14 @@ TEST(Printerform, NumberAndProfessorLinesComeAndGoInAnyOrder) {
         {"Check4", "Check2", "Check4", "Check2"},
     };
     for (const auto& order : orders) {
-        const Printerform form(state, Title);
+        const Printerform form(state, Title, nullptr);
         const QStringList original = captions(form);
         for (const char* box : order)
             option(form, box)->click();
         EXPECT_EQ(captions(form), original);
     }
 
-    const Printerform form(state, Title);
+    const Printerform form(state, Title, nullptr);
     option(form, "Check4")->click();
     option(form, "Check2")->click();
     EXPECT_EQ(cell(form, 3)->caption(),
@@ -163,7 +164,7 @@ int darkestInTitle(const Printerform& form) {
 }
 
 TEST(Printerform, TheTitleCanBeLeftOutOfThePage) {
-    const Printerform form(sampleTimetable(), Title);
+    const Printerform form(sampleTimetable(), Title, nullptr);
     EXPECT_LT(darkestInTitle(form), 128);
     option(form, "Check3")->click();
     EXPECT_TRUE(testsupport::child<QLabel>(form, "Label1")->isHidden());
@@ -176,7 +177,7 @@ TEST(Printerform, TheTitleCanBeLeftOutOfThePage) {
 
 TEST(Printerform, BlackAndWhiteAndColourModesAreOneExclusivePair) {
     const timetable::TimetableState state = sampleTimetable();
-    const Printerform form(state, Title);
+    const Printerform form(state, Title, nullptr);
     button(form, "Buttonblack")->click();
     button(form, "Buttonblack")->click(); // pressed already: nothing changes
     EXPECT_TRUE(button(form, "Buttonblack")->isChecked());
@@ -193,7 +194,7 @@ TEST(Printerform, BlackAndWhiteAndColourModesAreOneExclusivePair) {
 }
 
 TEST(Printerform, TheFaceToggleShowsTwoDifferentFamilies) {
-    const Printerform form(sampleTimetable(), Title);
+    const Printerform form(sampleTimetable(), Title, nullptr);
     const QString malgun = QFontInfo(cell(form, 1)->font()).family();
     button(form, "ButtonPlus1")->click();
     EXPECT_EQ(cell(form, 1)->font().family(), QStringLiteral("돋움"));
@@ -209,7 +210,7 @@ TEST(Printerform, TheFaceToggleShowsTwoDifferentFamilies) {
 }
 
 TEST(Printerform, BoldComesAndGoesWithItsButton) {
-    const Printerform form(sampleTimetable(), Title);
+    const Printerform form(sampleTimetable(), Title, nullptr);
     button(form, "ButtonPlus2")->click();
     EXPECT_TRUE(button(form, "ButtonPlus2")->isChecked());
     EXPECT_TRUE(cell(form, 7)->font().bold());
@@ -219,7 +220,7 @@ TEST(Printerform, BoldComesAndGoesWithItsButton) {
 }
 
 TEST(Printerform, FontSizeStepsStopAtTheirBounds) {
-    const Printerform form(sampleTimetable(), Title);
+    const Printerform form(sampleTimetable(), Title, nullptr);
     button(form, "fontup")->click();
     EXPECT_DOUBLE_EQ(cell(form, 1)->font().pointSizeF(), 12.25);
     EXPECT_FALSE(button(form, "fontup")->isEnabled());
@@ -240,7 +241,7 @@ TEST(Printerform, TheFontDialogSetsEveryCellAndCancelChangesNothing) {
     chosen.setItalic(true);
     chosen.setUnderline(true);
     fonts.expectCancel().expect(chosen);
-    const Printerform form(sampleTimetable(), Title);
+    const Printerform form(sampleTimetable(), Title, nullptr);
     const QFont before = cell(form, 1)->font();
     button(form, "ButtonPlus3")->click();
     EXPECT_EQ(cell(form, 1)->font(), before);
@@ -265,7 +266,7 @@ TEST(Printerform, TheSizeNeverReachesZero) {
     QFont tiny(QStringLiteral("NanumGothic"));
     tiny.setPointSizeF(1.5);
     fonts.expect(tiny);
-    const Printerform form(sampleTimetable(), Title);
+    const Printerform form(sampleTimetable(), Title, nullptr);
     button(form, "ButtonPlus3")->click();
     button(form, "fontdown")->click();
     EXPECT_DOUBLE_EQ(cell(form, 1)->font().pointSizeF(), 1.5);
@@ -273,7 +274,7 @@ TEST(Printerform, TheSizeNeverReachesZero) {
 }
 
 TEST(Printerform, ScrollsInThreePositionsByBarAndWheel) {
-    Printerform form(sampleTimetable(), Title);
+    Printerform form(sampleTimetable(), Title, nullptr);
     auto* bar = testsupport::child<QScrollBar>(form, "ScrollbarPlus1");
     auto* scale = testsupport::child<QComboBox>(form, "Combo1");
     const QWidget* panel = testsupport::child<QGroupBox>(form, "frame1");
@@ -305,7 +306,7 @@ TEST(Printerform, ScrollsInThreePositionsByBarAndWheel) {
 // Only turns up or down move the page, and the small pieces of a touchpad add up to a
 // notch; a sideways or empty turn moves nothing, the scale list and the scroll bar included.
 TEST(Printerform, OnlyWholeVerticalTurnsMoveThePage) {
-    Printerform form(sampleTimetable(), Title);
+    Printerform form(sampleTimetable(), Title, nullptr);
     auto* bar = testsupport::child<QScrollBar>(form, "ScrollbarPlus1");
     auto* scale = testsupport::child<QComboBox>(form, "Combo1");
     const QWidget* page = testsupport::child<QWidget>(form, "frame2");

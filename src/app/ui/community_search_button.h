@@ -24,7 +24,7 @@ public:
     static constexpr int ArrowFromX = 170;
 
     CommunitySearchButton(platform::ButtonPlus& button, std::function<ShownCourse()> shown,
-                          QObject* parent = nullptr);
+                          QObject* parent);
 
     // A press at x of the button's pixels, with any mouse button.
     void ButtonPlus6_MouseButton(int x);
@@ -33,7 +33,6 @@ public:
     void Timer10_Timer();
 
     app::CommunitySearch kind() const { return kind_; }
-    QTimer* Timer10 = nullptr;
 
 signals:
     // The kind was chosen: the list menus' community item takes this caption.
@@ -42,6 +41,8 @@ signals:
 private:
     void search();
     void showKind();
+
+    QTimer* Timer10 = nullptr;
 
     platform::ButtonPlus& button_;
     std::function<ShownCourse()> shown_;

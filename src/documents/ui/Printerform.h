@@ -29,8 +29,7 @@ class Printerform : public QDialog {
 public:
     static constexpr int CellCount = timetable::LastCourseBlock + 1;
 
-    Printerform(const timetable::TimetableState& timetable, const QString& title,
-                QWidget* parent = nullptr);
+    Printerform(const timetable::TimetableState& timetable, const QString& title, QWidget* parent);
 
     // ---- Page and scrolling (Printerform.cpp) ------------------------------------------
     // Positions 0, 1 and 2 of the page; any other value moves nothing.

@@ -7,7 +7,6 @@
 #include "import/page_download.h"
 #include "import/ui/import_progress_bar.h"
 
-
 namespace import {
 
 // One import on the wizard: refuses to start while another runs, shows the hourglass for
