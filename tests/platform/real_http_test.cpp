@@ -134,7 +134,6 @@ private:
         return written - socket.bytesToWrite();
     }
 
-    std::thread thread_;
     std::promise<quint16> listening_;
     quint16 port_ = 0;
     std::atomic<qint64> lastSent_ = 0;
@@ -142,6 +141,8 @@ private:
     std::condition_variable ended_;
     int served_ = 0;
     int waited_ = 0;
+    // Last, so that everything the server thread touches exists before it starts.
+    std::thread thread_;
 };
 
 // A body without end: the reply is dropped once the limit is in, so the server can send
