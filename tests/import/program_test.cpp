@@ -163,14 +163,16 @@ QString manyCourses(int count) {
 TEST(WizardListFile, ShowsProgressOnTheWizardsBar) {
     importtest::CatalogFolder folder;
     testsupport::ScriptedScreenInfo screen;
-    wizard w{QFont()};
+    wizard w(QFont(), documents::favouritesFilePath());
+    auto* bar = testsupport::child<QProgressBar>(w, "pbar");
     w.show();
-    w.pbar->setValue(0);
+    bar->setValue(0);
     importtest::writeDataFile("temp_nm4.txt", manyCourses(200));
     import::WizardImport run(w);
     SeenDuringImport during;
     QTimer::singleShot(0, &w, [&] {
-        during = {true, w.pbar->isVisible(), w.pbar->maximum(), w.Label1->text(), false};
+        during = {true, bar->isVisible(), bar->maximum(),
+                  testsupport::child<QLabel>(w, "Label1")->text(), false};
         w.close();
         during.closed = !w.isVisible();
     });
@@ -180,7 +182,7 @@ TEST(WizardListFile, ShowsProgressOnTheWizardsBar) {
     EXPECT_TRUE(during.seen);
     EXPECT_GT(during.barMaximum, 0);
     EXPECT_FALSE(during.closed);
-    EXPECT_EQ(w.pbar->value(), 0);
+    EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(storedCourses().size(), 200u);
 }
 

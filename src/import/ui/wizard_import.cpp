@@ -7,6 +7,8 @@
 #include "import/page_download.h"
 #include "import/ui/import_progress_bar.h"
 
+#include <QProgressBar>
+
 namespace import {
 
 // One import on the wizard: refuses to start while another runs, shows the hourglass for
@@ -107,7 +109,7 @@ bool WizardImport::loadListFile(const QString& sFile2, ListFileLayout layout,
         return false;
     // The bar goes before any message is shown.
     const ListFileImport imported = [&] {
-        ImportProgressBar progress(&w_, w_.pbar);
+        ImportProgressBar progress(&w_, w_.findChild<QProgressBar*>(QStringLiteral("pbar")));
         return importListFile(savedListPath(sFile2, layout), layout, choices, progress.report());
     }();
     return finish(imported.failure);
