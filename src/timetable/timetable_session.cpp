@@ -36,7 +36,7 @@ void TimetableSession::reset() {
 }
 
 AddContext TimetableSession::context(int catalogStamp) const {
-    return {palette, catalogStamp, random};
+    return {palette, catalogStamp, random, tell};
 }
 
 } // namespace timetable

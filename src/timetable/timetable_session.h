@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/block_palette.h"
+#include "platform/message.h"
 #include "preview/room_assignment.h"
 #include "preview/selected_course.h"
 #include "timetable/add_course.h"
@@ -28,6 +29,8 @@ public:
     QString selectedTime;
     // RoomList and RoomIndex of the course selected, and the room text shown.
     preview::RoomAssignment rooms;
+    // Where the add's question and a replay's refusals go; the window passes platform::show.
+    platform::MessageSink tell;
     // ReplayingTimetable: a timetable file is being placed; the add takes no user input.
     bool replaying = false;
 

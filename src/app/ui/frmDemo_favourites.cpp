@@ -9,6 +9,7 @@
 #include "favourites/favourite_messages.h"
 #include "favourites/favourite_removal.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/preview_colour.h"
 #include "preview/preview_messages.h"
@@ -29,7 +30,7 @@ void frmDemo::ButtonPlus7_Click() {
     const favourites::AddDecision decision =
         favourites::addFavourite(request, favourites.numbers());
     if (decision.refusal) {
-        preview::show(*decision.refusal);
+        platform::show(*decision.refusal);
         return;
     }
     if (!decision.favourite)
@@ -43,7 +44,7 @@ void frmDemo::ButtonPlus8_Click() {
     const int removed = favourites::favouriteToRemove(
         favourites.numbers(), SSTab1->grdthisi->selectedRow(), timetableSession.selectedNumber());
     if (removed == 0) {
-        preview::show(timetable::messages::noCourseSelected());
+        platform::show(timetable::messages::noCourseSelected());
         return;
     }
     favourites.removeAt(removed - 1);
@@ -65,7 +66,7 @@ void frmDemo::ButtonPlus8_Click() {
     emptyDetailPanel();
     QString error;
     if (!courselistfile::forget(documents::favouritesFilePath(), &error))
-        preview::show(favourites::messages::fileNotUpdated(error));
+        platform::show(favourites::messages::fileNotUpdated(error));
 }
 
 void frmDemo::showFavourites(QList<CourseListRow> rows) {

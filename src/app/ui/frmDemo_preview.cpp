@@ -8,6 +8,7 @@
 #include "app/ui/detail_panel_view.h"
 #include "platform/plain_tool_tip.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/preview_colour.h"
 #include "preview/preview_messages.h"
@@ -46,7 +47,7 @@ void frmDemo::showCourseWithPreview(preview::CourseList source, int lRow) {
         if (selection.paintingBeforeRefusal)
             list->setRedraw(true);
         if (selection.refusal)
-            preview::show(*selection.refusal);
+            platform::show(*selection.refusal);
         list->setRedraw(true);
         return;
     }
@@ -101,7 +102,7 @@ void frmDemo::previewSelection(const preview::CourseSelection& selection,
         selection.panel.Labelwhere,
         preview::ChoosePreviewColour(selection.time.text, selection.time.groupCount, occupancy),
         preview::previewPolicy(selection.time.groupCount, caller)};
-    preview::showPreview(request, timetableSession.rooms, *this);
+    preview::showPreview(request, timetableSession.rooms, *this, platform::show);
 }
 
 void frmDemo::showSelection(const preview::CourseSelection& selection, platform::vbalGrid* list,

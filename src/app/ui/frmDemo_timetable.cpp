@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/plain_tool_tip.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/show_preview.h"
 #include "timetable/course_memo.h"
@@ -75,7 +76,7 @@ void frmDemo::applyAddResult(const timetable::AddResult& result, const QString& 
     showCounters();
 
     if (result.message)
-        preview::show(*result.message);
+        platform::show(*result.message);
 }
 
 void frmDemo::showCourseBlock(int index) {
