@@ -14,6 +14,7 @@
 #include "documents/ui/export_commands.h"
 #include "documents/ui/icsselect.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/show_preview.h"
 #include "timetable/course_memo.h"
@@ -114,8 +115,8 @@ void frmDemo::mnufile_Click(int index) {
         exportcommands::copyTextListToClipboard(timetableSession.state.timetableList);
         break;
     case CourseFoldersItem:
-        applyCatalogStamp(coursefolders::makeCourseFolders(timetableSession.state.timetableList,
-                                                           catalog::installedCatalogStamp));
+        applyCatalogStamp(coursefolders::makeCourseFolders(
+            timetableSession.state.timetableList, catalog::installedCatalogStamp, platform::show));
         break;
     case PrintItem:
         Buttonprint_Click();
@@ -133,16 +134,16 @@ void frmDemo::mnufile_Click(int index) {
 
 documents::SaveResult frmDemo::saveTimetable() {
     const documents::SaveResult result =
-        documents::saveTimetableFile(timetable::rowsToSave(timetableSession.state));
+        documents::saveTimetableFile(timetable::rowsToSave(timetableSession.state), platform::show);
     if (result == documents::SaveResult::Saved)
         timetableSession.state.timetableModified = false;
     return result;
 }
 
 bool frmDemo::AskSaveChangedTimetable(const QString& title) {
-    return documents::askSaveChangedTimetable(timetableSession.state.timetableEntryCount(),
-                                              timetableSession.state.timetableModified, title,
-                                              [this] { return saveTimetable(); });
+    return documents::askSaveChangedTimetable(
+        timetableSession.state.timetableEntryCount(), timetableSession.state.timetableModified,
+        title, [this] { return saveTimetable(); }, platform::show);
 }
 
 // The file is chosen and read before anything is cleared: a cancelled dialog or a file that
@@ -151,7 +152,8 @@ void frmDemo::openTimetable() {
     preview::clearPreview(*this);
     if (!AskSaveChangedTimetable(documenttexts::NewTimetableTitle))
         return;
-    std::optional<QList<courselistfile::MemoRow>> rows = documents::openTimetableFile();
+    std::optional<QList<courselistfile::MemoRow>> rows =
+        documents::openTimetableFile(platform::show);
     if (!rows)
         return;
     ResetTimetable();

@@ -179,7 +179,8 @@ void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows, const QStrin
 
 // A file that cannot be read has been told and leaves the timetable empty.
 void frmDemo::replayTimetableFile(const QString& path) {
-    if (std::optional<QList<courselistfile::MemoRow>> rows = documents::loadTimetableRows(path))
+    if (std::optional<QList<courselistfile::MemoRow>> rows =
+            documents::loadTimetableRows(path, platform::show))
         replayTimetableFileRows(std::move(*rows));
 }
 
