@@ -12,6 +12,11 @@ namespace platform {
 // is the user's. It fits where a MessageSink is asked for.
 MsgAnswer show(const Message& message);
 
+// Shorthand for the many OK-only boxes the windows show themselves.
+inline void msgBox(const QString& text, MsgIcon icon, const QString& title) {
+    messageBoxes().show(text, MsgButtons::Ok, icon, title);
+}
+
 // Shows the message when there is one.
 void showIfAny(const std::optional<Message>& message);
 
