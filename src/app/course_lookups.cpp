@@ -3,7 +3,6 @@
 #include "catalog/installed_catalog.h"
 #include "common/web_links.h"
 #include "import/import_servers.h"
-#include "platform/message_box.h"
 #include "platform/shell.h"
 #include "preview/selected_course.h"
 
@@ -89,33 +88,36 @@ QStringList launcherSearchArguments(const QString& words) {
     return {LauncherSearchKeyword, cleaned};
 }
 
-bool openSyllabus(const QString& courseNumber, QString& catalogYear, QString& catalogTerm) {
-    using platform::MsgIcon;
-    if (const std::optional<QString> refusal = lookupRefusal(courseNumber)) {
-        platform::msgBox(*refusal, MsgIcon::Exclamation, LookupRefusalTitle);
-        return false;
-    }
+platform::Message lookupRefusalMessage(const QString& refusal) {
+    return {refusal, LookupRefusalTitle};
+}
+
+SyllabusLookup openSyllabus(const QString& courseNumber, QString& catalogYear,
+                            QString& catalogTerm) {
+    if (const std::optional<QString> refusal = lookupRefusal(courseNumber))
+        return {false, lookupRefusalMessage(*refusal)};
     if (catalogYear.isEmpty() || catalogTerm.isEmpty()) {
         const catalog::InstalledCatalog installed = catalog::readInstalledCatalog();
         if (installed.reading == catalog::InstalledCatalog::Reading::Missing) {
-            platform::msgBox(
-                QStringLiteral(
-                    "Tavelor 수강편람 파일이 없습니다! 수강편람 마법사를 실행해 주세요."),
-                MsgIcon::Exclamation, QStringLiteral("수강편람 생성 요청"));
-            return false;
+            return {false,
+                    platform::Message{QStringLiteral("Tavelor 수강편람 파일이 없습니다! 수강편람 "
+                                                     "마법사를 실행해 주세요."),
+                                      QStringLiteral("수강편람 생성 요청")}};
         }
         const std::optional<catalog::CatalogStamp> stamp = installed.stamp();
         if (!stamp) {
-            platform::msgBox(
-                QStringLiteral("에러 발생 : Tavelor 수강편람 파일이 올바르지 않습니다."),
-                MsgIcon::Exclamation, QStringLiteral("파일 오류"));
-            return false;
+            return {false,
+                    platform::Message{
+                        QStringLiteral("에러 발생 : Tavelor 수강편람 파일이 올바르지 않습니다."),
+                        QStringLiteral("파일 오류")}};
         }
         catalogYear = stamp->year;
         catalogTerm = stamp->termCode();
     }
-    return platform::openWebPageOrSaySo(syllabusPage(import::ImportServers::read().courseServer,
-                                                     catalogYear, catalogTerm, courseNumber));
+    if (platform::shell().openWebPage(syllabusPage(import::ImportServers::read().courseServer,
+                                                   catalogYear, catalogTerm, courseNumber)))
+        return {true, std::nullopt};
+    return {false, platform::noBrowserMessage()};
 }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/message.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -34,11 +36,21 @@ std::optional<CommunitySearch> communitySearchOf(const QString& caption);
 inline const QString LauncherSearchKeyword = QStringLiteral("nurimoin");
 QStringList launcherSearchArguments(const QString& words);
 
+// The refusal as the message the window shows.
+platform::Message lookupRefusalMessage(const QString& refusal);
+
+struct SyllabusLookup {
+    // The browser was given the page.
+    bool opened = false;
+    // Why not, for the window to say.
+    std::optional<platform::Message> message;
+};
+
 // The syllabus lookup of the course shown: refused for a user block or no course; the
 // catalog's year and term are read again from the installed catalog when either is empty
-// (a missing or unreadable catalog is said and ends the lookup); then the page is opened in
-// the browser, or a message says that no browser could be opened. True when the browser was
-// given the page.
-bool openSyllabus(const QString& courseNumber, QString& catalogYear, QString& catalogTerm);
+// (a missing or unreadable catalog ends the lookup); then the page is opened in the browser.
+// Every failure comes back with its message, no browser to open the page included.
+SyllabusLookup openSyllabus(const QString& courseNumber, QString& catalogYear,
+                            QString& catalogTerm);
 
 } // namespace app

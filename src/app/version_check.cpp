@@ -5,7 +5,6 @@
 #include "common/status_texts.h"
 #include "common/web_links.h"
 #include "platform/http.h"
-#include "platform/message_box.h"
 #include "platform/shell.h"
 
 #include <chrono>
@@ -13,6 +12,7 @@
 namespace app {
 namespace {
 
+using platform::Message;
 using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -26,36 +26,33 @@ constexpr int DownloadField = 2;
 const QString MenuErrorTitle = QStringLiteral("접속 에러");
 const QString StartUpTitle = QStringLiteral("자동 업데이트 확인 불가");
 
-void noConnection(VersionCheckKind kind) {
+Message noConnection(VersionCheckKind kind) {
     if (kind == VersionCheckKind::Menu)
-        platform::msgBox(QStringLiteral("Tavelor 웹사이트에 접속이 되지 않습니다.\r\n\r\n작업을 "
-                                        "중단합니다."),
-                         MsgIcon::Exclamation, MenuErrorTitle);
-    else
-        platform::msgBox(QStringLiteral("서버에 접속할 수 없어서 Tavelor의 새로운 버전이 있는지 "
-                                        "확인하지 못했습니다."),
-                         MsgIcon::Exclamation, StartUpTitle);
+        return {QStringLiteral("Tavelor 웹사이트에 접속이 되지 않습니다.\r\n\r\n작업을 "
+                               "중단합니다."),
+                MenuErrorTitle};
+    return {QStringLiteral("서버에 접속할 수 없어서 Tavelor의 새로운 버전이 있는지 "
+                           "확인하지 못했습니다."),
+            StartUpTitle};
 }
 
-void unknownProblem(VersionCheckKind kind) {
+Message unknownProblem(VersionCheckKind kind) {
     if (kind == VersionCheckKind::Menu)
-        platform::msgBox(QStringLiteral("알 수 없는 에러가 발생했습니다. 다시 시도해 주세요."),
-                         MsgIcon::Exclamation, MenuErrorTitle);
-    else
-        platform::msgBox(QStringLiteral("알 수 없는 문제로 인해 Tavelor의 새로운 버전이 있는지 "
-                                        "확인하지 못했습니다."),
-                         MsgIcon::Exclamation, StartUpTitle);
+        return {QStringLiteral("알 수 없는 에러가 발생했습니다. 다시 시도해 주세요."),
+                MenuErrorTitle};
+    return {QStringLiteral("알 수 없는 문제로 인해 Tavelor의 새로운 버전이 있는지 "
+                           "확인하지 못했습니다."),
+            StartUpTitle};
 }
 
-bool acceptsOffer(double latest) {
+Message offer(double latest) {
     const QString text = QStringLiteral("새로운 버전의 Tavelor이 배포되었습니다. (현재 버전: ") +
                          QString::number(OwnBuild) + QStringLiteral(", 최신 버전: ") +
                          numbertext::numberText(latest) +
                          QStringLiteral(")\r\n\r\n새 버전 다운로드를 위해 Tavelor 웹사이트에 "
                                         "방문하시겠습니까? (권장)\r\n\r\n(현재 실행 중인 Tavelor은 "
                                         "업데이트를 위해 종료합니다.)");
-    return platform::messageBoxes().show(text, MsgButtons::YesNo, MsgIcon::None,
-                                         QStringLiteral("업데이트 요청")) == MsgAnswer::Yes;
+    return {text, QStringLiteral("업데이트 요청"), MsgIcon::None, MsgButtons::YesNo};
 }
 
 QString readPage(const QUrl& versionPage) {
@@ -89,34 +86,34 @@ std::optional<VersionPage> parseVersionPage(const QString& text) {
     return page;
 }
 
-bool checkVersion(VersionCheckKind kind, const QUrl& versionPage) {
+bool checkVersion(VersionCheckKind kind, const QUrl& versionPage,
+                  const platform::MessageSink& tell) {
     const std::optional<VersionPage> page = parseVersionPage(readPage(versionPage));
     if (!page) {
-        noConnection(kind);
+        tell(noConnection(kind));
         return false;
     }
     if (page->latestBuild > OwnBuild) {
         // Only a web page is handed to the browser; a page naming anything else is not ours.
         const QUrl download(page->downloadAddress, QUrl::StrictMode);
         if (!weblinks::isWebAddress(download)) {
-            unknownProblem(kind);
+            tell(unknownProblem(kind));
             return false;
         }
-        if (!acceptsOffer(page->latestBuild))
+        if (tell(offer(page->latestBuild)) != MsgAnswer::Yes)
             return false;
         if (platform::shell().openWebPage(download))
             return true;
-        platform::msgBox(QStringLiteral("새 버전의 다운로드 페이지를 열 수 없습니다."),
-                         MsgIcon::Exclamation, MenuErrorTitle);
+        tell({QStringLiteral("새 버전의 다운로드 페이지를 열 수 없습니다."), MenuErrorTitle});
         return false;
     }
     if (page->latestBuild == OwnBuild) {
         if (kind == VersionCheckKind::Menu)
-            platform::msgBox(QStringLiteral("현재 사용중이신 Tavelor은 최신 버전입니다."),
-                             MsgIcon::Information, QStringLiteral("버전 확인"));
+            tell({QStringLiteral("현재 사용중이신 Tavelor은 최신 버전입니다."),
+                  QStringLiteral("버전 확인"), MsgIcon::Information});
         return false;
     }
-    unknownProblem(kind);
+    tell(unknownProblem(kind));
     return false;
 }
 

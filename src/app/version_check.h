@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/message.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -28,9 +30,11 @@ std::optional<VersionPage> parseVersionPage(const QString& text);
 // The check run from the help menu and the one at start-up differ only in what they say.
 enum class VersionCheckKind { Menu, StartUp };
 
-// Reads the page (5 s at most), tells the user what it found and offers a newer build.
+// Reads the page (5 s at most), tells the user what it found and offers a newer build, each
+// message through `tell`, whose answer to the offer decides whether the page is opened.
 // True when the user accepted and the browser really opened the download page: the program
 // is then to close. The download page is opened only when it is an http or https address.
-bool checkVersion(VersionCheckKind kind, const QUrl& versionPage);
+bool checkVersion(VersionCheckKind kind, const QUrl& versionPage,
+                  const platform::MessageSink& tell);
 
 } // namespace app

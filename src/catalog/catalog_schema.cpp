@@ -3,7 +3,6 @@
 #include "catalog/connection.h"
 #include "catalog/database_error.h"
 #include "common/course_record.h"
-#include "platform/message_box.h"
 
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -39,17 +38,17 @@ void writeEmptyCatalog(const QString& path) {
     scratch.setAutoRemove(false);
 }
 
-bool createEmptyCatalog(const QString& path) {
+CatalogCreation createEmptyCatalog(const QString& path) {
     try {
         writeEmptyCatalog(path);
     } catch (const DatabaseError&) {
-        platform::msgBox(QStringLiteral("Tavelor 수강편람 파일을 생성할 수 없습니다."),
-                         platform::MsgIcon::Exclamation, QStringLiteral("파일 오류"));
-        return false;
+        return {false,
+                {QStringLiteral("Tavelor 수강편람 파일을 생성할 수 없습니다."),
+                 QStringLiteral("파일 오류"), platform::MsgIcon::Exclamation}};
     }
-    platform::msgBox(QStringLiteral("Tavelor 수강편람 파일이 새로이 생성되었습니다."),
-                     platform::MsgIcon::Information, QStringLiteral("생성 완료"));
-    return true;
+    return {true,
+            {QStringLiteral("Tavelor 수강편람 파일이 새로이 생성되었습니다."),
+             QStringLiteral("생성 완료"), platform::MsgIcon::Information}};
 }
 
 bool emptyCatalog(QString& lastQuery, const QString& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/catalog_file.h"
+#include "platform/message.h"
 
 #include <QString>
 
@@ -16,9 +17,15 @@ void createCatalogTables(Connection& db);
 // once the new file is complete. Throws DatabaseError.
 void writeEmptyCatalog(const QString& path);
 
-// The creation operation: a new empty catalog over the old one, then the message that says
-// so. A failure is told in a message and leaves the old file. Returns whether it was made.
-bool createEmptyCatalog(const QString& path = catalogPath());
+struct CatalogCreation {
+    bool made = false;
+    // What the window then says: that it was made, or that it could not be.
+    platform::Message message;
+};
+
+// The creation operation: a new empty catalog over the old one, and the message that says
+// so. A failure leaves the old file and says that instead.
+CatalogCreation createEmptyCatalog(const QString& path = catalogPath());
 
 // The emptying operation: drops `log`, then `sugang`, recording each statement in
 // lastQuery before it runs. Never creates a file. Returns false when the file is missing

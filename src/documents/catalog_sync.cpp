@@ -6,7 +6,7 @@
 #include "common/course_list_file.h"
 #include "documents/catalog_reconciliation.h"
 #include "documents/document_texts.h"
-#include "platform/message_box.h"
+#include "platform/message.h"
 
 #include <array>
 #include <memory>
@@ -63,12 +63,12 @@ bool sameSemester(const catalog::CatalogStamp& catalogStamp, const QList<CourseL
 }
 
 // Asks about the report; on OK the rows take the catalog's values.
-bool offerUpdate(QList<CourseListRow>& rows, const Reconciliation& found, const ListTexts& texts) {
+bool offerUpdate(QList<CourseListRow>& rows, const Reconciliation& found, const ListTexts& texts,
+                 const platform::MessageSink& ask) {
     if (found.changeCount == 0)
         return false;
-    const MsgAnswer answer =
-        platform::messageBoxes().show(found.report + QStringLiteral("\r\n") + texts.question,
-                                      MsgButtons::OkCancel, MsgIcon::None, texts.title);
+    const MsgAnswer answer = ask({found.report + QStringLiteral("\r\n") + texts.question,
+                                  texts.title, MsgIcon::None, MsgButtons::OkCancel});
     if (answer != MsgAnswer::Ok)
         return false;
     rows = applyReconciliation(rows, found);
@@ -78,7 +78,8 @@ bool offerUpdate(QList<CourseListRow>& rows, const Reconciliation& found, const 
 // The steps both lists share; `otherSemester` decides what another semester's list gets.
 template <class OtherSemester>
 SyncOutcome synchronise(QList<CourseListRow>& rows, const QString& catalogFile,
-                        const ListTexts& texts, OtherSemester otherSemester) {
+                        const ListTexts& texts, const platform::MessageSink& tell,
+                        OtherSemester otherSemester) {
     SyncOutcome outcome;
     if (rows.isEmpty())
         return outcome;
@@ -89,8 +90,7 @@ SyncOutcome synchronise(QList<CourseListRow>& rows, const QString& catalogFile,
             return outcome;
         outcome.catalogStamp = catalog::readCatalogStamp(*db);
         if (!outcome.catalogStamp) {
-            platform::msgBox(documenttexts::DamagedCatalog, MsgIcon::Exclamation,
-                             documenttexts::FileErrorTitle);
+            tell({documenttexts::DamagedCatalog, documenttexts::FileErrorTitle});
             return outcome;
         }
         if (!sameSemester(*outcome.catalogStamp, rows)) {
@@ -100,9 +100,9 @@ SyncOutcome synchronise(QList<CourseListRow>& rows, const QString& catalogFile,
         // Every lookup is made before anything changes, so a failure part way leaves the
         // rows as they were.
         const Reconciliation found = reconcile(rows, texts.list, lookupIn(*db));
-        outcome.changed = offerUpdate(rows, found, texts);
+        outcome.changed = offerUpdate(rows, found, texts, tell);
     } catch (const catalog::DatabaseError&) {
-        platform::msgBox(texts.failure, MsgIcon::Exclamation, documenttexts::ProgramTitle);
+        tell({texts.failure, documenttexts::ProgramTitle});
     }
     return outcome;
 }
@@ -119,18 +119,19 @@ qint64 semesterStampOf(const catalog::CatalogStamp& stamp) {
     return ok ? number : 0;
 }
 
-SyncOutcome syncTimetableWithCatalog(QList<CourseListRow>& rows, const QString& catalogFile) {
-    return synchronise(rows, catalogFile, textsFor(ReconciledList::Timetable),
+SyncOutcome syncTimetableWithCatalog(QList<CourseListRow>& rows, const platform::MessageSink& tell,
+                                     const QString& catalogFile) {
+    return synchronise(rows, catalogFile, textsFor(ReconciledList::Timetable), tell,
                        [](QList<CourseListRow>&) { return false; });
 }
 
-SyncOutcome syncFavouritesWithCatalog(QList<CourseListRow>& rows, const QString& favouritesFile,
-                                      const QString& catalogFile) {
+SyncOutcome syncFavouritesWithCatalog(QList<CourseListRow>& rows, const platform::MessageSink& tell,
+                                      const QString& favouritesFile, const QString& catalogFile) {
     SyncOutcome outcome = synchronise(
-        rows, catalogFile, textsFor(ReconciledList::Favourites), [&](QList<CourseListRow>& list) {
-            if (platform::messageBoxes().show(documenttexts::OtherSemesterFavourites,
-                                              MsgButtons::OkCancel, MsgIcon::None,
-                                              documenttexts::ProgramTitle) != MsgAnswer::Ok)
+        rows, catalogFile, textsFor(ReconciledList::Favourites), tell,
+        [&](QList<CourseListRow>& list) {
+            if (tell({documenttexts::OtherSemesterFavourites, documenttexts::ProgramTitle,
+                      MsgIcon::None, MsgButtons::OkCancel}) != MsgAnswer::Ok)
                 return false;
             list.clear();
             return true;

@@ -3,6 +3,7 @@
 #include "catalog/catalog_file.h"
 #include "catalog/catalog_stamp.h"
 #include "common/course_list_row.h"
+#include "platform/message.h"
 
 #include <QList>
 #include <QString>
@@ -25,14 +26,16 @@ qint64 semesterStampOf(const catalog::CatalogStamp& stamp);
 // 1) is the catalog's semester: one report of vanished courses and changed professors,
 // times, rooms and remarks, and on OK the rows are brought in line. Without a catalog, for
 // another semester or a list saved without a stamp, the rows stay as they are and nothing is
-// shown. Every message goes through the message-box seam; nothing is thrown.
-SyncOutcome syncTimetableWithCatalog(QList<CourseListRow>& rows,
+// shown. Every message, the question included, goes to `tell` (the window passes
+// platform::show); nothing is thrown.
+SyncOutcome syncTimetableWithCatalog(QList<CourseListRow>& rows, const platform::MessageSink& tell,
                                      const QString& catalogFile = catalog::catalogPath());
 
 // The same for the favourites; favourites of another semester may be cleared instead, which
 // also deletes the favourites file. A list the update leaves empty deletes the file too, so
 // the old favourites do not come back at the next start.
-SyncOutcome syncFavouritesWithCatalog(QList<CourseListRow>& rows, const QString& favouritesFile,
+SyncOutcome syncFavouritesWithCatalog(QList<CourseListRow>& rows, const platform::MessageSink& tell,
+                                      const QString& favouritesFile,
                                       const QString& catalogFile = catalog::catalogPath());
 
 } // namespace documents

@@ -3,7 +3,7 @@
 #include "documents/document_texts.h"
 #include "documents/export_texts.h"
 #include "platform/file_dialogs.h"
-#include "platform/message_box.h"
+#include "platform/message.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,16 +29,16 @@ bool ensureFolder(const QDir& parent, const QString& name) {
 
 // The semester name the folders go under; nullopt when the student declined.
 std::optional<QString> chooseSemesterName(const QList<CourseListRow>& rows,
-                                          const catalog::CatalogStamp& installed) {
+                                          const catalog::CatalogStamp& installed,
+                                          const platform::MessageSink& tell) {
     const qint32 stamp = rows.first().data.at(CourseListRow::SemesterStampData);
     if (stamp == 0) {
-        platform::msgBox(exporttexts::FoldersOldTimetable, MsgIcon::Exclamation,
-                         documenttexts::ProgramTitle);
+        tell({exporttexts::FoldersOldTimetable, documenttexts::ProgramTitle});
         return semesterName(installed.year, installed.termCode());
     }
     if (QString::number(stamp) != installed.year + installed.termCode() &&
-        platform::messageBoxes().show(exporttexts::FoldersOtherSemester, MsgButtons::YesNo,
-                                      MsgIcon::None, documenttexts::ProgramTitle) != MsgAnswer::Yes)
+        tell({exporttexts::FoldersOtherSemester, documenttexts::ProgramTitle, MsgIcon::None,
+              MsgButtons::YesNo}) != MsgAnswer::Yes)
         return std::nullopt;
     return semesterName(QString::number(stamp / 10), QString::number(stamp % 10));
 }
@@ -67,19 +67,18 @@ QString folderName(const QString& text) {
 }
 
 std::optional<catalog::CatalogStamp> makeCourseFolders(const QList<CourseListRow>& rows,
-                                                       const StampReader& readStamp) {
+                                                       const StampReader& readStamp,
+                                                       const platform::MessageSink& tell) {
     if (rows.isEmpty()) {
-        platform::msgBox(exporttexts::FoldersNothing, MsgIcon::Exclamation,
-                         exporttexts::FoldersTitle);
+        tell({exporttexts::FoldersNothing, exporttexts::FoldersTitle});
         return std::nullopt;
     }
     const std::optional<catalog::CatalogStamp> installed = readStamp();
     if (!installed) {
-        platform::msgBox(exporttexts::FoldersNoCatalog, MsgIcon::Exclamation,
-                         exporttexts::FoldersTitle);
+        tell({exporttexts::FoldersNoCatalog, exporttexts::FoldersTitle});
         return std::nullopt;
     }
-    const std::optional<QString> semester = chooseSemesterName(rows, *installed);
+    const std::optional<QString> semester = chooseSemesterName(rows, *installed, tell);
     if (!semester)
         return installed;
     const std::optional<QString> picked = platform::fileDialogs().pickFolder(
@@ -117,8 +116,7 @@ std::optional<catalog::CatalogStamp> makeCourseFolders(const QList<CourseListRow
             merged.append(folder + QStringLiteral(" ← ") + names.join(QStringLiteral(", ")));
     }
     if (notMade.isEmpty() && merged.isEmpty()) {
-        platform::msgBox(exporttexts::FoldersDone, MsgIcon::Information,
-                         documenttexts::ProgramTitle);
+        tell({exporttexts::FoldersDone, documenttexts::ProgramTitle, MsgIcon::Information});
         return installed;
     }
     const QString paragraph = QStringLiteral("\r\n\r\n");
@@ -128,7 +126,7 @@ std::optional<catalog::CatalogStamp> makeCourseFolders(const QList<CourseListRow
     if (!merged.isEmpty())
         report += paragraph + exporttexts::FoldersMerged + paragraph +
                   merged.join(QStringLiteral("\r\n"));
-    platform::msgBox(report, MsgIcon::Exclamation, exporttexts::FoldersTitle);
+    tell({report, exporttexts::FoldersTitle});
     return installed;
 }
 

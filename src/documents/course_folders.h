@@ -2,6 +2,7 @@
 
 #include "catalog/catalog_stamp.h"
 #include "common/course_list_row.h"
+#include "platform/message.h"
 
 #include <QList>
 #include <QString>
@@ -28,7 +29,9 @@ using StampReader = std::function<std::optional<catalog::CatalogStamp>()>;
 // folder and makes the folders, existing ones left as they are. The closing message names
 // every folder that could not be made and the courses whose names became one folder. Returns the
 // installed catalog's stamp when it was read.
+// Every message, the question included, goes to `tell`; the window passes platform::show.
 std::optional<catalog::CatalogStamp> makeCourseFolders(const QList<CourseListRow>& rows,
-                                                       const StampReader& readStamp);
+                                                       const StampReader& readStamp,
+                                                       const platform::MessageSink& tell);
 
 } // namespace coursefolders

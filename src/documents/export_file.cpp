@@ -3,7 +3,6 @@
 #include "common/atomic_write.h"
 #include "documents/document_texts.h"
 #include "documents/export_texts.h"
-#include "platform/message_box.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,10 +34,9 @@ QString withExtension(const QString& path, const platform::FileFilter& type) {
     return path.endsWith(u'.') ? path + extension : path + u'.' + extension;
 }
 
-bool replaceConfirmed(const QString& path) {
-    return platform::messageBoxes().show(
-               exporttexts::ReplaceQuestion.arg(QDir::toNativeSeparators(path)), MsgButtons::YesNo,
-               MsgIcon::Exclamation, exporttexts::ReplaceTitle) == MsgAnswer::Yes;
+platform::Message replaceQuestion(const QString& path) {
+    return {exporttexts::ReplaceQuestion.arg(QDir::toNativeSeparators(path)),
+            exporttexts::ReplaceTitle, MsgIcon::Exclamation, MsgButtons::YesNo};
 }
 
 } // namespace
@@ -51,7 +49,7 @@ ExportDialog::ExportDialog(const QString& title, const QString& barSeparatedFilt
     request_.overwritePrompt = false;
 }
 
-std::optional<platform::FileChoice> ExportDialog::ask() {
+std::optional<platform::FileChoice> ExportDialog::ask(const platform::MessageSink& ask) {
     platform::FileDialogRequest request = request_;
     for (;;) {
         std::optional<platform::FileChoice> chosen = platform::fileDialogs().save(request);
@@ -61,29 +59,28 @@ std::optional<platform::FileChoice> ExportDialog::ask() {
         const QFileInfo file(chosen->path);
         request_.initialDir = file.absolutePath();
         request_.filterIndex = chosen->filterIndex;
-        if (!file.isFile() || replaceConfirmed(chosen->path))
+        if (!file.isFile() || ask(replaceQuestion(chosen->path)) == MsgAnswer::Yes)
             return chosen;
         request = request_;
         request.fileName = file.fileName();
     }
 }
 
-void showSaved(const QString& text, const QString& title, const QString& path) {
-    platform::msgBox(text + QStringLiteral("\r\n\r\n") +
-                         exporttexts::SavedFile.arg(QDir::toNativeSeparators(path)),
-                     MsgIcon::Information, title);
+platform::Message savedMessage(const QString& text, const QString& title, const QString& path) {
+    return {text + QStringLiteral("\r\n\r\n") +
+                exporttexts::SavedFile.arg(QDir::toNativeSeparators(path)),
+            title, MsgIcon::Information};
 }
 
-void showNotSaved(const QString& path, const QString& why) {
-    platform::msgBox(fileNotSavedText(path, why), MsgIcon::Exclamation,
-                     documenttexts::FileErrorTitle);
+platform::Message notSavedMessage(const QString& path, const QString& why) {
+    return {fileNotSavedText(path, why), documenttexts::FileErrorTitle};
 }
 
-bool write(const QString& path, const QByteArray& bytes) {
+bool write(const QString& path, const QByteArray& bytes, const platform::MessageSink& tell) {
     QString why;
     if (writeFileAtomically(path, bytes, &why))
         return true;
-    showNotSaved(path, why);
+    tell(notSavedMessage(path, why));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_dialogs.h"
+#include "platform/message.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,20 +19,21 @@ public:
     // The file to write and the chosen file type; nullopt when the student cancelled. A name
     // typed without an extension gets the chosen type's ("*.htm; *.html" gives ".htm"; a type
     // of every file adds none). When that file exists the student is asked whether to
-    // replace it; No brings the dialog back.
-    std::optional<platform::FileChoice> ask();
+    // replace it (through `ask`, which the window passes); No brings the dialog back.
+    std::optional<platform::FileChoice> ask(const platform::MessageSink& ask);
 
 private:
     platform::FileDialogRequest request_;
 };
 
 // The closing message `text` under `title`, followed by the name of the file written.
-void showSaved(const QString& text, const QString& title, const QString& path);
+platform::Message savedMessage(const QString& text, const QString& title, const QString& path);
 
 // "파일 오류": the file at `path` was not saved, for `why`.
-void showNotSaved(const QString& path, const QString& why);
+platform::Message notSavedMessage(const QString& path, const QString& why);
 
-// Writes the whole file (a failure keeps the old one and is told); true when it was written.
-bool write(const QString& path, const QByteArray& bytes);
+// Writes the whole file (a failure keeps the old one and is told to `tell`); true when it was
+// written.
+bool write(const QString& path, const QByteArray& bytes, const platform::MessageSink& tell);
 
 } // namespace exportfile

@@ -3,7 +3,6 @@
 #include "common/course_list_file.h"
 #include "common/data_folder.h"
 #include "documents/document_texts.h"
-#include "platform/message_box.h"
 
 namespace documents {
 
@@ -11,14 +10,14 @@ QString favouritesFilePath() {
     return datafolder::file(QStringLiteral("Tavelor.fav"));
 }
 
-bool saveFavouritesFile(const QList<CourseListRow>& rows, const QString& path) {
+std::optional<platform::Message> saveFavouritesFile(const QList<CourseListRow>& rows,
+                                                    const QString& path) {
     if (rows.isEmpty())
-        return true;
+        return std::nullopt;
     QString error;
     if (courselistfile::save(path, rows, &error))
-        return true;
-    platform::msgBox(error, platform::MsgIcon::Exclamation, documenttexts::FileErrorTitle);
-    return false;
+        return std::nullopt;
+    return platform::Message{error, documenttexts::FileErrorTitle};
 }
 
 } // namespace documents

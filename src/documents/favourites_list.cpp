@@ -20,12 +20,13 @@ bool FavouritesList::load(const QString& path, QString* error) {
     return true;
 }
 
-bool FavouritesList::save(const QString& path) const {
+std::optional<platform::Message> FavouritesList::save(const QString& path) const {
     return saveFavouritesFile(m_rows, path);
 }
 
-SyncOutcome FavouritesList::reconcile(const QString& path, const QString& catalogFile) {
-    return syncFavouritesWithCatalog(m_rows, path, catalogFile);
+SyncOutcome FavouritesList::reconcile(const platform::MessageSink& tell, const QString& path,
+                                      const QString& catalogFile) {
+    return syncFavouritesWithCatalog(m_rows, tell, path, catalogFile);
 }
 
 } // namespace documents

@@ -31,9 +31,10 @@ public:
     // and says why in `error`.
     bool load(const QString& path, QString* error);
     // The favourites file as the window leaves it (see saveFavouritesFile).
-    bool save(const QString& path = favouritesFilePath()) const;
+    std::optional<platform::Message> save(const QString& path = favouritesFilePath()) const;
     // The rows checked against the installed catalog (see syncFavouritesWithCatalog).
-    SyncOutcome reconcile(const QString& path = favouritesFilePath(),
+    SyncOutcome reconcile(const platform::MessageSink& tell,
+                          const QString& path = favouritesFilePath(),
                           const QString& catalogFile = catalog::catalogPath());
 
 private:

@@ -3,7 +3,6 @@
 #include "common/course_list_file.h"
 #include "documents/document_texts.h"
 #include "platform/file_dialogs.h"
-#include "platform/message_box.h"
 
 namespace documents {
 
@@ -23,16 +22,16 @@ platform::FileDialogRequest timetableDialog() {
     return request;
 }
 
-void fileError(const QString& text) {
-    platform::msgBox(text, MsgIcon::Exclamation, documenttexts::FileErrorTitle);
+platform::Message fileError(const QString& text) {
+    return {text, documenttexts::FileErrorTitle};
 }
 
 } // namespace
 
-SaveResult saveTimetableFile(const QList<courselistfile::MemoRow>& rows) {
+SaveResult saveTimetableFile(const QList<courselistfile::MemoRow>& rows,
+                             const platform::MessageSink& tell) {
     if (rows.isEmpty()) {
-        platform::msgBox(documenttexts::NothingToSave, MsgIcon::Exclamation,
-                         documenttexts::InputErrorTitle);
+        tell({documenttexts::NothingToSave, documenttexts::InputErrorTitle});
         return SaveResult::Failed;
     }
     const std::optional<platform::FileChoice> chosen =
@@ -41,18 +40,19 @@ SaveResult saveTimetableFile(const QList<courselistfile::MemoRow>& rows) {
         return SaveResult::Cancelled;
     QString error;
     if (!courselistfile::saveWithMemos(chosen->path, rows, &error)) {
-        fileError(error);
+        tell(fileError(error));
         return SaveResult::Failed;
     }
     return SaveResult::Saved;
 }
 
 bool askSaveChangedTimetable(int entryCount, bool modified, const QString& title,
-                             const std::function<SaveResult()>& save) {
+                             const std::function<SaveResult()>& save,
+                             const platform::MessageSink& ask) {
     if (entryCount <= 0 || !modified)
         return true;
-    switch (platform::messageBoxes().show(documenttexts::SaveChangedQuestion,
-                                          MsgButtons::YesNoCancel, MsgIcon::Exclamation, title)) {
+    switch (ask({documenttexts::SaveChangedQuestion, title, MsgIcon::Exclamation,
+                 MsgButtons::YesNoCancel})) {
     case MsgAnswer::No:
         return true;
     case MsgAnswer::Yes:
@@ -62,20 +62,21 @@ bool askSaveChangedTimetable(int entryCount, bool modified, const QString& title
     }
 }
 
-std::optional<QList<courselistfile::MemoRow>> openTimetableFile() {
+std::optional<QList<courselistfile::MemoRow>> openTimetableFile(const platform::MessageSink& tell) {
     const std::optional<platform::FileChoice> chosen =
         platform::fileDialogs().open(timetableDialog());
     if (!chosen)
         return std::nullopt;
-    return loadTimetableRows(chosen->path);
+    return loadTimetableRows(chosen->path, tell);
 }
 
-std::optional<QList<courselistfile::MemoRow>> loadTimetableRows(const QString& path) {
+std::optional<QList<courselistfile::MemoRow>> loadTimetableRows(const QString& path,
+                                                                const platform::MessageSink& tell) {
     QString error;
     std::optional<QList<courselistfile::MemoRow>> rows =
         courselistfile::loadWithMemos(path, &error);
     if (!rows)
-        fileError(error);
+        tell(fileError(error));
     return rows;
 }
 

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "platform/message_box.h"
+#include "platform/message.h"
 
 #include <QString>
 
 namespace import {
 
 // A message an import leaves for the student: shown as one OK box.
-struct ImportMessage {
-    QString text;
-    QString title;
-    platform::MsgIcon icon = platform::MsgIcon::Exclamation;
-
-    bool operator==(const ImportMessage&) const = default;
-};
+using ImportMessage = platform::Message;
 
 inline const QString FileErrorTitle = QStringLiteral("파일 오류");
 inline const QString InputErrorTitle = QStringLiteral("입력 오류");

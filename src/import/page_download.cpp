@@ -130,6 +130,7 @@ bool DownloadFile(const QUrl& URL, const QString& LocalFilename) {
 std::optional<ImportMessage> downloadListPage(const QString& datafile, const QString& COL,
                                               const QString& section, const QString& hakgi,
                                               const ImportChoices& choices,
+                                              const platform::MessageSink& warn,
                                               std::chrono::milliseconds converterWait) {
     const std::variant<PageFiles, ImportMessage> prepared = preparePage(datafile, choices);
     if (const auto* refused = std::get_if<ImportMessage>(&prepared))
@@ -150,10 +151,8 @@ std::optional<ImportMessage> downloadListPage(const QString& datafile, const QSt
 
     QStringDecoder decoder("windows-949");
     const QString text = decoder.decode(page.body);
-    if (!text.contains(QStringLiteral("검색 과목수"))) {
-        const ImportMessage warning = listMarkerMissing(section);
-        platform::msgBox(warning.text, warning.icon, warning.title);
-    }
+    if (!text.contains(QStringLiteral("검색 과목수")))
+        warn(listMarkerMissing(section));
     return runConverterHandshake(datafile, converterWait);
 }
 

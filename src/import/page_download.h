@@ -35,12 +35,14 @@ QUrl lectureAddress(const ImportServers& servers, const QString& year, const QSt
 bool DownloadFile(const QUrl& URL, const QString& LocalFilename);
 
 // The course server's list of one area, saved as `datafile` in the data folder and
-// converted. A reply without the list marker is saved and converted after a warning box.
+// converted. A reply without the list marker is saved, and converted once `warn` has had its
+// warning.
 // Older files of the name (the page, its converted page, the by-product) are removed
 // first, so a failed download or conversion never leaves an old page to be parsed.
 std::optional<ImportMessage>
 downloadListPage(const QString& datafile, const QString& COL, const QString& section,
                  const QString& hakgi, const ImportChoices& choices,
+                 const platform::MessageSink& warn,
                  std::chrono::milliseconds converterWait = ConverterWait);
 
 // The liberal-arts list of one area, saved and converted the same way.

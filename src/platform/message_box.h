@@ -37,9 +37,4 @@ private:
     Forwarding* forwarding_;
 };
 
-// Shorthand for the many OK-only boxes.
-inline void msgBox(const QString& text, MsgIcon icon, const QString& title) {
-    messageBoxes().show(text, MsgButtons::Ok, icon, title);
-}
-
 } // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/shell.h"
 
-#include "platform/message_box.h"
 #include "platform/seam_slot.h"
 
 namespace platform {
@@ -32,13 +31,6 @@ using Slot = SeamSlot<Shell, NoShell>;
 
 Shell& shell() {
     return Slot::get();
-}
-
-bool openWebPageOrSaySo(const QUrl& url) {
-    if (shell().openWebPage(url))
-        return true;
-    msgBox(NoBrowserText, MsgIcon::Exclamation, NoBrowserTitle);
-    return false;
 }
 
 std::unique_ptr<Shell> setShell(std::unique_ptr<Shell> next) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/message.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -42,12 +44,11 @@ public:
 // What is said when no program takes a page (no browser, no desktop opener).
 inline const QString NoBrowserText = QStringLiteral("웹 브라우저를 열 수 없습니다.");
 inline const QString NoBrowserTitle = QStringLiteral("접속 에러");
+inline Message noBrowserMessage() {
+    return {NoBrowserText, NoBrowserTitle};
+}
 
 Shell& shell();
-
-// Opens the page in the web browser and, when that fails, says so instead of doing nothing
-// visible. True when the browser was given the page.
-bool openWebPageOrSaySo(const QUrl& url);
 // Installs the implementation in use; returns the previous one.
 std::unique_ptr<Shell> setShell(std::unique_ptr<Shell> shell);
 

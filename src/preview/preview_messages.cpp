@@ -4,10 +4,6 @@
 
 namespace preview {
 
-void show(const PanelMessage& message) {
-    platform::msgBox(message.text, message.icon, message.title);
-}
-
 namespace messages {
 
 PanelMessage undecidedTime() {

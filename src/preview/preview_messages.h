@@ -1,21 +1,13 @@
 #pragma once
 
-#include "platform/message_box.h"
+#include "platform/message.h"
 
 #include <QString>
 
 namespace preview {
 
 // A message box of the course selection and its preview, shown with an OK button.
-struct PanelMessage {
-    QString text;
-    QString title;
-    platform::MsgIcon icon = platform::MsgIcon::Exclamation;
-
-    friend bool operator==(const PanelMessage&, const PanelMessage&) = default;
-};
-
-void show(const PanelMessage& message);
+using PanelMessage = platform::Message;
 
 namespace messages {
 

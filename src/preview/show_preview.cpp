@@ -10,13 +10,13 @@ void clearPreview(PreviewSurface& surface) {
 }
 
 PreviewOutcome showPreview(const PreviewRequest& request, RoomAssignment& rooms,
-                           PreviewSurface& surface) {
+                           PreviewSurface& surface, const platform::MessageSink& tell) {
     clearPreview(surface);
     const auto plan = planPreview(request);
     if (!plan) {
         rooms = RoomAssignment(request.roomText);
         if (request.policy.warnOnFailure)
-            show(messages::scrollWarning());
+            tell(messages::scrollWarning());
         return PreviewOutcome::Failed;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/message.h"
 #include "preview/preview_plan.h"
 #include "preview/preview_surface.h"
 #include "preview/room_assignment.h"
@@ -19,7 +20,8 @@ enum class PreviewOutcome { Drawn, Failed };
 // A time that cannot be drawn shows no block at all: the preview stays cleared, the rooms are
 // set up but not lengthened, the scroll warning follows when the policy asks for it, and the
 // caller goes on as after a drawn preview.
+// The warning goes to `tell`.
 PreviewOutcome showPreview(const PreviewRequest& request, RoomAssignment& rooms,
-                           PreviewSurface& surface);
+                           PreviewSurface& surface, const platform::MessageSink& tell);
 
 } // namespace preview

@@ -2,7 +2,7 @@
 
 #include "common/local_date_text.h"
 #include "common/status_texts.h"
-#include "platform/message_box.h"
+#include "platform/message.h"
 #include "platform/system_clock.h"
 #include "platform/tcp_connections.h"
 #include "registration/http_date.h"
@@ -202,8 +202,8 @@ void ClockSync::takeAnswer() {
         emit progress(texts::SyncFinishing, 95);
         emit progress(texts::SyncDone, 100);
         running_ = false;
-        platform::msgBox(reportText(pcBefore_, *server), platform::MsgIcon::Information,
-                         statustexts::ProductName);
+        emit message({reportText(pcBefore_, *server), statustexts::ProductName,
+                      platform::MsgIcon::Information});
         emit finished();
         return;
     }
@@ -224,7 +224,7 @@ void ClockSync::fail(const QString& message, const QString& title, const QString
     dropSocket();
     emit progress(status, 0);
     running_ = false;
-    platform::msgBox(message, platform::MsgIcon::Critical, title);
+    emit this->message({message, title, platform::MsgIcon::Critical});
     emit finished();
 }
 

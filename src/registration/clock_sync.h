@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/message.h"
+
 #include <QAbstractSocket>
 #include <QDateTime>
 #include <QObject>
@@ -26,7 +28,7 @@ struct ClockSyncTiming {
 // PC's time and sets the clock; pass 1 ends the run when the server's second agrees with
 // the PC's, else sets the clock again; pass 2 sets it and is repeated (at most five times)
 // while the seconds still differ: at most eight connections. Progress goes out as the
-// status line and bar value; the outcome is told in message boxes.
+// status line and bar value; the outcome as a message, for the window to show.
 //
 // The clock is set only from a Date header that parses strictly, to the server's instant
 // (date and time), never by more than 12 hours, and a refusal by the system ends the run
@@ -54,6 +56,8 @@ public:
 
 signals:
     void progress(const QString& status, int bar);
+    // The run's outcome, to be shown before the run counts as finished.
+    void message(const platform::Message& message);
     // The run is over, whatever its outcome.
     void finished();
 

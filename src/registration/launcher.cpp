@@ -1,7 +1,6 @@
 #include "registration/launcher.h"
 
 #include "common/atomic_write.h"
-#include "platform/message_box.h"
 #include "platform/shell.h"
 #include "registration/registration_texts.h"
 
@@ -60,18 +59,16 @@ LauncherStart startLauncher(const QStringList& arguments) {
                : LauncherStart::Failed;
 }
 
-void reportLauncherStart(LauncherStart start) {
-    using platform::MsgIcon;
+std::optional<platform::Message> launcherStartMessage(LauncherStart start) {
     switch (start) {
     case LauncherStart::Started:
-        return;
+        break;
     case LauncherStart::Missing:
-        platform::msgBox(texts::LauncherMissing, MsgIcon::Exclamation, texts::LauncherMissingTitle);
-        return;
+        return platform::Message{texts::LauncherMissing, texts::LauncherMissingTitle};
     case LauncherStart::Failed:
-        platform::msgBox(texts::LauncherFailed, MsgIcon::Exclamation, texts::LauncherFailedTitle);
-        return;
+        return platform::Message{texts::LauncherFailed, texts::LauncherFailedTitle};
     }
+    return std::nullopt;
 }
 
 } // namespace registration

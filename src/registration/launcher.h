@@ -1,9 +1,11 @@
 #pragma once
 
 #include "common/data_folder.h"
+#include "platform/message.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The launcher `Vexlaunch`: our own small program, built beside Tavelor and delivered into
 // the data folder, from where it is started ("nurimoin <words>" for the community search,
@@ -28,8 +30,8 @@ enum class LauncherStart { Started, Missing, Failed };
 // Starts the launcher in the data folder with these arguments, the data folder as its
 // working folder.
 LauncherStart startLauncher(const QStringList& arguments);
-// Tells the user why the launcher did not start (a missing launcher means a broken
+// What tells the user why the launcher did not start (a missing launcher means a broken
 // installation); nothing for a launcher that started.
-void reportLauncherStart(LauncherStart start);
+std::optional<platform::Message> launcherStartMessage(LauncherStart start);
 
 } // namespace registration

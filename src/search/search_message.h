@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/message_box.h"
+#include "platform/message.h"
 
 #include <QString>
 
@@ -8,14 +8,7 @@ namespace search {
 
 // What the search has to tell the student: a message box its window shows (the search itself
 // shows none).
-struct SearchMessage {
-    QString text;
-    QString title;
-    platform::MsgIcon icon = platform::MsgIcon::Exclamation;
-    platform::MsgButtons buttons = platform::MsgButtons::Ok;
-
-    bool operator==(const SearchMessage&) const = default;
-};
+using SearchMessage = platform::Message;
 
 namespace messages {
 

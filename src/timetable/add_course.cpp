@@ -73,7 +73,8 @@ struct CourseTime {
 // other only when the student says Yes, once per check that finds it unusable. nullopt when the
 // student said No. Every Yes shows in panelTime, even when a later No ends the add.
 std::optional<CourseTime> timeToPlace(const QString& shownTime, const QString& name,
-                                      const QString& roomText, std::optional<QString>& panelTime) {
+                                      const QString& roomText, std::optional<QString>& panelTime,
+                                      const platform::MessageSink& ask) {
     CourseTime time{shownTime, {}, false};
     const auto goUntimed = [&] {
         time.text = NoTime;
@@ -81,7 +82,7 @@ std::optional<CourseTime> timeToPlace(const QString& shownTime, const QString& n
         panelTime = NoTime;
     };
     const auto askUntimed = [&] {
-        if (!askAddWithoutTime())
+        if (ask(addWithoutTimeQuestion()) != platform::MsgAnswer::Yes)
             return false;
         goUntimed();
         return true;
@@ -160,7 +161,7 @@ AddResult addCourse(TimetableState& state, const AddRequest& request, const AddC
     const preview::SelectedCourse& course = *request.course;
     const QString& number = cell(course.row, Number);
     const auto time = timeToPlace(request.timeString, cell(course.row, Name),
-                                  result.rooms.roomText(), result.timeString);
+                                  result.rooms.roomText(), result.timeString, context.tell);
     if (!time)
         return result;
     const QList<DayGroup>& groups = time->groups;

@@ -31,6 +31,9 @@ struct AddContext {
     BlockPalette palette;
     int catalogStamp = 0; // SemesterStamp of the installed catalog; 0 when there is none
     RandomSource random = systemRandomSource();
+    // Where the question about a course without usable time goes, and during a replay the
+    // message of each refused row; the window passes platform::show.
+    platform::MessageSink tell;
 };
 
 // SemesterStamp of the installed catalog from CatalogYear and CatalogTerm (the TermCode as

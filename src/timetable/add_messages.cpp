@@ -39,12 +39,10 @@ PanelMessage userBlocksFull() {
 
 } // namespace messages
 
-bool askAddWithoutTime() {
-    return platform::messageBoxes().show(
-               QStringLiteral("선택하신 강의는 강의시간대가 등록되어 있지 않은 강의입니다. "
-                              "그래도 강의 시간표에 넣으시겠습니까?"),
-               platform::MsgButtons::YesNo, platform::MsgIcon::None,
-               QStringLiteral("강제 입력 확인")) == platform::MsgAnswer::Yes;
+platform::Message addWithoutTimeQuestion() {
+    return {QStringLiteral("선택하신 강의는 강의시간대가 등록되어 있지 않은 강의입니다. "
+                           "그래도 강의 시간표에 넣으시겠습니까?"),
+            QStringLiteral("강제 입력 확인"), MsgIcon::None, platform::MsgButtons::YesNo};
 }
 
 } // namespace timetable

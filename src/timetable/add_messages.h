@@ -22,7 +22,8 @@ preview::PanelMessage userBlocksFull();
 
 } // namespace messages
 
-// Asks whether a course without a usable time goes in all the same, untimed; true on Yes.
-bool askAddWithoutTime();
+// The question whether a course without a usable time goes in all the same, untimed; Yes
+// puts it in.
+platform::Message addWithoutTimeQuestion();
 
 } // namespace timetable

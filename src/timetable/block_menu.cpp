@@ -2,7 +2,6 @@
 
 #include "common/colours.h"
 #include "platform/colour_dialog.h"
-#include "platform/message_box.h"
 #include "platform/text_prompt.h"
 #include "preview/block_texts.h"
 #include "timetable/course_memo.h"
@@ -74,11 +73,10 @@ QList<int> editCourseMemo(TimetableState& state, const QString& number) {
     return blocksOfCourse(state, number);
 }
 
-bool askRemoveCourse() {
-    return platform::messageBoxes().show(
-               QStringLiteral("정말 이 강의을 시간표에서 지우시겠습니까?"),
-               platform::MsgButtons::YesNo, platform::MsgIcon::None,
-               QStringLiteral("넣은 강의에서 빼기")) == platform::MsgAnswer::Yes;
+platform::Message removeCourseQuestion() {
+    return {QStringLiteral("정말 이 강의을 시간표에서 지우시겠습니까?"),
+            QStringLiteral("넣은 강의에서 빼기"), platform::MsgIcon::None,
+            platform::MsgButtons::YesNo};
 }
 
 } // namespace timetable

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/block_palette.h"
+#include "platform/message.h"
 #include "timetable/colour_draw.h"
 #include "timetable/timetable_state.h"
 
@@ -42,7 +43,7 @@ QList<int> shuffleCourseColour(TimetableState& state, const QString& number,
 // changed.
 QList<int> editCourseMemo(TimetableState& state, const QString& number);
 
-// "이 강의를 빼기" asks first; true on Yes.
-bool askRemoveCourse();
+// "이 강의를 빼기" asks this first; Yes removes the course.
+platform::Message removeCourseQuestion();
 
 } // namespace timetable

@@ -17,7 +17,7 @@ ReplayResult replayTimetable(TimetableState& state, const QList<CourseListRow>& 
             continue;
         replay.refusedRows << position;
         if (added.message)
-            preview::show(*added.message);
+            context.tell(*added.message);
     }
     state.timetableModified = !replay.refusedRows.isEmpty();
     return replay;

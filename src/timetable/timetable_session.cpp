@@ -25,7 +25,7 @@ QString TimetableSession::selectedNumber() const {
 
 preview::PreviewOutcome TimetableSession::showPreview(const preview::PreviewRequest& request,
                                                       preview::PreviewSurface& surface) {
-    return preview::showPreview(request, rooms_, surface);
+    return preview::showPreview(request, rooms_, surface, tell_);
 }
 
 AddResult TimetableSession::addSelected(int catalogStamp) {
@@ -106,7 +106,7 @@ void TimetableSession::setState(const TimetableState& state) {
 }
 
 AddContext TimetableSession::context(int catalogStamp) const {
-    return {palette_, catalogStamp, random_};
+    return {palette_, catalogStamp, random_, tell_};
 }
 
 void TimetableSession::announce(const TimetableState& before) {

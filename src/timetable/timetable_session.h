@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/block_palette.h"
+#include "platform/message.h"
 #include "preview/preview_plan.h"
 #include "preview/room_assignment.h"
 #include "preview/selected_course.h"
@@ -36,6 +37,8 @@ public:
     const QString& selectedTime() const { return selectedTime_; }
     // RoomList and RoomIndex of the course selected, and the room text shown.
     const preview::RoomAssignment& rooms() const { return rooms_; }
+    // Where the add's question and a replay's refusals go; the window passes platform::show.
+    void setTell(platform::MessageSink tell) { tell_ = std::move(tell); }
     // ReplayingTimetable: a timetable file is being placed; the add takes no user input.
     bool isReplaying() const { return replaying_; }
 
@@ -98,6 +101,7 @@ private:
     std::optional<preview::SelectedCourse> selected_;
     QString selectedTime_;
     preview::RoomAssignment rooms_;
+    platform::MessageSink tell_;
     bool replaying_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "app/course_lookups.h"
 #include "app_fixture.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "registration/launcher.h"
 #include "support/file_bytes.h"
 #include "support/main_window_readers.h"
@@ -125,7 +126,9 @@ TEST_F(SyllabusLookupTest, AnEmptyTermIsReadAgainFromTheCatalog) {
     QString term;
     ScriptedShell shell;
     shell.expectSuccess();
-    EXPECT_TRUE(app::openSyllabus(QStringLiteral("001001-15"), year, term));
+    const app::SyllabusLookup lookup = app::openSyllabus(QStringLiteral("001001-15"), year, term);
+    platform::showIfAny(lookup.message);
+    EXPECT_TRUE(lookup.opened);
     EXPECT_EQ(year, QStringLiteral("2014"));
     EXPECT_EQ(term, QStringLiteral("1"));
     ASSERT_EQ(shell.calls().size(), 1U);
@@ -145,7 +148,9 @@ TEST_F(SyllabusLookupTest, RefusalsAndAMissingCatalogAreSaid) {
         ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::Ok);
         ScriptedShell shell;
-        EXPECT_FALSE(app::openSyllabus(c.number, year, term));
+        const app::SyllabusLookup lookup = app::openSyllabus(c.number, year, term);
+        platform::showIfAny(lookup.message);
+        EXPECT_FALSE(lookup.opened);
         ASSERT_EQ(boxes.calls().size(), 1U);
         EXPECT_EQ(boxes.calls()[0].title, c.title);
     }

@@ -12,6 +12,7 @@
 #include "common/course_list_file.h"
 #include "common/web_links.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "registration/ui/timedown.h"
 #include "support/course_rows.h"
@@ -127,7 +128,9 @@ TEST(MenusTest, PagesThatNoBrowserTakesAreSaid) {
     testsupport::child<platform::ButtonPlus>(w, "ad1")->click();
     QString year = QStringLiteral("2014");
     QString term = QStringLiteral("1");
-    EXPECT_FALSE(app::openSyllabus(QStringLiteral("001001-15"), year, term));
+    const app::SyllabusLookup lookup = app::openSyllabus(QStringLiteral("001001-15"), year, term);
+    platform::showIfAny(lookup.message);
+    EXPECT_FALSE(lookup.opened);
     ASSERT_EQ(shell.calls().size(), 4U);
     ASSERT_EQ(boxes.calls().size(), 4U);
     for (const auto& call : boxes.calls()) {

@@ -2,6 +2,7 @@
 
 #include "common/cp949.h"
 #include "platform/real_http.h"
+#include "platform/ui/message_show.h"
 #include "support/loopback_http_server.h"
 #include "support/scripted_http.h"
 #include "support/scripted_message_boxes.h"
@@ -99,7 +100,7 @@ TEST(VersionCheckTest, EachPageGetsItsAnswerInBothWordings) {
         if (!c.message.isEmpty())
             boxes.expect(MsgAnswer::Ok);
         ScriptedShell shell;
-        EXPECT_FALSE(app::checkVersion(c.kind, Page));
+        EXPECT_FALSE(app::checkVersion(c.kind, Page, platform::show));
         ASSERT_EQ(web.calls().size(), 1U);
         EXPECT_EQ(web.calls()[0].url, Page);
         EXPECT_EQ(web.calls()[0].maxBytes, app::VersionPageBytes);
@@ -122,7 +123,7 @@ TEST(VersionCheckTest, ATimeOutOrAnErrorPageCountsAsNoConnection) {
             web.expectResponse("1147 Tavelor https://example.com/get", 404);
         ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::Ok);
-        EXPECT_FALSE(app::checkVersion(VersionCheckKind::StartUp, Page));
+        EXPECT_FALSE(app::checkVersion(VersionCheckKind::StartUp, Page, platform::show));
         ASSERT_EQ(boxes.calls().size(), 1U);
         EXPECT_EQ(boxes.calls()[0].text, StartUpNoConnection);
         EXPECT_EQ(boxes.calls()[0].icon, MsgIcon::Exclamation);
@@ -141,7 +142,7 @@ TEST(VersionCheckTest, TheOfferOpensTheDownloadPageAndClosesOnlyWhenItOpened) {
         boxes.expect(MsgAnswer::Yes);
         ScriptedShell shell;
         shell.expectSuccess();
-        EXPECT_TRUE(app::checkVersion(VersionCheckKind::StartUp, Page));
+        EXPECT_TRUE(app::checkVersion(VersionCheckKind::StartUp, Page, platform::show));
         ASSERT_EQ(boxes.calls().size(), 1U);
         EXPECT_EQ(boxes.calls()[0].text, offer);
         EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("업데이트 요청"));
@@ -155,7 +156,7 @@ TEST(VersionCheckTest, TheOfferOpensTheDownloadPageAndClosesOnlyWhenItOpened) {
         ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::No);
         ScriptedShell shell;
-        EXPECT_FALSE(app::checkVersion(VersionCheckKind::Menu, Page));
+        EXPECT_FALSE(app::checkVersion(VersionCheckKind::Menu, Page, platform::show));
         EXPECT_TRUE(shell.calls().empty());
     }
     {
@@ -166,7 +167,7 @@ TEST(VersionCheckTest, TheOfferOpensTheDownloadPageAndClosesOnlyWhenItOpened) {
         boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok);
         ScriptedShell shell;
         shell.expectFailure();
-        EXPECT_FALSE(app::checkVersion(VersionCheckKind::Menu, Page));
+        EXPECT_FALSE(app::checkVersion(VersionCheckKind::Menu, Page, platform::show));
         ASSERT_EQ(boxes.calls().size(), 2U);
         EXPECT_EQ(boxes.calls()[1].text,
                   QStringLiteral("새 버전의 다운로드 페이지를 열 수 없습니다."));
@@ -187,8 +188,8 @@ TEST(VersionCheckTest, OverTheNetworkALongPageCutInACharacterStillOffersTheBuild
     {
         ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::No);
-        EXPECT_FALSE(
-            app::checkVersion(VersionCheckKind::StartUp, server.url(QStringLiteral("/v.txt"))));
+        EXPECT_FALSE(app::checkVersion(VersionCheckKind::StartUp,
+                                       server.url(QStringLiteral("/v.txt")), platform::show));
         ASSERT_EQ(boxes.calls().size(), 1U);
         EXPECT_TRUE(boxes.calls()[0].text.contains(QStringLiteral("최신 버전: 1150)")));
     }

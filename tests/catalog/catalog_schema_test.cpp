@@ -3,6 +3,7 @@
 #include "catalog/connection.h"
 #include "catalog/statement.h"
 #include "catalog_fixture.h"
+#include "platform/ui/message_show.h"
 #include "support/scripted_message_boxes.h"
 
 #include <QDir>
@@ -36,7 +37,9 @@ QStringList columnsOf(const QString& path, const QString& table) {
 TEST_F(CatalogSchemaTest, CreationReplacesTheOldFileAndSaysSo) {
     writeCatalogFile(path(), {course(QStringLiteral("001-01"))}, {QStringLiteral("2014 1학기 x")});
     boxes.expect(MsgAnswer::Ok);
-    ASSERT_TRUE(catalog::createEmptyCatalog(path()));
+    const catalog::CatalogCreation created = catalog::createEmptyCatalog(path());
+    platform::show(created.message);
+    ASSERT_TRUE(created.made);
 
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
@@ -61,7 +64,9 @@ TEST_F(CatalogSchemaTest, CreationReplacesTheOldFileAndSaysSo) {
 TEST_F(CatalogSchemaTest, FailedCreationIsToldAndLeavesNothing) {
     const QString nowhere = dir.filePath(QStringLiteral("missing/Tavelor.mdb"));
     boxes.expect(MsgAnswer::Ok);
-    EXPECT_FALSE(catalog::createEmptyCatalog(nowhere));
+    const catalog::CatalogCreation created = catalog::createEmptyCatalog(nowhere);
+    platform::show(created.message);
+    EXPECT_FALSE(created.made);
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("Tavelor 수강편람 파일을 생성할 수 없습니다."));
     EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("파일 오류"));

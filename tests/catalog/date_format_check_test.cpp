@@ -1,4 +1,5 @@
 #include "catalog/date_format_check.h"
+#include "platform/ui/message_show.h"
 #include "support/scripted_message_boxes.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ TEST(DateFormatCheck, AcceptsOurDateTextOfAnyYear) {
     testsupport::ScriptedMessageBoxes boxes;
     for (const char* text : {"2014-03-06 오후 3:04:05", "2014-03-06 오전 12:00:00",
                              "1999-12-31 오후 11:59:59", "2031-01-01 오전 9:05:00"}) {
-        EXPECT_TRUE(catalog::dateFormatCheck(QString::fromUtf8(text))) << text;
+        EXPECT_EQ(catalog::dateFormatWarning(QString::fromUtf8(text)), std::nullopt) << text;
     }
     EXPECT_TRUE(boxes.calls().empty());
 }
@@ -25,7 +26,9 @@ TEST(DateFormatCheck, WarnsForAnyOtherShape) {
                              "14-03-06 오후 3:04:05", ""}) {
         testsupport::ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::Ok);
-        EXPECT_FALSE(catalog::dateFormatCheck(QString::fromUtf8(text))) << text;
+        const auto found = catalog::dateFormatWarning(QString::fromUtf8(text));
+        EXPECT_TRUE(found) << text;
+        platform::showIfAny(found);
         ASSERT_EQ(boxes.calls().size(), 1u) << text;
         EXPECT_EQ(boxes.calls()[0].text, warning);
         EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("Tavelor - 경고!"));

@@ -1,6 +1,7 @@
 #include "documents/catalog_sync.h"
 #include "documents/document_texts.h"
 #include "documents_fixture.h"
+#include "platform/ui/message_show.h"
 #include "support/scripted_message_boxes.h"
 
 #include <QDir>
@@ -39,7 +40,8 @@ TEST_F(CatalogSync, ChangedProfessorUpdatedOnOk) {
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
 
-    const documents::SyncOutcome outcome = documents::syncTimetableWithCatalog(rows, catalogFile());
+    const documents::SyncOutcome outcome =
+        documents::syncTimetableWithCatalog(rows, platform::show, catalogFile());
 
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].title, documenttexts::TimetableDiffersTitle);
@@ -68,7 +70,7 @@ TEST_F(CatalogSync, EveryRowMeetsItsOwnCourse) {
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
 
-    EXPECT_TRUE(documents::syncTimetableWithCatalog(rows, catalogFile()).changed);
+    EXPECT_TRUE(documents::syncTimetableWithCatalog(rows, platform::show, catalogFile()).changed);
 
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
@@ -89,7 +91,7 @@ TEST_F(CatalogSync, CancelLeavesTheRows) {
     QList<CourseListRow> rows{Algorithms, Physics};
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Cancel);
-    EXPECT_FALSE(documents::syncTimetableWithCatalog(rows, catalogFile()).changed);
+    EXPECT_FALSE(documents::syncTimetableWithCatalog(rows, platform::show, catalogFile()).changed);
     EXPECT_EQ(rows, (QList<CourseListRow>{Algorithms, Physics}));
 }
 
@@ -111,7 +113,8 @@ TEST_P(SilentTimetableSync, RowsStayAsStored) {
     QList<CourseListRow> rows{first, Physics};
     const QList<CourseListRow> before = rows;
     ScriptedMessageBoxes boxes;
-    EXPECT_FALSE(documents::syncTimetableWithCatalog(rows, catalogFile()).changed) << c.name;
+    EXPECT_FALSE(documents::syncTimetableWithCatalog(rows, platform::show, catalogFile()).changed)
+        << c.name;
     EXPECT_EQ(rows, before) << c.name;
 }
 
@@ -130,14 +133,14 @@ TEST_F(CatalogSync, SummerTermIsFive) {
     QList<CourseListRow> rows{row};
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Cancel);
-    documents::syncTimetableWithCatalog(rows, catalogFile());
+    documents::syncTimetableWithCatalog(rows, platform::show, catalogFile());
     ASSERT_EQ(boxes.calls().size(), 1u) << "the vanished course is reported";
 }
 
 TEST_F(CatalogSync, NoCatalogNoWord) {
     QList<CourseListRow> rows{Algorithms};
     ScriptedMessageBoxes boxes;
-    const auto outcome = documents::syncTimetableWithCatalog(rows, catalogFile());
+    const auto outcome = documents::syncTimetableWithCatalog(rows, platform::show, catalogFile());
     EXPECT_FALSE(outcome.catalogStamp);
     EXPECT_EQ(rows, QList<CourseListRow>{Algorithms});
 }
@@ -147,7 +150,8 @@ TEST_F(CatalogSync, EmptyListAsksNothing) {
     QList<CourseListRow> rows;
     ScriptedMessageBoxes boxes;
     EXPECT_FALSE(
-        documents::syncFavouritesWithCatalog(rows, favouritesFile(), catalogFile()).changed);
+        documents::syncFavouritesWithCatalog(rows, platform::show, favouritesFile(), catalogFile())
+            .changed);
 }
 
 TEST_F(CatalogSync, CatalogWithoutLoadRecord) {
@@ -155,7 +159,7 @@ TEST_F(CatalogSync, CatalogWithoutLoadRecord) {
     QList<CourseListRow> rows{Algorithms};
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
-    documents::syncTimetableWithCatalog(rows, catalogFile());
+    documents::syncTimetableWithCatalog(rows, platform::show, catalogFile());
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text, documenttexts::DamagedCatalog);
     EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("파일 오류"));
@@ -171,7 +175,7 @@ TEST_F(CatalogSync, QuotedCourseNumberIsJustAnUnknownCourse) {
     QList<CourseListRow> rows{crafted};
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
-    documents::syncTimetableWithCatalog(rows, catalogFile());
+    documents::syncTimetableWithCatalog(rows, platform::show, catalogFile());
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_TRUE(boxes.calls()[0].text.contains(
         QStringLiteral("이 강의를 현재 Tavelor 수강편람에서 찾을 수 없습니다.")));
@@ -185,7 +189,7 @@ TEST_F(CatalogSync, CatalogFailureLeavesEveryRow) {
     {
         ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::Ok);
-        documents::syncTimetableWithCatalog(rows, catalogFile());
+        documents::syncTimetableWithCatalog(rows, platform::show, catalogFile());
         ASSERT_EQ(boxes.calls().size(), 1u);
         EXPECT_EQ(boxes.calls()[0].text, documenttexts::TimetableCheckFailed);
         EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("Tavelor"));
@@ -193,7 +197,7 @@ TEST_F(CatalogSync, CatalogFailureLeavesEveryRow) {
     {
         ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::Ok);
-        documents::syncFavouritesWithCatalog(rows, favouritesFile(), catalogFile());
+        documents::syncFavouritesWithCatalog(rows, platform::show, favouritesFile(), catalogFile());
         ASSERT_EQ(boxes.calls().size(), 1u);
         EXPECT_EQ(boxes.calls()[0].text,
                   QStringLiteral("알 수 없는 오류로 인하여 관심 강의 목록과 현재 수강편람을 대조 "
@@ -212,7 +216,8 @@ TEST_F(CatalogSync, FavouritesOfAnotherSemesterClearedOnOk) {
     boxes.expect(MsgAnswer::Ok);
 
     EXPECT_TRUE(
-        documents::syncFavouritesWithCatalog(rows, favouritesFile(), catalogFile()).changed);
+        documents::syncFavouritesWithCatalog(rows, platform::show, favouritesFile(), catalogFile())
+            .changed);
 
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
@@ -233,7 +238,8 @@ TEST_F(CatalogSync, FavouritesOfAnotherSemesterKeptOnCancel) {
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Cancel);
     EXPECT_FALSE(
-        documents::syncFavouritesWithCatalog(rows, favouritesFile(), catalogFile()).changed);
+        documents::syncFavouritesWithCatalog(rows, platform::show, favouritesFile(), catalogFile())
+            .changed);
     EXPECT_EQ(rows, QList<CourseListRow>{old});
     EXPECT_TRUE(QFile::exists(favouritesFile()));
 }
@@ -245,7 +251,7 @@ TEST_F(CatalogSync, FavouritesEmptiedByTheUpdateDeleteTheFile) {
     QList<CourseListRow> rows{Algorithms, Physics};
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
-    documents::syncFavouritesWithCatalog(rows, favouritesFile(), catalogFile());
+    documents::syncFavouritesWithCatalog(rows, platform::show, favouritesFile(), catalogFile());
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].title, documenttexts::FavouritesDifferTitle);
     EXPECT_EQ(boxes.calls()[0].text,

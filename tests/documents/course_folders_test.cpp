@@ -1,5 +1,6 @@
 #include "documents/course_folders.h"
 #include "documents/export_texts.h"
+#include "platform/ui/message_show.h"
 #include "support/file_bytes.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_message_boxes.h"
@@ -60,15 +61,18 @@ TEST(CourseFoldersTest, RefusedWithoutCoursesOrCatalog) {
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     bool read = false;
-    EXPECT_EQ(coursefolders::makeCourseFolders({},
-                                               [&read] {
-                                                   read = true;
-                                                   return std::optional<catalog::CatalogStamp>();
-                                               }),
+    EXPECT_EQ(coursefolders::makeCourseFolders(
+                  {},
+                  [&read] {
+                      read = true;
+                      return std::optional<catalog::CatalogStamp>();
+                  },
+                  platform::show),
               std::nullopt);
     EXPECT_FALSE(read);
-    coursefolders::makeCourseFolders({row("자료구조", "김교수", 20091)},
-                                     [] { return std::optional<catalog::CatalogStamp>(); });
+    coursefolders::makeCourseFolders(
+        {row("자료구조", "김교수", 20091)}, [] { return std::optional<catalog::CatalogStamp>(); },
+        platform::show);
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxes.calls()[0].text,
               QStringLiteral("시간표에 입력된 강의가 없습니다. 작업을 중단합니다."));
@@ -94,7 +98,8 @@ TEST(CourseFoldersTest, MakesTheSemesterAndCourseFolders) {
         files.expectFolder(root.path());
         ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::Ok);
-        const auto stamp = coursefolders::makeCourseFolders(rows, catalogOf("2009", u'1'));
+        const auto stamp =
+            coursefolders::makeCourseFolders(rows, catalogOf("2009", u'1'), platform::show);
         ASSERT_TRUE(stamp.has_value());
         EXPECT_EQ(stamp->year, QStringLiteral("2009"));
         ASSERT_EQ(files.calls().size(), 1u);
@@ -121,7 +126,8 @@ TEST(CourseFoldersTest, SemesterOfTheTimetableAgainstTheCatalog) {
         files.expectCancel();
         ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::Ok);
-        coursefolders::makeCourseFolders({row("a", "b", 0)}, catalogOf("2009", u'2'));
+        coursefolders::makeCourseFolders({row("a", "b", 0)}, catalogOf("2009", u'2'),
+                                         platform::show);
         ASSERT_EQ(boxes.calls().size(), 1u);
         EXPECT_EQ(boxes.calls()[0].text, exporttexts::FoldersOldTimetable);
         EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("Tavelor"));
@@ -133,7 +139,8 @@ TEST(CourseFoldersTest, SemesterOfTheTimetableAgainstTheCatalog) {
         ScriptedFileDialogs files;
         ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::No);
-        coursefolders::makeCourseFolders({row("a", "b", 20095)}, catalogOf("2009", u'1'));
+        coursefolders::makeCourseFolders({row("a", "b", 20095)}, catalogOf("2009", u'1'),
+                                         platform::show);
         ASSERT_EQ(boxes.calls().size(), 1u);
         EXPECT_EQ(boxes.calls()[0].text, exporttexts::FoldersOtherSemester);
         EXPECT_EQ(boxes.calls()[0].buttons, MsgButtons::YesNo);
@@ -145,7 +152,8 @@ TEST(CourseFoldersTest, SemesterOfTheTimetableAgainstTheCatalog) {
         files.expectFolder(root.path());
         ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Ok);
-        coursefolders::makeCourseFolders({row("a", "b", 20095)}, catalogOf("2009", u'1'));
+        coursefolders::makeCourseFolders({row("a", "b", 20095)}, catalogOf("2009", u'1'),
+                                         platform::show);
         EXPECT_EQ(foldersUnder(root.path()),
                   (QStringList{"2009년 하계 계절학기", "2009년 하계 계절학기/a (b)"}));
     }
@@ -155,7 +163,8 @@ TEST(CourseFoldersTest, SemesterOfTheTimetableAgainstTheCatalog) {
         ScriptedFileDialogs files;
         files.expectFolder(QStringLiteral("relative/folder"));
         ScriptedMessageBoxes boxes;
-        coursefolders::makeCourseFolders({row("a", "b", 20095)}, catalogOf("2009", u'하'));
+        coursefolders::makeCourseFolders({row("a", "b", 20095)}, catalogOf("2009", u'하'),
+                                         platform::show);
         EXPECT_TRUE(boxes.calls().empty());
     }
 }
@@ -173,7 +182,7 @@ TEST(CourseFoldersTest, NamesThatBecomeOneFolderAreNamed) {
     ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("chosen")));
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
-    coursefolders::makeCourseFolders(rows, catalogOf("2009", u'1'));
+    coursefolders::makeCourseFolders(rows, catalogOf("2009", u'1'), platform::show);
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
               QStringLiteral("폴더 생성이 완료되었습니다.\r\n\r\n"
@@ -199,7 +208,7 @@ TEST(CourseFoldersTest, FoldersNotMadeAreNamed) {
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
     coursefolders::makeCourseFolders({row("a", "b", 20091), row("c", "d", 20091)},
-                                     catalogOf("2009", u'1'));
+                                     catalogOf("2009", u'1'), platform::show);
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
               QStringLiteral("폴더 생성을 마쳤으나 다음 폴더는 만들지 못했습니다.\r\n\r\n"

@@ -2,6 +2,7 @@
 #include "documents/document_texts.h"
 #include "documents/timetable_file.h"
 #include "documents_fixture.h"
+#include "platform/ui/message_show.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_message_boxes.h"
@@ -39,7 +40,7 @@ TEST(SaveTimetableFile, WritesTheRowsThroughTheSaveDialog) {
     ScriptedFileDialogs dialogs;
     dialogs.expectSave(dir.filePath(QStringLiteral("한글 폴더/내 시간표")));
 
-    EXPECT_EQ(documents::saveTimetableFile(sampleRows()), SaveResult::Saved);
+    EXPECT_EQ(documents::saveTimetableFile(sampleRows(), platform::show), SaveResult::Saved);
 
     ASSERT_EQ(dialogs.calls().size(), 1u);
     const platform::FileDialogRequest& request = dialogs.calls()[0].request;
@@ -58,7 +59,7 @@ TEST(SaveTimetableFile, CancelledDialogWritesNothing) {
     QTemporaryDir dir;
     ScriptedFileDialogs dialogs;
     dialogs.expectCancel();
-    EXPECT_EQ(documents::saveTimetableFile(sampleRows()), SaveResult::Cancelled);
+    EXPECT_EQ(documents::saveTimetableFile(sampleRows(), platform::show), SaveResult::Cancelled);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
@@ -66,7 +67,7 @@ TEST(SaveTimetableFile, EmptyListIsRefusedBeforeAnyDialog) {
     ScriptedFileDialogs dialogs;
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
-    EXPECT_NE(documents::saveTimetableFile({}), SaveResult::Saved);
+    EXPECT_NE(documents::saveTimetableFile({}, platform::show), SaveResult::Saved);
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
               QStringLiteral("시간표에 입력된 강의가 없습니다. 다시 입력해 주세요."));
@@ -91,7 +92,7 @@ TEST(SaveTimetableFile, FailedWriteKeepsTheOldFileAndSaysSo) {
     {
         testsupport::FileSizeLimit limit(2048);
         ASSERT_TRUE(limit.ok());
-        result = documents::saveTimetableFile(many);
+        result = documents::saveTimetableFile(many, platform::show);
     }
     EXPECT_EQ(result, SaveResult::Failed);
     ASSERT_EQ(boxes.calls().size(), 1u);
@@ -119,10 +120,12 @@ TEST_P(SaveQuestion, GoesOnOnlyAfterNoOrARealSave) {
         boxes.expect(*c.answer);
     int saves = 0;
     const bool goesOn = documents::askSaveChangedTimetable(
-        c.entries, c.modified, QStringLiteral("새 시간표 확인"), [&] {
+        c.entries, c.modified, QStringLiteral("새 시간표 확인"),
+        [&] {
             ++saves;
             return c.save.value_or(SaveResult::Saved);
-        });
+        },
+        platform::show);
     EXPECT_EQ(goesOn, c.goesOn) << c.name;
     EXPECT_EQ(saves, c.save ? 1 : 0) << c.name;
     ASSERT_EQ(boxes.calls().size(), c.answer ? 1u : 0u) << c.name;
@@ -154,7 +157,7 @@ TEST(OpenTimetableFile, ReadsTheChosenFile) {
     ASSERT_TRUE(courselistfile::saveWithMemos(path, sampleRows()));
     ScriptedFileDialogs dialogs;
     dialogs.expectOpen(dir.filePath(QStringLiteral("week")));
-    EXPECT_EQ(documents::openTimetableFile(), sampleRows());
+    EXPECT_EQ(documents::openTimetableFile(platform::show), sampleRows());
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_TRUE(dialogs.calls()[0].request.fileMustExist);
     EXPECT_EQ(dialogs.calls()[0].request.defaultExtension, QStringLiteral("tvl"));
@@ -163,7 +166,7 @@ TEST(OpenTimetableFile, ReadsTheChosenFile) {
 TEST(OpenTimetableFile, CancelReadsNothing) {
     ScriptedFileDialogs dialogs;
     dialogs.expectCancel();
-    EXPECT_FALSE(documents::openTimetableFile());
+    EXPECT_FALSE(documents::openTimetableFile(platform::show));
 }
 
 TEST(OpenTimetableFile, FileOfAnotherShapeIsRefusedWithAMessage) {
@@ -178,7 +181,7 @@ TEST(OpenTimetableFile, FileOfAnotherShapeIsRefusedWithAMessage) {
     dialogs.expectOpen(path);
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
-    EXPECT_FALSE(documents::openTimetableFile());
+    EXPECT_FALSE(documents::openTimetableFile(platform::show));
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("파일 오류"));
     EXPECT_TRUE(boxes.calls()[0].text.contains(QStringLiteral("올바른 강의 목록 파일이 아닙니다")));

@@ -23,6 +23,7 @@
 #include "platform/real_http.h"
 #include "platform/real_shell.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "platform/ui/window_registry.h"
 #include "support/file_bytes.h"
@@ -89,7 +90,7 @@ protected:
 
 TEST_F(ProgramImport, TheImportedCatalogIsInstalledForTheProgram) {
     ASSERT_FALSE(import::downloadListPage("p.htm", "p_col=01", CommonElective, "1",
-                                          importtest::firstTerm2009(), 20s));
+                                          importtest::firstTerm2009(), platform::show, 20s));
     ASSERT_FALSE(
         import::importListPage("p.htm", CommonElective, importtest::firstTerm2009()).failure);
     // The load record is as old as the clock says: no question about the catalog's age.

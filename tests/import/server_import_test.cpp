@@ -9,6 +9,7 @@
 #include "common/sequential_file.h"
 #include "platform/real_http.h"
 #include "platform/real_shell.h"
+#include "platform/ui/message_show.h"
 #include "support/file_bytes.h"
 #include "support/loopback_http_server.h"
 #include "support/scripted_shell.h"
@@ -61,8 +62,9 @@ protected:
     import::PageImport importList(const QString& datafile, const QString& section,
                                   const QString& html) {
         server.setReply("/cn4001.jsp", {page(html)});
-    const auto failure = import::downloadListPage(datafile, QStringLiteral("p_col=01"), section,
-                                                  QStringLiteral("1"), firstTerm2009(), 20s);
+    const auto failure =
+        import::downloadListPage(datafile, QStringLiteral("p_col=01"), section, QStringLiteral("1"),
+                                 firstTerm2009(), platform::show, 20s);
     if (failure)
         return {failure, 0, {}};
     return import::importListPage(datafile, section, firstTerm2009());
@@ -209,8 +211,8 @@ TEST_F(RealConverter, LiberalArtsPageFromTheServerIntoTheCatalog) {
 TEST_F(RealConverter, AConverterThatFailsIsReportedWhenItEnds) {
     server.setReply("/cn4001.jsp", {pageOfSize(import::MaxDownloadBytes)});
 
-    const auto failure =
-        import::downloadListPage("full.htm", "p_col=01", CommonElective, "1", firstTerm2009(), 20s);
+    const auto failure = import::downloadListPage("full.htm", "p_col=01", CommonElective, "1",
+                                                  firstTerm2009(), platform::show, 20s);
 
     EXPECT_EQ(failure, import::converterFailed());
     EXPECT_FALSE(QFileInfo::exists(datafolder::file("Afull.htm")));
@@ -220,8 +222,8 @@ TEST_F(RealConverter, AConverterThatFailsIsReportedWhenItEnds) {
 TEST_F(RealConverter, AConverterGivenUpOnWritesNothingLater) {
     server.setReply("/cn4001.jsp", {page(importpages::MajorPage)});
 
-    const auto failure =
-        import::downloadListPage("late.htm", "p_col=01", CommonElective, "1", firstTerm2009(), 0ms);
+    const auto failure = import::downloadListPage("late.htm", "p_col=01", CommonElective, "1",
+                                                  firstTerm2009(), platform::show, 0ms);
 
     EXPECT_EQ(failure, import::converterTimedOut());
     EXPECT_FALSE(
@@ -255,8 +257,8 @@ TEST_F(ScriptedConverter, AFailedDownloadLeavesNoOldPageToParse) {
     testsupport::writeBytes(datafolder::file("Aold.htm"), "old converted page");
     server.setReply("/cn4001.jsp", {LoopbackHttpServer::reply("500 Internal Server Error", "")});
 
-    const auto failure =
-        import::downloadListPage("old.htm", "p_col=01", CommonElective, "1", firstTerm2009(), 2s);
+    const auto failure = import::downloadListPage("old.htm", "p_col=01", CommonElective, "1",
+                                                  firstTerm2009(), platform::show, 2s);
 
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->title, "접속 에러");
@@ -275,7 +277,7 @@ TEST_F(ScriptedConverter, TheConverterIsStartedWithThePageNameInTheDataFolder) {
                      }});
 
     EXPECT_FALSE(import::downloadListPage("quick.htm", "p_col=01", CommonElective, "1",
-                                          firstTerm2009(), 5s));
+                                          firstTerm2009(), platform::show, 5s));
     ASSERT_EQ(shell.calls().size(), 1u);
     EXPECT_EQ(shell.calls()[0].action, testsupport::ShellAction::RunProgram);
     EXPECT_EQ(shell.calls()[0].target, import::converterProgram());
@@ -313,7 +315,7 @@ TEST_F(ScriptedConverter, AConverterThatFailsIsToldApartFromASlowOne) {
         else
             converter.expectFailure();
         const auto failure = import::downloadListPage("slow.htm", "p_col=01", CommonElective, "1",
-                                                      firstTerm2009(), c.wait);
+                                                      firstTerm2009(), platform::show, c.wait);
         EXPECT_EQ(failure, c.expected);
         EXPECT_EQ(converter.runsEnded(), c.ended);
         EXPECT_FALSE(QFileInfo::exists(datafolder::file("Aslow.htm")));
@@ -332,7 +334,7 @@ TEST_F(ScriptedConverter, APageOverTheLimitIsNeitherSavedNorConverted) {
         {"list",
          [] {
              return import::downloadListPage("big.htm", "p_col=01", CommonElective, "1",
-                                             firstTerm2009(), 5s);
+                                             firstTerm2009(), platform::show, 5s);
          }},
         {"liberal arts",
          [] {
@@ -361,7 +363,7 @@ TEST_F(ScriptedConverter, EveryDownloadNamesTheReasonItFailed) {
     const Download downloads[] = {
         [] {
             return import::downloadListPage("f.htm", "p_col=01", CommonElective, "1",
-                                            firstTerm2009(), 5s);
+                                            firstTerm2009(), platform::show, 5s);
         },
         [] { return import::downloadLiberalArtsPage("f.htm", "C01", "10", firstTerm2009(), 5s); },
         [] { return import::downloadLecturePage("f.htm", "C1", QString(), "1", firstTerm2009()); },
@@ -387,9 +389,11 @@ TEST_F(ScriptedConverter, EveryDownloadNamesTheReasonItFailed) {
 TEST_F(ScriptedConverter, RequestsNeedAYearAndABarePageName) {
     import::ImportChoices twoDigits = firstTerm2009();
     twoDigits.year = "09";
-    EXPECT_EQ(import::downloadListPage("a.htm", "", CommonElective, "1", twoDigits, 1s),
-              import::badYearOrTerm());
-    EXPECT_EQ(import::downloadListPage("../a.htm", "", CommonElective, "1", firstTerm2009(), 1s),
+    EXPECT_EQ(
+        import::downloadListPage("a.htm", "", CommonElective, "1", twoDigits, platform::show, 1s),
+        import::badYearOrTerm());
+    EXPECT_EQ(import::downloadListPage("../a.htm", "", CommonElective, "1", firstTerm2009(),
+                                       platform::show, 1s),
               import::badPageName());
     EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(import::importListPage("a.htm", CommonElective, twoDigits).failure,

@@ -4,7 +4,7 @@
 Dependencies run one way: from the main window down through the subsystems to the shared
 types. Each folder under src/ may include only itself and the folders named for it below;
 logic (anything outside a ui/ folder) never includes a window or widget layer (anything
-under a ui/ folder). Usage: include_direction.py <src folder>
+under a ui/ folder), nor shows a message box itself. Usage: include_direction.py <src folder>
 """
 
 import pathlib
@@ -29,6 +29,7 @@ MAY_INCLUDE = {
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/([^"]+)"', re.MULTILINE)
+SHOWS_BOX = re.compile(r"\bmessageBoxes\(\)\s*\.|\bmsgBox\(")
 
 
 def reachable(folder, seen=None):
@@ -66,6 +67,10 @@ def main():
                 wrong.append(f"{relative}: includes {target}/{rest}, above {folder}")
             elif not in_ui and rest.startswith("ui/"):
                 wrong.append(f"{relative}: logic includes the window layer {target}/{rest}")
+        # Logic hands its messages back, or to a sink the window passes; only the window layer
+        # shows a box.
+        if not in_ui and SHOWS_BOX.search(text):
+            wrong.append(f"{relative}: logic shows a message box itself")
     for line in wrong:
         print(line)
     return 1 if wrong else 0

@@ -1,3 +1,4 @@
+#include "platform/ui/message_show.h"
 #include "support/scripted_message_boxes.h"
 
 #include <gtest/gtest-spi.h>

@@ -1,6 +1,7 @@
 #include "preview/show_preview.h"
 
 #include "common/colours.h"
+#include "platform/ui/message_show.h"
 #include "preview/normalise_time_string.h"
 #include "preview/preview_messages.h"
 #include "support/scripted_message_boxes.h"
@@ -51,7 +52,7 @@ TEST(ShowPreview, DrawsBlocksAndLeavesRoomsForTheAdd) {
 
     const auto outcome = showPreview(requestFor(QStringLiteral("월1,3 금2"), QStringLiteral("A,B"),
                                                 PreviewCaller::SearchResults),
-                                     rooms, surface);
+                                     rooms, surface, platform::show);
 
     EXPECT_EQ(outcome, PreviewOutcome::Drawn);
     EXPECT_EQ(surface.visible.keys(), QList<int>({66, 67, 68}));
@@ -70,12 +71,12 @@ TEST(ShowPreview, ReplacesTheOldPreview) {
     const QString roomText = QStringLiteral("R");
     showPreview(
         requestFor(QStringLiteral("월1,2,3 화1 수1 목1"), roomText, PreviewCaller::Favourites),
-        rooms, surface);
+        rooms, surface, platform::show);
     ASSERT_EQ(surface.visible.size(), 4);
 
     // The same course again with a gap: nothing of the earlier preview joins its runs.
     showPreview(requestFor(QStringLiteral("월1,3"), roomText, PreviewCaller::Favourites), rooms,
-                surface);
+                surface, platform::show);
     EXPECT_EQ(surface.visible.keys(), QList<int>({66, 67}));
     EXPECT_EQ(surface.visible[66].rect, QRect(76, 59, 97, 38));
     EXPECT_EQ(surface.visible[67].rect, QRect(76, 135, 97, 38));
@@ -106,11 +107,12 @@ TEST(ShowPreview, UndrawableTimeEndsWithoutAnyBlock) {
         RoomAssignment rooms;
         // A preview of another course is on the timetable.
         showPreview(requestFor(QStringLiteral("금1,2"), QStringLiteral("X"), c.caller), rooms,
-                    surface);
+                    surface, platform::show);
         ASSERT_EQ(surface.visible.size(), 1);
 
-        const auto outcome = showPreview(
-            requestFor(QString::fromUtf8(c.time), QStringLiteral("A,B"), c.caller), rooms, surface);
+        const auto outcome =
+            showPreview(requestFor(QString::fromUtf8(c.time), QStringLiteral("A,B"), c.caller),
+                        rooms, surface, platform::show);
 
         EXPECT_EQ(outcome, PreviewOutcome::Failed);
         EXPECT_TRUE(surface.visible.isEmpty());
@@ -137,7 +139,7 @@ TEST(ShowPreview, ClearPreviewHidesEveryBlock) {
     RoomAssignment rooms;
     showPreview(
         requestFor(QStringLiteral("월1,3"), QStringLiteral("R"), PreviewCaller::SearchResults),
-        rooms, surface);
+        rooms, surface, platform::show);
     clearPreview(surface);
     EXPECT_TRUE(surface.visible.isEmpty());
     EXPECT_EQ(surface.previewCursor, NoPreviewBlock);

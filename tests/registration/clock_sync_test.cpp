@@ -1,4 +1,5 @@
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "registration/clock_sync.h"
 #include "registration/registration_texts.h"
 #include "registration/ui/timedown.h"
@@ -45,6 +46,8 @@ protected:
         QObject::connect(&sync, &ClockSync::progress, [this](const QString& status, int bar) {
             steps.append({status, bar});
         });
+        QObject::connect(&sync, &ClockSync::message,
+                         [](const platform::Message& message) { platform::show(message); });
     }
 
     // Every answer's Date is the test clock's instant plus what `offset` gives for that

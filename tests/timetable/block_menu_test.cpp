@@ -1,6 +1,7 @@
 #include "timetable/block_menu.h"
 
 #include "common/colours.h"
+#include "platform/ui/message_show.h"
 #include "support/scripted_colour_dialog.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_text_prompt.h"
@@ -230,8 +231,8 @@ TEST(BlockMenu, MemoAsksNothingForACourseWithoutBlocksOrOfAnotherShape) {
 TEST(BlockMenu, RemovalIsAskedWithoutIcon) {
     testsupport::ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::No);
-    EXPECT_TRUE(askRemoveCourse());
-    EXPECT_FALSE(askRemoveCourse());
+    EXPECT_EQ(platform::show(removeCourseQuestion()), MsgAnswer::Yes);
+    EXPECT_EQ(platform::show(removeCourseQuestion()), MsgAnswer::No);
     const auto& call = boxes.calls().at(0);
     EXPECT_EQ(call.text, QStringLiteral("정말 이 강의을 시간표에서 지우시겠습니까?"));
     EXPECT_EQ(call.title, QStringLiteral("넣은 강의에서 빼기"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/course_list_row.h"
+#include "platform/ui/message_show.h"
 #include "preview/selected_course.h"
 #include "support/course_rows.h"
 #include "timetable/add_course.h"
@@ -52,6 +53,7 @@ inline timetable::AddContext firstFreeColour() {
     context.palette = BlockPalette::defaults();
     context.catalogStamp = CatalogStamp;
     context.random = [](int) { return 0; };
+    context.tell = platform::show;
     return context;
 }
 

@@ -4,8 +4,8 @@
 #include "app/ui/frmDemo.h"
 #include "common/data_folder.h"
 #include "platform/font_config_preload.h"
-#include "platform/message_box.h"
 #include "platform/ui/install_real.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/window_registry.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "common/web_links.h"
 #include "platform/message_box.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "registration/launcher.h"
 
 #include <QFileInfo>
@@ -60,17 +61,18 @@ void CommunitySearchButton::ButtonPlus6_MouseButton(int x) {
 void CommunitySearchButton::search() {
     // A broken installation is said before anything about the course.
     if (!QFileInfo(registration::launcherPath()).isFile()) {
-        registration::reportLauncherStart(registration::LauncherStart::Missing);
+        platform::showIfAny(
+            registration::launcherStartMessage(registration::LauncherStart::Missing));
         return;
     }
     const ShownCourse course = shown_();
     if (const std::optional<QString> refusal = app::lookupRefusal(course.number)) {
-        platform::msgBox(*refusal, platform::MsgIcon::Exclamation, app::LookupRefusalTitle);
+        platform::show(app::lookupRefusalMessage(*refusal));
         return;
     }
     const QString& words = kind_ == CommunitySearch::CourseName ? course.name : course.professor;
-    registration::reportLauncherStart(
-        registration::startLauncher(app::launcherSearchArguments(words)));
+    platform::showIfAny(registration::launcherStartMessage(
+        registration::startLauncher(app::launcherSearchArguments(words))));
 }
 
 void CommunitySearchButton::Timer10_Timer() {

@@ -2,12 +2,14 @@
 
 #include "app/ui/status_strip.h"
 #include "app/window_title.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/window_registry.h"
 
 #include <QVBoxLayout>
 
 frmDemo::frmDemo(WindowRegistry& windows, QWidget* parent)
     : QMainWindow(parent), m_windows(windows) {
+    timetableSession.setTell(platform::show);
     setObjectName(QStringLiteral("frmDemo"));
     setWindowTitle(windowtitle::DesignCaption);
     QFont windowFont(QStringLiteral("Tahoma"));

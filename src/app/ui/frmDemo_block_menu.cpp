@@ -1,5 +1,6 @@
 #include "app/ui/frmDemo.h"
 
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "timetable/block_menu.h"
 
@@ -26,7 +27,7 @@ void frmDemo::MNUContext_Click(int index) {
         showEditedCourse(number);
         break;
     case timetable::RemoveItem:
-        if (timetable::askRemoveCourse())
+        if (platform::show(timetable::removeCourseQuestion()) == platform::MsgAnswer::Yes)
             command3_Click();
         break;
     default:

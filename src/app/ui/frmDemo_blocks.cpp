@@ -5,6 +5,7 @@
 #include "app/ui/timetable_view.h"
 
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "timetable/block_click.h"
 
@@ -72,7 +73,7 @@ void frmDemo::Timer11_Timer() {
 void frmDemo::ButtonPlus4_Click() {
     if (const auto refusal =
             timetable::userBlockEntryRefusal(timetableSession.state().userBlockSlots)) {
-        preview::show(*refusal);
+        platform::show(*refusal);
         return;
     }
     userdefineShow();

@@ -4,6 +4,7 @@
 
 #include "documents/catalog_sync.h"
 #include "documents/favourites_file.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 
 // The timetable and the favourites checked against the installed catalog: a loaded timetable
@@ -18,14 +19,14 @@ void frmDemo::applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stam
 
 void frmDemo::ReplayTimetableList(QList<CourseListRow> rows, const QStringList& memos) {
     timetableSession.setReplaying(true);
-    applyCatalogStamp(documents::syncTimetableWithCatalog(rows).catalogStamp);
+    applyCatalogStamp(documents::syncTimetableWithCatalog(rows, platform::show).catalogStamp);
     replayTimetableRows(rows, memos);
     setActiveList(CourseListsView::TimetableTab);
     timetableSession.setReplaying(false);
 }
 
 void frmDemo::SyncFavouritesWithCatalog() {
-    const documents::SyncOutcome outcome = favourites.reconcile();
+    const documents::SyncOutcome outcome = favourites.reconcile(platform::show);
     applyCatalogStamp(outcome.catalogStamp);
     if (outcome.changed)
         showFavourites(favourites.rows());

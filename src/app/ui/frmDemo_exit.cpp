@@ -6,6 +6,7 @@
 #include "documents/document_texts.h"
 #include "documents/favourites_file.h"
 #include "platform/message_box.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "platform/ui/window_registry.h"
 #include "search/after_search.h"
@@ -88,7 +89,7 @@ void frmDemo::Timer4_Timer() {
 }
 
 void frmDemo::saveFavouritesOnExit() {
-    favourites.save();
+    platform::showIfAny(favourites.save());
 }
 
 // A minimised window, or one whose layout never ended, has no placement worth keeping.

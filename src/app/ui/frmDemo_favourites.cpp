@@ -10,6 +10,7 @@
 #include "favourites/favourite_messages.h"
 #include "favourites/favourite_removal.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/preview_colour.h"
 #include "preview/preview_messages.h"
@@ -32,7 +33,7 @@ void frmDemo::ButtonPlus7_Click() {
     const favourites::AddDecision decision =
         favourites::addFavourite(request, favourites.numbers());
     if (decision.refusal) {
-        preview::show(*decision.refusal);
+        platform::show(*decision.refusal);
         return;
     }
     if (!decision.favourite)
@@ -47,7 +48,7 @@ void frmDemo::ButtonPlus8_Click() {
                                                       SSTab1->selectedRow(CourseList::Favourites),
                                                       timetableSession.selectedNumber());
     if (removed == 0) {
-        preview::show(timetable::messages::noCourseSelected());
+        platform::show(timetable::messages::noCourseSelected());
         return;
     }
     favourites.removeAt(removed - 1);
@@ -69,7 +70,7 @@ void frmDemo::ButtonPlus8_Click() {
     emptyDetailPanel();
     QString error;
     if (!courselistfile::forget(documents::favouritesFilePath(), &error))
-        preview::show(favourites::messages::fileNotUpdated(error));
+        platform::show(favourites::messages::fileNotUpdated(error));
 }
 
 void frmDemo::showFavourites(QList<CourseListRow> rows) {

@@ -13,6 +13,7 @@
 #include "documents/ui/export_commands.h"
 #include "documents/ui/icsselect.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/show_preview.h"
 #include "timetable/course_memo.h"
@@ -110,7 +111,8 @@ void frmDemo::mnufile_Click(int index) {
         break;
     case CourseFoldersItem:
         applyCatalogStamp(coursefolders::makeCourseFolders(timetableSession.state().timetableList,
-                                                           catalog::installedCatalogStamp));
+                                                           catalog::installedCatalogStamp,
+                                                           platform::show));
         break;
     case PrintItem:
         Buttonprint_Click();
@@ -127,17 +129,17 @@ void frmDemo::mnufile_Click(int index) {
 }
 
 documents::SaveResult frmDemo::saveTimetable() {
-    const documents::SaveResult result =
-        documents::saveTimetableFile(timetable::rowsToSave(timetableSession.state()));
+    const documents::SaveResult result = documents::saveTimetableFile(
+        timetable::rowsToSave(timetableSession.state()), platform::show);
     if (result == documents::SaveResult::Saved)
         timetableSession.setModified(false);
     return result;
 }
 
 bool frmDemo::AskSaveChangedTimetable(const QString& title) {
-    return documents::askSaveChangedTimetable(timetableSession.state().timetableEntryCount(),
-                                              timetableSession.state().timetableModified, title,
-                                              [this] { return saveTimetable(); });
+    return documents::askSaveChangedTimetable(
+        timetableSession.state().timetableEntryCount(), timetableSession.state().timetableModified,
+        title, [this] { return saveTimetable(); }, platform::show);
 }
 
 // The file is chosen and read before anything is cleared: a cancelled dialog or a file that
@@ -146,7 +148,8 @@ void frmDemo::openTimetable() {
     preview::clearPreview(*backbox);
     if (!AskSaveChangedTimetable(documenttexts::NewTimetableTitle))
         return;
-    std::optional<QList<courselistfile::MemoRow>> rows = documents::openTimetableFile();
+    std::optional<QList<courselistfile::MemoRow>> rows =
+        documents::openTimetableFile(platform::show);
     if (!rows)
         return;
     ResetTimetable();

@@ -12,6 +12,7 @@
 #include "import/import_servers.h"
 #include "platform/shell.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/window_registry.h"
 #include "registration/ui/timedown.h"
 #include "timetable/list_menus.h"
@@ -124,7 +125,8 @@ void frmDemo::mnuhelp_Click(int index) {
         m_windows.fresh<show1>().exec();
         break;
     case UpdateItem:
-        if (app::checkVersion(app::VersionCheckKind::Menu, weblinks::WebLinks::read().versionPage))
+        if (app::checkVersion(app::VersionCheckKind::Menu, weblinks::WebLinks::read().versionPage,
+                              platform::show))
             close();
         break;
     case AboutItem:
@@ -140,8 +142,9 @@ void frmDemo::ad1_Click() {
 }
 
 void frmDemo::ButtonPlus1_Click() {
-    app::openSyllabus(preview::shownCourse(timetableSession.selected()).number, catalogYear,
-                      catalogTerm);
+    platform::showIfAny(app::openSyllabus(preview::shownCourse(timetableSession.selected()).number,
+                                          catalogYear, catalogTerm)
+                            .message);
 }
 
 void frmDemo::showSettingsDialog() {

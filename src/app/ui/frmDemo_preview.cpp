@@ -7,6 +7,7 @@
 #include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/preview_colour.h"
 #include "preview/preview_messages.h"
@@ -42,7 +43,7 @@ void frmDemo::showCourseWithPreview(preview::CourseList source, int lRow) {
         if (selection.paintingBeforeRefusal)
             SSTab1->setPainting(source, true);
         if (selection.refusal)
-            preview::show(*selection.refusal);
+            platform::show(*selection.refusal);
         SSTab1->setPainting(source, true);
         return;
     }

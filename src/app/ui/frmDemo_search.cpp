@@ -8,13 +8,13 @@
 #include "common/status_texts.h"
 #include "common/web_links.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/after_search.h"
 #include "search/area_filter.h"
 #include "search/clash_filter.h"
 #include "search/course_search_query.h"
 #include "search/result_fill.h"
-#include "search/ui/search_message_box.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -39,7 +39,7 @@ void clearPreview(frmDemo& w) {
 bool askToStopRunningSearch(frmDemo& w, search::AfterSearch* restart) {
     if (!w.search().isSearching())
         return false;
-    if (search::show(search::messages::stopRunningSearch()) == platform::MsgAnswer::Yes) {
+    if (platform::show(search::messages::stopRunningSearch()) == platform::MsgAnswer::Yes) {
         w.stopSearch();
         restart->arm();
     }
@@ -69,7 +69,7 @@ void useWithinResults(frmDemo& w, const search::CourseSearch& built) {
 bool refuse(const std::optional<search::SearchMessage>& message) {
     if (!message)
         return false;
-    search::show(*message);
+    platform::show(*message);
     return true;
 }
 
@@ -89,7 +89,7 @@ void endFill(frmDemo& w, ResultFill::End end, SearchKind kind) {
     w.status().bar()->setValue(0);
     w.Status(statustexts::readyStatus(weblinks::MakerAddress));
     if (end == ResultFill::End::Failed)
-        search::show(search::messages::fillFailed());
+        platform::show(search::messages::fillFailed());
     if (kind == SearchKind::Text)
         w.searchPanelView().selectSearchText();
 }
@@ -119,7 +119,7 @@ bool runSearch(frmDemo& w, const catalog::Catalog& db, const search::CourseSearc
     case search::SearchFinding::Outcome::Nothing:
         return false;
     case search::SearchFinding::Outcome::Failed:
-        search::show(search::messages::fillFailed());
+        platform::show(search::messages::fillFailed());
         return true;
     case search::SearchFinding::Outcome::Rows:
         fillResults(w, std::move(finding.found), kind);
@@ -152,7 +152,7 @@ void frmDemo::combo_Click() {
     useWithinResults(*this, built);
     if (runSearch(*this, *db, built, SearchKind::Text))
         return;
-    search::show(search::messages::textNoResult(typed));
+    platform::show(search::messages::textNoResult(typed));
     searchPanel->selectSearchText();
 }
 
@@ -167,7 +167,7 @@ void frmDemo::ButtonPlus2_Click() {
     const search::CourseSearch built = search::areaSearchQuery(searchOptions(*this));
     useWithinResults(*this, built);
     if (!runSearch(*this, *db, built, SearchKind::Area))
-        search::show(search::messages::areaNoResult());
+        platform::show(search::messages::areaNoResult());
 }
 
 void frmDemo::timesearch_Click() {
@@ -190,7 +190,7 @@ void frmDemo::timesearch_Click() {
     const search::CourseSearch built = search::timeSlotSearchQuery(searchOptions(*this));
     useWithinResults(*this, built);
     if (!runSearch(*this, *db, built, SearchKind::TimeSlot))
-        search::show(search::messages::timeSlotNoResult());
+        platform::show(search::messages::timeSlotNoResult());
 }
 
 void frmDemo::ButtonPlus5_Click() {

@@ -6,11 +6,11 @@
 #include "app/ui/status_strip.h"
 
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "platform/ui/window_registry.h"
 #include "search/after_search.h"
 #include "search/search_options.h"
-#include "search/ui/search_message_box.h"
 #include "search/ui/smartlife.h"
 #include "search/ui/timemodal.h"
 
@@ -82,13 +82,13 @@ void frmDemo::createSearch() {
     // A ticked option with nothing to apply is refused and unticked.
     connect(searchPanel, &SearchPanelView::areaOptionTicked, this, [this] {
         if (const auto refused = search::checkAreaOptionTick(searchPanel->areaText())) {
-            search::show(*refused);
+            platform::show(*refused);
             searchPanel->setAreaOption(false);
         }
     });
     connect(searchPanel, &SearchPanelView::timeSlotOptionTicked, this, [this] {
         if (const auto refused = search::checkTimeSlotOptionTick(searchSession.timeSlotFilter)) {
-            search::show(*refused);
+            platform::show(*refused);
             searchPanel->setTimeSlotOption(false);
         }
     });

@@ -24,6 +24,7 @@
 #include "platform/screen_info.h"
 #include "platform/system_clock.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "registration/launcher.h"
 #include "search/search_mode.h"
@@ -144,7 +145,7 @@ void frmDemo::applyCatalogDeletionFlag() {
 }
 
 void frmDemo::checkDateFormat() {
-    catalog::dateFormatCheck(localDateText(platform::systemClock().now()));
+    platform::showIfAny(catalog::dateFormatWarning(localDateText(platform::systemClock().now())));
 }
 
 // A catalog that is missing, unreadable, empty or more than two days old makes start-up

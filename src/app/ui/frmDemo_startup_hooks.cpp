@@ -5,6 +5,7 @@
 #include "app/version_check.h"
 #include "catalog/ui/wizard.h"
 #include "common/web_links.h"
+#include "platform/ui/message_show.h"
 
 // Start-up calls these at their place in its order; the windows and files they belong to
 // bring their work.
@@ -12,8 +13,8 @@
 // Reads the version page; true when the browser opened the page of a newer version, which ends
 // the program.
 bool frmDemo::newerVersionEndsProgram() {
-    return app::checkVersion(app::VersionCheckKind::StartUp,
-                             weblinks::WebLinks::read().versionPage);
+    return app::checkVersion(app::VersionCheckKind::StartUp, weblinks::WebLinks::read().versionPage,
+                             platform::show);
 }
 
 // Unloads the catalog wizard, loads it afresh and shows it modally; not while a search

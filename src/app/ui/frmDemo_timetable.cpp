@@ -9,6 +9,7 @@
 #include "documents/timetable_file.h"
 #include "platform/message_box.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "preview/show_preview.h"
 #include "timetable/replay.h"
@@ -61,7 +62,7 @@ void frmDemo::applyAddResult(const timetable::AddResult& result, const QString& 
         writeTimetableRow(timetableSession.state().timetableEntryCount());
 
     if (result.message)
-        preview::show(*result.message);
+        platform::show(*result.message);
 }
 
 // Row `row` (from 1) of the timetable list from the state's entry: its texts and its four
@@ -126,7 +127,8 @@ void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows, const QStrin
 
 // A file that cannot be read has been told and leaves the timetable empty.
 void frmDemo::replayTimetableFile(const QString& path) {
-    if (std::optional<QList<courselistfile::MemoRow>> rows = documents::loadTimetableRows(path))
+    if (std::optional<QList<courselistfile::MemoRow>> rows =
+            documents::loadTimetableRows(path, platform::show))
         replayTimetableFileRows(std::move(*rows));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/shell.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/control_factories.h"
+#include "platform/ui/message_show.h"
 
 #include <QCoreApplication>
 #include <QDir>

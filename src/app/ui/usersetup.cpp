@@ -6,9 +6,9 @@
 #include "catalog/database_error.h"
 #include "common/colours.h"
 #include "platform/colour_dialog.h"
-#include "platform/message_box.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/control_factories.h"
+#include "platform/ui/message_show.h"
 
 #include <QCheckBox>
 #include <QComboBox>

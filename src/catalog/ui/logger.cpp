@@ -4,10 +4,10 @@
 #include "catalog/catalog_queries.h"
 #include "catalog/database_error.h"
 #include "common/data_folder.h"
-#include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/control_factories.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 
 #include <QFrame>

@@ -10,6 +10,7 @@
 #include "platform/system_clock.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/control_factories.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/window_registry.h"
 
 #include <QCheckBox>
@@ -156,7 +157,7 @@ bool wizard::run(WindowRegistry& windows, bool searchRunning) {
 
 void wizard::Form_Load() {
     const QDateTime now = platform::systemClock().now();
-    catalog::dateFormatCheck(localDateText(now));
+    platform::showIfAny(catalog::dateFormatWarning(localDateText(now)));
 
     showSemester(catalog::wizardBoxesFor(now.date()));
     Combo3->addItems({QStringLiteral("모랜"), QStringLiteral("서울")});

@@ -5,6 +5,7 @@
 #include "documents/print_texts.h"
 #include "platform/message_box.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/print_dialog.h"
 
 #include <QComboBox>
@@ -47,12 +48,13 @@ void Printerform::buttoncap_Click() {
     const QImage page = pageImage();
     static exportfile::ExportDialog dialog(printtexts::PictureDialogTitle,
                                            printtexts::PictureFilter);
-    if (const std::optional<platform::FileChoice> chosen = dialog.ask()) {
+    if (const std::optional<platform::FileChoice> chosen = dialog.ask(platform::show)) {
         QString why;
         if (writeJpegFile(page, chosen->path, &why))
-            exportfile::showSaved(printtexts::Saved, printtexts::SavedTitle, chosen->path);
+            platform::show(
+                exportfile::savedMessage(printtexts::Saved, printtexts::SavedTitle, chosen->path));
         else
-            exportfile::showNotSaved(chosen->path, why);
+            platform::show(exportfile::notSavedMessage(chosen->path, why));
     }
     enableOutput(true);
 }

@@ -2,10 +2,10 @@
 
 #include "documents/document_texts.h"
 #include "documents/export_texts.h"
-#include "platform/message_box.h"
 #include "platform/system_clock.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/control_factories.h"
+#include "platform/ui/message_show.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,6 +6,7 @@
 #include "documents/ui/export_commands.h"
 #include "platform/message_box.h"
 #include "platform/system_clock.h"
+#include "platform/ui/message_show.h"
 
 namespace exportcommands {
 namespace {
@@ -18,23 +19,25 @@ void exportICalendar(const timetable::TimetableState& state, const QString& path
     if (!dates)
         return;
     QStringList leftOut;
-    if (!exportfile::write(path, icalendar::document(state.blocks, *dates,
-                                                     platform::systemClock().now(), &leftOut)))
+    if (!exportfile::write(
+            path,
+            icalendar::document(state.blocks, *dates, platform::systemClock().now(), &leftOut),
+            platform::show))
         return;
     QString text = exporttexts::ICalendarSaved;
     if (!leftOut.isEmpty())
         text += QStringLiteral("\r\n\r\n") + exporttexts::ICalendarLeftOut +
                 QStringLiteral("\r\n") + leftOut.join(QStringLiteral("\r\n"));
-    exportfile::showSaved(text, documenttexts::ProgramTitle, path);
+    platform::show(exportfile::savedMessage(text, documenttexts::ProgramTitle, path));
 }
 
 void exportHtmlTable(const timetable::TimetableState& state, const QStringList& rowLabels,
                      const QString& path) {
-    if (!exportfile::write(path, htmltable::document(state.blocks, rowLabels)))
+    if (!exportfile::write(path, htmltable::document(state.blocks, rowLabels), platform::show))
         return;
-    exportfile::showSaved(path.endsWith(QStringLiteral("xls")) ? exporttexts::XlsSaved
-                                                               : exporttexts::HtmlSaved,
-                          documenttexts::ProgramTitle, path);
+    platform::show(exportfile::savedMessage(
+        path.endsWith(QStringLiteral("xls")) ? exporttexts::XlsSaved : exporttexts::HtmlSaved,
+        documenttexts::ProgramTitle, path));
 }
 
 } // namespace
@@ -49,7 +52,7 @@ void exportOtherFormat(const timetable::TimetableState& state, const QStringList
     }
     static exportfile::ExportDialog dialog(exporttexts::OtherFormatTitle,
                                            exporttexts::OtherFormatFilter);
-    const std::optional<platform::FileChoice> chosen = dialog.ask();
+    const std::optional<platform::FileChoice> chosen = dialog.ask(platform::show);
     if (!chosen)
         return;
     if (chosen->filterIndex == exporttexts::ICalendarFilterIndex)

@@ -3,6 +3,7 @@
 #include "documents/jpeg_file.h"
 #include "documents/ui/export_commands.h"
 #include "documents/ui/timetable_picture.h"
+#include "platform/ui/message_show.h"
 
 namespace exportcommands {
 
@@ -11,15 +12,16 @@ namespace exportcommands {
 void savePicture(QWidget& surface, const QList<QWidget*>& leftOut) {
     const QImage picture = timetablepicture::render(surface, leftOut);
     static exportfile::ExportDialog dialog(exporttexts::PictureTitle, exporttexts::PictureFilter);
-    const std::optional<platform::FileChoice> chosen = dialog.ask();
+    const std::optional<platform::FileChoice> chosen = dialog.ask(platform::show);
     if (!chosen)
         return;
     QString why;
     if (!writeJpegFile(picture, chosen->path, &why)) {
-        exportfile::showNotSaved(chosen->path, why);
+        platform::show(exportfile::notSavedMessage(chosen->path, why));
         return;
     }
-    exportfile::showSaved(exporttexts::PictureSaved, exporttexts::PictureSavedTitle, chosen->path);
+    platform::show(exportfile::savedMessage(exporttexts::PictureSaved,
+                                            exporttexts::PictureSavedTitle, chosen->path));
 }
 
 } // namespace exportcommands

@@ -5,6 +5,7 @@
 #include "documents/export_texts.h"
 #include "documents/ui/export_commands.h"
 #include "platform/message_box.h"
+#include "platform/ui/message_show.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -35,10 +36,10 @@ void saveTextList(const QList<CourseListRow>& rows) {
         return;
     }
     static exportfile::ExportDialog dialog(exporttexts::TextListTitle, exporttexts::TextListFilter);
-    const std::optional<platform::FileChoice> chosen = dialog.ask();
+    const std::optional<platform::FileChoice> chosen = dialog.ask(platform::show);
     if (!chosen)
         return;
-    exportfile::write(chosen->path, *cp949::encode(text));
+    exportfile::write(chosen->path, *cp949::encode(text), platform::show);
 }
 
 void copyTextListToClipboard(const QList<CourseListRow>& rows) {

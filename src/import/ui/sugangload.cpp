@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -43,7 +44,7 @@ private:
 };
 
 void tell(const import::ImportMessage& message) {
-    platform::msgBox(message.text, message.icon, message.title);
+    platform::show(message);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "import/list_page_parser.h"
 #include "import/page_download.h"
 #include "import/ui/import_progress_bar.h"
+#include "platform/ui/message_show.h"
+
+#include <QProgressBar>
 
 namespace import {
 
@@ -56,16 +59,15 @@ ImportChoices WizardImport::choices() const {
 }
 
 bool WizardImport::finish(const std::optional<ImportMessage>& failure) {
-    if (failure)
-        platform::msgBox(failure->text, failure->icon, failure->title);
+    platform::showIfAny(failure);
     return !failure;
 }
 
 bool WizardImport::pelmload(const QString& datafile, const QString& COL, const QString& section,
                             const QString& hakgi) {
     Run run(*this, downloading(section));
-    return run.started() &&
-           finish(downloadListPage(datafile, COL, section, hakgi, choices(), converterWait_));
+    return run.started() && finish(downloadListPage(datafile, COL, section, hakgi, choices(),
+                                                    platform::show, converterWait_));
 }
 
 bool WizardImport::pelmuniv(const QString& datafile, const QString& section) {

@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
 #include "registration/hot_key_table.h"
 #include "registration/launcher.h"
@@ -215,7 +216,7 @@ bool Wizard2::startWizard() {
     }
     const registration::LauncherStart started =
         registration::startLauncher({QStringLiteral("anfang")});
-    registration::reportLauncherStart(started);
+    platform::showIfAny(registration::launcherStartMessage(started));
     return started == registration::LauncherStart::Started;
 }
 
@@ -224,7 +225,7 @@ void Wizard2::ButtonPlus2_Click() {
         return;
     const registration::LauncherStart started =
         registration::startLauncher({QStringLiteral("anfang")});
-    registration::reportLauncherStart(started);
+    platform::showIfAny(registration::launcherStartMessage(started));
     if (started != registration::LauncherStart::Started)
         return;
     // A missing page asks for a new installation; a page no browser takes is said as such.

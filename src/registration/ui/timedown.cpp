@@ -3,6 +3,7 @@
 #include "common/web_links.h"
 #include "platform/message_box.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/message_show.h"
 #include "registration/registration_texts.h"
 
 #include <QGroupBox>
@@ -51,6 +52,8 @@ timedown::timedown(QWidget* parent, const QString& host, quint16 port,
                 Label->setText(status);
                 timedownbar->setValue(bar);
             });
+    connect(sync_, &registration::ClockSync::message, this,
+            [](const platform::Message& message) { platform::show(message); });
     connect(ButtonPlus2, &QPushButton::clicked, this, &timedown::ButtonPlus2_Click);
     connect(ButtonPlus1, &QPushButton::clicked, this, &timedown::ButtonPlus1_Click);
 }

@@ -5,10 +5,11 @@
 #include "common/timetable_grid.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/control_factories.h"
+#include "platform/ui/message_show.h"
 #include "platform/ui/timetable_columns.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/search_message.h"
 #include "search/time_slot_filter.h"
-#include "search/ui/search_message_box.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -146,7 +147,7 @@ void timemodal::Buttonfind_Click() {
     const catalog::Query filter = buildTimeSlotFilter();
     if (filter.sql.isEmpty()) {
         emit searchRequested(filter);
-        search::show(search::messages::noTimeSlots());
+        platform::show(search::messages::noTimeSlots());
         return;
     }
     hide();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/control_factories.h"
+#include "platform/ui/message_show.h"
 #include "timetable/user_block.h"
 
 #include <QGroupBox>
@@ -124,11 +125,11 @@ void userdefine::ButtonPlus7_Click() {
     const timetable::UserBlockEntry entry{Text1->text(), Text2->text(), Text3->text(),
                                           chosenBlockColour_};
     if (const auto refusal = timetable::userBlockRefusal(entry)) {
-        preview::show(*refusal);
+        platform::show(*refusal);
         return;
     }
     if (receiver_.searchFilling()) {
-        preview::show(timetable::messages::searchStillFilling());
+        platform::show(timetable::messages::searchStillFilling());
         return;
     }
     receiver_.showUserBlock(timetable::userBlockRow(entry, receiver_.nextUserBlockCode()));
