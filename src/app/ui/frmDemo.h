@@ -133,9 +133,6 @@ public:
     void titlereloader();
 
     // ---- Layout (frmDemo_layout.cpp) ---------------------------------------------------
-    // Expand and collapse the three lists (paged layouts only).
-    void listdown1_Click();
-    void listup1_Click();
     // The window's position and its size with the design's frame around it, as the
     // placement file keeps them (pixels); the same whatever frame the window system draws.
     QRect outerFrame() const;
@@ -149,76 +146,33 @@ public:
     // A search result selected: the detail panel, the add buttons and the preview, or the
     // message of a time that cannot be shown. lCol is not used.
     void grdThis_SelectionChange(int lRow, int lCol);
-    // A favourite selected: the detail panel, the favourite's buttons and the preview.
-    void grdthisi_SelectionChange(int lRow, int lCol);
     // A timetable entry selected: the detail panel and the remove button; no preview.
     void grdthis12_SelectionChange(int lRow, int lCol);
 
     // ---- Favourites (frmDemo_favourites.cpp) -------------------------------------------
-    // "이 강의를 관심 강의 등록" (and item 1 of the search-result and timetable list menus):
-    // keeps the course shown as a favourite, stamped with the installed catalog's semester.
-    void ButtonPlus7_Click();
-    // "이 강의를 관심 강의 삭제" (and item 1 of the favourites list menu): drops the favourite
-    // shown. The panel then shows the favourite in its place, or goes blank with the last
-    // one, which also takes the favourites file away.
-    void ButtonPlus8_Click();
     // Shows `rows` as the favourites, in place of those kept.
     void showFavourites(QList<CourseListRow> rows);
 
     // ---- Timetable (frmDemo_timetable.cpp, frmDemo_blocks.cpp) --------------------------
-    // "이 강의를 넣기": adds the course shown in the detail panel, with its checks and
-    // messages. The double click and the Insert key in the search results and the favourites
-    // and a click on a preview block do the same.
-    void command2_Click();
-    // The block action: a preview block adds the course shown; a course block brings up the
-    // timetable list with its entry selected and opens the block menu beside it.
-    void timecommand1_Click(int index);
-    // A mouse button on a block (which the view has given the focus): for the right button
-    // the block action 50 ms later (Timer11).
-    void timecommand1_MouseButton(int index, Qt::MouseButton button);
-    // The add-user-block button: its dialog while a user-block code is free.
-    void ButtonPlus4_Click();
 
     // ---- Editing the timetable (frmDemo_removal.cpp, frmDemo_block_menu.cpp, -----------
     // frmDemo_list_events.cpp, frmDemo_grid_clicks.cpp, frmDemo_user_block.cpp)
-    // "이 강의를 빼기" (also the timetable list's double click, Delete key and menu, and the
-    // block menu): takes the course shown in the detail panel off the timetable when an
-    // entry has its number, then shows the entry now current or blanks the panel.
-    void command3_Click();
-    // Block menu item 0 to 4 on the course shown: colour, "Shuffle!", memo, removal.
-    void MNUContext_Click(int index);
-    // The timetable grid: the cell chosen last (it keeps no selection), a double click on it
-    // (the time-slot picker at a day cell, period or clock labels on the label column), and
-    // a press, which clears the preview.
-    void grdthis2_SelectionChange(int lRow, int lCol);
     void grdthis2_DblClick();
-    void grdthis2_MouseDown();
 
     // ---- Catalog (frmDemo_catalog.cpp) -------------------------------------------------
-    // The catalog menu's wizard: a running search is stopped and the wizard opens once the
-    // search has ended (Timer9).
-    void mnuCatalogWizard_Click();
 
     // ---- File menu and closing (frmDemo_file.cpp, frmDemo_catalog_sync.cpp, -------------
     // frmDemo_exit.cpp)
-    // File menu item `index`, 0 to 14; the separators and any other number do nothing.
-    void mnufile_Click(int index);
     // Checks the rows of a timetable file against the installed catalog, then places them,
     // with ReplayingTimetable set meanwhile; the timetable tab is shown afterwards. `memos`
     // are the rows' memos by position (none past its end), put back on their blocks.
     void ReplayTimetableList(QList<CourseListRow> rows, const QStringList& memos = {});
 
     // ---- Print preview (frmDemo_print.cpp) ---------------------------------------------
-    // "출력" and File > "프린터 인쇄": the print preview of the timetable, modally.
-    void Buttonprint_Click();
-    // "그림 파일 저장" and File > "그림 파일로 저장": the timetable as a JPG picture.
-    void buttoncap_Click();
 
     // ---- Area box (frmDemo_startup_hooks.cpp, frmDemo_catalog.cpp) ---------------------
     // Fills the area box with the areas of the caption's track and the favourite areas.
     void comboitem();
-    // "찾기": the area finder, loaded afresh and shown modally.
-    void ButtonPlus10_Click();
 
     // ---- Search (frmDemo_search*.cpp, frmDemo_sort.cpp) --------------------------------
     // The three searches. Each asks to stop a running search first (and runs again once
@@ -232,38 +186,23 @@ public:
     void ButtonPlus2_Click();
     // The time-slot search on the picker's TimeSlotFilter.
     void timesearch_Click();
-    // "검색 중단": stops the running search; nothing at rest.
-    void ButtonPlus5_Click();
+    // The window's shortcuts Ctrl+1 (search box) and Ctrl+2 (area box); true when the
+    // key was one of them.
+    bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
     // The one stop signal: the running fill ends before its next turn, keeping the rows
     // read so far. Whoever wants to act afterwards waits for the search session's end.
     void stopSearch();
     // ClashFilter from the taken day cells of the timetable.
     void timekakera();
-    // "특정 시간대 선택 검색": clears the preview and shows the time-slot picker.
-    void ButtonPlus3_Click();
-    // "DIRAD OZAV! 조건 설정": the DIRAD OZAV dialog, modally, keeping its boxes.
-    void ButtonPlus9_Click();
-    // The window's shortcuts Ctrl+1 (search box) and Ctrl+2 (area box); true when the
-    // key was one of them.
-    bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
 
     // ---- Menus, links, help and lookups (frmDemo_menus.cpp) -----------------------------
-    // Catalog menu items 0 (wizard), 3 (user block), 4 (catalog status) and 6 (catalog
-    // lookup page); links menu items 2 to 11 (web pages) and 0, which has no item and opens
-    // the clock synchroniser; help menu items 0 (how to), 1 (version check) and 3 (about).
-    // Any other index does nothing.
-    void mnusugang_Click(int index);
+    // Links menu items 2 to 11 (web pages) and 0, which has no item and opens the clock
+    // synchroniser; any other index does nothing.
     void mnuNET_Click(int index);
-    void mnuhelp_Click(int index);
-    // The advert: the recommended site.
-    void ad1_Click();
-    // "정보" (and item 4 of the list menus): the syllabus of the course shown.
-    void ButtonPlus1_Click();
 
     // ---- Page scrolling (frmDemo_layout.cpp) -------------------------------------------
     // One position up or down on the page scroll bar (compact layouts only).
     void scrollup();
-    void scrolldown();
 
 signals:
     // Every new status text, in order.
@@ -274,6 +213,70 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // ---- The controls' commands (wired in frmDemo_*.cpp) ------------------------------
+    // Expand and collapse the three lists (paged layouts only).
+    void listdown1_Click();
+    void listup1_Click();
+    // "이 강의를 관심 강의 등록" (and item 1 of the search-result and timetable list menus):
+    // keeps the course shown as a favourite, stamped with the installed catalog's semester.
+    void ButtonPlus7_Click();
+    // "이 강의를 관심 강의 삭제" (and item 1 of the favourites list menu): drops the favourite
+    // shown. The panel then shows the favourite in its place, or goes blank with the last
+    // one, which also takes the favourites file away.
+    void ButtonPlus8_Click();
+    // "이 강의를 빼기" (also the timetable list's double click, Delete key and menu, and the
+    // block menu): takes the course shown in the detail panel off the timetable when an
+    // entry has its number, then shows the entry now current or blanks the panel.
+    void command3_Click();
+    // File menu item `index`, 0 to 14; the separators and any other number do nothing.
+    void mnufile_Click(int index);
+    // Catalog menu items 0 (wizard), 3 (user block), 4 (catalog status) and 6 (catalog
+    // lookup page); help menu items 0 (how to), 1 (version check) and 3 (about). Any other
+    // index does nothing.
+    void mnusugang_Click(int index);
+    void mnuhelp_Click(int index);
+    // A favourite selected: the detail panel, the favourite's buttons and the preview.
+    void grdthisi_SelectionChange(int lRow, int lCol);
+    // "이 강의를 넣기": adds the course shown in the detail panel, with its checks and
+    // messages. The double click and the Insert key in the search results and the favourites
+    // and a click on a preview block do the same.
+    void command2_Click();
+    // The block action: a preview block adds the course shown; a course block brings up the
+    // timetable list with its entry selected and opens the block menu beside it.
+    void timecommand1_Click(int index);
+    // A mouse button on a block (which the view has given the focus): for the right button
+    // the block action 50 ms later (Timer11).
+    void timecommand1_MouseButton(int index, Qt::MouseButton button);
+    // The add-user-block button: its dialog while a user-block code is free.
+    void ButtonPlus4_Click();
+    // Block menu item 0 to 4 on the course shown: colour, "Shuffle!", memo, removal.
+    void MNUContext_Click(int index);
+    // The timetable grid: the cell chosen last (it keeps no selection), a double click on it
+    // (the time-slot picker at a day cell, period or clock labels on the label column), and
+    // a press, which clears the preview.
+    void grdthis2_SelectionChange(int lRow, int lCol);
+    void grdthis2_MouseDown();
+    // The catalog menu's wizard: a running search is stopped and the wizard opens once the
+    // search has ended (Timer9).
+    void mnuCatalogWizard_Click();
+    // "출력" and File > "프린터 인쇄": the print preview of the timetable, modally.
+    void Buttonprint_Click();
+    // "그림 파일 저장" and File > "그림 파일로 저장": the timetable as a JPG picture.
+    void buttoncap_Click();
+    // "찾기": the area finder, loaded afresh and shown modally.
+    void ButtonPlus10_Click();
+    // "검색 중단": stops the running search; nothing at rest.
+    void ButtonPlus5_Click();
+    // "특정 시간대 선택 검색": clears the preview and shows the time-slot picker.
+    void ButtonPlus3_Click();
+    // "DIRAD OZAV! 조건 설정": the DIRAD OZAV dialog, modally, keeping its boxes.
+    void ButtonPlus9_Click();
+    // The advert: the recommended site.
+    void ad1_Click();
+    // "정보" (and item 4 of the list menus): the syllabus of the course shown.
+    void ButtonPlus1_Click();
+    void scrolldown();
+
     // ---- Steps behind the commands, by concern ---------------------------------------
     // Layout.
     // The Windows version text, empty on other systems.
