@@ -607,7 +607,7 @@ TEST(TimetableGrid, LabelColumnSwitchesToClockAndBackExactly) {
 
     // Any other text in row 1 gives the period labels.
     testsupport::timetableGrid(w)->setCellText(1, 1, QStringLiteral("0교시 "));
-    w.grdthis2_DblClick();
+    emit testsupport::timetableGrid(w)->doubleClick(w.lastGridCell().y(), w.lastGridCell().x());
     EXPECT_EQ(rowLabels(w), periods);
 }
 
@@ -615,7 +615,7 @@ TEST(TimetableGrid, DayCellOpensThePickerAtThatCell) {
     Window m;
     frmDemo& w = *m.w;
     // Before any cell was chosen nothing opens.
-    w.grdthis2_DblClick();
+    emit testsupport::timetableGrid(w)->doubleClick(w.lastGridCell().y(), w.lastGridCell().x());
     EXPECT_FALSE(w.windows().loaded<timemodal>());
 
     bool marked = false;

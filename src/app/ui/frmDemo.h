@@ -146,8 +146,6 @@ public:
     // A search result selected: the detail panel, the add buttons and the preview, or the
     // message of a time that cannot be shown. lCol is not used.
     void grdThis_SelectionChange(int lRow, int lCol);
-    // A timetable entry selected: the detail panel and the remove button; no preview.
-    void grdthis12_SelectionChange(int lRow, int lCol);
 
     // ---- Favourites (frmDemo_favourites.cpp) -------------------------------------------
     // Shows `rows` as the favourites, in place of those kept.
@@ -157,7 +155,6 @@ public:
 
     // ---- Editing the timetable (frmDemo_removal.cpp, frmDemo_block_menu.cpp, -----------
     // frmDemo_list_events.cpp, frmDemo_grid_clicks.cpp, frmDemo_user_block.cpp)
-    void grdthis2_DblClick();
 
     // ---- Catalog (frmDemo_catalog.cpp) -------------------------------------------------
 
@@ -175,15 +172,8 @@ public:
     void comboitem();
 
     // ---- Search (frmDemo_search*.cpp, frmDemo_sort.cpp) --------------------------------
-    // The three searches. Each asks to stop a running search first (and runs again once
-    // that search has ended), then fills the search-result list in turns of the event loop.
-    // The text search: the search box in SearchMode. The search button, Enter in the box,
-    // the restart timer and callers that set the box and the mode run it.
-    void combo_Click();
-    // Drop-down item 1 to 7: the prompt and SearchMode; it does not search.
-    void combo_MenuItemClick(int item);
-    // The area search on the area box.
-    void ButtonPlus2_Click();
+    // The three searches each ask to stop a running search first (and run again once that
+    // search has ended), then fill the search-result list in turns of the event loop.
     // The time-slot search on the picker's TimeSlotFilter.
     void timesearch_Click();
     // The window's shortcuts Ctrl+1 (search box) and Ctrl+2 (area box); true when the
@@ -214,6 +204,15 @@ protected:
 
 private:
     // ---- The controls' commands (wired in frmDemo_*.cpp) ------------------------------
+    // The text search: the search box in SearchMode. The search button, Enter in the box,
+    // the restart timer and callers that set the box and the mode run it.
+    void combo_Click();
+    // Drop-down item 1 to 7: the prompt and SearchMode; it does not search.
+    void combo_MenuItemClick(int item);
+    // The area search on the area box.
+    void ButtonPlus2_Click();
+    // A timetable entry selected: the detail panel and the remove button; no preview.
+    void grdthis12_SelectionChange(int lRow, int lCol);
     // Expand and collapse the three lists (paged layouts only).
     void listdown1_Click();
     void listup1_Click();
@@ -255,6 +254,7 @@ private:
     // (the time-slot picker at a day cell, period or clock labels on the label column), and
     // a press, which clears the preview.
     void grdthis2_SelectionChange(int lRow, int lCol);
+    void grdthis2_DblClick();
     void grdthis2_MouseDown();
     // The catalog menu's wizard: a running search is stopped and the wizard opens once the
     // search has ended (Timer9).
