@@ -112,7 +112,7 @@ public:
     bool isLaidOut() const { return layoutReady; }
     const MainGeometry& geometryPlan() const { return mainGeometry; }
 
-    // ---- Start-up (frmDemo_startup.cpp) ------------------------------------------------
+    // ---- Entries that callers reach ---------------------------------------------------
     // Runs the whole start-up with the program's arguments (the program name left out) and
     // shows the window. False when start-up ended the program (the display warning refused,
     // or a newer version's page opened and the window closed); the window has then been
@@ -120,61 +120,32 @@ public:
     // refused. When the close after a newer version is refused (the save question of a
     // changed timetable answered 취소), start-up goes on.
     bool Form_Load(const QStringList& arguments);
-
-    // ---- Status strip (frmDemo.cpp) ----------------------------------------------------
     // Sets StatusText and paints the strip at once.
     void Status(const QString& text);
     const QString& statusText() const { return m_statusText; }
-
-    // ---- Window title (frmDemo_catalog.cpp) ----------------------------------------------
     // The caption from the installed catalog's last load record; also sets CatalogYear,
     // CatalogTerm, CatalogPath and LastQuery. Leaves the caption as it is when there is no
     // catalog or no load record.
     void titlereloader();
-
-    // ---- Layout (frmDemo_layout.cpp) ---------------------------------------------------
+    // Fills the area box with the areas of the caption's track and the favourite areas.
+    void comboitem();
     // The window's position and its size with the design's frame around it, as the
     // placement file keeps them (pixels); the same whatever frame the window system draws.
     QRect outerFrame() const;
-
-    // ---- Lists (frmDemo_grids.cpp, frmDemo_tabs.cpp) -----------------------------------
     // ActiveList: the tab of `SSTab1` shown. Setting another tab raises SSTab1_Click.
     int activeList() const;
     void setActiveList(int tab);
-
-    // ---- Course selection and preview (frmDemo_preview.cpp) ---------------------------
     // A search result selected: the detail panel, the add buttons and the preview, or the
     // message of a time that cannot be shown. lCol is not used.
     void grdThis_SelectionChange(int lRow, int lCol);
-
-    // ---- Favourites (frmDemo_favourites.cpp) -------------------------------------------
     // Shows `rows` as the favourites, in place of those kept.
     void showFavourites(QList<CourseListRow> rows);
-
-    // ---- Timetable (frmDemo_timetable.cpp, frmDemo_blocks.cpp) --------------------------
-
-    // ---- Editing the timetable (frmDemo_removal.cpp, frmDemo_block_menu.cpp, -----------
-    // frmDemo_list_events.cpp, frmDemo_grid_clicks.cpp, frmDemo_user_block.cpp)
-
-    // ---- Catalog (frmDemo_catalog.cpp) -------------------------------------------------
-
-    // ---- File menu and closing (frmDemo_file.cpp, frmDemo_catalog_sync.cpp, -------------
-    // frmDemo_exit.cpp)
     // Checks the rows of a timetable file against the installed catalog, then places them,
     // with ReplayingTimetable set meanwhile; the timetable tab is shown afterwards. `memos`
     // are the rows' memos by position (none past its end), put back on their blocks.
     void ReplayTimetableList(QList<CourseListRow> rows, const QStringList& memos = {});
-
-    // ---- Print preview (frmDemo_print.cpp) ---------------------------------------------
-
-    // ---- Area box (frmDemo_startup_hooks.cpp, frmDemo_catalog.cpp) ---------------------
-    // Fills the area box with the areas of the caption's track and the favourite areas.
-    void comboitem();
-
-    // ---- Search (frmDemo_search*.cpp, frmDemo_sort.cpp) --------------------------------
-    // The three searches each ask to stop a running search first (and run again once that
-    // search has ended), then fill the search-result list in turns of the event loop.
-    // The time-slot search on the picker's TimeSlotFilter.
+    // The time-slot search on the picker's TimeSlotFilter; it stops a running search first,
+    // as every search does, and fills the search-result list in turns of the event loop.
     void timesearch_Click();
     // The window's shortcuts Ctrl+1 (search box) and Ctrl+2 (area box); true when the
     // key was one of them.
@@ -184,14 +155,10 @@ public:
     void stopSearch();
     // ClashFilter from the taken day cells of the timetable.
     void timekakera();
-
-    // ---- Menus, links, help and lookups (frmDemo_menus.cpp) -----------------------------
     // Links menu items 2 to 11 (web pages) and 0, which has no item and opens the clock
     // synchroniser; any other index does nothing.
     void mnuNET_Click(int index);
-
-    // ---- Page scrolling (frmDemo_layout.cpp) -------------------------------------------
-    // One position up or down on the page scroll bar (compact layouts only).
+    // One position up on the page scroll bar (compact layouts only).
     void scrollup();
 
 signals:
@@ -204,6 +171,8 @@ protected:
 
 private:
     // ---- The controls' commands (wired in frmDemo_*.cpp) ------------------------------
+    // The searches ask to stop a running search first (and run again once that search has
+    // ended), then fill the search-result list in turns of the event loop.
     // The text search: the search box in SearchMode. The search button, Enter in the box,
     // the restart timer and callers that set the box and the mode run it.
     void combo_Click();
@@ -275,6 +244,7 @@ private:
     void ad1_Click();
     // "정보" (and item 4 of the list menus): the syllabus of the course shown.
     void ButtonPlus1_Click();
+    // One position down on the page scroll bar (compact layouts only).
     void scrolldown();
 
     // ---- Steps behind the commands, by concern ---------------------------------------
