@@ -94,9 +94,7 @@ public:
         QString term;
     };
     CatalogInUse catalogInUse() const { return {catalogPath, catalogYear, catalogTerm}; }
-    // The catalog found: its path, and CatalogYear and CatalogTerm from its stamp (nothing
-    // without one).
-    void setCatalogPath(const QString& path) { catalogPath = path; }
+    // CatalogYear and CatalogTerm from a catalog's stamp (nothing without one).
     void applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stamp);
     // PreviewCursor: the last preview block shown, NoPreviewBlock without a preview (the
     // timetable view keeps it).
@@ -150,11 +148,6 @@ public:
     // The window's shortcuts Ctrl+1 (search box) and Ctrl+2 (area box); true when the
     // key was one of them.
     bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
-    // The one stop signal: the running fill ends before its next turn, keeping the rows
-    // read so far. Whoever wants to act afterwards waits for the search session's end.
-    void stopSearch();
-    // ClashFilter from the taken day cells of the timetable.
-    void timekakera();
     // Links menu items 2 to 11 (web pages) and 0, which has no item and opens the clock
     // synchroniser; any other index does nothing.
     void mnuNET_Click(int index);
@@ -288,6 +281,18 @@ private:
     // open keeps it waiting until the dialog has gone.
     void Timer4_Timer();
     // Search.
+    // The one stop signal: the running fill ends before its next turn, keeping the rows
+    // read so far. Whoever wants to act afterwards waits for the search session's end.
+    void stopSearch();
+    // ClashFilter from the taken day cells of the timetable.
+    void timekakera();
+    // While a search fills the list another one only asks to stop it; Yes stops it and
+    // arms the asking search's restart.
+    bool askToStopRunningSearch(search::AfterSearch* restart);
+    // The options every search reads from the panel, the lists and the session.
+    search::SearchOptions searchOptions();
+    // The catalog and its semester, read anew by every search; nullopt after a message.
+    std::optional<catalog::Catalog> openCatalogForSearch();
     // Shows the time-slot picker modally; callers may preselect its cells first.
     void showTimeSlotPicker();
     // Menus, links, help and lookups.
