@@ -22,6 +22,7 @@
 #include "support/started_main_window.h"
 #include "timetable/ui/userdefine.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -221,7 +222,7 @@ TEST(Removal, NothingGoesWhileThePanelShowsNoEntry) {
     const timetable::TimetableState before = w.timetable().state();
 
     QTest::keyClick(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"), Qt::Key_Delete);
-    w.command3_Click();
+    testsupport::child<platform::ButtonPlus>(w, "command3")->click();
     w.lists().MNUlist2_Click(0);
 
     EXPECT_EQ(w.timetable().state(), before);
@@ -245,7 +246,7 @@ TEST(Removal, ShownSearchResultOnTheTimetableIsTakenOffByNumber) {
     addThree(w);
     // The panel shows the last search result, which is on the timetable as row 3.
     testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->setSelectedRow(1);
-    w.command3_Click();
+    testsupport::child<platform::ButtonPlus>(w, "command3")->click();
     EXPECT_EQ(timetableNumbers(w), QStringList({First, Middle}));
     // The entry still current is shown next.
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), First);
@@ -606,7 +607,7 @@ TEST(TimetableGrid, LabelColumnSwitchesToClockAndBackExactly) {
 
     // Any other text in row 1 gives the period labels.
     testsupport::timetableGrid(w)->setCellText(1, 1, QStringLiteral("0교시 "));
-    w.grdthis2_DblClick();
+    emit testsupport::timetableGrid(w)->doubleClick(w.lastGridCell().y(), w.lastGridCell().x());
     EXPECT_EQ(rowLabels(w), periods);
 }
 
@@ -614,7 +615,7 @@ TEST(TimetableGrid, DayCellOpensThePickerAtThatCell) {
     Window m;
     frmDemo& w = *m.w;
     // Before any cell was chosen nothing opens.
-    w.grdthis2_DblClick();
+    emit testsupport::timetableGrid(w)->doubleClick(w.lastGridCell().y(), w.lastGridCell().x());
     EXPECT_FALSE(w.windows().loaded<timemodal>());
 
     bool marked = false;
@@ -763,11 +764,11 @@ TEST_P(SortedTimetableList, ListStateAndEveryActionKeepOneOrder) {
     const QTemporaryDir dir;
     const QString saved = dir.filePath(QStringLiteral("plan.tvl"));
     files.expectSave(saved);
-    w.mnufile_Click(SaveItem);
+    testsupport::child<QAction>(w, QStringLiteral("mnufile_%1").arg(SaveItem))->trigger();
     EXPECT_EQ(courselistfile::load(saved), listedRows(w));
     const QString listFile = dir.filePath(QStringLiteral("목록.txt"));
     files.expectSave(listFile);
-    w.mnufile_Click(TextListItem);
+    testsupport::child<QAction>(w, QStringLiteral("mnufile_%1").arg(TextListItem))->trigger();
     const std::optional<QString> text = cp949::decode(testsupport::readBytes(listFile));
     ASSERT_TRUE(text.has_value());
     qsizetype previous = -1;
@@ -862,7 +863,7 @@ TEST(BlockMemo, IsAChangeIsSavedAndComesBackWhenOpened) {
         frmDemo& w = *m.w;
         addThreeNamed(w);
         files.expectSave(saved);
-        w.mnufile_Click(SaveItem);
+        testsupport::child<QAction>(w, QStringLiteral("mnufile_%1").arg(SaveItem))->trigger();
         ASSERT_FALSE(w.timetable().state().timetableModified);
 
         testsupport::ScriptedTextPrompt prompt;
@@ -882,7 +883,7 @@ TEST(BlockMemo, IsAChangeIsSavedAndComesBackWhenOpened) {
     testsupport::ScriptedFileDialogs files;
     frmDemo& w = *m.w;
     files.expectOpen(saved);
-    w.mnufile_Click(1);
+    testsupport::child<QAction>(w, QStringLiteral("mnufile_%1").arg(1))->trigger();
     ASSERT_EQ(numbersOf(listedRows(w)), QStringList({Physics, Algorithms, Circuits}));
     const QList<int> blocks = blocksOf(w, Algorithms);
     ASSERT_EQ(blocks.size(), 2);
@@ -901,7 +902,7 @@ TEST(BlockMemo, IsAChangeIsSavedAndComesBackWhenOpened) {
     EXPECT_EQ(prompt.calls().at(0).defaultText, QStringLiteral("중간고사 4/21"));
     EXPECT_TRUE(w.timetable().state().timetableModified);
     files.expectSave(saved);
-    w.mnufile_Click(SaveItem);
+    testsupport::child<QAction>(w, QStringLiteral("mnufile_%1").arg(SaveItem))->trigger();
     EXPECT_FALSE(testsupport::readBytes(saved).contains("memo"));
 }
 

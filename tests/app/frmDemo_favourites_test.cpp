@@ -189,7 +189,7 @@ TEST(AddingAFavourite, FromTheTimetableListKeepsTheBlockColour) {
     ASSERT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
               QStringLiteral("MAT1010-02"));
 
-    w.ButtonPlus7_Click();
+    testsupport::child<platform::ButtonPlus>(w, "ButtonPlus7")->click();
 
     ASSERT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 1);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->cellData(1, 1),
@@ -203,7 +203,7 @@ TEST(AddingAFavourite, WithoutACourseShownIsRefused) {
     Session s;
     frmDemo& w = s.start();
     s.boxes.expect(MsgAnswer::Ok);
-    w.ButtonPlus7_Click();
+    testsupport::child<platform::ButtonPlus>(w, "ButtonPlus7")->click();
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 0);
     ASSERT_EQ(s.boxCount(), 2u);
     EXPECT_EQ(s.lastBox().text, QStringLiteral("강의가 선택되지 않았습니다!"));
@@ -496,7 +496,7 @@ TEST(RemovingAFavourite, TheLastRowGoneShowsTheRowAboveIt) {
     frmDemo& w = s.start();
     selectFavourite(w, {favouriteRow(QStringLiteral("A-1")), favouriteRow(QStringLiteral("B-2"))},
                     2);
-    w.ButtonPlus8_Click();
+    testsupport::child<platform::ButtonPlus>(w, "ButtonPlus8")->click();
     EXPECT_EQ(favouriteNumbers(w), QStringList{"A-1"});
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->selectedRow(), 1);
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),

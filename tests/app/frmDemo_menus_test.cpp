@@ -23,6 +23,7 @@
 #include "support/scripted_shell.h"
 #include "support/started_main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -99,7 +100,7 @@ TEST(MenusTest, LinksTheLookupPageAndTheAdvertOpenTheirPages) {
         shell.expectSuccess();
     for (const int index : {2, 3, 5, 8, 11, 1, 4, 9, 12})
         w.mnuNET_Click(index);
-    w.mnusugang_Click(6);
+    testsupport::child<QAction>(w, "mnusugang_6")->trigger();
     testsupport::child<platform::ButtonPlus>(w, "ad1")->click();
     QStringList opened;
     for (const auto& call : shell.calls()) {
@@ -124,7 +125,7 @@ TEST(MenusTest, PagesThatNoBrowserTakesAreSaid) {
         boxes.expect(platform::MsgAnswer::Ok);
     }
     w.mnuNET_Click(2);
-    w.mnusugang_Click(6);
+    testsupport::child<QAction>(w, "mnusugang_6")->trigger();
     testsupport::child<platform::ButtonPlus>(w, "ad1")->click();
     QString year = QStringLiteral("2014");
     QString term = QStringLiteral("1");
@@ -153,13 +154,13 @@ TEST(MenusTest, HelpShowsBothWindowsAndChecksTheVersion) {
     frmDemo& w = *m.w;
     QStringList shown;
     onNextModal([&](QWidget& dialog) { shown << dialog.windowTitle(); });
-    w.mnuhelp_Click(0);
+    testsupport::child<QAction>(w, "mnuhelp_0")->trigger();
     onNextModal([&](QWidget& dialog) { shown << dialog.windowTitle(); });
-    w.mnuhelp_Click(3);
+    testsupport::child<QAction>(w, "mnuhelp_3")->trigger();
     EXPECT_EQ(shown, QStringList({"Calvose :: How To Use?", "About Tavelor"}));
 
     m.boxes.expect(MsgAnswer::Ok);
-    w.mnuhelp_Click(1);
+    testsupport::child<QAction>(w, "mnuhelp_1")->trigger();
     EXPECT_EQ(m.boxes.calls().back().text,
               QStringLiteral("현재 사용중이신 Tavelor은 최신 버전입니다."));
     EXPECT_TRUE(w.isVisible());
@@ -179,7 +180,7 @@ TEST(MenusTest, AnAcceptedUpdateClosesOnlyWhenTheCloseGoesThrough) {
     ScriptedShell shell;
     shell.expectSuccess();
     m.boxes.expect(MsgAnswer::Yes).expect(MsgAnswer::Cancel);
-    w.mnuhelp_Click(1);
+    testsupport::child<QAction>(w, "mnuhelp_1")->trigger();
     EXPECT_EQ(m.boxes.calls().back().title, QStringLiteral("종료 확인"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->rows(), 1);
@@ -299,12 +300,12 @@ TEST(MainWindowPageScrollTest, OnALowScreenTheWheelOverTheTimetableBringsTheLast
 TEST(MainWindowPageScrollTest, CollapsedListsAndAShortScreenMoveTheTimetableFromItsOwnPlace) {
     testsupport::StartedMainWindow m({.screenHeight = 766});
     frmDemo& w = *m.w;
-    w.listup1_Click();
+    testsupport::child<platform::ButtonPlus>(w, "listup1")->click();
     const int collapsedTop = w.timetableView().y();
     turnWheel(&w.timetableView(), -120);
     EXPECT_EQ(w.lists().y(), -188);
     EXPECT_EQ(w.timetableView().y(), collapsedTop - 188);
-    w.listdown1_Click();
+    testsupport::child<platform::ButtonPlus>(w, "listdown1")->click();
     w.scrollup();
     EXPECT_EQ(w.lists().y(), 0);
     EXPECT_EQ(w.timetableView().y(), w.geometryPlan().backboxTop());

@@ -346,7 +346,7 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
     entry.cells[2] = QString();
     testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->appendRows({entry});
 
-    w.grdthis12_SelectionChange(1, 5);
+    emit testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectionChange(1, 5);
 
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);

@@ -7,6 +7,7 @@
 #include "documents/favourites_file.h"
 #include "documents_fixture.h"
 #include "documents_window.h"
+#include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/after_search.h"
 #include "search/result_fill.h"
@@ -162,9 +163,10 @@ protected:
                   }}) {}
 
     void startSearch() {
-        window->combo_MenuItemClick(1);
+        emit testsupport::child<platform::ButtonPlus>(*window, "combo")
+            ->menuItemClick(1, QString());
         testsupport::child<QLineEdit>(*window, "Area")->setText(QStringLiteral("강의"));
-        window->combo_Click();
+        testsupport::child<platform::ButtonPlus>(*window, "combo")->click();
         ASSERT_NE(window->search().fill(), nullptr);
         window->search().fill()->setTurnTime(std::chrono::milliseconds(0));
         ASSERT_TRUE(QTest::qWaitFor([this] {

@@ -7,6 +7,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "support/main_window_readers.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -58,21 +59,21 @@ protected:
 TEST_F(FileMenuExports, TextListAndClipboard) {
     ASSERT_TRUE(window.started);
     window.dialogs.expectSave(file("목록.txt"));
-    window->mnufile_Click(TextList);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(TextList))->trigger();
     const std::optional<QString> text = cp949::decode(testsupport::readBytes(file("목록.txt")));
     ASSERT_TRUE(text.has_value());
     EXPECT_TRUE(text->contains(QStringLiteral("\r\n1001-01 / 알고리즘 / 김교수 / ")));
     EXPECT_TRUE(text->contains(QStringLiteral("\r\n99.999001 / 동아리 / 사용자 / ")));
 
     window.boxes.expect(MsgAnswer::Ok);
-    window->mnufile_Click(Clipboard);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Clipboard))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().count(QStringLiteral(" / ")), 3 * 8);
 }
 
 TEST_F(FileMenuExports, HtmlTableOfTheScreen) {
     window.dialogs.expectSave(file("week.html"), 3);
     window.boxes.expect(MsgAnswer::Ok);
-    window->mnufile_Click(OtherFormat);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(OtherFormat))->trigger();
     const std::optional<QString> html = cp949::decode(testsupport::readBytes(file("week.html")));
     ASSERT_TRUE(html.has_value());
     EXPECT_TRUE(html->contains(QStringLiteral("\r\n0교시\r\n")));
@@ -90,7 +91,7 @@ TEST_F(FileMenuExports, ICalendarAfterTheSemesterDates) {
             << "the title names the first semester";
         testsupport::child<platform::ButtonPlus>(*dialog, "ButtonPlus1")->click();
     });
-    window->mnufile_Click(OtherFormat);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(OtherFormat))->trigger();
     const QByteArray ics = testsupport::readBytes(file("week.ics"));
     EXPECT_TRUE(ics.contains("DTSTART;TZID=Asia/Seoul:20140303T090000\r\n"
                              "DTEND;TZID=Asia/Seoul:20140303T110000\r\n"));
@@ -102,7 +103,7 @@ TEST_F(FileMenuExports, PictureWithoutThePreview) {
     window.dialogs.expectSave(file("week.jpg"));
     window.boxes.expect(MsgAnswer::Ok);
     testsupport::timetableBlock(*window, TimetableView::FirstPreviewBlock)->show();
-    window->mnufile_Click(Picture);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Picture))->trigger();
     EXPECT_TRUE(testsupport::timetableBlock(*window, TimetableView::FirstPreviewBlock)->isHidden())
         << "the preview is cleared";
     QImageReader reader(file("week.jpg"));
@@ -142,7 +143,8 @@ TEST_F(FileMenuExports, ThePictureButtonBesideThePrintButton) {
 TEST_F(FileMenuExports, CourseFolders) {
     window.dialogs.expectFolder(dir.path());
     window.boxes.expect(MsgAnswer::Ok);
-    window->mnufile_Click(CourseFolders);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(CourseFolders))
+        ->trigger();
     EXPECT_TRUE(QDir(file("2014년 1학기/알고리즘 (김교수)")).exists());
     EXPECT_TRUE(QDir(file("2014년 1학기/동아리 (사용자)")).exists());
     EXPECT_EQ(window.boxes.calls().back().text, QStringLiteral("폴더 생성이 완료되었습니다."));

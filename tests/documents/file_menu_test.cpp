@@ -104,18 +104,18 @@ TEST(FileMenu, SaveAndOpenRestoreTheTimetable) {
     buildChangedTimetable(window);
     QTemporaryDir dir;
     window.dialogs.expectSave(dir.filePath(QStringLiteral("week")));
-    window->mnufile_Click(Save);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Save))->trigger();
     EXPECT_FALSE(window->timetable().state().timetableModified);
     const timetable::TimetableState saved = window->timetable().state();
     const QList<quint32> colours = shownColours(*window);
 
-    window->mnufile_Click(New);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(New))->trigger();
     EXPECT_EQ(window->timetable().state().timetableEntryCount(), 0);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 0);
     EXPECT_TRUE(shownColours(*window).isEmpty());
 
     window.dialogs.expectOpen(dir.filePath(QStringLiteral("week.tvl")));
-    window->mnufile_Click(Open);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Open))->trigger();
 
     EXPECT_EQ(window->timetable().state(), saved);
     EXPECT_EQ(shownColours(*window), colours);
@@ -130,7 +130,7 @@ TEST(FileMenu, SaveCancelledKeepsTheTimetableChanged) {
     Window window;
     buildChangedTimetable(window);
     window.dialogs.expectCancel();
-    window->mnufile_Click(Save);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Save))->trigger();
     EXPECT_TRUE(window->timetable().state().timetableModified);
 }
 
@@ -165,7 +165,7 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
         std::optional<testsupport::FileSizeLimit> limit;
         if (c.save == SaveResult::Failed)
             limit.emplace(100);
-        window->mnufile_Click(New);
+        testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(New))->trigger();
     }
 
     const auto& calls = window.boxes.calls();
@@ -201,7 +201,7 @@ TEST(FileMenu, NewAfterClockLabelsBringsThePeriodsBack) {
     Window window;
     testsupport::timetableGrid(*window)->setCellText(1, 1, QStringLiteral("08:00"));
     testsupport::timetableGrid(*window)->setCellText(2, 1, QStringLiteral("08:30"));
-    window->mnufile_Click(New);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(New))->trigger();
     EXPECT_EQ(testsupport::timetableGrid(*window)->rows(), 28);
     EXPECT_EQ(testsupport::timetableGrid(*window)->cellText(1, 1), QStringLiteral("0교시"));
     EXPECT_EQ(testsupport::timetableGrid(*window)->cellText(2, 1), QStringLiteral("08:00"));
@@ -221,7 +221,7 @@ TEST(FileMenu, OpenOfAnotherShapeChangesNothing) {
     window.boxes.expect(MsgAnswer::No).expect(MsgAnswer::Ok);
     window.dialogs.expectOpen(path);
 
-    window->mnufile_Click(Open);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Open))->trigger();
 
     ASSERT_EQ(window.boxes.calls().size(), 3u);
     EXPECT_EQ(window.boxes.calls()[2].title, QStringLiteral("파일 오류"));
@@ -249,7 +249,7 @@ TEST(FileMenu, OpenBeyondTheLimitsChangesNothing) {
         window.boxes.expect(MsgAnswer::No).expect(MsgAnswer::Ok);
         window.dialogs.expectOpen(path);
 
-        window->mnufile_Click(Open);
+        testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Open))->trigger();
 
         ASSERT_EQ(window.boxes.calls().size(), 3u);
         EXPECT_EQ(window.boxes.calls()[2].title, QStringLiteral("파일 오류"));
@@ -265,7 +265,7 @@ TEST(FileMenu, OpenCancelledKeepsTheTimetable) {
     const timetable::TimetableState before = window->timetable().state();
     window.boxes.expect(MsgAnswer::No);
     window.dialogs.expectCancel();
-    window->mnufile_Click(Open);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Open))->trigger();
     EXPECT_EQ(window->timetable().state(), before);
 }
 
@@ -282,7 +282,7 @@ TEST(FileMenu, OpenReconcilesAFileOfTheInstalledSemester) {
     window.dialogs.expectOpen(path);
     window.boxes.expect(MsgAnswer::Ok);
 
-    window->mnufile_Click(Open);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Open))->trigger();
 
     ASSERT_EQ(window.boxes.calls().size(), 2u);
     EXPECT_EQ(window.boxes.calls()[1].title, documenttexts::TimetableDiffersTitle);
@@ -328,7 +328,7 @@ TEST_P(OpenUnreconciled, ReplayedAsStored) {
     documentstest::writeCatalog(catalog::catalogPath(), {});
     window.dialogs.expectOpen(path);
 
-    window->mnufile_Click(Open);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Open))->trigger();
 
     EXPECT_EQ(window.boxes.calls().size(), 1u) << GetParam().name;
     EXPECT_EQ(window->timetable().state().timetableList, (QList<CourseListRow>{first, Physics}))
@@ -351,7 +351,7 @@ TEST(FileMenu, RowsTheReplayRefusesAreLeftOut) {
     window.dialogs.expectOpen(path);
     window.boxes.expect(MsgAnswer::Ok);
 
-    window->mnufile_Click(Open);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Open))->trigger();
 
     ASSERT_EQ(window.boxes.calls().size(), 2u);
     EXPECT_EQ(window.boxes.calls()[1].text,

@@ -97,7 +97,7 @@ TEST_F(ProgramImport, TheImportedCatalogIsInstalledForTheProgram) {
     ASSERT_TRUE(main.Form_Load({}));
 
     EXPECT_EQ(main.windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2009년 1학기] 비공학계열");
-    main.combo_MenuItemClick(1);
+    emit testsupport::child<platform::ButtonPlus>(main, "combo")->menuItemClick(1, QString());
     testsupport::child<QLineEdit>(main, "Area")->setText(QStringLiteral("영어회화"));
     QTest::keyClick(testsupport::child<QLineEdit>(main, "Area"), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor(

@@ -105,7 +105,7 @@ TEST(SearchRun, TheSearchButtonAndItsDropDown) {
     EXPECT_EQ(w.search().mode, search::SearchMode::Professor);
     EXPECT_EQ(testsupport::child<QLabel>(w, "Label1")->text(),
               search::searchModePrompt(search::SearchMode::Professor));
-    w.combo_MenuItemClick(8);
+    emit testsupport::child<platform::ButtonPlus>(w, "combo")->menuItemClick(8, QString());
     EXPECT_EQ(w.search().mode, search::SearchMode::Professor);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->rows(), 0);
 
@@ -231,7 +231,7 @@ TEST(SearchRun, AreaSearch) {
     for (const auto& [area, message] : refused) {
         s.boxes.expect(MsgAnswer::Ok);
         testsupport::child<QComboBox>(w, "Combo1")->setEditText(area);
-        w.ButtonPlus2_Click();
+        testsupport::child<platform::ButtonPlus>(w, "ButtonPlus2")->click();
         expectBox(s.boxes.calls().back(), message);
     }
     EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);

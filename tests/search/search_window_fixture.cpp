@@ -1,6 +1,7 @@
 #include "search_window_fixture.h"
 #include "app/ui/course_lists_view.h"
 #include "app/ui/search_panel_view.h"
+#include "platform/ui/ButtonPlus.h"
 #include "support/main_window_readers.h"
 
 #include "catalog/catalog_file.h"
@@ -83,7 +84,8 @@ bool SearchWindow::waitForRest() {
 }
 
 void SearchWindow::search(const QString& text, int mode) {
-    window_->combo_MenuItemClick(mode);
+    emit testsupport::child<platform::ButtonPlus>(*window_, "combo")
+        ->menuItemClick(mode, QString());
     testsupport::child<QLineEdit>(*window_, "Area")->setText(text);
     QTest::keyClick(testsupport::child<QLineEdit>(*window_, "Area"), Qt::Key_Return);
 }

@@ -77,13 +77,13 @@ TEST_F(SmartLifeDialog, TheFilterNarrowsTheSearches) {
     confirm({3}); // Wednesday free
     testsupport::child<QComboBox>(s.w(), "Combo1")
         ->setEditText(QStringLiteral(":: 수강편람 전체 ::"));
-    s.w().ButtonPlus2_Click();
+    testsupport::child<platform::ButtonPlus>(s.w(), "ButtonPlus2")->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01", "0003-01", "0007-01"}));
 
     // Unticked by hand, the option no longer applies.
     testsupport::child<QCheckBox>(s.w(), "Check6")->setChecked(false);
-    s.w().ButtonPlus2_Click();
+    testsupport::child<platform::ButtonPlus>(s.w(), "ButtonPlus2")->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results().size(), 6);
 }

@@ -94,9 +94,7 @@ public:
         QString term;
     };
     CatalogInUse catalogInUse() const { return {catalogPath, catalogYear, catalogTerm}; }
-    // The catalog found: its path, and CatalogYear and CatalogTerm from its stamp (nothing
-    // without one).
-    void setCatalogPath(const QString& path) { catalogPath = path; }
+    // CatalogYear and CatalogTerm from a catalog's stamp (nothing without one).
     void applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stamp);
     // PreviewCursor: the last preview block shown, NoPreviewBlock without a preview (the
     // timetable view keeps it).
@@ -112,7 +110,7 @@ public:
     bool isLaidOut() const { return layoutReady; }
     const MainGeometry& geometryPlan() const { return mainGeometry; }
 
-    // ---- Start-up (frmDemo_startup.cpp) ------------------------------------------------
+    // ---- Entries that callers reach ---------------------------------------------------
     // Runs the whole start-up with the program's arguments (the program name left out) and
     // shows the window. False when start-up ended the program (the display warning refused,
     // or a newer version's page opened and the window closed); the window has then been
@@ -120,41 +118,66 @@ public:
     // refused. When the close after a newer version is refused (the save question of a
     // changed timetable answered 취소), start-up goes on.
     bool Form_Load(const QStringList& arguments);
-
-    // ---- Status strip (frmDemo.cpp) ----------------------------------------------------
     // Sets StatusText and paints the strip at once.
     void Status(const QString& text);
     const QString& statusText() const { return m_statusText; }
-
-    // ---- Window title (frmDemo_catalog.cpp) ----------------------------------------------
     // The caption from the installed catalog's last load record; also sets CatalogYear,
     // CatalogTerm, CatalogPath and LastQuery. Leaves the caption as it is when there is no
     // catalog or no load record.
     void titlereloader();
-
-    // ---- Layout (frmDemo_layout.cpp) ---------------------------------------------------
-    // Expand and collapse the three lists (paged layouts only).
-    void listdown1_Click();
-    void listup1_Click();
+    // Fills the area box with the areas of the caption's track and the favourite areas.
+    void comboitem();
     // The window's position and its size with the design's frame around it, as the
     // placement file keeps them (pixels); the same whatever frame the window system draws.
     QRect outerFrame() const;
-
-    // ---- Lists (frmDemo_grids.cpp, frmDemo_tabs.cpp) -----------------------------------
     // ActiveList: the tab of `SSTab1` shown. Setting another tab raises SSTab1_Click.
     int activeList() const;
     void setActiveList(int tab);
-
-    // ---- Course selection and preview (frmDemo_preview.cpp) ---------------------------
     // A search result selected: the detail panel, the add buttons and the preview, or the
     // message of a time that cannot be shown. lCol is not used.
     void grdThis_SelectionChange(int lRow, int lCol);
-    // A favourite selected: the detail panel, the favourite's buttons and the preview.
-    void grdthisi_SelectionChange(int lRow, int lCol);
+    // Shows `rows` as the favourites, in place of those kept.
+    void showFavourites(QList<CourseListRow> rows);
+    // Checks the rows of a timetable file against the installed catalog, then places them,
+    // with ReplayingTimetable set meanwhile; the timetable tab is shown afterwards. `memos`
+    // are the rows' memos by position (none past its end), put back on their blocks.
+    void ReplayTimetableList(QList<CourseListRow> rows, const QStringList& memos = {});
+    // The time-slot search on the picker's TimeSlotFilter; it stops a running search first,
+    // as every search does, and fills the search-result list in turns of the event loop.
+    void timesearch_Click();
+    // The window's shortcuts Ctrl+1 (search box) and Ctrl+2 (area box); true when the
+    // key was one of them.
+    bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
+    // Links menu items 2 to 11 (web pages) and 0, which has no item and opens the clock
+    // synchroniser; any other index does nothing.
+    void mnuNET_Click(int index);
+    // One position up on the page scroll bar (compact layouts only).
+    void scrollup();
+
+signals:
+    // Every new status text, in order.
+    void statusChanged(const QString& text);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // ---- The controls' commands (wired in frmDemo_*.cpp) ------------------------------
+    // The searches ask to stop a running search first (and run again once that search has
+    // ended), then fill the search-result list in turns of the event loop.
+    // The text search: the search box in SearchMode. The search button, Enter in the box,
+    // the restart timer and callers that set the box and the mode run it.
+    void combo_Click();
+    // Drop-down item 1 to 7: the prompt and SearchMode; it does not search.
+    void combo_MenuItemClick(int item);
+    // The area search on the area box.
+    void ButtonPlus2_Click();
     // A timetable entry selected: the detail panel and the remove button; no preview.
     void grdthis12_SelectionChange(int lRow, int lCol);
-
-    // ---- Favourites (frmDemo_favourites.cpp) -------------------------------------------
+    // Expand and collapse the three lists (paged layouts only).
+    void listdown1_Click();
+    void listup1_Click();
     // "이 강의를 관심 강의 등록" (and item 1 of the search-result and timetable list menus):
     // keeps the course shown as a favourite, stamped with the installed catalog's semester.
     void ButtonPlus7_Click();
@@ -162,10 +185,19 @@ public:
     // shown. The panel then shows the favourite in its place, or goes blank with the last
     // one, which also takes the favourites file away.
     void ButtonPlus8_Click();
-    // Shows `rows` as the favourites, in place of those kept.
-    void showFavourites(QList<CourseListRow> rows);
-
-    // ---- Timetable (frmDemo_timetable.cpp, frmDemo_blocks.cpp) --------------------------
+    // "이 강의를 빼기" (also the timetable list's double click, Delete key and menu, and the
+    // block menu): takes the course shown in the detail panel off the timetable when an
+    // entry has its number, then shows the entry now current or blanks the panel.
+    void command3_Click();
+    // File menu item `index`, 0 to 14; the separators and any other number do nothing.
+    void mnufile_Click(int index);
+    // Catalog menu items 0 (wizard), 3 (user block), 4 (catalog status) and 6 (catalog
+    // lookup page); help menu items 0 (how to), 1 (version check) and 3 (about). Any other
+    // index does nothing.
+    void mnusugang_Click(int index);
+    void mnuhelp_Click(int index);
+    // A favourite selected: the detail panel, the favourite's buttons and the preview.
+    void grdthisi_SelectionChange(int lRow, int lCol);
     // "이 강의를 넣기": adds the course shown in the detail panel, with its checks and
     // messages. The double click and the Insert key in the search results and the favourites
     // and a click on a preview block do the same.
@@ -178,13 +210,6 @@ public:
     void timecommand1_MouseButton(int index, Qt::MouseButton button);
     // The add-user-block button: its dialog while a user-block code is free.
     void ButtonPlus4_Click();
-
-    // ---- Editing the timetable (frmDemo_removal.cpp, frmDemo_block_menu.cpp, -----------
-    // frmDemo_list_events.cpp, frmDemo_grid_clicks.cpp, frmDemo_user_block.cpp)
-    // "이 강의를 빼기" (also the timetable list's double click, Delete key and menu, and the
-    // block menu): takes the course shown in the detail panel off the timetable when an
-    // entry has its number, then shows the entry now current or blanks the panel.
-    void command3_Click();
     // Block menu item 0 to 4 on the course shown: colour, "Shuffle!", memo, removal.
     void MNUContext_Click(int index);
     // The timetable grid: the cell chosen last (it keeps no selection), a double click on it
@@ -193,87 +218,28 @@ public:
     void grdthis2_SelectionChange(int lRow, int lCol);
     void grdthis2_DblClick();
     void grdthis2_MouseDown();
-
-    // ---- Catalog (frmDemo_catalog.cpp) -------------------------------------------------
     // The catalog menu's wizard: a running search is stopped and the wizard opens once the
     // search has ended (Timer9).
     void mnuCatalogWizard_Click();
-
-    // ---- File menu and closing (frmDemo_file.cpp, frmDemo_catalog_sync.cpp, -------------
-    // frmDemo_exit.cpp)
-    // File menu item `index`, 0 to 14; the separators and any other number do nothing.
-    void mnufile_Click(int index);
-    // Checks the rows of a timetable file against the installed catalog, then places them,
-    // with ReplayingTimetable set meanwhile; the timetable tab is shown afterwards. `memos`
-    // are the rows' memos by position (none past its end), put back on their blocks.
-    void ReplayTimetableList(QList<CourseListRow> rows, const QStringList& memos = {});
-
-    // ---- Print preview (frmDemo_print.cpp) ---------------------------------------------
     // "출력" and File > "프린터 인쇄": the print preview of the timetable, modally.
     void Buttonprint_Click();
     // "그림 파일 저장" and File > "그림 파일로 저장": the timetable as a JPG picture.
     void buttoncap_Click();
-
-    // ---- Area box (frmDemo_startup_hooks.cpp, frmDemo_catalog.cpp) ---------------------
-    // Fills the area box with the areas of the caption's track and the favourite areas.
-    void comboitem();
     // "찾기": the area finder, loaded afresh and shown modally.
     void ButtonPlus10_Click();
-
-    // ---- Search (frmDemo_search*.cpp, frmDemo_sort.cpp) --------------------------------
-    // The three searches. Each asks to stop a running search first (and runs again once
-    // that search has ended), then fills the search-result list in turns of the event loop.
-    // The text search: the search box in SearchMode. The search button, Enter in the box,
-    // the restart timer and callers that set the box and the mode run it.
-    void combo_Click();
-    // Drop-down item 1 to 7: the prompt and SearchMode; it does not search.
-    void combo_MenuItemClick(int item);
-    // The area search on the area box.
-    void ButtonPlus2_Click();
-    // The time-slot search on the picker's TimeSlotFilter.
-    void timesearch_Click();
     // "검색 중단": stops the running search; nothing at rest.
     void ButtonPlus5_Click();
-    // The one stop signal: the running fill ends before its next turn, keeping the rows
-    // read so far. Whoever wants to act afterwards waits for the search session's end.
-    void stopSearch();
-    // ClashFilter from the taken day cells of the timetable.
-    void timekakera();
     // "특정 시간대 선택 검색": clears the preview and shows the time-slot picker.
     void ButtonPlus3_Click();
     // "DIRAD OZAV! 조건 설정": the DIRAD OZAV dialog, modally, keeping its boxes.
     void ButtonPlus9_Click();
-    // The window's shortcuts Ctrl+1 (search box) and Ctrl+2 (area box); true when the
-    // key was one of them.
-    bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
-
-    // ---- Menus, links, help and lookups (frmDemo_menus.cpp) -----------------------------
-    // Catalog menu items 0 (wizard), 3 (user block), 4 (catalog status) and 6 (catalog
-    // lookup page); links menu items 2 to 11 (web pages) and 0, which has no item and opens
-    // the clock synchroniser; help menu items 0 (how to), 1 (version check) and 3 (about).
-    // Any other index does nothing.
-    void mnusugang_Click(int index);
-    void mnuNET_Click(int index);
-    void mnuhelp_Click(int index);
     // The advert: the recommended site.
     void ad1_Click();
     // "정보" (and item 4 of the list menus): the syllabus of the course shown.
     void ButtonPlus1_Click();
-
-    // ---- Page scrolling (frmDemo_layout.cpp) -------------------------------------------
-    // One position up or down on the page scroll bar (compact layouts only).
-    void scrollup();
+    // One position down on the page scroll bar (compact layouts only).
     void scrolldown();
 
-signals:
-    // Every new status text, in order.
-    void statusChanged(const QString& text);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     // ---- Steps behind the commands, by concern ---------------------------------------
     // Layout.
     // The Windows version text, empty on other systems.
@@ -315,6 +281,18 @@ private:
     // open keeps it waiting until the dialog has gone.
     void Timer4_Timer();
     // Search.
+    // The one stop signal: the running fill ends before its next turn, keeping the rows
+    // read so far. Whoever wants to act afterwards waits for the search session's end.
+    void stopSearch();
+    // ClashFilter from the taken day cells of the timetable.
+    void timekakera();
+    // While a search fills the list another one only asks to stop it; Yes stops it and
+    // arms the asking search's restart.
+    bool askToStopRunningSearch(search::AfterSearch* restart);
+    // The options every search reads from the panel, the lists and the session.
+    search::SearchOptions searchOptions();
+    // The catalog and its semester, read anew by every search; nullopt after a message.
+    std::optional<catalog::Catalog> openCatalogForSearch();
     // Shows the time-slot picker modally; callers may preselect its cells first.
     void showTimeSlotPicker();
     // Menus, links, help and lookups.

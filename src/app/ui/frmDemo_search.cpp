@@ -34,32 +34,6 @@ void clearPreview(frmDemo& w) {
     preview::clearPreview(w.timetableView());
 }
 
-// While a search fills the list another one only asks to stop it; Yes stops it and arms
-// the asking search's restart.
-bool askToStopRunningSearch(frmDemo& w, search::AfterSearch* restart) {
-    if (!w.search().isSearching())
-        return false;
-    if (platform::show(search::messages::stopRunningSearch()) == platform::MsgAnswer::Yes) {
-        w.stopSearch();
-        restart->arm();
-    }
-    return true;
-}
-
-search::SearchOptions searchOptions(frmDemo& w) {
-    search::SearchOptions options = w.searchPanelView().options();
-    options.timeSlotFilter = w.search().timeSlotFilter;
-    options.freeSlots = w.lists().freeSlotsOnly();
-    if (options.freeSlots) {
-        w.timekakera();
-        options.clashFilter = w.search().clashFilter;
-    }
-    options.smartLifeFilter = w.search().smartLifeFilter;
-    options.withinResults = w.lists().withinResults();
-    options.withinResultsQuery = w.search().withinResultsQuery;
-    return options;
-}
-
 // "결과 내" serves one search: unticking it empties WithinResultsQuery.
 void useWithinResults(frmDemo& w, const search::CourseSearch& built) {
     if (built.usedWithinResults)
@@ -71,17 +45,6 @@ bool refuse(const std::optional<search::SearchMessage>& message) {
         return false;
     platform::show(*message);
     return true;
-}
-
-// The catalog and its semester, read anew by every search; nullopt after a message.
-std::optional<catalog::Catalog> openCatalogForSearch(frmDemo& w) {
-    search::CatalogForSearch opened = w.search().openCatalog();
-    if (opened.path)
-        w.setCatalogPath(*opened.path);
-    if (refuse(opened.refusal))
-        return std::nullopt;
-    w.applyCatalogStamp(opened.stamp);
-    return std::move(opened.db);
 }
 
 void endFill(frmDemo& w, ResultFill::End end, SearchKind kind) {
@@ -130,11 +93,45 @@ bool runSearch(frmDemo& w, const catalog::Catalog& db, const search::CourseSearc
 
 } // namespace
 
+bool frmDemo::askToStopRunningSearch(search::AfterSearch* restart) {
+    if (!searchSession.isSearching())
+        return false;
+    if (platform::show(search::messages::stopRunningSearch()) == platform::MsgAnswer::Yes) {
+        stopSearch();
+        restart->arm();
+    }
+    return true;
+}
+
+search::SearchOptions frmDemo::searchOptions() {
+    search::SearchOptions options = searchPanel->options();
+    options.timeSlotFilter = searchSession.timeSlotFilter;
+    options.freeSlots = SSTab1->freeSlotsOnly();
+    if (options.freeSlots) {
+        timekakera();
+        options.clashFilter = searchSession.clashFilter;
+    }
+    options.smartLifeFilter = searchSession.smartLifeFilter;
+    options.withinResults = SSTab1->withinResults();
+    options.withinResultsQuery = searchSession.withinResultsQuery;
+    return options;
+}
+
+std::optional<catalog::Catalog> frmDemo::openCatalogForSearch() {
+    search::CatalogForSearch opened = searchSession.openCatalog();
+    if (opened.path)
+        catalogPath = *opened.path;
+    if (refuse(opened.refusal))
+        return std::nullopt;
+    applyCatalogStamp(opened.stamp);
+    return std::move(opened.db);
+}
+
 void frmDemo::combo_Click() {
     clearPreview(*this);
-    if (askToStopRunningSearch(*this, Timer1))
+    if (askToStopRunningSearch(Timer1))
         return;
-    const std::optional<catalog::Catalog> db = openCatalogForSearch(*this);
+    const std::optional<catalog::Catalog> db = openCatalogForSearch();
     if (!db)
         return;
 
@@ -148,7 +145,7 @@ void frmDemo::combo_Click() {
         return;
 
     const search::CourseSearch built =
-        search::textSearchQuery(typed, searchSession.mode, searchOptions(*this));
+        search::textSearchQuery(typed, searchSession.mode, searchOptions());
     useWithinResults(*this, built);
     if (runSearch(*this, *db, built, SearchKind::Text))
         return;
@@ -158,13 +155,13 @@ void frmDemo::combo_Click() {
 
 void frmDemo::ButtonPlus2_Click() {
     clearPreview(*this);
-    if (askToStopRunningSearch(*this, Timer2))
+    if (askToStopRunningSearch(Timer2))
         return;
-    const std::optional<catalog::Catalog> db = openCatalogForSearch(*this);
+    const std::optional<catalog::Catalog> db = openCatalogForSearch();
     if (!db || refuse(search::checkAreaSearch(searchPanel->areaText())))
         return;
 
-    const search::CourseSearch built = search::areaSearchQuery(searchOptions(*this));
+    const search::CourseSearch built = search::areaSearchQuery(searchOptions());
     useWithinResults(*this, built);
     if (!runSearch(*this, *db, built, SearchKind::Area))
         platform::show(search::messages::areaNoResult());
@@ -173,9 +170,9 @@ void frmDemo::ButtonPlus2_Click() {
 void frmDemo::timesearch_Click() {
     if (refuse(search::checkTimeSlotSearch(searchSession.timeSlotFilter)))
         return;
-    if (askToStopRunningSearch(*this, Timer3))
+    if (askToStopRunningSearch(Timer3))
         return;
-    const std::optional<catalog::Catalog> db = openCatalogForSearch(*this);
+    const std::optional<catalog::Catalog> db = openCatalogForSearch();
     if (!db)
         return;
     if (searchPanel->options().area) {
@@ -187,7 +184,7 @@ void frmDemo::timesearch_Click() {
             return;
     }
 
-    const search::CourseSearch built = search::timeSlotSearchQuery(searchOptions(*this));
+    const search::CourseSearch built = search::timeSlotSearchQuery(searchOptions());
     useWithinResults(*this, built);
     if (!runSearch(*this, *db, built, SearchKind::TimeSlot))
         platform::show(search::messages::timeSlotNoResult());
