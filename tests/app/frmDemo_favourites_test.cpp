@@ -120,8 +120,7 @@ TEST(AddingAFavourite, KeepsTheShownCourseWithTheCatalogSemester) {
     w.applyCatalogStamp(catalog::CatalogStamp{QStringLiteral("2014"), QChar(u'2')});
     const CourseListRow first = courseRow(QStringLiteral("CSE2010-01"));
     showResult(w, first);
-    ASSERT_TRUE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->isVisibleTo(&w));
+    ASSERT_TRUE(testsupport::panelButtonShown(w, "ButtonPlus7"));
     EXPECT_EQ(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->toolTip(),
               QStringLiteral("이 강의를 관심 강의 목록에 추가합니다."));
 
@@ -232,16 +231,12 @@ TEST(SelectingAFavourite, ShowsItWithTheFavouritesButtonsAndPreviewsIt) {
               QStringLiteral("월1,2 월3"));
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(),
               QStringLiteral("전공기초"));
-    EXPECT_TRUE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->isVisibleTo(&w));
+    EXPECT_TRUE(testsupport::panelButtonShown(w, "ButtonPlus8"));
     EXPECT_EQ(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->toolTip(),
               QStringLiteral("이 강의를 관심 강의 목록에서 제외합니다."));
-    EXPECT_FALSE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->isVisibleTo(&w));
-    EXPECT_TRUE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
-    EXPECT_FALSE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command3")->isVisibleTo(&w));
+    EXPECT_FALSE(testsupport::panelButtonShown(w, "ButtonPlus7"));
+    EXPECT_TRUE(testsupport::panelButtonShown(w, "command2"));
+    EXPECT_FALSE(testsupport::panelButtonShown(w, "command3"));
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(testsupport::timetableBlock(w, 66)->geometry(), QRect(76, 59, 97, 114));
     EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->redraw());
@@ -396,10 +391,8 @@ TEST(SelectingAFavourite, APreviewThatCannotBeDrawnWarnsAndLeavesNoBlock) {
         // The favourite stays shown and can be added or removed.
         EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
                   QStringLiteral("CSE2010-01"));
-        EXPECT_TRUE(
-            testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
-        EXPECT_TRUE(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")
-                        ->isVisibleTo(&w));
+        EXPECT_TRUE(testsupport::panelButtonShown(w, "command2"));
+        EXPECT_TRUE(testsupport::panelButtonShown(w, "ButtonPlus8"));
     }
 }
 
@@ -428,10 +421,8 @@ TEST(SelectingAFavourite, TimesWithoutAPreviewShowTheirMessageAndPaintTheListAga
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
         EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
                   QString::fromUtf8(c.time));
-        EXPECT_TRUE(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")
-                        ->isVisibleTo(&w));
-        EXPECT_TRUE(
-            testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
+        EXPECT_TRUE(testsupport::panelButtonShown(w, "ButtonPlus8"));
+        EXPECT_TRUE(testsupport::panelButtonShown(w, "command2"));
         EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->redraw());
         ASSERT_EQ(s.boxCount(), message ? 2u : 1u);
         if (message) {
@@ -475,8 +466,7 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
               QStringLiteral("X,Y"));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
-    EXPECT_TRUE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->isVisibleTo(&w));
+    EXPECT_TRUE(testsupport::panelButtonShown(w, "ButtonPlus8"));
     ASSERT_TRUE(w.timetable().selected());
     EXPECT_EQ(w.timetable().selected()->row.cells[0], QStringLiteral("C-3"));
     // The file follows at closing.
@@ -521,8 +511,7 @@ TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text(), QString());
     EXPECT_FALSE(w.timetable().selected());
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-    EXPECT_TRUE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->isVisibleTo(&w));
+    EXPECT_TRUE(testsupport::panelButtonShown(w, "ButtonPlus8"));
     EXPECT_EQ(s.boxCount(), 1u);
 
     // The button stays; a second click has no course to remove.

@@ -196,8 +196,7 @@ TEST(PreviewOnTheTimetable, TimeThatCannotBeDrawnLeavesNoBlock) {
         // The course is still shown and can be added.
         EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
                   QStringLiteral("CSE2010-01"));
-        EXPECT_TRUE(
-            testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
+        EXPECT_TRUE(testsupport::panelButtonShown(w, "command2"));
         ASSERT_TRUE(w.timetable().selected());
         EXPECT_EQ(w.timetable().selected()->row.cells[6], QString::fromUtf8(c.time));
         ASSERT_EQ(m.boxes.calls().size(), c.warns ? 2u : 1u);
@@ -236,8 +235,7 @@ TEST(PreviewOnTheTimetable, RefusedTimesShowTheirMessageAndNoBlock) {
                   QString::fromUtf8(c.time));
         EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->text(),
                   QString::fromUtf8(c.name));
-        EXPECT_TRUE(
-            testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
+        EXPECT_TRUE(testsupport::panelButtonShown(w, "command2"));
         EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->redraw());
         ASSERT_EQ(m.boxes.calls().size(), message ? 2u : 1u);
         if (message) {
@@ -288,14 +286,10 @@ TEST(SearchResultSelection, FillsTheDetailPanel) {
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->cellText(1, 8),
               QStringLiteral(" "));
 
-    EXPECT_TRUE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
-    EXPECT_FALSE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command3")->isVisibleTo(&w));
-    EXPECT_TRUE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->isVisibleTo(&w));
-    EXPECT_FALSE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->isVisibleTo(&w));
+    EXPECT_TRUE(testsupport::panelButtonShown(w, "command2"));
+    EXPECT_FALSE(testsupport::panelButtonShown(w, "command3"));
+    EXPECT_TRUE(testsupport::panelButtonShown(w, "ButtonPlus7"));
+    EXPECT_FALSE(testsupport::panelButtonShown(w, "ButtonPlus8"));
 
     ASSERT_TRUE(w.timetable().selected());
     EXPECT_EQ(w.timetable().selected()->source, preview::CourseList::SearchResults);
@@ -366,14 +360,10 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
               QStringLiteral("A101,A101"));
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(),
               QStringLiteral("전공기초"));
-    EXPECT_FALSE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->isVisibleTo(&w));
-    EXPECT_TRUE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command3")->isVisibleTo(&w));
-    EXPECT_TRUE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->isVisibleTo(&w));
-    EXPECT_FALSE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->isVisibleTo(&w));
+    EXPECT_FALSE(testsupport::panelButtonShown(w, "command2"));
+    EXPECT_TRUE(testsupport::panelButtonShown(w, "command3"));
+    EXPECT_TRUE(testsupport::panelButtonShown(w, "ButtonPlus7"));
+    EXPECT_FALSE(testsupport::panelButtonShown(w, "ButtonPlus8"));
     ASSERT_TRUE(w.timetable().selected());
     EXPECT_EQ(w.timetable().selected()->source, preview::CourseList::TimetableList);
     EXPECT_EQ(w.timetable().selected()->row.cells[0], QStringLiteral("MAT1010-02"));
@@ -410,8 +400,7 @@ TEST(TimetableListSelection, ClickingAnEntryShowsItWithoutAnyMessage) {
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
               QStringLiteral("99.999001"));
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text(), QString());
-    EXPECT_TRUE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command3")->isVisibleTo(&w));
+    EXPECT_TRUE(testsupport::panelButtonShown(w, "command3"));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }

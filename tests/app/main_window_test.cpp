@@ -221,10 +221,8 @@ TEST(MainWindow, DetailPanelMakesRoomForTheRemarkAndButtons) {
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->y(), 67);
     EXPECT_EQ(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2")->y(), 280);
     EXPECT_EQ(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus6")->y(), 336);
-    EXPECT_TRUE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus6")->isVisibleTo(&w));
-    EXPECT_TRUE(
-        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->isVisibleTo(&w));
+    EXPECT_TRUE(testsupport::panelButtonShown(w, "ButtonPlus6"));
+    EXPECT_TRUE(testsupport::panelButtonShown(w, "ButtonPlus7"));
     EXPECT_EQ(testsupport::child<platform::ButtonPlus>(w, "ButtonPlus1")->y(), 376);
     EXPECT_EQ(testsupport::child<QGroupBox>(w, "FramePlus2")->y(), 469);
     EXPECT_EQ(testsupport::child<QGroupBox>(w, "FramePlus4")->y(), 581);

@@ -1,6 +1,7 @@
 #include "main_window_readers.h"
 #include "app/ui/timetable_view.h"
 
+#include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
@@ -15,6 +16,10 @@ platform::ButtonPlus* timetableBlock(const frmDemo& w, int index) {
 
 platform::vbalGrid* timetableGrid(const frmDemo& w) {
     return child<platform::vbalGrid>(w.timetableView(), QStringLiteral("grdthis2"));
+}
+
+bool panelButtonShown(const frmDemo& w, const QString& name) {
+    return child<platform::ButtonPlus>(w.detailPanel(), name)->isVisibleTo(&w);
 }
 
 void editTimetable(frmDemo& w, const std::function<void(timetable::TimetableState&)>& edit) {

@@ -30,6 +30,9 @@ QStringList dayCells(const frmDemo& w);
 platform::ButtonPlus* timetableBlock(const frmDemo& w, int index);
 platform::vbalGrid* timetableGrid(const frmDemo& w);
 
+// Whether the detail panel's button `name` (command2, command3, ButtonPlus7, ...) is shown.
+bool panelButtonShown(const frmDemo& w, const QString& name);
+
 // The timetable's state as `edit` leaves it, set up through the session as a whole.
 void editTimetable(frmDemo& w, const std::function<void(timetable::TimetableState&)>& edit);
 
