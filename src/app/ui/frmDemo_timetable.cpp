@@ -30,8 +30,11 @@ void frmDemo::createTimetableControls() {
     chonum->setObjectName(QStringLiteral("chonum"));
     chonum->setGeometry(76, 12, 48, 16);
 
-    connect(&timetableSession, &timetable::TimetableSession::listChanged, this,
-            &frmDemo::showCounters);
+    // A replay shows the counters with the placed courses, not after every row.
+    connect(&timetableSession, &timetable::TimetableSession::listChanged, this, [this] {
+        if (!timetableSession.isReplaying())
+            showCounters();
+    });
     createBlockActions();
     connect(FramePlus1, &DetailPanelView::addClicked, this, &frmDemo::command2_Click);
     connect(SSTab1, &CourseListsView::addAsked, this, &frmDemo::command2_Click);

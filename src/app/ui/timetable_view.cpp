@@ -163,6 +163,9 @@ void TimetableView::showPlacedCourses() {
 }
 
 void TimetableView::showCourseBlocks(const QList<int>& blocks) {
+    // A replay shows the placed courses itself, before each message and once at its end.
+    if (session_.isReplaying())
+        return;
     for (int index : blocks)
         showCourseBlock(index);
     showOccupancy();
