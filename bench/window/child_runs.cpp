@@ -2,6 +2,7 @@
 
 #include "app/ui/application.h"
 #include "app/ui/frmDemo.h"
+#include "app/ui/status_strip.h"
 #include "common/data_folder.h"
 #include "common/status_texts.h"
 #include "platform/font_config_preload.h"
@@ -139,7 +140,7 @@ void timedSearch(frmDemo& w, InputStandIn& input) {
     input.start();
     button->click();
     const qint64 handler = clock.nsecsElapsed();
-    while (w.statusText() == statustexts::SearchingStatus)
+    while (w.status().text() == statustexts::SearchingStatus)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 whole = clock.nsecsElapsed();
     input.stop();

@@ -68,7 +68,7 @@ void clickRow(platform::vbalGrid* list, int row) {
 }
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
-    w.setActiveList(CourseListsView::SearchResultTab);
+    w.lists().setTab(CourseListsView::SearchResultTab);
     testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->clearRows();
     testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->appendRows({row});
     clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 1);
@@ -184,7 +184,7 @@ TEST(Removal, EachTriggerTakesTheMiddleOfThreeCourses) {
         addThree(w);
         ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2, 3, 4}));
         ASSERT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("8"));
-        w.setActiveList(CourseListsView::TimetableTab);
+        w.lists().setTab(CourseListsView::TimetableTab);
         QStringList cellsAfter = dayCells(w);
         cellsAfter.replaceInStrings(Middle + u' ', QString());
 
@@ -211,11 +211,11 @@ TEST(Removal, NothingGoesWhileThePanelShowsNoEntry) {
     Window m;
     frmDemo& w = *m.w;
     addThree(w);
-    w.setActiveList(CourseListsView::TimetableTab);
+    w.lists().setTab(CourseListsView::TimetableTab);
     clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"), 2);
     // Switching tabs blanks the panel; the timetable list is still current on row 2.
-    w.setActiveList(CourseListsView::SearchResultTab);
-    w.setActiveList(CourseListsView::TimetableTab);
+    w.lists().setTab(CourseListsView::SearchResultTab);
+    w.lists().setTab(CourseListsView::TimetableTab);
     testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->setSelectedRow(2);
     ASSERT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), QStringLiteral(" "));
     w.timetable().setModified(false);
@@ -333,11 +333,11 @@ TEST(UserBlock, PreviewedAsTheOneSearchResultAddedRemovedAndAddedAgain) {
     Window m;
     frmDemo& w = *m.w;
     addThree(w);
-    w.setActiveList(CourseListsView::TimetableTab);
+    w.lists().setTab(CourseListsView::TimetableTab);
 
     addUserBlockThroughDialog(w, QStringLiteral("R&D 모임"), QStringLiteral("금5-2"));
 
-    EXPECT_EQ(w.activeList(), CourseListsView::SearchResultTab);
+    EXPECT_EQ(w.lists().tab(), CourseListsView::SearchResultTab);
     ASSERT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->rows(), 1);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->selectedRow(), 1);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->cellText(1, 1),
@@ -426,7 +426,7 @@ TEST(ListMenus, RightPressOpensTheListsMenuBesideThePress) {
          testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), "MNUlist3TOP"}};
     for (const auto& [tab, list, menu] : lists) {
         SCOPED_TRACE(menu);
-        w.setActiveList(tab);
+        w.lists().setTab(tab);
         clickRow(list, 1);
         const OpenedMenu opened = rightClickMenu(list, 1);
         EXPECT_EQ(opened.name, QString::fromLatin1(menu));
@@ -435,7 +435,7 @@ TEST(ListMenus, RightPressOpensTheListsMenuBesideThePress) {
     }
 
     // A left press arms no menu, nor a right press on a list without a current row.
-    w.setActiveList(CourseListsView::SearchResultTab);
+    w.lists().setTab(CourseListsView::SearchResultTab);
     clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 1);
     EXPECT_FALSE(testsupport::child<QTimer>(w.lists(), "Timer5")->isActive());
     testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->deselectAll();
@@ -464,7 +464,7 @@ TEST(ListMenus, EveryItemOfEachList) {
     ASSERT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 1);
 
     // Timetable list: keep as a favourite, remove.
-    w.setActiveList(CourseListsView::TimetableTab);
+    w.lists().setTab(CourseListsView::TimetableTab);
     clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"), 1);
     w.lists().MNUlist2_Click(1);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 2);
@@ -472,7 +472,7 @@ TEST(ListMenus, EveryItemOfEachList) {
     EXPECT_EQ(timetableNumbers(w), QStringList({Middle, Last, QStringLiteral("ENG1010-01")}));
 
     // Favourites: add, remove the favourite.
-    w.setActiveList(CourseListsView::FavouritesTab);
+    w.lists().setTab(CourseListsView::FavouritesTab);
     clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), 2);
     ASSERT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), First);
     w.lists().MNUlist3_Click(0);
@@ -607,7 +607,8 @@ TEST(TimetableGrid, LabelColumnSwitchesToClockAndBackExactly) {
 
     // Any other text in row 1 gives the period labels.
     testsupport::timetableGrid(w)->setCellText(1, 1, QStringLiteral("0교시 "));
-    emit testsupport::timetableGrid(w)->doubleClick(w.lastGridCell().y(), w.lastGridCell().x());
+    emit testsupport::timetableGrid(w)->doubleClick(w.timetableView().lastChosenCell().y(),
+                                                    w.timetableView().lastChosenCell().x());
     EXPECT_EQ(rowLabels(w), periods);
 }
 
@@ -615,7 +616,8 @@ TEST(TimetableGrid, DayCellOpensThePickerAtThatCell) {
     Window m;
     frmDemo& w = *m.w;
     // Before any cell was chosen nothing opens.
-    emit testsupport::timetableGrid(w)->doubleClick(w.lastGridCell().y(), w.lastGridCell().x());
+    emit testsupport::timetableGrid(w)->doubleClick(w.timetableView().lastChosenCell().y(),
+                                                    w.timetableView().lastChosenCell().x());
     EXPECT_FALSE(w.windows().loaded<timemodal>());
 
     bool marked = false;
@@ -627,7 +629,7 @@ TEST(TimetableGrid, DayCellOpensThePickerAtThatCell) {
     });
     doubleClickCell(testsupport::timetableGrid(w), 3, 2);
     EXPECT_TRUE(marked);
-    EXPECT_EQ(w.lastGridCell(), QPoint(2, 3));
+    EXPECT_EQ(w.timetableView().lastChosenCell(), QPoint(2, 3));
     EXPECT_EQ(rowLabels(w).first(), QStringLiteral("0교시"));
 }
 
@@ -641,7 +643,7 @@ TEST(TimetableGrid, PressHidesThePreview) {
     QTest::mouseClick(testsupport::timetableGrid(w)->viewport(), Qt::RightButton, {},
                       cellCentre(testsupport::timetableGrid(w), 20, 3));
     EXPECT_FALSE(testsupport::timetableBlock(w, TimetableView::FirstPreviewBlock)->isVisibleTo(&w));
-    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+    EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
 }
 
 // The timetable list after a header sort, and the memos of the blocks: what the student sees
@@ -667,7 +669,7 @@ void addThreeNamed(frmDemo& w) {
                             QStringLiteral("화3 목3"), QStringLiteral("B,C")));
     addByButton(w, namedRow(Circuits, QStringLiteral("회로이론"), QStringLiteral("1학점"),
                             QStringLiteral("수5-2"), QStringLiteral("D")));
-    w.setActiveList(CourseListsView::TimetableTab);
+    w.lists().setTab(CourseListsView::TimetableTab);
 }
 
 // A click on the header of a timetable-list column (from 1), as the student clicks it.
@@ -820,7 +822,7 @@ TEST(SortedTimetableList, RemovingTheFirstShownRowAfterTwoClicksTakesThatCourse)
                             QStringLiteral("월1"), QStringLiteral("A")));
     addByButton(w, namedRow(QStringLiteral("MAT1010-01"), QStringLiteral("알고리즘"),
                             QStringLiteral("3학점"), QStringLiteral("화1"), QStringLiteral("B")));
-    w.setActiveList(CourseListsView::TimetableTab);
+    w.lists().setTab(CourseListsView::TimetableTab);
     clickHeader(w, 2);
     clickHeader(w, 2);
     ASSERT_EQ(numbersOf(listedRows(w)), QStringList({QStringLiteral("MAT1010-01"), Physics}));

@@ -86,7 +86,7 @@ void click(platform::vbalGrid* list, int row) {
 
 // Shows the course as a search result, selected with a click.
 void showResult(frmDemo& w, const CourseListRow& row) {
-    w.setActiveList(CourseListsView::SearchResultTab);
+    w.lists().setTab(CourseListsView::SearchResultTab);
     testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->clearRows();
     testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->appendRows({row});
     click(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 1);
@@ -94,7 +94,7 @@ void showResult(frmDemo& w, const CourseListRow& row) {
 
 // Fills the favourites list and selects one with a click.
 void selectFavourite(frmDemo& w, const QList<CourseListRow>& rows, int row = 1) {
-    w.setActiveList(CourseListsView::FavouritesTab);
+    w.lists().setTab(CourseListsView::FavouritesTab);
     w.showFavourites(rows);
     click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), row);
 }
@@ -142,7 +142,7 @@ TEST(AddingAFavourite, KeepsTheShownCourseWithTheCatalogSemester) {
         testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->cellLook(1, 14).alignment,
         Qt::AlignCenter);
     // Nothing else changes: the tab, the selection, the preview, the file.
-    EXPECT_EQ(w.activeList(), CourseListsView::SearchResultTab);
+    EXPECT_EQ(w.lists().tab(), CourseListsView::SearchResultTab);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->selectedRow(), 0);
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
@@ -180,7 +180,7 @@ TEST(AddingAFavourite, ACourseKeptAlreadyIsRefused) {
 TEST(AddingAFavourite, FromTheTimetableListKeepsTheBlockColour) {
     Session s;
     frmDemo& w = s.start();
-    w.setActiveList(CourseListsView::TimetableTab);
+    w.lists().setTab(CourseListsView::TimetableTab);
     CourseListRow entry = courseRow(QStringLiteral("MAT1010-02"), QStringLiteral("월1,2"));
     entry.data = {0x00ABCDEF, 30, 1101, 20141};
     testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->appendRows({entry});
@@ -290,7 +290,8 @@ TEST_P(FavouritePreview, DrawsTheBlocksOverTheTimetable) {
         EXPECT_EQ(block->toolTip(), QStringLiteral("CSE2010-01  "));
         EXPECT_EQ(block->faceColor(), IdleBlockColour);
     }
-    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock + int(c.blocks.size()));
+    EXPECT_EQ(w.timetableView().previewCursor(),
+              TimetableView::NoPreviewBlock + int(c.blocks.size()));
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelwhere")->text(),
               QString::fromUtf8(c.roomsShown));
     EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->redraw());
@@ -379,7 +380,7 @@ TEST(SelectingAFavourite, APreviewThatCannotBeDrawnWarnsAndLeavesNoBlock) {
         click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), 2);
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-        EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+        EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
         EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->redraw());
         ASSERT_EQ(s.boxCount(), 2u);
         EXPECT_EQ(s.lastBox().title, QStringLiteral("스크롤 속도가 너무 빠릅니다!"));
@@ -465,7 +466,7 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelwhere")->text(),
               QStringLiteral("X,Y"));
     EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+    EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
     EXPECT_TRUE(testsupport::panelButtonShown(w, "ButtonPlus8"));
     ASSERT_TRUE(w.timetable().selected());
     EXPECT_EQ(w.timetable().selected()->row.cells[0], QStringLiteral("C-3"));
@@ -474,7 +475,7 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
     EXPECT_EQ(s.boxCount(), 1u);
 
     frmDemo& again = s.restart();
-    EXPECT_EQ(again.activeList(), CourseListsView::FavouritesTab);
+    EXPECT_EQ(again.lists().tab(), CourseListsView::FavouritesTab);
     EXPECT_EQ(favouriteNumbers(again), QStringList({"A-1", "C-3"}));
     EXPECT_EQ(
         testsupport::child<platform::vbalGrid>(again.lists(), "grdthisi")->courseListRow(2)->cells,
@@ -523,7 +524,7 @@ TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
 
     frmDemo& again = s.restart();
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(again.lists(), "grdthisi")->rows(), 0);
-    EXPECT_EQ(again.activeList(), CourseListsView::SearchResultTab);
+    EXPECT_EQ(again.lists().tab(), CourseListsView::SearchResultTab);
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
 }
 
@@ -532,7 +533,7 @@ TEST(RemovingAFavourite, AListFilledInThisRunEmptiesWithoutAFile) {
     frmDemo& w = s.start();
     showResult(w, courseRow(QStringLiteral("CSE2010-01")));
     testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->click();
-    w.setActiveList(CourseListsView::FavouritesTab);
+    w.lists().setTab(CourseListsView::FavouritesTab);
     click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), 1);
     testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->click();
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 0);
@@ -574,7 +575,7 @@ TEST(FavouritesBetweenRuns, AddedFavouritesComeBackAfterARestart) {
 
     frmDemo& again = s.restart();
 
-    EXPECT_EQ(again.activeList(), CourseListsView::FavouritesTab);
+    EXPECT_EQ(again.lists().tab(), CourseListsView::FavouritesTab);
     ASSERT_EQ(favouriteNumbers(again), QStringList({"CSE2010-01", "MAT1010-02"}));
     EXPECT_EQ(
         testsupport::child<platform::vbalGrid>(again.lists(), "grdthisi")->courseListRow(2)->cells,

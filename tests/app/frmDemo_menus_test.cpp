@@ -204,7 +204,7 @@ TEST(StartupVersionTest, ARefusedCloseKeepsTheProgramWithItsTimetable) {
     EXPECT_TRUE(m.started);
     EXPECT_TRUE(m.w->isVisible());
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(m.w->lists(), "grdthis12")->rows(), 1);
-    EXPECT_TRUE(m.w->statusText().startsWith(QStringLiteral("Tavelor 1.1C :: Ready")));
+    EXPECT_TRUE(m.w->status().text().startsWith(QStringLiteral("Tavelor 1.1C :: Ready")));
     ASSERT_EQ(shell.calls().size(), 1u);
     EXPECT_EQ(shell.calls()[0].target, QStringLiteral("https://quenvel.example.com/download"));
 }
@@ -265,6 +265,12 @@ void turnWheel(QWidget* over, int delta) {
     QApplication::sendEvent(over, &event);
 }
 
+// A click on the page scroll bar's upper arrow.
+void scrollUp(frmDemo& w) {
+    testsupport::child<QScrollBar>(w, "Scrollbar")
+        ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+}
+
 // The bottom of the last timetable row, in the window's content.
 int lastRowBottom(frmDemo& w) {
     platform::vbalGrid* grid = testsupport::timetableGrid(w);
@@ -291,8 +297,8 @@ TEST(MainWindowPageScrollTest, OnALowScreenTheWheelOverTheTimetableBringsTheLast
     // The window grows: the page keeps its position.
     w.resize(w.width(), w.height() + 10);
     EXPECT_EQ(w.timetableView().y(), timetableTop + 10 - 200);
-    w.scrollup();
-    w.scrollup();
+    scrollUp(w);
+    scrollUp(w);
     EXPECT_EQ(w.timetableView().y(), timetableTop + 10);
     EXPECT_EQ(w.lists().y(), 0);
 }
@@ -306,9 +312,9 @@ TEST(MainWindowPageScrollTest, CollapsedListsAndAShortScreenMoveTheTimetableFrom
     EXPECT_EQ(w.lists().y(), -188);
     EXPECT_EQ(w.timetableView().y(), collapsedTop - 188);
     testsupport::child<platform::ButtonPlus>(w, "listdown1")->click();
-    w.scrollup();
+    scrollUp(w);
     EXPECT_EQ(w.lists().y(), 0);
-    EXPECT_EQ(w.timetableView().y(), w.geometryPlan().backboxTop());
+    EXPECT_EQ(w.timetableView().y(), w.laidOut().geometry.backboxTop());
 }
 
 TEST(MainWindowPageScrollTest, OnATallScreenThereIsNoPageToScroll) {

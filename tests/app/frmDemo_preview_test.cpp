@@ -41,10 +41,11 @@ void clickFirstResult(frmDemo& w, const QList<CourseListRow>& rows) {
 }
 
 void selectResult(frmDemo& w, const CourseListRow& row) {
-    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->clearRows();
-    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->appendRows({row});
-    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->setSelectedRow(1);
-    w.grdThis_SelectionChange(1, 1);
+    auto* results = testsupport::child<platform::vbalGrid>(w.lists(), "grdThis");
+    results->clearRows();
+    results->appendRows({row});
+    results->setSelectedRow(1);
+    emit results->selectionChange(1, 1);
 }
 
 QList<int> visiblePreviewBlocks(const frmDemo& w) {
@@ -97,7 +98,7 @@ TEST_P(PreviewOnTheTimetable, DrawsTheBlocksOfEveryDayGroup) {
         EXPECT_EQ(block->tag(), QStringLiteral("CSE2010-01 "));
         EXPECT_EQ(block->faceColor(), IdleBlockColour);
     }
-    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock + count);
+    EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock + count);
     EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->redraw());
     EXPECT_EQ(m.boxes.calls().size(), 1u); // the first-run question only
 }
@@ -191,7 +192,7 @@ TEST(PreviewOnTheTimetable, TimeThatCannotBeDrawnLeavesNoBlock) {
         selectResult(w, courseRow(QString::fromUtf8(c.time), QStringLiteral("A")));
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-        EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+        EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
         EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->redraw());
         // The course is still shown and can be added.
         EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
@@ -230,7 +231,7 @@ TEST(PreviewOnTheTimetable, RefusedTimesShowTheirMessageAndNoBlock) {
                                   QStringLiteral("CSE2010-01"), QString::fromUtf8(c.name)));
 
         EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
-        EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+        EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
         EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
                   QString::fromUtf8(c.time));
         EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->text(),
@@ -314,7 +315,7 @@ TEST(SearchResultSelection, SnapshotStaysWhenTheListChanges) {
     EXPECT_EQ(w.timetable().selected()->row, row);
 
     // A blank panel has no course to add.
-    w.setActiveList(CourseListsView::FavouritesTab);
+    w.lists().setTab(CourseListsView::FavouritesTab);
     EXPECT_FALSE(w.timetable().selected());
 }
 
@@ -343,7 +344,7 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
     emit testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectionChange(1, 5);
 
     EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
-    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+    EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
               QStringLiteral("MAT1010-02"));
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->text(),
@@ -373,7 +374,7 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
 TEST(TimetableListSelection, ClickingAnEntryShowsItWithoutAnyMessage) {
     Window m;
     frmDemo& w = *m.w;
-    w.setActiveList(CourseListsView::TimetableTab);
+    w.lists().setTab(CourseListsView::TimetableTab);
     testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")
         ->appendRows({courseRow(QStringLiteral("금14,15"), QStringLiteral("A")),
                       courseRow(QStringLiteral("미정"), QStringLiteral("B"),

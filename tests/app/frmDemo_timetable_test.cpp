@@ -180,7 +180,7 @@ TEST_P(AddByTheButton, PlacesBlocksCellsRowAndCounters) {
     // The preview is gone; the course stays in the panel.
     EXPECT_TRUE(
         shownBlocks(w, TimetableView::FirstPreviewBlock, TimetableView::BlockCount - 1).isEmpty());
-    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+    EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(), Number);
     EXPECT_EQ(m.boxes.calls().size(), 1u); // the first-run question only
 }
@@ -271,7 +271,7 @@ TEST(AddCourseInTheWindow, ClashInTheSecondDayGroupWritesNothing) {
     ASSERT_EQ(m.boxes.calls().size(), 2u);
     expectMessage(m.boxes.calls()[1], messages::timeTaken());
     EXPECT_EQ(Snapshot(w), before);
-    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+    EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
 }
 
 TEST(AddCourseInTheWindow, FifteenCoursesAreTheLimitButUserBlocksStillGoIn) {
@@ -416,7 +416,7 @@ TEST(AddCourseInTheWindow, FavouriteGoesInWithItsOwnSemester) {
     Window m;
     frmDemo& w = *m.w;
     const CourseListRow favourite = courseRow(QStringLiteral("금3"), QStringLiteral("A"));
-    w.setActiveList(CourseListsView::FavouritesTab);
+    w.lists().setTab(CourseListsView::FavouritesTab);
     w.showFavourites({favourite});
     const QRect cell =
         testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")
@@ -445,13 +445,13 @@ TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
 
     QTest::mouseClick(testsupport::timetableBlock(w, 3), Qt::LeftButton);
 
-    EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
+    EXPECT_EQ(w.lists().tab(), CourseListsView::TimetableTab);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectedRow(), 2);
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
               QStringLiteral("MAT1010-01"));
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelname")->text(),
               QStringLiteral("미적분학"));
-    EXPECT_EQ(w.contextBlock(), 3);
+    EXPECT_EQ(w.blocksActedOn().context, 3);
     const QRect block = testsupport::timetableBlock(w, 3)->geometry();
     const QPoint beside(block.left() + 70, block.top() + 20 + w.timetableView().y());
     EXPECT_TRUE(testsupport::child<QMenu>(w, "MNUContextTOP")->isVisible());
@@ -461,12 +461,12 @@ TEST(BlockClick, SelectsTheCoursesRowAndOpensTheMenuBesideTheBlock) {
 
     // The right button does the same once its event has returned.
     rightClick(testsupport::timetableBlock(w, 1));
-    EXPECT_EQ(w.deferredBlock(), 1);
+    EXPECT_EQ(w.blocksActedOn().deferred, 1);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectedRow(), 2);
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectedRow() == 1;
     }));
-    EXPECT_EQ(w.contextBlock(), 1);
+    EXPECT_EQ(w.blocksActedOn().context, 1);
     testsupport::child<QMenu>(w, "MNUContextTOP")->close();
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }
@@ -480,7 +480,7 @@ TEST(BlockClick, BlockOfNoEntryOnlyBringsUpTheTimetableList) {
 
     QTest::mouseClick(testsupport::timetableBlock(w, 1), Qt::LeftButton);
 
-    EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
+    EXPECT_EQ(w.lists().tab(), CourseListsView::TimetableTab);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectedRow(), 0);
     EXPECT_FALSE(testsupport::child<QMenu>(w, "MNUContextTOP")->isVisible());
 }
@@ -535,7 +535,7 @@ TEST(CommandLineTimetable, RowsThatCannotBePlacedAreLeftOut) {
     EXPECT_EQ(timetableRows(w), QList<CourseListRow>({first, third}));
     EXPECT_TRUE(w.timetable().state().timetableModified);
     EXPECT_FALSE(w.timetable().isReplaying());
-    EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
+    EXPECT_EQ(w.lists().tab(), CourseListsView::TimetableTab);
     ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
     EXPECT_EQ(testsupport::timetableBlock(w, 1)->faceColor(), 0x00112233u);
     EXPECT_EQ(testsupport::timetableBlock(w, 2)->faceColor(), 0x00445566u);

@@ -55,8 +55,8 @@ TEST_P(MainWindowLayoutTest, KeyGeometryOfTheLayout) {
     MainWindow m(c.height);
     frmDemo& w = *m.w;
     ASSERT_TRUE(m.started);
-    EXPECT_EQ(w.chosenLayout().kind, c.kind);
-    EXPECT_TRUE(w.isLaidOut());
+    EXPECT_EQ(w.laidOut().layout.kind, c.kind);
+    EXPECT_TRUE(w.laidOut().ready);
     // Never narrower than the minimum, which the tall layout's design width is below.
     EXPECT_EQ(w.size(), QSize(938, c.contentHeight + m.menuHeight()));
     EXPECT_EQ(w.minimumSize(), QSize(938, 518 + m.menuHeight()));
@@ -306,14 +306,14 @@ TEST(MainWindow, StatusIsPaintedBeforeTheCallerGoesOn) {
     PaintCounter counter;
     m.w->status().installEventFilter(&counter);
     QStringList seen;
-    QObject::connect(m.w.get(), &frmDemo::statusChanged,
+    QObject::connect(&m.w->status(), &StatusStrip::textChanged,
                      [&](const QString& text) { seen << text; });
-    m.w->Status("긴 작업 중");
+    m.w->status().setText("긴 작업 중");
     EXPECT_EQ(counter.paints, 1);
     EXPECT_EQ(m.w->status().text(), "긴 작업 중");
-    m.w->Status("");
+    m.w->status().setText("");
     EXPECT_EQ(counter.paints, 2);
-    EXPECT_EQ(m.w->statusText(), "");
+    EXPECT_EQ(m.w->status().text(), "");
     EXPECT_EQ(seen, QStringList({"긴 작업 중", ""}));
 }
 
@@ -346,7 +346,7 @@ protected:
             if (testsupport::timetableBlock(w, i)->isVisibleTo(&w))
                 return false;
         }
-        return w.shownPreviewCursor() == TimetableView::NoPreviewBlock;
+        return w.timetableView().previewCursor() == TimetableView::NoPreviewBlock;
     }
     bool panelEmpty() const {
         return testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text() == " " &&
@@ -367,8 +367,8 @@ protected:
 };
 
 TEST_F(ListTabsTest, SwitchingHidesThePreviewDeselectsAndEmptiesThePanel) {
-    w.setActiveList(CourseListsView::FavouritesTab);
-    EXPECT_EQ(w.activeList(), 2);
+    w.lists().setTab(CourseListsView::FavouritesTab);
+    EXPECT_EQ(w.lists().tab(), 2);
     EXPECT_TRUE(previewHidden());
     EXPECT_TRUE(panelEmpty());
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->selectedRow(), 0);
@@ -381,7 +381,7 @@ TEST_F(ListTabsTest, SwitchingHidesThePreviewDeselectsAndEmptiesThePanel) {
     // From the favourites to the timetable: the favourite's selection goes too.
     testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->setSelectedRow(1);
     fillPanel();
-    w.setActiveList(CourseListsView::TimetableTab);
+    w.lists().setTab(CourseListsView::TimetableTab);
     EXPECT_TRUE(panelEmpty());
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->selectedRow(), 0);
     EXPECT_EQ(w.lists().tabPicture(1).cacheKey(), w.lists().tabImage(1, true).cacheKey());
@@ -402,7 +402,7 @@ TEST_F(ListTabsTest, ClickingATabPictureRunsTheSwitch) {
     QWidget* strip = w.lists().childAt(130, 10);
     ASSERT_NE(strip, nullptr);
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->mapFrom(&w.lists(), QPoint(130, 10)));
-    EXPECT_EQ(w.activeList(), 1);
+    EXPECT_EQ(w.lists().tab(), 1);
     EXPECT_TRUE(panelEmpty());
     EXPECT_TRUE(w.lists().page(1)->isVisible());
     EXPECT_FALSE(w.lists().page(0)->isVisible());
@@ -418,7 +418,7 @@ TEST_F(ListTabsTest, ClickingATabPictureRunsTheSwitch) {
 TEST_F(ListTabsTest, EachTabShowsItsOwnOptionCopies) {
     EXPECT_TRUE(testsupport::child<QCheckBox>(w.lists(), "Check3")->isVisible());
     EXPECT_FALSE(testsupport::child<QCheckBox>(w.lists(), "Check4")->isVisible());
-    w.setActiveList(CourseListsView::FavouritesTab);
+    w.lists().setTab(CourseListsView::FavouritesTab);
     EXPECT_TRUE(testsupport::child<QCheckBox>(w.lists(), "Check5")->isVisible());
     EXPECT_TRUE(testsupport::child<QCheckBox>(w.lists(), "Check9")->isVisible());
     EXPECT_FALSE(testsupport::child<QCheckBox>(w.lists(), "Check3")->isVisible());

@@ -41,7 +41,7 @@ protected:
     // shown before it, so the order of both can be checked.
     bool start(const QStringList& arguments = {}) {
         window = std::make_unique<frmDemo>(windows);
-        QObject::connect(window.get(), &frmDemo::statusChanged, [this](const QString& text) {
+        QObject::connect(&window->status(), &StatusStrip::textChanged, [this](const QString& text) {
             statuses << text;
             boxesBefore << int(boxes.calls().size());
         });
@@ -84,7 +84,7 @@ TEST_F(StartupTest, FirstRunAsksForTheWizardAndEndsReady) {
     EXPECT_EQ(question.buttons, MsgButtons::YesNo);
     EXPECT_EQ(question.icon, MsgIcon::None);
     EXPECT_EQ(question.title, "Tavelor 시작하기");
-    EXPECT_EQ(window->statusText(), Ready);
+    EXPECT_EQ(window->status().text(), Ready);
     EXPECT_TRUE(Ready.startsWith("Tavelor 1.1C :: Ready - Created by Quenvel ("));
 
     // The first-run copies were moved into place, unchanged.
@@ -94,10 +94,10 @@ TEST_F(StartupTest, FirstRunAsksForTheWizardAndEndsReady) {
     EXPECT_EQ(readBytes(folder.file("Tavelor3.ini")), placementBytes);
     EXPECT_EQ(window->timetable().palette(), palette);
     // A placement file that does not start with "1" leaves the window centred.
-    EXPECT_EQ(window->pos(), window->chosenLayout().topLeftPx());
+    EXPECT_EQ(window->pos(), window->laidOut().layout.topLeftPx());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), windowtitle::DesignCaption);
-    EXPECT_EQ(window->activeList(), CourseListsView::SearchResultTab);
+    EXPECT_EQ(window->lists().tab(), CourseListsView::SearchResultTab);
 }
 
 TEST_F(StartupTest, MissingSettingsFilesGiveDefaults) {
@@ -215,7 +215,7 @@ TEST_F(StartupTest, DisplayNotAt100PercentWarnsAndCancelEndsBeforeAnything) {
     EXPECT_EQ(boxes.calls().front().title, "Tavelor");
     EXPECT_TRUE(statuses.isEmpty());
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->isLaidOut());
+    EXPECT_FALSE(window->laidOut().ready);
     EXPECT_TRUE(QFileInfo::exists(folder.file("TavelorC_I.ini")));
 }
 
@@ -318,7 +318,7 @@ TEST_F(StartupTest, FirstPictureShowsTheStartUpTextAndEachLaterTextIsPaintedAtOn
     EXPECT_EQ(paints.texts, QStringList({texts::Initialising, texts::CheckingVersion,
                                          texts::CheckingCatalog, Ready}));
     const int barPaints = paints.barPaints;
-    window->Status(texts::CheckingCatalog);
+    window->status().setText(texts::CheckingCatalog);
     EXPECT_EQ(paints.texts.size(), 5);
     EXPECT_EQ(paints.texts.back(), texts::CheckingCatalog);
     EXPECT_EQ(paints.barPaints, barPaints);
@@ -341,7 +341,7 @@ TEST_F(StartupTest, FavouritesFileShowsTheFavouritesTab) {
     ASSERT_TRUE(start());
     EXPECT_TRUE(statuses.contains(texts::LoadingFavourites));
     EXPECT_EQ(statuses.indexOf(texts::LoadingFavourites), statuses.size() - 2);
-    EXPECT_EQ(window->activeList(), CourseListsView::FavouritesTab);
+    EXPECT_EQ(window->lists().tab(), CourseListsView::FavouritesTab);
     ASSERT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->rows(), 2);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->cellText(2, 1),
               "B-2");
@@ -370,7 +370,7 @@ TEST_F(StartupTest, CommandLineTimetableKeepsTheTimetableTab) {
     ASSERT_TRUE(start({folder.file("plan.tvl")}));
     EXPECT_EQ(statuses.mid(0, 3),
               QStringList({texts::Initialising, texts::LoadingTimetable, texts::CheckingVersion}));
-    EXPECT_EQ(window->activeList(), CourseListsView::TimetableTab);
+    EXPECT_EQ(window->lists().tab(), CourseListsView::TimetableTab);
     EXPECT_FALSE(window->timetable().isReplaying());
 }
 
@@ -378,7 +378,7 @@ TEST_F(StartupTest, OtherCommandLinesAreIgnored) {
     boxes.expect(MsgAnswer::No);
     ASSERT_TRUE(start({folder.file("plan.TVL")}));
     EXPECT_FALSE(statuses.contains(texts::LoadingTimetable));
-    EXPECT_EQ(window->activeList(), CourseListsView::SearchResultTab);
+    EXPECT_EQ(window->lists().tab(), CourseListsView::SearchResultTab);
 }
 
 } // namespace

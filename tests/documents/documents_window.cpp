@@ -27,7 +27,7 @@ Window::Window(const Start& start) {
 }
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
-    w.setActiveList(CourseListsView::SearchResultTab);
+    w.lists().setTab(CourseListsView::SearchResultTab);
     auto* results = testsupport::child<platform::vbalGrid>(w.lists(), "grdThis");
     results->clearRows();
     results->appendRows({row});

@@ -1,5 +1,6 @@
 #include "app/ui/course_lists_view.h"
 #include "app/ui/search_panel_view.h"
+#include "app/ui/status_strip.h"
 #include "catalog/catalog_file.h"
 #include "common/course_list_file.h"
 #include "common/settings_files.h"
@@ -172,7 +173,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] {
             return testsupport::child<platform::vbalGrid>(window->lists(), "grdThis")->rows() >= 3;
         }));
-        ASSERT_EQ(window->statusText(), statustexts::SearchingStatus);
+        ASSERT_EQ(window->status().text(), statustexts::SearchingStatus);
     }
 
     Window window;
@@ -191,7 +192,7 @@ TEST_F(SearchingWindow, CloseDuringASearchWaitsForTheFillToStop) {
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 5000));
     EXPECT_FALSE(testsupport::child<search::AfterSearch>(*window, "Timer4")->isArmed());
-    EXPECT_TRUE(statustexts::isAtRest(window->statusText()));
+    EXPECT_TRUE(statustexts::isAtRest(window->status().text()));
     EXPECT_LT(testsupport::child<platform::vbalGrid>(window->lists(), "grdThis")->rows(), 400)
         << "the fill stopped";
     EXPECT_EQ(window.boxes.calls().size(), 1u) << "one question only";
@@ -226,7 +227,7 @@ TEST_F(SearchingWindow, CloseAfterTheSearchWaitsForAnOpenDialog) {
 
     dialog.hide();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 5000));
-    EXPECT_TRUE(statustexts::isAtRest(window->statusText()));
+    EXPECT_TRUE(statustexts::isAtRest(window->status().text()));
 }
 
 } // namespace

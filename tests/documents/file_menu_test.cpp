@@ -121,7 +121,7 @@ TEST(FileMenu, SaveAndOpenRestoreTheTimetable) {
     EXPECT_EQ(shownColours(*window), colours);
     EXPECT_TRUE(colours.contains(0x00ABCDEF)) << "the user block keeps its colour";
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 3);
-    EXPECT_EQ(window->activeList(), CourseListsView::TimetableTab);
+    EXPECT_EQ(window->lists().tab(), CourseListsView::TimetableTab);
     EXPECT_FALSE(window->timetable().isReplaying());
     EXPECT_TRUE(window.boxes.calls().size() == 1u) << "only the first-run question";
 }
@@ -177,7 +177,7 @@ TEST_P(NewTimetable, AfterTheSaveQuestion) {
         EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 0)
             << c.name;
         EXPECT_TRUE(testsupport::child<QLineEdit>(*window, "Area")->text().isEmpty()) << c.name;
-        EXPECT_EQ(window->activeList(), CourseListsView::SearchResultTab) << c.name;
+        EXPECT_EQ(window->lists().tab(), CourseListsView::SearchResultTab) << c.name;
         EXPECT_EQ(window->timetable().state().nextUserBlockCode, QStringLiteral("001")) << c.name;
         EXPECT_EQ(window->timetable().state().timetableModified, c.answer == MsgAnswer::No)
             << c.name;

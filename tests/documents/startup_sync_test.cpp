@@ -47,7 +47,7 @@ TEST(StartupFavourites, ChangedProfessorUpdatedOnOk) {
     ASSERT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->rows(), 1);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->cellText(1, 3),
               QStringLiteral("정교수"));
-    EXPECT_EQ(window->activeList(), CourseListsView::FavouritesTab);
+    EXPECT_EQ(window->lists().tab(), CourseListsView::FavouritesTab);
 }
 
 TEST(StartupFavourites, OtherSemesterClearedOnOk) {
@@ -120,7 +120,7 @@ TEST(StartupTimetable, CommandLineFileIsReconciledFirst) {
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].cells[2], QStringLiteral("정교수"));
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 1);
-    EXPECT_EQ(window->activeList(), CourseListsView::TimetableTab);
+    EXPECT_EQ(window->lists().tab(), CourseListsView::TimetableTab);
     EXPECT_FALSE(window->timetable().isReplaying());
 }
 

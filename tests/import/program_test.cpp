@@ -12,6 +12,7 @@
 
 #include "app/ui/frmDemo.h"
 #include "app/ui/search_panel_view.h"
+#include "app/ui/status_strip.h"
 #include "catalog/catalog_schema.h"
 #include "catalog/ui/wizard.h"
 #include "common/cp949.h"
@@ -101,7 +102,7 @@ TEST_F(ProgramImport, TheImportedCatalogIsInstalledForTheProgram) {
     testsupport::child<QLineEdit>(main, "Area")->setText(QStringLiteral("영어회화"));
     QTest::keyClick(testsupport::child<QLineEdit>(main, "Area"), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return statustexts::isAtRest(main.statusText()) && !main.search().fill(); }));
+        [&] { return statustexts::isAtRest(main.status().text()) && !main.search().fill(); }));
     ASSERT_EQ(testsupport::child<platform::vbalGrid>(main.lists(), "grdThis")->rows(), 1);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(main.lists(), "grdThis")->cellText(1, 1),
               "GEA1002");

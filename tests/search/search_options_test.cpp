@@ -194,10 +194,22 @@ TEST(SearchOptionBoxes, ShortcutsFocusTheBoxes) {
                     Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(testsupport::child<QLineEdit>(w, "Area")->selectedText(), QStringLiteral("글쓰기"));
 
-    // The number pad's 1 is another key.
-    EXPECT_FALSE(w.Form_KeyDown(Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier));
-    EXPECT_FALSE(w.Form_KeyDown(Qt::Key_1, Qt::NoModifier));
-    EXPECT_TRUE(w.Form_KeyDown(Qt::Key_2, Qt::ControlModifier | Qt::AltModifier));
+    // The number pad's 1 is another key, and 1 alone is not a shortcut; Alt does not hide
+    // Ctrl+2.
+    auto* grid = testsupport::child<platform::vbalGrid>(w.lists(), "grdThis");
+    auto* areaBox = testsupport::child<QLineEdit>(w, "Area");
+    auto* searchBox = testsupport::child<QComboBox>(w, "Combo1")->lineEdit();
+    areaBox->deselect();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_TRUE(areaBox->selectedText().isEmpty());
+    EXPECT_TRUE(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_1, Qt::NoModifier);
+    EXPECT_TRUE(areaBox->selectedText().isEmpty());
+    EXPECT_TRUE(grid->hasFocus());
+    searchBox->deselect();
+    QTest::keyClick(grid, Qt::Key_2, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(searchBox->selectedText(), QStringLiteral("교직"));
 }
 
 } // namespace

@@ -59,18 +59,19 @@ TEST_P(SearchModes, FillTheResultListAndEndAtTheReadyStatus) {
     SearchWindow s;
     frmDemo& w = s.w();
     QStringList statuses;
-    QObject::connect(&w, &frmDemo::statusChanged, [&](const QString& text) { statuses << text; });
-    w.setActiveList(CourseListsView::FavouritesTab);
+    QObject::connect(&w.status(), &StatusStrip::textChanged,
+                     [&](const QString& text) { statuses << text; });
+    w.lists().setTab(CourseListsView::FavouritesTab);
 
     s.search(QString::fromUtf8(c.typed), c.mode);
-    EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
+    EXPECT_EQ(w.status().text(), statustexts::SearchingStatus);
     EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
     ASSERT_TRUE(s.waitForRest());
 
     EXPECT_EQ(s.results(), c.found);
-    EXPECT_EQ(w.activeList(), CourseListsView::SearchResultTab);
-    EXPECT_EQ(statuses, (QStringList{statustexts::SearchingStatus, w.statusText()}));
-    EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
+    EXPECT_EQ(w.lists().tab(), CourseListsView::SearchResultTab);
+    EXPECT_EQ(statuses, (QStringList{statustexts::SearchingStatus, w.status().text()}));
+    EXPECT_TRUE(statustexts::isAtRest(w.status().text()));
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(w.status().bar()->value(), 0);
     EXPECT_EQ(w.search().mode, static_cast<search::SearchMode>(c.mode));
@@ -123,13 +124,13 @@ TEST(SearchRun, MessagesBeforeTheQuery) {
     s.search(QStringLiteral("글쓰기"));
     ASSERT_TRUE(s.waitForRest());
     const QStringList before = s.results();
-    w.setActiveList(CourseListsView::TimetableTab);
+    w.lists().setTab(CourseListsView::TimetableTab);
 
     s.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     s.search(QString());
     s.search(QStringLiteral(",,"));
     // Both refusals come before the list's tab is shown.
-    EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
+    EXPECT_EQ(w.lists().tab(), CourseListsView::TimetableTab);
     testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral(":: 전공과목 ::"));
     testsupport::child<QCheckBox>(w, "Check1")->setChecked(true);
     s.search(QStringLiteral("글쓰기"));
@@ -137,10 +138,10 @@ TEST(SearchRun, MessagesBeforeTheQuery) {
     expectBox(s.boxes.calls()[0], messages::emptySearchText());
     expectBox(s.boxes.calls()[1], messages::onlyCommas());
     expectBox(s.boxes.calls()[2], messages::majorNotChosen());
-    EXPECT_EQ(w.activeList(), CourseListsView::SearchResultTab);
+    EXPECT_EQ(w.lists().tab(), CourseListsView::SearchResultTab);
     EXPECT_EQ(w.search().lastQuery().sql, QStringLiteral("SELECT * FROM log"));
     EXPECT_EQ(s.results(), before);
-    EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
+    EXPECT_TRUE(statustexts::isAtRest(w.status().text()));
 }
 
 // A text that would make too many conditions is refused with its own message, not run into
@@ -163,7 +164,7 @@ TEST(SearchRun, TooLongSearchText) {
     expectBox(s.boxes.calls()[1], messages::searchTextTooLong(search::MaxSearchTextLength));
     expectBox(s.boxes.calls()[2], messages::textNoResult(longest));
     EXPECT_EQ(s.results(), before);
-    EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
+    EXPECT_TRUE(statustexts::isAtRest(w.status().text()));
 }
 
 TEST(SearchRun, NoResultKeepsThePreviousRows) {
@@ -201,15 +202,15 @@ TEST(SearchRun, MissingAndEmptyCatalog) {
 TEST(SearchRun, AreaSearch) {
     SearchWindow s;
     frmDemo& w = s.w();
-    w.setActiveList(CourseListsView::FavouritesTab);
+    w.lists().setTab(CourseListsView::FavouritesTab);
     testsupport::child<QComboBox>(w, "Combo1")
         ->setEditText(QStringLiteral(":: 공통교양 - 전체 ::"));
     const int entries = testsupport::child<QComboBox>(w, "Combo1")->count();
     QTest::keyClick(testsupport::child<QComboBox>(w, "Combo1"), Qt::Key_Return);
-    EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
+    EXPECT_EQ(w.status().text(), statustexts::SearchingStatus);
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0002-01", "0003-01"}));
-    EXPECT_EQ(w.activeList(), CourseListsView::SearchResultTab);
+    EXPECT_EQ(w.lists().tab(), CourseListsView::SearchResultTab);
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->count(), entries); // Enter adds no entry
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->lineEdit()->selectedText(),
               QStringLiteral(":: 공통교양 - 전체 ::"));
@@ -220,7 +221,7 @@ TEST(SearchRun, AreaSearch) {
     EXPECT_EQ(s.results().size(), 6); // every course whose area has a group
 
     // Refusals and an empty result keep the list and its tab.
-    w.setActiveList(CourseListsView::TimetableTab);
+    w.lists().setTab(CourseListsView::TimetableTab);
     const std::vector<std::pair<QString, search::SearchMessage>> refused{
         {QStringLiteral("검색어 입력 / 영역 선택"), messages::areaDesignText()},
         {QString(), messages::areaEmpty()},
@@ -234,7 +235,7 @@ TEST(SearchRun, AreaSearch) {
         testsupport::child<platform::ButtonPlus>(w, "ButtonPlus2")->click();
         expectBox(s.boxes.calls().back(), message);
     }
-    EXPECT_EQ(w.activeList(), CourseListsView::TimetableTab);
+    EXPECT_EQ(w.lists().tab(), CourseListsView::TimetableTab);
     EXPECT_EQ(s.results().size(), 6);
 }
 
@@ -247,7 +248,7 @@ TEST(SearchRun, StopInTheMiddleOfAFill) {
     s.search(QStringLiteral("'"));
     s.slowFill();
     ASSERT_TRUE(s.waitForRows(2));
-    EXPECT_EQ(w.statusText(), statustexts::SearchingStatus);
+    EXPECT_EQ(w.status().text(), statustexts::SearchingStatus);
     // The count comes from its own thread while the fill goes on.
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.status().bar()->maximum() == 7; }));
     EXPECT_EQ(w.status().bar()->value(),
@@ -259,7 +260,7 @@ TEST(SearchRun, StopInTheMiddleOfAFill) {
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->rows(), read);
     EXPECT_LT(read, 7);
     EXPECT_EQ(s.results(), everyCourse.mid(0, read));
-    EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
+    EXPECT_TRUE(statustexts::isAtRest(w.status().text()));
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(w.status().bar()->value(), 0);
 }
@@ -277,7 +278,7 @@ TEST(SearchRun, ANewSearchDuringAFillAsksStopsAndRunsOnceAtRest) {
     s.boxes.expect(MsgAnswer::No);
     s.search(QStringLiteral("글쓰기"));
     expectBox(s.boxes.calls().back(), messages::stopRunningSearch());
-    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+    EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
     EXPECT_FALSE(testsupport::timetableBlock(w, 70)->isVisible());
     EXPECT_FALSE(testsupport::child<search::AfterSearch>(w, "Timer1")->isArmed());
     ASSERT_NE(w.search().fill(), nullptr);
@@ -341,7 +342,7 @@ TEST(SearchRun, AnEngineErrorIsShownAndTheProgramStaysUsable) {
     ASSERT_EQ(s.boxes.calls().size(), 1u);
     expectBox(s.boxes.calls()[0], messages::fillFailed());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
-    EXPECT_TRUE(statustexts::isAtRest(w.statusText()));
+    EXPECT_TRUE(statustexts::isAtRest(w.status().text()));
     EXPECT_FALSE(testsupport::child<QCheckBox>(w.lists(), "Check7")->isChecked());
 
     s.search(QStringLiteral("철수"), 3);

@@ -1,6 +1,7 @@
 #include "search_window_fixture.h"
 #include "app/ui/course_lists_view.h"
 #include "app/ui/search_panel_view.h"
+#include "app/ui/status_strip.h"
 #include "platform/ui/ButtonPlus.h"
 #include "support/main_window_readers.h"
 
@@ -76,7 +77,7 @@ QStringList SearchWindow::results() const {
 
 bool SearchWindow::waitForRest() {
     return waitFor([this] {
-        return statustexts::isAtRest(window_->statusText()) && !window_->search().fill() &&
+        return statustexts::isAtRest(window_->status().text()) && !window_->search().fill() &&
                !testsupport::child<search::AfterSearch>(*window_, "Timer1")->isArmed() &&
                !testsupport::child<search::AfterSearch>(*window_, "Timer2")->isArmed() &&
                !testsupport::child<search::AfterSearch>(*window_, "Timer3")->isArmed();

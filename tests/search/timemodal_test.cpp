@@ -171,7 +171,7 @@ TEST_F(TimePicker, TheMainWindowsButtonShowsItModallyAfterClearingThePreview) {
     });
     testsupport::child<platform::ButtonPlus>(w, "ButtonPlus3")->click();
     EXPECT_TRUE(wasModal);
-    EXPECT_EQ(w.shownPreviewCursor(), TimetableView::NoPreviewBlock);
+    EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
     EXPECT_FALSE(testsupport::timetableBlock(w, 66)->isVisibleTo(&w.timetableView()));
     EXPECT_TRUE(picker().grdthis2->cellSelected(5, 3));
 

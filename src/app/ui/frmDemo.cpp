@@ -50,12 +50,6 @@ frmDemo::~frmDemo() {
     m_windows.clear();
 }
 
-void frmDemo::Status(const QString& text) {
-    m_statusText = text;
-    picStatus->setText(text);
-    emit statusChanged(text);
-}
-
 void frmDemo::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     Form_Resize();

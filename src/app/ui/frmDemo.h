@@ -96,19 +96,20 @@ public:
     CatalogInUse catalogInUse() const { return {catalogPath, catalogYear, catalogTerm}; }
     // CatalogYear and CatalogTerm from a catalog's stamp (nothing without one).
     void applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stamp);
-    // PreviewCursor: the last preview block shown, NoPreviewBlock without a preview (the
-    // timetable view keeps it).
-    int shownPreviewCursor() const;
-    // LastGridCell: the timetable grid's cell chosen last (column, row); 0, 0 before any.
-    QPoint lastGridCell() const { return QPoint(lastGridColumn, lastGridRow); }
     // ContextBlockIndex and DeferredBlockIndex: the block whose menu opened last and the
     // block the right button pressed last.
-    int contextBlock() const { return contextBlockIndex; }
-    int deferredBlock() const { return deferredBlockIndex; }
+    struct BlocksActedOn {
+        int context = 0;
+        int deferred = 0;
+    };
+    BlocksActedOn blocksActedOn() const { return {contextBlockIndex, deferredBlockIndex}; }
     // The layout chosen for the screen, LayoutReady and the places that follow the size.
-    const app::MainWindowLayout& chosenLayout() const { return screenLayout; }
-    bool isLaidOut() const { return layoutReady; }
-    const MainGeometry& geometryPlan() const { return mainGeometry; }
+    struct LaidOut {
+        const app::MainWindowLayout& layout;
+        bool ready;
+        const MainGeometry& geometry;
+    };
+    LaidOut laidOut() const { return {screenLayout, layoutReady, mainGeometry}; }
 
     // ---- Entries that callers reach ---------------------------------------------------
     // Runs the whole start-up with the program's arguments (the program name left out) and
@@ -118,9 +119,6 @@ public:
     // refused. When the close after a newer version is refused (the save question of a
     // changed timetable answered 취소), start-up goes on.
     bool Form_Load(const QStringList& arguments);
-    // Sets StatusText and paints the strip at once.
-    void Status(const QString& text);
-    const QString& statusText() const { return m_statusText; }
     // The caption from the installed catalog's last load record; also sets CatalogYear,
     // CatalogTerm, CatalogPath and LastQuery. Leaves the caption as it is when there is no
     // catalog or no load record.
@@ -130,12 +128,6 @@ public:
     // The window's position and its size with the design's frame around it, as the
     // placement file keeps them (pixels); the same whatever frame the window system draws.
     QRect outerFrame() const;
-    // ActiveList: the tab of `SSTab1` shown. Setting another tab raises SSTab1_Click.
-    int activeList() const;
-    void setActiveList(int tab);
-    // A search result selected: the detail panel, the add buttons and the preview, or the
-    // message of a time that cannot be shown. lCol is not used.
-    void grdThis_SelectionChange(int lRow, int lCol);
     // Shows `rows` as the favourites, in place of those kept.
     void showFavourites(QList<CourseListRow> rows);
     // Checks the rows of a timetable file against the installed catalog, then places them,
@@ -145,18 +137,9 @@ public:
     // The time-slot search on the picker's TimeSlotFilter; it stops a running search first,
     // as every search does, and fills the search-result list in turns of the event loop.
     void timesearch_Click();
-    // The window's shortcuts Ctrl+1 (search box) and Ctrl+2 (area box); true when the
-    // key was one of them.
-    bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
     // Links menu items 2 to 11 (web pages) and 0, which has no item and opens the clock
     // synchroniser; any other index does nothing.
     void mnuNET_Click(int index);
-    // One position up on the page scroll bar (compact layouts only).
-    void scrollup();
-
-signals:
-    // Every new status text, in order.
-    void statusChanged(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -169,10 +152,16 @@ private:
     // The text search: the search box in SearchMode. The search button, Enter in the box,
     // the restart timer and callers that set the box and the mode run it.
     void combo_Click();
+    // The window's shortcuts Ctrl+1 (search box) and Ctrl+2 (area box); true when the
+    // key was one of them.
+    bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
     // Drop-down item 1 to 7: the prompt and SearchMode; it does not search.
     void combo_MenuItemClick(int item);
     // The area search on the area box.
     void ButtonPlus2_Click();
+    // A search result selected: the detail panel, the add buttons and the preview, or the
+    // message of a time that cannot be shown. lCol is not used.
+    void grdThis_SelectionChange(int lRow, int lCol);
     // A timetable entry selected: the detail panel and the remove button; no preview.
     void grdthis12_SelectionChange(int lRow, int lCol);
     // Expand and collapse the three lists (paged layouts only).
@@ -212,10 +201,9 @@ private:
     void ButtonPlus4_Click();
     // Block menu item 0 to 4 on the course shown: colour, "Shuffle!", memo, removal.
     void MNUContext_Click(int index);
-    // The timetable grid: the cell chosen last (it keeps no selection), a double click on it
-    // (the time-slot picker at a day cell, period or clock labels on the label column), and
-    // a press, which clears the preview.
-    void grdthis2_SelectionChange(int lRow, int lCol);
+    // The timetable grid: a double click on the cell chosen last (the time-slot picker at a
+    // day cell, period or clock labels on the label column), and a press, which clears the
+    // preview.
     void grdthis2_DblClick();
     void grdthis2_MouseDown();
     // The catalog menu's wizard: a running search is stopped and the wizard opens once the
@@ -237,8 +225,6 @@ private:
     void ad1_Click();
     // "정보" (and item 4 of the list menus): the syllabus of the course shown.
     void ButtonPlus1_Click();
-    // One position down on the page scroll bar (compact layouts only).
-    void scrolldown();
 
     // ---- Steps behind the commands, by concern ---------------------------------------
     // Layout.
@@ -462,11 +448,6 @@ private:
     search::AfterSearch* Timer4 = nullptr; // closes the window once a stopped search has ended
     bool unloadApproved = false;           // UnloadApproved: Timer4's close goes straight through
 
-    // ---- Editing state -----------------------------------------------------------------
-    // LastGridCell: the timetable grid's cell chosen last; 0 before any.
-    int lastGridRow = 0;
-    int lastGridColumn = 0;
-
     // ---- The composed parts (reached through the accessors above) ----------------------
     // The three lists with their options, menus and header sorting.
     CourseListsView* SSTab1 = nullptr;
@@ -485,5 +466,4 @@ private:
 
     WindowRegistry& m_windows;
     QWidget* m_canvas = nullptr;
-    QString m_statusText;
 };

@@ -46,7 +46,7 @@ void frmDemo::timecommand1_Click(int index) {
         command2_Click();
         return;
     }
-    setActiveList(CourseListsView::TimetableTab);
+    SSTab1->setTab(CourseListsView::TimetableTab);
     SSTab1->deselect(preview::CourseList::TimetableList);
     if (click.kind == timetable::BlockClick::NoEntry)
         return;

@@ -21,7 +21,7 @@ void frmDemo::ReplayTimetableList(QList<CourseListRow> rows, const QStringList& 
     timetableSession.setReplaying(true);
     applyCatalogStamp(documents::syncTimetableWithCatalog(rows, platform::show).catalogStamp);
     replayTimetableRows(rows, memos);
-    setActiveList(CourseListsView::TimetableTab);
+    SSTab1->setTab(CourseListsView::TimetableTab);
     timetableSession.setReplaying(false);
 }
 

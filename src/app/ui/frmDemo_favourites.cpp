@@ -25,7 +25,7 @@
 using preview::CourseList;
 
 void frmDemo::ButtonPlus7_Click() {
-    const int tab = activeList();
+    const int tab = SSTab1->tab();
     const favourites::AddRequest request{
         timetableSession.selectedNumber(), timetableSession.selected(),
         tab == CourseListsView::SearchResultTab || tab == CourseListsView::TimetableTab,

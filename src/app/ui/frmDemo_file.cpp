@@ -167,7 +167,7 @@ void frmDemo::ResetTimetable() {
     showTimetableState();
 
     emptyDetailPanel();
-    setActiveList(CourseListsView::SearchResultTab);
+    SSTab1->setTab(CourseListsView::SearchResultTab);
     searchPanel->setSearchText(QString());
     searchPanel->focusSearchBox();
 }

@@ -11,12 +11,9 @@
 // opens the time-slot picker at that cell, and one on the label column switches between
 // period and clock labels.
 
-void frmDemo::grdthis2_SelectionChange(int lRow, int lCol) {
-    lastGridRow = lRow;
-    lastGridColumn = lCol;
-}
-
 void frmDemo::grdthis2_DblClick() {
+    const int lastGridRow = backbox->lastChosenCell().y();
+    const int lastGridColumn = backbox->lastChosenCell().x();
     if (lastGridColumn == TimetableLabelColumn) {
         backbox->toggleRowLabels();
         return;

@@ -94,16 +94,6 @@ void frmDemo::movePage() {
     backbox->move(backbox->x(), mainGeometry.backboxTop() - offset);
 }
 
-void frmDemo::scrollup() {
-    if (pageScroller)
-        pageScroller->scrollup();
-}
-
-void frmDemo::scrolldown() {
-    if (pageScroller)
-        pageScroller->scrolldown();
-}
-
 void frmDemo::HookMinTrackSize() {
     setMinimumSize(app::MinimumContent.width(), app::MinimumContent.height() + menuHeight());
 }

@@ -74,7 +74,6 @@ void frmDemo::createEditingActions() {
             timetableSession.followListOrder(SSTab1->courseNumbers(CourseList::TimetableList));
     });
 
-    connect(backbox, &TimetableView::gridCellChosen, this, &frmDemo::grdthis2_SelectionChange);
     connect(backbox, &TimetableView::gridDoubleClicked, this, &frmDemo::grdthis2_DblClick);
     connect(backbox, &TimetableView::gridPressed, this, &frmDemo::grdthis2_MouseDown);
 }

@@ -118,7 +118,3 @@ void frmDemo::showSelection(const preview::CourseSelection& selection, preview::
     // them when its blocks need more.
     timetableSession.setRooms(preview::RoomAssignment(panel.rooms));
 }
-
-int frmDemo::shownPreviewCursor() const {
-    return backbox->previewCursor();
-}

@@ -50,7 +50,7 @@ bool refuse(const std::optional<search::SearchMessage>& message) {
 void endFill(frmDemo& w, ResultFill::End end, SearchKind kind) {
     w.unsetCursor();
     w.status().bar()->setValue(0);
-    w.Status(statustexts::readyStatus(weblinks::MakerAddress));
+    w.status().setText(statustexts::readyStatus(weblinks::MakerAddress));
     if (end == ResultFill::End::Failed)
         platform::show(search::messages::fillFailed());
     if (kind == SearchKind::Text)
@@ -63,9 +63,9 @@ void fillResults(frmDemo& w, search::SearchRows found, SearchKind kind) {
     w.setCursor(Qt::WaitCursor);
     w.status().bar()->setRange(0, 1);
     w.status().bar()->setValue(0);
-    w.Status(statustexts::SearchingStatus);
+    w.status().setText(statustexts::SearchingStatus);
     if (kind != SearchKind::Text)
-        w.setActiveList(CourseListsView::SearchResultTab);
+        w.lists().setTab(CourseListsView::SearchResultTab);
     w.search().fill(std::move(found), w.lists().searchResultModel(), w.catalogInUse().path);
     QObject::connect(
         &w.search(), &search::SearchSession::finished, &w,
@@ -140,7 +140,7 @@ void frmDemo::combo_Click() {
         searchPanel->focusSearchBox();
         return;
     }
-    setActiveList(CourseListsView::SearchResultTab);
+    SSTab1->setTab(CourseListsView::SearchResultTab);
     if (searchPanel->options().area && refuse(search::checkAreaOption(searchPanel->areaText())))
         return;
 

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <array>
+#include <functional>
 
 // What the search panel asks for, wired to the searches and the dialogs; the option boxes'
 // copies on the list tabs, the shortcuts and the restarts after a stopped search.
@@ -28,7 +29,11 @@ namespace {
 // The main window sees Ctrl+1 and Ctrl+2 whichever of its controls has the focus.
 class Shortcuts : public QObject {
 public:
-    explicit Shortcuts(frmDemo& w) : QObject(&w), w_(w) { qApp->installEventFilter(this); }
+    // `keyDown` is handed each key pressed in the window and says whether it was a shortcut.
+    Shortcuts(frmDemo& w, std::function<bool(int, Qt::KeyboardModifiers)> keyDown)
+        : QObject(&w), w_(w), keyDown_(std::move(keyDown)) {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -36,11 +41,12 @@ protected:
             static_cast<QWidget*>(watched)->window() != &w_)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        return w_.Form_KeyDown(key->key(), key->modifiers());
+        return keyDown_(key->key(), key->modifiers());
     }
 
 private:
     frmDemo& w_;
+    std::function<bool(int, Qt::KeyboardModifiers)> keyDown_;
 };
 
 // "결과 내" keeps the query that ran last; only a course search can be searched within,
@@ -94,7 +100,9 @@ void frmDemo::createSearch() {
     });
     connect(SSTab1, &CourseListsView::withinResultsToggled, this,
             [this](bool on) { withinResultsClicked(*this, on); });
-    new Shortcuts(*this);
+    new Shortcuts(*this, [this](int key, Qt::KeyboardModifiers modifiers) {
+        return Form_KeyDown(key, modifiers);
+    });
 }
 
 void frmDemo::combo_MenuItemClick(int item) {

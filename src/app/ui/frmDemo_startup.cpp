@@ -1,4 +1,5 @@
 #include "app/ui/frmDemo.h"
+#include "app/ui/status_strip.h"
 
 #include "app/ui/course_lists_view.h"
 
@@ -61,7 +62,7 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
 
     // The window's first picture already says that start-up is under way. Painting the text
     // just after that picture would wait for the window system to take the whole picture.
-    Status(startuptexts::Initialising);
+    picStatus->setText(startuptexts::Initialising);
     show();
     // One turn for the window system to put the window on the screen, so the status
     // texts that follow are seen; the user's input waits until start-up is over.
@@ -72,7 +73,7 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     backbox->setCourseBlockColours(BlockFace, colourFromBgr(BlockCaptionColour));
     openCommandLineTimetable(arguments);
 
-    Status(startuptexts::CheckingVersion);
+    picStatus->setText(startuptexts::CheckingVersion);
     // A close that the save question refused keeps the program, and start-up goes on.
     if (newerVersionEndsProgram() && close())
         return false;
@@ -82,7 +83,7 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     openFavourites();
     titlereloader();
     comboitem();
-    Status(statustexts::readyStatus(weblinks::MakerAddress));
+    picStatus->setText(statustexts::readyStatus(weblinks::MakerAddress));
     return true;
 }
 
@@ -131,9 +132,9 @@ void frmDemo::openCommandLineTimetable(const QStringList& arguments) {
     const std::optional<QString> path = app::commandLineTimetable(arguments);
     if (!path)
         return;
-    Status(startuptexts::LoadingTimetable);
+    picStatus->setText(startuptexts::LoadingTimetable);
     replayTimetableFile(*path);
-    setActiveList(CourseListsView::TimetableTab);
+    SSTab1->setTab(CourseListsView::TimetableTab);
 }
 
 void frmDemo::applyCatalogDeletionFlag() {
@@ -151,13 +152,13 @@ void frmDemo::checkDateFormat() {
 // A catalog that is missing, unreadable, empty or more than two days old makes start-up
 // offer the catalog wizard.
 void frmDemo::checkCatalog() {
-    Status(startuptexts::CheckingCatalog);
+    picStatus->setText(startuptexts::CheckingCatalog);
     const catalog::InstalledCatalog installed = catalog::readInstalledCatalog();
     if (installed.reading == catalog::InstalledCatalog::Reading::Missing) {
         askForCatalogWizard(startuptexts::NoCatalog);
         return;
     }
-    Status(startuptexts::CheckingCatalogTime);
+    picStatus->setText(startuptexts::CheckingCatalogTime);
     catalogPath = installed.path;
     searchSession.setLastQuery(catalog::logQuery());
     if (!installed.isRead()) {
@@ -173,7 +174,7 @@ void frmDemo::checkCatalog() {
         app::catalogAgeDays(*installed.loadTime, platform::systemClock().now().date());
     if (!days || *days <= 2)
         return;
-    Status(startuptexts::OldCatalog);
+    picStatus->setText(startuptexts::OldCatalog);
     askForCatalogWizard(startuptexts::oldCatalogQuestion(*days));
 }
 
@@ -188,11 +189,11 @@ void frmDemo::openFavourites() {
     const QString path = datafolder::file(QStringLiteral("Tavelor.fav"));
     if (!QFileInfo::exists(path))
         return;
-    Status(startuptexts::LoadingFavourites);
+    picStatus->setText(startuptexts::LoadingFavourites);
     // After a timetable from the command line its tab stays in view. Switching the tab
     // runs the list-tab handler, once.
-    if (activeList() == CourseListsView::SearchResultTab)
-        setActiveList(CourseListsView::FavouritesTab);
+    if (SSTab1->tab() == CourseListsView::SearchResultTab)
+        SSTab1->setTab(CourseListsView::FavouritesTab);
     loadFavouritesFile(path);
     SyncFavouritesWithCatalog();
 }

@@ -10,14 +10,6 @@
 
 #include <QLabel>
 
-int frmDemo::activeList() const {
-    return SSTab1->tab();
-}
-
-void frmDemo::setActiveList(int tab) {
-    SSTab1->setTab(tab);
-}
-
 // After a switch no preview remains, and the panel shows no course of another list.
 void frmDemo::listSwitched(int previousTab, int shownTab) {
     preview::clearPreview(*backbox);

@@ -39,6 +39,7 @@ void StatusStrip::setText(const QString& text) {
     m_text = text;
     // The bar lies over the text's line and does not change with it.
     repaint(QRegion(rect()) - QRegion(m_bar->geometry()));
+    emit textChanged(text);
 }
 
 void StatusStrip::setProgress(int value) {

@@ -27,6 +27,10 @@ public:
     // Its distance from the strip's left end, in pixels.
     void setBarLeft(int left);
 
+signals:
+    // Every new text, in order.
+    void textChanged(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

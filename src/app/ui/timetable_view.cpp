@@ -62,9 +62,9 @@ TimetableView::TimetableView(const timetable::TimetableSession& session, QWidget
     setGeometry(0, 112, 681, 561);
     grdthis2 = named(new platform::vbalGrid(this), "grdthis2");
     grdthis2->setGeometry(0, 0, 681, 561);
-    // The grid shows no chosen cell; the cell is told first.
+    // The grid shows no chosen cell; the view keeps it.
     connect(grdthis2, &platform::vbalGrid::selectionChange, this, [this](int row, int column) {
-        emit gridCellChosen(row, column);
+        lastChosenCell_ = QPoint(column, row);
         grdthis2->deselectAll();
     });
     connect(grdthis2, &platform::vbalGrid::doubleClick, this, &TimetableView::gridDoubleClicked);

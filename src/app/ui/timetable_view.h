@@ -73,6 +73,9 @@ public:
     // ---- The preview (PreviewCursor and blocks 66 to 80) -----------------------------
     // PreviewCursor: the last preview block shown, NoPreviewBlock without a preview.
     int previewCursor() const { return previewCursor_; }
+    // The grid's cell chosen last (column, row), which it does not show as selected; 0, 0
+    // before any.
+    QPoint lastChosenCell() const { return lastChosenCell_; }
     void hidePreviewBlocks() override;
     void showPreviewBlock(const preview::PreviewBlock& block) override;
     void setPreviewCursor(int cursor) override;
@@ -85,8 +88,7 @@ signals:
     void blockClicked(int index);
     // A mouse button pressed on a block, which has taken the focus.
     void blockMouseButton(int index, Qt::MouseButton button);
-    // A cell of the grid chosen (the grid shows no chosen cell), double-clicked or pressed.
-    void gridCellChosen(int row, int column);
+    // The cell chosen last double-clicked, or the grid pressed.
     void gridDoubleClicked();
     void gridPressed();
     void expandListsClicked();
@@ -107,5 +109,6 @@ private:
     std::array<platform::ButtonPlus*, BlockCount> timecommand1{}; // course and preview blocks
     platform::ButtonPlus* listdown1 = nullptr;                    // expand the lists
     platform::ButtonPlus* listup1 = nullptr;                      // collapse the lists
-    int previewCursor_ = NoPreviewBlock;                          // PreviewCursor
+    QPoint lastChosenCell_;
+    int previewCursor_ = NoPreviewBlock; // PreviewCursor
 };
