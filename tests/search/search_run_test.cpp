@@ -1,4 +1,5 @@
 #include "app/ui/course_lists_view.h"
+#include "app/ui/search_commands.h"
 #include "app/ui/search_panel_view.h"
 #include "app/ui/status_strip.h"
 #include "app/ui/timetable_view.h"
@@ -193,7 +194,7 @@ TEST(SearchRun, MissingAndEmptyCatalog) {
     testsupport::child<QComboBox>(w, "Combo1")->setEditText(QStringLiteral(":: 교양 - 전체 ::"));
     testsupport::child<platform::ButtonPlus>(w, "ButtonPlus2")->click();
     w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(3,2)*")}};
-    w.timesearch_Click();
+    w.searches().timeSlotSearch();
     ASSERT_EQ(s.boxes.calls().size(), 3u);
     for (const auto& call : s.boxes.calls())
         expectBox(call, messages::catalogMissing());
@@ -314,7 +315,7 @@ TEST(SearchRun, TheOtherSearchesRestartWithTheirOwnTimer) {
     ASSERT_TRUE(s.waitForRows(1));
     s.boxes.expect(MsgAnswer::Yes);
     w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(3,5)*")}};
-    w.timesearch_Click();
+    w.searches().timeSlotSearch();
     EXPECT_TRUE(testsupport::child<search::AfterSearch>(w, "Timer3")->isArmed());
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0007-01"});
@@ -354,13 +355,13 @@ TEST(SearchRun, TimeSlotSearch) {
     SearchWindow s;
     frmDemo& w = s.w();
     s.boxes.expect(MsgAnswer::Ok);
-    w.timesearch_Click();
+    w.searches().timeSlotSearch();
     expectBox(s.boxes.calls().back(), messages::noTimeSlots());
 
     testsupport::timetableBlock(w, 70)->show();
     w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? OR nouse4 like ? )"),
                                  {QStringLiteral("*(5,3)*"), QStringLiteral("*(3,5)*")}};
-    w.timesearch_Click();
+    w.searches().timeSlotSearch();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0004-01", "0005-01", "0007-01"}));
     // The time-slot search leaves the preview as it was.
@@ -368,7 +369,7 @@ TEST(SearchRun, TimeSlotSearch) {
 
     s.boxes.expect(MsgAnswer::Ok);
     w.search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"), {QStringLiteral("*(27,7)*")}};
-    w.timesearch_Click();
+    w.searches().timeSlotSearch();
     expectBox(s.boxes.calls().back(), messages::timeSlotNoResult());
     EXPECT_EQ(s.results().size(), 3);
 }

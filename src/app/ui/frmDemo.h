@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/catalog_in_use.h"
 #include "app/main_geometry.h"
 #include "app/screen_layout.h"
 #include "catalog/catalog_stamp.h"
@@ -39,6 +40,7 @@ class QMenu;
 class QProgressBar;
 class QScrollBar;
 class QTimer;
+class SearchCommands;
 class SearchPanelView;
 class StatusStrip;
 class WindowRegistry;
@@ -78,24 +80,21 @@ public:
     CourseListsView& lists() const { return *SSTab1; }
     DetailPanelView& detailPanel() const { return *FramePlus1; }
     TimetableView& timetableView() const { return *backbox; }
-    SearchPanelView& searchPanelView() const { return *searchPanel; }
     timetable::TimetableSession& timetable() { return timetableSession; }
     const timetable::TimetableSession& timetable() const { return timetableSession; }
     search::SearchSession& search() { return searchSession; }
     const search::SearchSession& search() const { return searchSession; }
     StatusStrip& status() const { return *picStatus; }
+    // The text, area and time-slot searches.
+    SearchCommands& searches() const { return *searchCommands; }
 
     // ---- State the window keeps, read by value ------------------------------------------
-    // The installed catalog in use: its path (empty before one was found), CatalogYear and
-    // CatalogTerm (the TermCode as text).
-    struct CatalogInUse {
-        QString path;
-        QString year;
-        QString term;
-    };
-    CatalogInUse catalogInUse() const { return {catalogPath, catalogYear, catalogTerm}; }
+    // The installed catalog in use.
+    const app::CatalogInUse& catalogInUse() const { return catalog_; }
     // CatalogYear and CatalogTerm from a catalog's stamp (nothing without one).
-    void applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stamp);
+    void applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stamp) {
+        catalog_.apply(stamp);
+    }
     // ContextBlockIndex and DeferredBlockIndex: the block whose menu opened last and the
     // block the right button pressed last.
     struct BlocksActedOn {
@@ -134,9 +133,6 @@ public:
     // with ReplayingTimetable set meanwhile; the timetable tab is shown afterwards. `memos`
     // are the rows' memos by position (none past its end), put back on their blocks.
     void ReplayTimetableList(QList<CourseListRow> rows, const QStringList& memos = {});
-    // The time-slot search on the picker's TimeSlotFilter; it stops a running search first,
-    // as every search does, and fills the search-result list in turns of the event loop.
-    void timesearch_Click();
     // Links menu items 2 to 11 (web pages) and 0, which has no item and opens the clock
     // synchroniser; any other index does nothing.
     void mnuNET_Click(int index);
@@ -147,18 +143,6 @@ protected:
 
 private:
     // ---- The controls' commands (wired in frmDemo_*.cpp) ------------------------------
-    // The searches ask to stop a running search first (and run again once that search has
-    // ended), then fill the search-result list in turns of the event loop.
-    // The text search: the search box in SearchMode. The search button, Enter in the box,
-    // the restart timer and callers that set the box and the mode run it.
-    void combo_Click();
-    // The window's shortcuts Ctrl+1 (search box) and Ctrl+2 (area box); true when the
-    // key was one of them.
-    bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
-    // Drop-down item 1 to 7: the prompt and SearchMode; it does not search.
-    void combo_MenuItemClick(int item);
-    // The area search on the area box.
-    void ButtonPlus2_Click();
     // A search result selected: the detail panel, the add buttons and the preview, or the
     // message of a time that cannot be shown. lCol is not used.
     void grdThis_SelectionChange(int lRow, int lCol);
@@ -215,8 +199,6 @@ private:
     void buttoncap_Click();
     // "찾기": the area finder, loaded afresh and shown modally.
     void ButtonPlus10_Click();
-    // "검색 중단": stops the running search; nothing at rest.
-    void ButtonPlus5_Click();
     // "특정 시간대 선택 검색": clears the preview and shows the time-slot picker.
     void ButtonPlus3_Click();
     // "DIRAD OZAV! 조건 설정": the DIRAD OZAV dialog, modally, keeping its boxes.
@@ -266,19 +248,6 @@ private:
     // Closes the window; Timer4 runs it once the stopped search has ended. A dialog still
     // open keeps it waiting until the dialog has gone.
     void Timer4_Timer();
-    // Search.
-    // The one stop signal: the running fill ends before its next turn, keeping the rows
-    // read so far. Whoever wants to act afterwards waits for the search session's end.
-    void stopSearch();
-    // ClashFilter from the taken day cells of the timetable.
-    void timekakera();
-    // While a search fills the list another one only asks to stop it; Yes stops it and
-    // arms the asking search's restart.
-    bool askToStopRunningSearch(search::AfterSearch* restart);
-    // The options every search reads from the panel, the lists and the session.
-    search::SearchOptions searchOptions();
-    // The catalog and its semester, read anew by every search; nullopt after a message.
-    std::optional<catalog::Catalog> openCatalogForSearch();
     // Shows the time-slot picker modally; callers may preselect its cells first.
     void showTimeSlotPicker();
     // Menus, links, help and lookups.
@@ -373,9 +342,6 @@ private:
     // The tab of the lists changed or was clicked: no preview, and a blank panel after a
     // switch.
     void listSwitched(int previousTab, int shownTab);
-    // The search by professor leaves the name search and an empty box behind, once it has
-    // started.
-    void afterProfessorSearch();
     // A course of a list chosen.
     void courseChosen(preview::CourseList list, int row);
     // The search results and the favourites share one selection path: the panel, the
@@ -432,17 +398,11 @@ private:
     MainGeometry mainGeometry;
 
     // ---- Shared state ------------------------------------------------------------------
-    QString catalogPath;        // CatalogPath, set once a catalog was found
-    QString catalogYear;        // CatalogYear
-    QString catalogTerm;        // CatalogTerm (the TermCode as text)
+    app::CatalogInUse catalog_; // CatalogPath, CatalogYear and CatalogTerm
     int contextBlockIndex = 0;  // ContextBlockIndex: the block whose menu opened last
     int deferredBlockIndex = 0; // DeferredBlockIndex: the block the right button pressed last
     // The favourites; the favourites list shows them.
     documents::FavouritesList favourites;
-    // Restart of the text, area and time-slot search once a stopped search has ended.
-    search::AfterSearch* Timer1 = nullptr;
-    search::AfterSearch* Timer2 = nullptr;
-    search::AfterSearch* Timer3 = nullptr;
     // File menu and closing.
     std::array<QAction*, 15> mnufile{};    // the File menu's items, separators included
     search::AfterSearch* Timer4 = nullptr; // closes the window once a stopped search has ended
@@ -455,6 +415,8 @@ private:
     TimetableView* backbox = nullptr;
     // Search panel: the search box with its modes and the option frame.
     SearchPanelView* searchPanel = nullptr;
+    // The searches the panel, the lists and the menus ask for.
+    SearchCommands* searchCommands = nullptr;
     // Detail panel (SelectedCourse): the course's labels and the buttons acting on it.
     DetailPanelView* FramePlus1 = nullptr;
     // The timetable (its cells, course blocks and list, the counters, the user-block codes

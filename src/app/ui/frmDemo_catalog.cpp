@@ -15,7 +15,7 @@ void frmDemo::titlereloader() {
     using Reading = catalog::InstalledCatalog::Reading;
     if (installed.reading == Reading::Missing)
         return;
-    catalogPath = installed.path;
+    catalog_.path = installed.path;
     if (!installed.db)
         return;
     searchSession.setLastQuery(catalog::logQuery());
@@ -25,8 +25,8 @@ void frmDemo::titlereloader() {
         windowtitle::fromLoadRecord(*installed.loadRecord);
     if (!title)
         return;
-    catalogYear = title->catalogYear;
-    catalogTerm = title->catalogTerm;
+    catalog_.year = title->catalogYear;
+    catalog_.term = title->catalogTerm;
     setWindowTitle(title->caption);
 }
 

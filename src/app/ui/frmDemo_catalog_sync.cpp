@@ -10,13 +10,6 @@
 // The timetable and the favourites checked against the installed catalog: a loaded timetable
 // before its rows are replayed, the favourites once at start-up.
 
-void frmDemo::applyCatalogStamp(const std::optional<catalog::CatalogStamp>& stamp) {
-    if (!stamp)
-        return;
-    catalogYear = stamp->year;
-    catalogTerm = stamp->termCode();
-}
-
 void frmDemo::ReplayTimetableList(QList<CourseListRow> rows, const QStringList& memos) {
     timetableSession.setReplaying(true);
     applyCatalogStamp(documents::syncTimetableWithCatalog(rows, platform::show).catalogStamp);

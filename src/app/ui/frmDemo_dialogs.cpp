@@ -1,4 +1,5 @@
 #include "app/ui/frmDemo.h"
+#include "app/ui/search_commands.h"
 
 #include "app/ui/search_panel_view.h"
 
@@ -26,7 +27,7 @@ void frmDemo::wireDialogs() {
         connect(picker.get(), &timemodal::searchRequested, this, [this](const catalog::Query& f) {
             searchSession.timeSlotFilter = f;
             if (!f.sql.isEmpty())
-                timesearch_Click();
+                searchCommands->timeSlotSearch();
         });
         return picker;
     });

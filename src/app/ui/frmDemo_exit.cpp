@@ -1,4 +1,5 @@
 #include "app/ui/frmDemo.h"
+#include "app/ui/search_commands.h"
 
 #include "app/ui/course_lists_view.h"
 
@@ -68,7 +69,7 @@ void frmDemo::closeEvent(QCloseEvent* event) {
             return;
         }
         if (searchSession.isSearching()) {
-            stopSearch();
+            searchCommands->stop();
             Timer4->arm();
             event->ignore();
             return;

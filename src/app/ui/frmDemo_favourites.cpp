@@ -29,7 +29,7 @@ void frmDemo::ButtonPlus7_Click() {
     const favourites::AddRequest request{
         timetableSession.selectedNumber(), timetableSession.selected(),
         tab == CourseListsView::SearchResultTab || tab == CourseListsView::TimetableTab,
-        timetable::catalogSemesterStamp(catalogYear, catalogTerm)};
+        timetable::catalogSemesterStamp(catalog_.year, catalog_.term)};
     const favourites::AddDecision decision =
         favourites::addFavourite(request, favourites.numbers());
     if (decision.refusal) {

@@ -1,4 +1,5 @@
 #include "app/ui/frmDemo.h"
+#include "app/ui/search_commands.h"
 
 #include "app/ui/search_panel_view.h"
 
@@ -25,21 +26,6 @@ namespace {
 using preview::CourseList;
 
 } // namespace
-
-// The search by professor leaves the name search and an empty box behind. A search waiting
-// for a running one to stop reads the box and the mode only when it starts, so they change
-// after that.
-void frmDemo::afterProfessorSearch() {
-    const auto reset = [this] {
-        searchSession.mode = search::SearchMode::CourseName;
-        searchPanel->setSearchText(QString());
-    };
-    if (!Timer1->isArmed()) {
-        reset();
-        return;
-    }
-    connect(Timer1, &search::AfterSearch::acted, this, reset, Qt::SingleShotConnection);
-}
 
 void frmDemo::createEditingActions() {
     for (const QString& caption : timetable::blockMenuCaptions()) {
@@ -99,18 +85,13 @@ void frmDemo::listMenuClick(CourseList list, int index) {
         FramePlus1->searchCommunity();
         break;
     case timetable::SameNameItem:
-        searchPanel->setSearchText(preview::shownCourse(timetableSession.selected()).name);
-        searchSession.mode = search::SearchMode::CourseName;
-        combo_Click();
+        searchCommands->searchSameName(preview::shownCourse(timetableSession.selected()).name);
         break;
     case timetable::SameProfessorItem: {
         const QString professor = preview::shownCourse(timetableSession.selected()).professor;
         if (!timetable::professorSearchable(professor))
             break;
-        searchPanel->setSearchText(professor);
-        searchSession.mode = search::SearchMode::Professor;
-        combo_Click();
-        afterProfessorSearch();
+        searchCommands->searchSameProfessor(professor);
         break;
     }
     default:

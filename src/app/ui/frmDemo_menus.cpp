@@ -143,7 +143,7 @@ void frmDemo::ad1_Click() {
 
 void frmDemo::ButtonPlus1_Click() {
     platform::showIfAny(app::openSyllabus(preview::shownCourse(timetableSession.selected()).number,
-                                          catalogYear, catalogTerm)
+                                          catalog_.year, catalog_.term)
                             .message);
 }
 

@@ -159,7 +159,7 @@ void frmDemo::checkCatalog() {
         return;
     }
     picStatus->setText(startuptexts::CheckingCatalogTime);
-    catalogPath = installed.path;
+    catalog_.path = installed.path;
     searchSession.setLastQuery(catalog::logQuery());
     if (!installed.isRead()) {
         askForCatalogWizard(startuptexts::NoCatalog);

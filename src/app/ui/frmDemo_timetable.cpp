@@ -41,7 +41,7 @@ void frmDemo::createTimetableControls() {
 }
 
 int frmDemo::catalogStamp() const {
-    return timetable::catalogSemesterStamp(catalogYear, catalogTerm);
+    return timetable::catalogSemesterStamp(catalog_.year, catalog_.term);
 }
 
 void frmDemo::command2_Click() {
