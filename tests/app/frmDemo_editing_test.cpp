@@ -48,7 +48,7 @@ const QString Last = QStringLiteral("CSE3010-01");
 // colours are always the first palette colour still free.
 class Window : public testsupport::StartedMainWindow {
 public:
-    Window() : StartedMainWindow({.blockColourRandom = [](int) { return 0; }}) {}
+    Window() : StartedMainWindow({.blockColourRandom = testsupport::firstFreeColour}) {}
 };
 
 CourseListRow courseRow(const QString& number, const QString& time, const QString& rooms,

@@ -6,12 +6,11 @@
 #include "common/settings_files.h"
 #include "fixture_catalog.h"
 #include "platform/ui/ButtonPlus.h"
-#include "platform/ui/window_registry.h"
 #include "search/area_finder.h"
 #include "search/ui/simple_combo.h"
 #include "search/ui/sugangareadirect.h"
 #include "support/main_window_readers.h"
-#include "support/scripted_message_boxes.h"
+#include "support/started_main_window.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -122,11 +121,7 @@ TEST(AreaFinderLogicTest, AFailedWriteKeepsTheFile) {
 
 class AreaFinderTest : public ::testing::Test {
 protected:
-    AreaFinderTest() {
-        areatest::writeBytes(settings::FavouriteAreasFile::path(),
-                             iniBytes("영역선택 #1", "영역선택 #2", "영역선택 #3", 0));
-        main = std::make_unique<frmDemo>(windows);
-    }
+    AreaFinderTest() { window.make(); }
 
     void installCatalog() {
         FixtureCatalog fixture({fixtureCourse("1", "전자회로", "3", "월1,2", Electronics),
@@ -154,10 +149,18 @@ protected:
             QTest::sendKeyEvent(QTest::Click, into, Qt::Key_unknown, QString(c), {});
     }
 
-    areatest::DataFolderScope folder;
-    testsupport::ScriptedMessageBoxes boxes;
-    WindowRegistry windows;
-    std::unique_ptr<frmDemo> main;
+    // The main window made, not started, on a folder with three favourite areas.
+    testsupport::StartedMainWindow window{
+        {.answers = {},
+         .prepare =
+             [] {
+                 areatest::writeBytes(settings::FavouriteAreasFile::path(),
+                                      iniBytes("영역선택 #1", "영역선택 #2", "영역선택 #3", 0));
+             },
+         .startNow = false}};
+    testsupport::ScriptedMessageBoxes& boxes = window.boxes;
+    WindowRegistry& windows = window.windows;
+    std::unique_ptr<frmDemo>& main = window.w;
 };
 
 TEST_F(AreaFinderTest, ListsTheCatalogsAreasInOrderWithoutNull) {
