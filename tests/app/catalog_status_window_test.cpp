@@ -6,6 +6,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "platform/ui/window_registry.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_shell.h"
 
@@ -34,7 +35,7 @@ TEST_F(CatalogStatusWindowTest, ListsEveryLoadRecordInTableOrderAndNeverTwice) {
     });
     for (int opening = 0; opening < 2; ++opening) {
         logger& window = windows.fresh<logger>();
-        platform::vbalGrid& grid = *window.grdlog;
+        platform::vbalGrid& grid = *testsupport::child<platform::vbalGrid>(window, "grdlog");
         ASSERT_EQ(grid.rows(), 3);
         ASSERT_EQ(grid.columns(), 2);
         EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), "입력된 자료");
@@ -57,10 +58,11 @@ TEST_F(CatalogStatusWindowTest, MissingCatalogIsToldAndTheFolderStillOpens) {
               "Tavelor 수강편람 파일이 없습니다! 수강편람 마법사를 실행해 주세요.");
     EXPECT_EQ(boxes.calls().front().title, "수강편람 생성 요청");
     EXPECT_EQ(boxes.calls().front().icon, MsgIcon::Exclamation);
-    EXPECT_EQ(window.grdlog->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window, "grdlog")->rows(), 0);
 
     shell.expectSuccess();
-    QTest::mouseClick(window.ButtonPlus2, Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(window, "ButtonPlus2"),
+                      Qt::LeftButton);
     ASSERT_EQ(shell.calls().size(), 1u);
     EXPECT_EQ(shell.calls().front().action, testsupport::ShellAction::OpenFolder);
     EXPECT_EQ(shell.calls().front().target, datafolder::path());
@@ -84,7 +86,7 @@ TEST_F(CatalogStatusWindowTest, EmptyLogIsToldWithAnEmptyList) {
     EXPECT_EQ(boxes.calls().front().text,
               "수강편람 자료를 입력하지 않으셨습니다. 수강편람 마법사를 실행해 주세요.");
     EXPECT_EQ(boxes.calls().front().title, "파일 오류");
-    EXPECT_EQ(window.grdlog->rows(), 0);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(window, "grdlog")->rows(), 0);
 }
 
 TEST_F(CatalogStatusWindowTest, RegistryLoadsOnFirstUseAndDropsOnUnload) {
@@ -101,7 +103,8 @@ TEST_F(CatalogStatusWindowTest, CloseButtonClosesTheWindow) {
     apptest::writeInstalledCatalog({apptest::recordLoadedOn("2014-03-06 오후 3:04:05")});
     logger& window = windows.fresh<logger>();
     window.show();
-    QTest::mouseClick(window.ButtonPlus1, Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(window, "ButtonPlus1"),
+                      Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
 }
 

@@ -48,7 +48,7 @@ const QString Last = QStringLiteral("CSE3010-01");
 // colours are always the first palette colour still free.
 class Window : public testsupport::StartedMainWindow {
 public:
-    Window() : StartedMainWindow({.blockColourRandom = [](int) { return 0; }}) {}
+    Window() : StartedMainWindow({.blockColourRandom = testsupport::firstFreeColour}) {}
 };
 
 CourseListRow courseRow(const QString& number, const QString& time, const QString& rooms,
@@ -321,9 +321,10 @@ void addUserBlockThroughDialog(frmDemo& w, const QString& name, const QString& t
     onNextModal([name, time](QWidget* shown) {
         auto* dialog = qobject_cast<userdefine*>(shown);
         ASSERT_TRUE(dialog);
-        dialog->Text1->setText(name);
-        dialog->Text2->setText(time);
-        QTest::mouseClick(dialog->ButtonPlus7, Qt::LeftButton);
+        testsupport::child<QLineEdit>(*dialog, "Text1")->setText(name);
+        testsupport::child<QLineEdit>(*dialog, "Text2")->setText(time);
+        QTest::mouseClick(testsupport::child<platform::ButtonPlus>(*dialog, "ButtonPlus7"),
+                          Qt::LeftButton);
     });
     QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.lists(), "ButtonPlus4"),
                       Qt::LeftButton);
@@ -381,9 +382,10 @@ TEST(UserBlock, CloseLeavesTheSearchResultsAndThePreview) {
     onNextModal([](QWidget* shown) {
         auto* dialog = qobject_cast<userdefine*>(shown);
         ASSERT_TRUE(dialog);
-        dialog->Text1->setText(QStringLiteral("동아리"));
-        dialog->Text2->setText(QStringLiteral("화5-2"));
-        QTest::mouseClick(dialog->ButtonPlus8, Qt::LeftButton);
+        testsupport::child<QLineEdit>(*dialog, "Text1")->setText(QStringLiteral("동아리"));
+        testsupport::child<QLineEdit>(*dialog, "Text2")->setText(QStringLiteral("화5-2"));
+        QTest::mouseClick(testsupport::child<platform::ButtonPlus>(*dialog, "ButtonPlus8"),
+                          Qt::LeftButton);
     });
     QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.lists(), "ButtonPlus4"),
                       Qt::LeftButton);
@@ -624,7 +626,7 @@ TEST(TimetableGrid, DayCellOpensThePickerAtThatCell) {
     onNextModal([&marked](QWidget* shown) {
         auto* picker = qobject_cast<timemodal*>(shown);
         ASSERT_TRUE(picker);
-        marked = picker->grdthis2->cellSelected(3, 2);
+        marked = testsupport::child<platform::vbalGrid>(*picker, "grdthis2")->cellSelected(3, 2);
         picker->ButtonPlus1_Click();
     });
     doubleClickCell(testsupport::timetableGrid(w), 3, 2);

@@ -8,12 +8,9 @@
 #include "common/course_list_file.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
-#include "platform/ui/window_registry.h"
 #include "support/course_rows.h"
 #include "support/main_window_readers.h"
-#include "support/scripted_message_boxes.h"
-#include "support/scripted_screen_info.h"
-#include "support/scripted_system_clock.h"
+#include "support/started_main_window.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -28,41 +25,28 @@ using platform::MsgAnswer;
 using platform::MsgIcon;
 
 // One data folder in which the main window is started, closed and started again.
-class Session {
+class Session : public testsupport::StartedMainWindow {
 public:
-    Session() { screen.setSize(QSize(1280, 1080), QSize(1280, 1040)); }
-    ~Session() { drop(); }
+    Session() : StartedMainWindow({.startNow = false}) {}
 
     // Starts the window; without a catalog the first-run question is answered No.
     frmDemo& start(bool catalogInstalled = false) {
-        if (!catalogInstalled)
-            boxes.expect(MsgAnswer::No);
-        windows = std::make_unique<WindowRegistry>();
-        w = std::make_unique<frmDemo>(*windows);
-        EXPECT_TRUE(w->Form_Load({}));
+        options.answers = startAnswers(catalogInstalled);
+        EXPECT_TRUE(StartedMainWindow::start());
         return *w;
     }
     // Closes the window as the student does and starts it again.
     frmDemo& restart(bool catalogInstalled = false) {
-        w->close();
-        drop();
-        return start(catalogInstalled);
+        EXPECT_TRUE(StartedMainWindow::restart(startAnswers(catalogInstalled)));
+        return *w;
     }
-    QString favouritesFile() const { return folder.file(QStringLiteral("Tavelor.fav")); }
+    QString favouritesFile() const { return folder->file(QStringLiteral("Tavelor.fav")); }
     size_t boxCount() const { return boxes.calls().size(); }
     const testsupport::MessageBoxCall& lastBox() const { return boxes.calls().back(); }
 
-    apptest::DataFolderScope folder;
-    testsupport::ScriptedScreenInfo screen;
-    testsupport::ScriptedSystemClock clock;
-    testsupport::ScriptedMessageBoxes boxes;
-    std::unique_ptr<WindowRegistry> windows;
-    std::unique_ptr<frmDemo> w;
-
 private:
-    void drop() {
-        w.reset();
-        windows.reset();
+    static QList<MsgAnswer> startAnswers(bool catalogInstalled) {
+        return catalogInstalled ? QList<MsgAnswer>{} : QList<MsgAnswer>{MsgAnswer::No};
     }
 };
 

@@ -200,7 +200,7 @@ TEST(StartupVersionTest, ARefusedCloseKeepsTheProgramWithItsTimetable) {
     shell.expectSuccess();
     testsupport::StartedMainWindow m(
         {.arguments = {path},
-         .earlierAnswers = {MsgAnswer::Ok, MsgAnswer::Yes, MsgAnswer::Cancel}});
+         .answers = {MsgAnswer::Ok, MsgAnswer::Yes, MsgAnswer::Cancel, MsgAnswer::No}});
     EXPECT_TRUE(m.started);
     EXPECT_TRUE(m.w->isVisible());
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(m.w->lists(), "grdthis12")->rows(), 1);
@@ -210,19 +210,15 @@ TEST(StartupVersionTest, ARefusedCloseKeepsTheProgramWithItsTimetable) {
 }
 
 TEST(StartupVersionTest, AnAcceptedUpdateEndsTheStartUp) {
-    testsupport::DataFolderScope folder;
-    testsupport::ScriptedScreenInfo screen;
-    testsupport::ScriptedMessageBoxes boxes;
     testsupport::ScriptedHttp web;
     web.expectResponse(NewerPage);
     ScriptedShell shell;
     shell.expectSuccess();
-    boxes.expect(MsgAnswer::Yes);
-    WindowRegistry windows;
-    frmDemo w(windows);
-    EXPECT_FALSE(w.Form_Load({}));
+    testsupport::StartedMainWindow m({.answers = {MsgAnswer::Yes}});
+    frmDemo& w = *m;
+    EXPECT_FALSE(m.started);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(m.boxes.calls().size(), 1u);
 }
 
 TEST(SettingsDialogTest, OkWritesBothFilesAndTheNewColoursServeNewBlocks) {

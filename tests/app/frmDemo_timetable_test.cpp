@@ -43,10 +43,9 @@ class Window : public testsupport::StartedMainWindow {
 public:
     explicit Window(const QStringList& arguments = {}, const QList<MsgAnswer>& startAnswers = {})
         : StartedMainWindow({.arguments = arguments,
-                             .earlierAnswers = startAnswers,
-                             .blockColourRandom = [](int) { return 0; }}) {
-        w->applyCatalogStamp(catalog::CatalogStamp{QStringLiteral("2014"), QChar(u'1')});
-    }
+                             .answers = startAnswers + QList<MsgAnswer>{MsgAnswer::No},
+                             .blockColourRandom = testsupport::firstFreeColour,
+                             .stamp = testsupport::firstTerm2014()}) {}
 };
 
 CourseListRow courseRow(const QString& time, const QString& rooms, const QString& number = Number,

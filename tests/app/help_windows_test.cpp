@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 #include "common/web_links.h"
 #include "platform/ui/ButtonPlus.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_shell.h"
 
@@ -20,21 +21,26 @@ TEST(HelpWindowsTest, HowToUseShowsItsSixStepsAndCloses) {
     show1 dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Calvose :: How To Use?"));
     for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(dialog.Label.at(size_t(i))->text().startsWith(QString::number(i + 1) + ". "));
-    QTest::mouseClick(dialog.ButtonPlus1, Qt::LeftButton);
+        EXPECT_TRUE(testsupport::child<QLabel>(dialog, QStringLiteral("Label%1").arg(i + 1))
+                        ->text()
+                        .startsWith(QString::number(i + 1) + ". "));
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(dialog, "ButtonPlus1"),
+                      Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST(HelpWindowsTest, AboutOpensTheInstalledReadmeAndTheMakersSite) {
     apptest::DataFolderScope folder;
     show2 dialog;
-    EXPECT_EQ(dialog.Label3->text(), QStringLiteral("Tavelor 1.1C Build 1146 (20140307)"));
+    EXPECT_EQ(testsupport::child<QLabel>(dialog, "Label3")->text(),
+              QStringLiteral("Tavelor 1.1C Build 1146 (20140307)"));
     // The build puts readme.txt beside the programs.
     EXPECT_TRUE(QFileInfo::exists(show2::readmePath()));
     ScriptedShell shell;
     shell.expectSuccess().expectSuccess();
-    QTest::mouseClick(dialog.ButtonPlus1, Qt::LeftButton);
-    QTest::mouseClick(dialog.down1, Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(dialog, "ButtonPlus1"),
+                      Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(dialog, "down1"), Qt::LeftButton);
     ASSERT_EQ(shell.calls().size(), 2U);
     EXPECT_EQ(shell.calls()[0].action, ShellAction::OpenFile);
     EXPECT_EQ(shell.calls()[0].target, show2::readmePath());

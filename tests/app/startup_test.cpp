@@ -11,12 +11,9 @@
 #include "common/status_texts.h"
 #include "common/web_links.h"
 #include "platform/ui/vbalGrid.h"
-#include "platform/ui/window_registry.h"
 #include "support/file_bytes.h"
 #include "support/main_window_readers.h"
-#include "support/scripted_message_boxes.h"
-#include "support/scripted_screen_info.h"
-#include "support/scripted_system_clock.h"
+#include "support/started_main_window.h"
 
 #include <QEvent>
 #include <QFile>
@@ -40,22 +37,26 @@ protected:
     // Runs the start-up; every status text is recorded with the number of message boxes
     // shown before it, so the order of both can be checked.
     bool start(const QStringList& arguments = {}) {
-        window = std::make_unique<frmDemo>(windows);
-        QObject::connect(&window->status(), &StatusStrip::textChanged, [this](const QString& text) {
-            statuses << text;
-            boxesBefore << int(boxes.calls().size());
-        });
-        return window->Form_Load(arguments);
+        QObject::connect(&main.make().status(), &StatusStrip::textChanged,
+                         [this](const QString& text) {
+                             statuses << text;
+                             boxesBefore << int(boxes.calls().size());
+                         });
+        main.options.arguments = arguments;
+        return main.start();
     }
 
     QString boxText(std::size_t i) const { return boxes.calls().at(i).text; }
 
-    apptest::DataFolderScope folder;
-    testsupport::ScriptedScreenInfo screen;
-    testsupport::ScriptedSystemClock clock{QDateTime(QDate(2014, 3, 9), QTime(12, 0))};
-    testsupport::ScriptedMessageBoxes boxes;
-    WindowRegistry windows;
-    std::unique_ptr<frmDemo> window;
+    // Each test scripts the boxes it expects and starts the window itself.
+    testsupport::StartedMainWindow main{{.screenWidth = 1920,
+                                         .now = QDateTime(QDate(2014, 3, 9), QTime(12, 0)),
+                                         .answers = {},
+                                         .startNow = false}};
+    testsupport::DataFolderScope& folder = *main.folder;
+    testsupport::ScriptedScreenInfo& screen = main.screen;
+    testsupport::ScriptedMessageBoxes& boxes = main.boxes;
+    std::unique_ptr<frmDemo>& window = main.w;
     QStringList statuses;
     QList<int> boxesBefore;
 };
@@ -272,9 +273,8 @@ TEST_F(StartupTest, PlacementFileCanMaximise) {
         settings::WindowPlacement::fromPixels(QRect(0, 0, 1920, 1040), true)));
     boxes.expect(MsgAnswer::No);
     ShowWatcher watcher;
-    window = std::make_unique<frmDemo>(windows);
-    window->installEventFilter(&watcher);
-    ASSERT_TRUE(window->Form_Load({}));
+    main.make().installEventFilter(&watcher);
+    ASSERT_TRUE(main.start());
     window->removeEventFilter(&watcher);
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(watcher.maximised, QList<bool>({true}));
@@ -304,13 +304,11 @@ public:
 TEST_F(StartupTest, FirstPictureShowsTheStartUpTextAndEachLaterTextIsPaintedAtOnce) {
     boxes.expect(MsgAnswer::No);
     StatusPaints paints;
-    window = std::make_unique<frmDemo>(windows);
-    auto* strip = window->findChild<StatusStrip*>(QStringLiteral("picStatus"));
-    ASSERT_NE(strip, nullptr);
+    auto* strip = testsupport::child<StatusStrip>(main.make(), "picStatus");
     strip->installEventFilter(&paints);
     strip->bar()->installEventFilter(&paints);
 
-    ASSERT_TRUE(window->Form_Load({}));
+    ASSERT_TRUE(main.start());
 
     ASSERT_FALSE(paints.texts.isEmpty());
     EXPECT_EQ(paints.texts.front(), texts::Initialising);

@@ -6,12 +6,9 @@
 #include "catalog/catalog_schema.h"
 #include "catalog/ui/wizard.h"
 #include "platform/ui/ButtonPlus.h"
-#include "platform/ui/window_registry.h"
 #include "search/area_box_list.h"
 #include "support/main_window_readers.h"
-#include "support/scripted_message_boxes.h"
-#include "support/scripted_screen_info.h"
-#include "support/scripted_system_clock.h"
+#include "support/started_main_window.h"
 #include "wizard_fixture.h"
 
 #include <QAction>
@@ -37,7 +34,7 @@ using wizardtest::readBytes;
 class WizardStartupTest : public ::testing::Test {
 protected:
     bool start(std::function<void(wizard&)> inWizard) {
-        window = std::make_unique<frmDemo>(windows);
+        main.make();
         QTimer watch;
         watch.setInterval(5);
         QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -49,15 +46,20 @@ protected:
             inWizard(*shown);
         });
         watch.start();
-        return window->Form_Load({});
+        return main.start();
     }
 
     wizardtest::DataFolder folder;
-    testsupport::ScriptedScreenInfo screen;
-    testsupport::ScriptedSystemClock clock{QDateTime(QDate(2014, 3, 9), QTime(12, 0))};
-    testsupport::ScriptedMessageBoxes boxes;
-    WindowRegistry windows;
-    std::unique_ptr<frmDemo> window;
+    // Each test scripts the boxes it expects.
+    testsupport::StartedMainWindow main{{.screenWidth = 1920,
+                                         .now = QDateTime(QDate(2014, 3, 9), QTime(12, 0)),
+                                         .answers = {},
+                                         .ownDataFolder = false,
+                                         .startNow = false}};
+    testsupport::ScriptedSystemClock& clock = main.clock;
+    testsupport::ScriptedMessageBoxes& boxes = main.boxes;
+    WindowRegistry& windows = main.windows;
+    std::unique_ptr<frmDemo>& window = main.w;
     bool wizardSeenModal = false;
 };
 

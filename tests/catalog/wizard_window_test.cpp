@@ -11,11 +11,9 @@
 #include "common/status_texts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
-#include "platform/ui/window_registry.h"
 #include "search/area_box_list.h"
 #include "support/main_window_readers.h"
-#include "support/scripted_message_boxes.h"
-#include "support/scripted_system_clock.h"
+#include "support/started_main_window.h"
 #include "wizard_fixture.h"
 
 #include <QCheckBox>
@@ -68,7 +66,7 @@ void typeInto(QComboBox* box, const QString& text) {
 
 class WizardTest : public ::testing::Test {
 protected:
-    WizardTest() { main = std::make_unique<frmDemo>(windows); }
+    WizardTest() { window.make(); }
 
     wizard& open() { return windows.fresh<wizard>(); }
 
@@ -110,10 +108,15 @@ protected:
     }
 
     wizardtest::DataFolder folder;
-    testsupport::ScriptedSystemClock clock{QDateTime(QDate(2014, 2, 20), QTime(10, 0))};
-    testsupport::ScriptedMessageBoxes boxes;
-    WindowRegistry windows;
-    std::unique_ptr<frmDemo> main;
+    // The main window made, not started; each test scripts the boxes it expects.
+    testsupport::StartedMainWindow window{{.now = QDateTime(QDate(2014, 2, 20), QTime(10, 0)),
+                                           .answers = {},
+                                           .ownDataFolder = false,
+                                           .startNow = false}};
+    testsupport::ScriptedSystemClock& clock = window.clock;
+    testsupport::ScriptedMessageBoxes& boxes = window.boxes;
+    WindowRegistry& windows = window.windows;
+    std::unique_ptr<frmDemo>& main = window.w;
 };
 
 TEST_F(WizardTest, OpensWithTheDesignAndTheBoxesOfTheMonth) {

@@ -10,21 +10,18 @@
 
 namespace documentstest {
 
-Window::Window() : Window(Start{}) {}
+namespace {
 
-Window::Window(const Start& start) {
-    screen.setSize(QSize(1280, 1080), QSize(1280, 1040));
-    if (start.prepare)
-        start.prepare();
-    if (!start.catalogInstalled)
-        boxes.expect(platform::MsgAnswer::No);
-    for (platform::MsgAnswer answer : start.answers)
-        boxes.expect(answer);
-    w = std::make_unique<frmDemo>(windows);
-    w->timetable().setRandomSource([](int) { return 0; });
-    started = w->Form_Load(start.arguments);
-    w->applyCatalogStamp(catalog::CatalogStamp{QStringLiteral("2014"), QChar(u'1')});
+testsupport::MainWindowStart withFirstColourAndTerm(testsupport::MainWindowStart start) {
+    start.blockColourRandom = testsupport::firstFreeColour;
+    start.stamp = testsupport::firstTerm2014();
+    return start;
 }
+
+} // namespace
+
+Window::Window(testsupport::MainWindowStart start)
+    : StartedMainWindow(withFirstColourAndTerm(std::move(start))) {}
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
     w.lists().setTab(CourseListsView::SearchResultTab);

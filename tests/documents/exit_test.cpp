@@ -133,7 +133,7 @@ TEST(Exit, MinimisedLeavesThePlacementFile) {
 // A favourites file that could not be read at start-up is neither replaced by an empty list
 // nor removed.
 TEST(Exit, UnreadFavouritesFileIsLeftAlone) {
-    Window window({{}, {MsgAnswer::Ok}, false, [] {
+    Window window({.answers = {MsgAnswer::No, MsgAnswer::Ok}, .prepare = [] {
                        QFile file(documents::favouritesFilePath());
                        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                        file.write("damaged");
@@ -159,7 +159,7 @@ QList<documentstest::CatalogEntry> manyCourses() {
 class SearchingWindow : public testing::Test {
 protected:
     SearchingWindow()
-        : window({{}, {}, true, [] {
+        : window({.answers = {}, .prepare = [] {
                       documentstest::writeCatalog(catalog::catalogPath(), manyCourses());
                   }}) {}
 

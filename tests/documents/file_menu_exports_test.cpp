@@ -40,7 +40,7 @@ CourseListRow userBlock() {
 class FileMenuExports : public ::testing::Test {
 protected:
     FileMenuExports()
-        : window({{}, {}, true, [] {
+        : window({.answers = {}, .prepare = [] {
                       documentstest::writeCatalog(
                           catalog::catalogPath(),
                           {{Algorithms.cells[0], Algorithms.cells[2], Algorithms.cells[6],

@@ -31,9 +31,10 @@ QList<CourseListRow> favouritesShown(const frmDemo& w) {
 }
 
 // Start-up with these favourites and this catalog installed, answering the boxes in order.
-Window::Start startWith(const QList<CourseListRow>& favourites,
-                        const QList<CatalogEntry>& catalogCourses, QList<MsgAnswer> answers) {
-    return {{}, answers, true, [favourites, catalogCourses] {
+testsupport::MainWindowStart startWith(const QList<CourseListRow>& favourites,
+                                       const QList<CatalogEntry>& catalogCourses,
+                                       QList<MsgAnswer> answers) {
+    return {.answers = answers, .prepare = [favourites, catalogCourses] {
                 documentstest::writeCatalog(catalog::catalogPath(), catalogCourses);
                 ASSERT_TRUE(courselistfile::save(documents::favouritesFilePath(), favourites));
             }};
@@ -109,7 +110,7 @@ TEST(StartupFavourites, SameCatalogNothingAsked) {
 TEST(StartupTimetable, CommandLineFileIsReconciledFirst) {
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plan.tvl"));
-    Window window({{path}, {MsgAnswer::Ok}, true, [path] {
+    Window window({.arguments = {path}, .answers = {MsgAnswer::Ok}, .prepare = [path] {
                        documentstest::writeCatalog(catalog::catalogPath(), {AlgorithmsNewProf});
                        ASSERT_TRUE(courselistfile::save(path, {Algorithms, Physics}));
                    }});

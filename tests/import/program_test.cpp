@@ -13,6 +13,7 @@
 #include "app/ui/frmDemo.h"
 #include "app/ui/search_panel_view.h"
 #include "app/ui/status_strip.h"
+#include "catalog/catalog_file.h"
 #include "catalog/catalog_schema.h"
 #include "catalog/ui/wizard.h"
 #include "common/cp949.h"
@@ -26,13 +27,13 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
-#include "platform/ui/window_registry.h"
 #include "support/file_bytes.h"
 #include "support/loopback_http_server.h"
 #include "support/main_window_readers.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_screen_info.h"
 #include "support/scripted_shell.h"
+#include "support/started_main_window.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -64,7 +65,7 @@ const QString CommonElective = QStringLiteral("공통교양 - 언어와 문화")
 
 // The course server on loopback with the common-elective list, the real network and
 // converter, and a main window that is made but not started.
-class ProgramImport : public ::testing::Test, public importtest::CatalogFolder {
+class ProgramImport : public ::testing::Test {
 protected:
     ProgramImport() {
         const QString address = server.url(QString()).toString(QUrl::StripTrailingSlash);
@@ -84,9 +85,14 @@ protected:
     LoopbackHttpServer server;
     SeamInstall<platform::Http> http{platform::setHttp, std::make_unique<platform::RealHttp>()};
     SeamInstall<platform::Shell> shell{platform::setShell, std::make_unique<platform::RealShell>()};
-    testsupport::ScriptedScreenInfo screen;
-    WindowRegistry windows;
-    frmDemo main{windows};
+    // A fresh data folder with an empty installed catalog; boxes must be scripted.
+    testsupport::StartedMainWindow window{
+        {.screenWidth = 1920,
+         .answers = {},
+         .prepare = [] { catalog::writeEmptyCatalog(catalog::catalogPath()); },
+         .startNow = false}};
+    testsupport::ScriptedMessageBoxes& boxes = window.boxes;
+    frmDemo& main = window.make();
 };
 
 TEST_F(ProgramImport, TheImportedCatalogIsInstalledForTheProgram) {
@@ -95,7 +101,7 @@ TEST_F(ProgramImport, TheImportedCatalogIsInstalledForTheProgram) {
     ASSERT_FALSE(
         import::importListPage("p.htm", CommonElective, importtest::firstTerm2009()).failure);
     // The load record is as old as the clock says: no question about the catalog's age.
-    ASSERT_TRUE(main.Form_Load({}));
+    ASSERT_TRUE(window.start());
 
     EXPECT_EQ(main.windowTitle(), "Tavelor 1.1C (모랜캠퍼스) - [2009년 1학기] 비공학계열");
     emit testsupport::child<platform::ButtonPlus>(main, "combo")->menuItemClick(1, QString());

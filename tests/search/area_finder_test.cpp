@@ -6,12 +6,11 @@
 #include "common/settings_files.h"
 #include "fixture_catalog.h"
 #include "platform/ui/ButtonPlus.h"
-#include "platform/ui/window_registry.h"
 #include "search/area_finder.h"
 #include "search/ui/simple_combo.h"
 #include "search/ui/sugangareadirect.h"
 #include "support/main_window_readers.h"
-#include "support/scripted_message_boxes.h"
+#include "support/started_main_window.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -122,11 +121,7 @@ TEST(AreaFinderLogicTest, AFailedWriteKeepsTheFile) {
 
 class AreaFinderTest : public ::testing::Test {
 protected:
-    AreaFinderTest() {
-        areatest::writeBytes(settings::FavouriteAreasFile::path(),
-                             iniBytes("영역선택 #1", "영역선택 #2", "영역선택 #3", 0));
-        main = std::make_unique<frmDemo>(windows);
-    }
+    AreaFinderTest() { window.make(); }
 
     void installCatalog() {
         FixtureCatalog fixture({fixtureCourse("1", "전자회로", "3", "월1,2", Electronics),
@@ -146,7 +141,9 @@ protected:
 
     sugangareadirect& finder() { return windows.fresh<sugangareadirect>(); }
 
-    void enter(sugangareadirect& f) { QTest::keyClick(f.Combo1->edit(), Qt::Key_Return); }
+    void enter(sugangareadirect& f) {
+        QTest::keyClick(testsupport::child<SimpleCombo>(f, "Combo1")->edit(), Qt::Key_Return);
+    }
 
     // Typed key by key; QTest's own typing knows only ASCII.
     static void type(QWidget* into, const QString& text) {
@@ -154,10 +151,18 @@ protected:
             QTest::sendKeyEvent(QTest::Click, into, Qt::Key_unknown, QString(c), {});
     }
 
-    areatest::DataFolderScope folder;
-    testsupport::ScriptedMessageBoxes boxes;
-    WindowRegistry windows;
-    std::unique_ptr<frmDemo> main;
+    // The main window made, not started, on a folder with three favourite areas.
+    testsupport::StartedMainWindow window{
+        {.answers = {},
+         .prepare =
+             [] {
+                 areatest::writeBytes(settings::FavouriteAreasFile::path(),
+                                      iniBytes("영역선택 #1", "영역선택 #2", "영역선택 #3", 0));
+             },
+         .startNow = false}};
+    testsupport::ScriptedMessageBoxes& boxes = window.boxes;
+    WindowRegistry& windows = window.windows;
+    std::unique_ptr<frmDemo>& main = window.w;
 };
 
 TEST_F(AreaFinderTest, ListsTheCatalogsAreasInOrderWithoutNull) {
@@ -165,11 +170,11 @@ TEST_F(AreaFinderTest, ListsTheCatalogsAreasInOrderWithoutNull) {
     sugangareadirect& f = finder();
     EXPECT_EQ(f.windowTitle(), "Tavelor 수강편람 영역 찾기");
     EXPECT_EQ(f.size(), QSize(537, 311));
-    EXPECT_EQ(f.Combo1->text(), "검색어를 입력해 주세요.");
-    EXPECT_EQ(f.Combo1->items(),
+    EXPECT_EQ(testsupport::child<SimpleCombo>(f, "Combo1")->text(), "검색어를 입력해 주세요.");
+    EXPECT_EQ(testsupport::child<SimpleCombo>(f, "Combo1")->items(),
               QStringList({Machines, Electronics, "교직", "상경대학 - 상경학부"}));
-    EXPECT_EQ(f.Combo1->listIndex(), -1);
-    EXPECT_TRUE(f.Combo1->isEnabled());
+    EXPECT_EQ(testsupport::child<SimpleCombo>(f, "Combo1")->listIndex(), -1);
+    EXPECT_TRUE(testsupport::child<SimpleCombo>(f, "Combo1")->isEnabled());
     EXPECT_TRUE(boxes.calls().empty());
 }
 
@@ -179,12 +184,12 @@ TEST_F(AreaFinderTest, EnterSelectsTheFirstMatchAndEnterAgainConfirms) {
     sugangareadirect& f = finder();
     QSignalSpy closed(&f, &QDialog::finished);
     // The prompt is selected: typing replaces it.
-    type(f.Combo1->edit(), "전자");
-    EXPECT_EQ(f.Combo1->text(), "전자");
+    type(testsupport::child<SimpleCombo>(f, "Combo1")->edit(), "전자");
+    EXPECT_EQ(testsupport::child<SimpleCombo>(f, "Combo1")->text(), "전자");
 
     enter(f);
-    EXPECT_EQ(f.Combo1->listIndex(), 1);
-    EXPECT_EQ(f.Combo1->text(), Electronics);
+    EXPECT_EQ(testsupport::child<SimpleCombo>(f, "Combo1")->listIndex(), 1);
+    EXPECT_EQ(testsupport::child<SimpleCombo>(f, "Combo1")->text(), Electronics);
     EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->currentText(),
               "검색어 입력 / 영역 선택");
     EXPECT_EQ(closed.count(), 0);
@@ -198,14 +203,14 @@ TEST_F(AreaFinderTest, EnterSelectsTheFirstMatchAndEnterAgainConfirms) {
 TEST_F(AreaFinderTest, TypingAfterAChoiceUnselectsAndEnterSearchesAgain) {
     installCatalog();
     sugangareadirect& f = finder();
-    f.Combo1->setListIndex(2);
-    EXPECT_EQ(f.Combo1->text(), "교직");
-    QTest::keyClicks(f.Combo1->edit(), "x");
-    EXPECT_EQ(f.Combo1->listIndex(), -1);
+    testsupport::child<SimpleCombo>(f, "Combo1")->setListIndex(2);
+    EXPECT_EQ(testsupport::child<SimpleCombo>(f, "Combo1")->text(), "교직");
+    QTest::keyClicks(testsupport::child<SimpleCombo>(f, "Combo1")->edit(), "x");
+    EXPECT_EQ(testsupport::child<SimpleCombo>(f, "Combo1")->listIndex(), -1);
     // "교직x" is in no area: nothing changes.
     enter(f);
-    EXPECT_EQ(f.Combo1->listIndex(), -1);
-    EXPECT_EQ(f.Combo1->text(), "교직x");
+    EXPECT_EQ(testsupport::child<SimpleCombo>(f, "Combo1")->listIndex(), -1);
+    EXPECT_EQ(testsupport::child<SimpleCombo>(f, "Combo1")->text(), "교직x");
     EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->currentText(),
               "검색어 입력 / 영역 선택");
 }
@@ -214,8 +219,8 @@ TEST_F(AreaFinderTest, ConfirmWithoutAChoiceLeavesTheAreaBox) {
     installCatalog();
     sugangareadirect& f = finder();
     QSignalSpy closed(&f, &QDialog::finished);
-    type(f.Combo1->edit(), "교직");
-    f.ButtonPlus2->click();
+    type(testsupport::child<SimpleCombo>(f, "Combo1")->edit(), "교직");
+    testsupport::child<platform::ButtonPlus>(f, "ButtonPlus2")->click();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->currentText(),
               "검색어 입력 / 영역 선택");
@@ -225,8 +230,8 @@ TEST_F(AreaFinderTest, CancelCloses) {
     installCatalog();
     sugangareadirect& f = finder();
     QSignalSpy closed(&f, &QDialog::finished);
-    f.Combo1->setListIndex(0);
-    f.ButtonPlus3->click();
+    testsupport::child<SimpleCombo>(f, "Combo1")->setListIndex(0);
+    testsupport::child<platform::ButtonPlus>(f, "ButtonPlus3")->click();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->currentText(),
               "검색어 입력 / 영역 선택");
@@ -235,29 +240,29 @@ TEST_F(AreaFinderTest, CancelCloses) {
 TEST_F(AreaFinderTest, ChoosingWithTheMouseShowsTheArea) {
     installCatalog();
     sugangareadirect& f = finder();
-    QListWidget* list = f.Combo1->list();
+    QListWidget* list = testsupport::child<SimpleCombo>(f, "Combo1")->list();
     f.show();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(3)).center());
-    EXPECT_EQ(f.Combo1->listIndex(), 3);
-    EXPECT_EQ(f.Combo1->text(), "상경대학 - 상경학부");
+    EXPECT_EQ(testsupport::child<SimpleCombo>(f, "Combo1")->listIndex(), 3);
+    EXPECT_EQ(testsupport::child<SimpleCombo>(f, "Combo1")->text(), "상경대학 - 상경학부");
 }
 
 TEST_F(AreaFinderTest, FavouriteGoesToTheFirstFreeSlotOfTheArchitectureList) {
     installCatalog();
     showCaption(Architecture);
     sugangareadirect& f = finder();
-    f.Combo1->setListIndex(1);
+    testsupport::child<SimpleCombo>(f, "Combo1")->setListIndex(1);
 
-    f.ButtonPlus1->click();
+    testsupport::child<platform::ButtonPlus>(f, "ButtonPlus1")->click();
     EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->itemText(37), Electronics);
     EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->itemText(36), "게임학부 - 게임학부");
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()),
               iniBytes(Electronics, "영역선택 #2", "영역선택 #3", 0));
 
     // The finder stays open; the next area takes the next slot.
-    f.Combo1->setListIndex(2);
-    f.ButtonPlus1->click();
+    testsupport::child<SimpleCombo>(f, "Combo1")->setListIndex(2);
+    testsupport::child<platform::ButtonPlus>(f, "ButtonPlus1")->click();
     EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->itemText(38), "교직");
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()),
               iniBytes(Electronics, "교직", "영역선택 #3", 0));
@@ -270,8 +275,8 @@ TEST_F(AreaFinderTest, SecondSlotIsWrittenAndTheRestOfTheFileKept) {
                          iniBytes("교직", "영역선택 #2", "영역선택 #3", 1));
     showCaption(Engineering);
     sugangareadirect& f = finder();
-    f.Combo1->setListIndex(0);
-    f.ButtonPlus1->click();
+    testsupport::child<SimpleCombo>(f, "Combo1")->setListIndex(0);
+    testsupport::child<platform::ButtonPlus>(f, "ButtonPlus1")->click();
     EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->itemText(37), Machines);
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()),
               iniBytes("교직", Machines, "영역선택 #3", 1));
@@ -283,9 +288,9 @@ TEST_F(AreaFinderTest, NoFreeSlotIsToldAndChangesNothing) {
     areatest::writeBytes(settings::FavouriteAreasFile::path(), full);
     showCaption(Engineering);
     sugangareadirect& f = finder();
-    f.Combo1->setListIndex(0);
+    testsupport::child<SimpleCombo>(f, "Combo1")->setListIndex(0);
     boxes.expect(MsgAnswer::Ok);
-    f.ButtonPlus1->click();
+    testsupport::child<platform::ButtonPlus>(f, "ButtonPlus1")->click();
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text, "즐겨찾는 영역을 더 이상 지정할 수 없습니다! 환경 설정에서 "
                                      "직접 변경 혹은 초기화를 선택하십시오.");
@@ -301,9 +306,9 @@ TEST_F(AreaFinderTest, WithoutATrackThereAreNoSlotsToFill) {
     const QByteArray before = readBytes(settings::FavouriteAreasFile::path());
     showCaption(QStringLiteral("Tavelor 1.1C (모랜캠퍼스) - [2014년 1학기]"));
     sugangareadirect& f = finder();
-    f.Combo1->setListIndex(0);
+    testsupport::child<SimpleCombo>(f, "Combo1")->setListIndex(0);
     boxes.expect(MsgAnswer::Ok);
-    f.ButtonPlus1->click();
+    testsupport::child<platform::ButtonPlus>(f, "ButtonPlus1")->click();
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text, "현재 수강편람에는 즐겨찾는 영역을 지정할 자리가 없습니다.");
     EXPECT_EQ(boxes.calls()[0].title, "Tavelor");
@@ -317,7 +322,7 @@ TEST_F(AreaFinderTest, FavouriteWithoutAChoiceDoesNothing) {
     showCaption(Engineering);
     const QByteArray before = readBytes(settings::FavouriteAreasFile::path());
     sugangareadirect& f = finder();
-    f.ButtonPlus1->click();
+    testsupport::child<platform::ButtonPlus>(f, "ButtonPlus1")->click();
     EXPECT_EQ(readBytes(settings::FavouriteAreasFile::path()), before);
     EXPECT_EQ(testsupport::child<QComboBox>(*main, "Combo1")->itemText(36), "영역선택 #1");
 }
@@ -337,9 +342,9 @@ TEST_F(AreaFinderTest, WithoutACatalogTheFinderOpensDisabled) {
     sugangareadirect& f = finder();
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].title, "수강편람 생성 요청");
-    EXPECT_FALSE(f.Combo1->isEnabled());
+    EXPECT_FALSE(testsupport::child<SimpleCombo>(f, "Combo1")->isEnabled());
     QSignalSpy closed(&f, &QDialog::finished);
-    f.ButtonPlus2->click();
+    testsupport::child<platform::ButtonPlus>(f, "ButtonPlus2")->click();
     EXPECT_EQ(closed.count(), 1);
 }
 
@@ -351,8 +356,8 @@ TEST_F(AreaFinderTest, ACatalogWithoutCoursesIsTold) {
     EXPECT_EQ(boxes.calls()[0].text,
               "수강편람 자료를 입력하지 않으셨습니다. 수강편람 마법사를 실행해 주세요.");
     EXPECT_EQ(boxes.calls()[0].title, "파일 오류");
-    EXPECT_FALSE(f.Combo1->isEnabled());
-    EXPECT_EQ(f.Combo1->count(), 0);
+    EXPECT_FALSE(testsupport::child<SimpleCombo>(f, "Combo1")->isEnabled());
+    EXPECT_EQ(testsupport::child<SimpleCombo>(f, "Combo1")->count(), 0);
 }
 
 } // namespace

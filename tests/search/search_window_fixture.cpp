@@ -6,13 +6,11 @@
 #include "support/main_window_readers.h"
 
 #include "catalog/catalog_file.h"
-#include "common/data_folder.h"
 #include "common/status_texts.h"
 #include "platform/ui/vbalGrid.h"
 #include "search/after_search.h"
 #include "search/result_fill.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -50,55 +48,48 @@ QList<CourseRecord> windowCourses() {
 }
 
 SearchWindow::SearchWindow(const QList<CourseRecord>& courses)
-    : previousAppData_(qgetenv("APPDATA")), clock_(QDateTime(QDate(2014, 3, 7), QTime(12, 0))) {
-    qputenv("APPDATA", appData_.path().toUtf8());
-    QDir().mkpath(datafolder::path());
-    {
-        const FixtureCatalog fixture(courses);
-        QFile::copy(fixture.path(), catalog::catalogPath());
-    }
-    window_ = std::make_unique<frmDemo>(windows_);
-    EXPECT_TRUE(window_->Form_Load({}));
-}
-
-SearchWindow::~SearchWindow() {
-    window_.reset();
-    qputenv("APPDATA", previousAppData_);
+    : StartedMainWindow({.screenWidth = 1920,
+                         .now = QDateTime(QDate(2014, 3, 7), QTime(12, 0)),
+                         .answers = {},
+                         .prepare = [courses] {
+                             const FixtureCatalog fixture(courses);
+                             QFile::copy(fixture.path(), catalog::catalogPath());
+                         }}) {
+    EXPECT_TRUE(started);
 }
 
 QStringList SearchWindow::results() const {
     QStringList numbers;
     for (int row = 1;
-         row <= testsupport::child<platform::vbalGrid>(window_->lists(), "grdThis")->rows(); ++row)
+         row <= testsupport::child<platform::vbalGrid>((*this)->lists(), "grdThis")->rows(); ++row)
         numbers.append(
-            testsupport::child<platform::vbalGrid>(window_->lists(), "grdThis")->cellText(row, 1));
+            testsupport::child<platform::vbalGrid>((*this)->lists(), "grdThis")->cellText(row, 1));
     return numbers;
 }
 
 bool SearchWindow::waitForRest() {
     return waitFor([this] {
-        return statustexts::isAtRest(window_->status().text()) && !window_->search().fill() &&
-               !testsupport::child<search::AfterSearch>(*window_, "Timer1")->isArmed() &&
-               !testsupport::child<search::AfterSearch>(*window_, "Timer2")->isArmed() &&
-               !testsupport::child<search::AfterSearch>(*window_, "Timer3")->isArmed();
+        return statustexts::isAtRest((*this)->status().text()) && !(*this)->search().fill() &&
+               !testsupport::child<search::AfterSearch>(**this, "Timer1")->isArmed() &&
+               !testsupport::child<search::AfterSearch>(**this, "Timer2")->isArmed() &&
+               !testsupport::child<search::AfterSearch>(**this, "Timer3")->isArmed();
     });
 }
 
 void SearchWindow::search(const QString& text, int mode) {
-    emit testsupport::child<platform::ButtonPlus>(*window_, "combo")
-        ->menuItemClick(mode, QString());
-    testsupport::child<QLineEdit>(*window_, "Area")->setText(text);
-    QTest::keyClick(testsupport::child<QLineEdit>(*window_, "Area"), Qt::Key_Return);
+    emit testsupport::child<platform::ButtonPlus>(**this, "combo")->menuItemClick(mode, QString());
+    testsupport::child<QLineEdit>(**this, "Area")->setText(text);
+    QTest::keyClick(testsupport::child<QLineEdit>(**this, "Area"), Qt::Key_Return);
 }
 
 void SearchWindow::slowFill() {
-    ASSERT_NE(window_->search().fill(), nullptr);
-    window_->search().fill()->setTurnTime(std::chrono::milliseconds(0));
+    ASSERT_NE((*this)->search().fill(), nullptr);
+    (*this)->search().fill()->setTurnTime(std::chrono::milliseconds(0));
 }
 
 bool SearchWindow::waitForRows(int rows) {
     return waitFor([this, rows] {
-        return testsupport::child<platform::vbalGrid>(window_->lists(), "grdThis")->rows() >= rows;
+        return testsupport::child<platform::vbalGrid>((*this)->lists(), "grdThis")->rows() >= rows;
     });
 }
 

@@ -2,15 +2,10 @@
 
 #include "app/ui/frmDemo.h"
 #include "fixture_catalog.h"
-#include "platform/ui/window_registry.h"
-#include "support/scripted_message_boxes.h"
-#include "support/scripted_screen_info.h"
-#include "support/scripted_system_clock.h"
+#include "support/started_main_window.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <functional>
-#include <memory>
 
 namespace searchtest {
 
@@ -20,14 +15,11 @@ QList<CourseRecord> windowCourses();
 
 // A main window started on a data folder of its own, with `courses` installed as the
 // catalog. Message boxes are scripted; none is expected unless a test says so.
-class SearchWindow {
+class SearchWindow : public testsupport::StartedMainWindow {
 public:
     explicit SearchWindow(const QList<CourseRecord>& courses = windowCourses());
-    ~SearchWindow();
-    SearchWindow(const SearchWindow&) = delete;
-    SearchWindow& operator=(const SearchWindow&) = delete;
 
-    frmDemo& w() { return *window_; }
+    frmDemo& w() { return **this; }
 
     // The course numbers in the search-result list, top to bottom.
     QStringList results() const;
@@ -39,16 +31,6 @@ public:
     void slowFill();
     // Runs the event loop until the list holds at least `rows` rows.
     bool waitForRows(int rows);
-
-    testsupport::ScriptedMessageBoxes boxes;
-
-private:
-    QByteArray previousAppData_;
-    QTemporaryDir appData_;
-    testsupport::ScriptedScreenInfo screen_;
-    testsupport::ScriptedSystemClock clock_;
-    WindowRegistry windows_;
-    std::unique_ptr<frmDemo> window_;
 };
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);

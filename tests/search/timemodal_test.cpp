@@ -31,7 +31,7 @@ protected:
 
     // A mouse move over the picker's grid with the buttons and keys held.
     void moveOver(int row, int column, Qt::MouseButtons buttons, Qt::KeyboardModifiers keys) {
-        platform::vbalGrid* grid = picker().grdthis2;
+        platform::vbalGrid* grid = testsupport::child<platform::vbalGrid>(picker(), "grdthis2");
         const QPoint at = grid->visualRect(grid->model()->index(row - 1, column - 1)).center();
         QMouseEvent move(QEvent::MouseMove, at, grid->viewport()->mapToGlobal(at), Qt::NoButton,
                          buttons, keys);
@@ -46,13 +46,15 @@ protected:
 TEST_F(TimePicker, IsSetUpWithTheWeekAndItsLabels) {
     timemodal& p = picker();
     EXPECT_EQ(p.windowTitle(), QStringLiteral("특정 시간대 선택 검색"));
-    EXPECT_EQ(p.grdthis2->rows(), 28);
-    EXPECT_EQ(p.grdthis2->columns(), 7);
-    EXPECT_EQ(p.grdthis2->columnWidth(0), 68);
-    EXPECT_EQ(p.grdthis2->columnWidth(1), 88);
-    EXPECT_EQ(p.grdthis2->cellText(1, 1), QStringLiteral("0교시"));
-    EXPECT_EQ(p.grdthis2->cellText(28, 1), QStringLiteral("21:00"));
-    EXPECT_TRUE(p.Option1->isChecked());
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(p, "grdthis2")->rows(), 28);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(p, "grdthis2")->columns(), 7);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(p, "grdthis2")->columnWidth(0), 68);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(p, "grdthis2")->columnWidth(1), 88);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(p, "grdthis2")->cellText(1, 1),
+              QStringLiteral("0교시"));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(p, "grdthis2")->cellText(28, 1),
+              QStringLiteral("21:00"));
+    EXPECT_TRUE(testsupport::child<QRadioButton>(p, "Option1")->isChecked());
 }
 
 // The guidance, the AND/OR choice and the buttons each stand clear of the others, the
@@ -60,9 +62,12 @@ TEST_F(TimePicker, IsSetUpWithTheWeekAndItsLabels) {
 TEST_F(TimePicker, GuidanceShowsWholeClearOfTheControls) {
     timemodal& p = picker();
     p.show();
-    testsupport::expectLabelsFitClearOfControls(*p.Frame1);
-    for (const QWidget* control : p.Frame1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        EXPECT_TRUE(p.Frame1->contentsRect().contains(control->geometry()))
+    testsupport::expectLabelsFitClearOfControls(*testsupport::child<QGroupBox>(p, "Frame1"));
+    for (const QWidget* control : testsupport::child<QGroupBox>(p, "Frame1")
+                                      ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(testsupport::child<QGroupBox>(p, "Frame1")
+                        ->contentsRect()
+                        .contains(control->geometry()))
             << control->objectName().toStdString();
     p.hide();
 }
@@ -70,14 +75,14 @@ TEST_F(TimePicker, GuidanceShowsWholeClearOfTheControls) {
 TEST_F(TimePicker, OkBuildsTheFilterInAndOrOrMode) {
     picker().preselect(4, 2);
     picker().preselect(3, 2);
-    picker().ButtonPlus3->click();
+    testsupport::child<platform::ButtonPlus>(picker(), "ButtonPlus3")->click();
     EXPECT_EQ(filterText(), QStringLiteral("(nouse4 like '*(3,2)*' AND nouse4 like '*(4,2)*' )"));
     EXPECT_TRUE(testsupport::child<QCheckBox>(s.w(), "Check2")->isChecked());
 
-    picker().Option2->setChecked(true);
+    testsupport::child<QRadioButton>(picker(), "Option2")->setChecked(true);
     picker().preselect(20, 2);
     picker().preselect(3, 3);
-    picker().ButtonPlus3->click();
+    testsupport::child<platform::ButtonPlus>(picker(), "ButtonPlus3")->click();
     EXPECT_EQ(filterText(), QStringLiteral("(nouse4 like '*(3,2)*' OR nouse4 like '*(4,2)*' OR "
                                            "nouse4 like '*(20,2)*' OR nouse4 like '*(3,3)*' )"));
 }
@@ -86,23 +91,23 @@ TEST_F(TimePicker, SearchNowFindsTheCoursesInAllOrAnyOfTheCells) {
     timemodal& p = picker();
     p.preselect(5, 3);
     p.preselect(5, 4);
-    p.Buttonfind->click();
+    testsupport::child<platform::ButtonPlus>(p, "Buttonfind")->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), QStringList{"0004-01"});
     EXPECT_FALSE(testsupport::child<QCheckBox>(s.w(), "Check2")->isChecked());
 
-    p.Option2->setChecked(true);
-    p.Buttonfind->click();
+    testsupport::child<QRadioButton>(p, "Option2")->setChecked(true);
+    testsupport::child<platform::ButtonPlus>(p, "Buttonfind")->click();
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0004-01", "0005-01", "0006-01"}));
 }
 
 TEST_F(TimePicker, OnlyLabelCellsCountAsNoCell) {
     timemodal& p = picker();
-    p.grdthis2->setCellSelected(3, 1, true);
-    p.grdthis2->setCellSelected(9, 1, true);
+    testsupport::child<platform::vbalGrid>(p, "grdthis2")->setCellSelected(3, 1, true);
+    testsupport::child<platform::vbalGrid>(p, "grdthis2")->setCellSelected(9, 1, true);
     s.boxes.expect(MsgAnswer::Ok);
-    p.Buttonfind->click();
+    testsupport::child<platform::ButtonPlus>(p, "Buttonfind")->click();
     ASSERT_EQ(s.boxes.calls().size(), 1u);
     EXPECT_EQ(s.boxes.calls()[0].text, search::messages::noTimeSlots().text);
     EXPECT_TRUE(s.w().search().timeSlotFilter.sql.isEmpty());
@@ -112,7 +117,7 @@ TEST_F(TimePicker, OnlyLabelCellsCountAsNoCell) {
     s.w().search().timeSlotFilter = {QStringLiteral("(nouse4 like ? )"),
                                      {QStringLiteral("*(5,3)*")}};
     testsupport::child<QCheckBox>(s.w(), "Check2")->setChecked(true);
-    p.ButtonPlus3->click();
+    testsupport::child<platform::ButtonPlus>(p, "ButtonPlus3")->click();
     EXPECT_FALSE(testsupport::child<QCheckBox>(s.w(), "Check2")->isChecked());
     EXPECT_TRUE(s.w().search().timeSlotFilter.sql.isEmpty());
 }
@@ -135,7 +140,7 @@ TEST_F(TimePicker, CtrlDragMarksTheCellsPassedOver) {
     std::vector<std::pair<int, int>> marked;
     for (int column = 1; column <= 7; ++column) {
         for (int row = 1; row <= 28; ++row) {
-            if (p.grdthis2->cellSelected(row, column))
+            if (testsupport::child<platform::vbalGrid>(p, "grdthis2")->cellSelected(row, column))
                 marked.emplace_back(row, column);
         }
     }
@@ -144,19 +149,19 @@ TEST_F(TimePicker, CtrlDragMarksTheCellsPassedOver) {
 
 TEST_F(TimePicker, CancelKeepsTheMarksAndResetClearsThem) {
     picker().preselect(7, 5);
-    picker().Option2->setChecked(true);
-    picker().ButtonPlus1->click();
+    testsupport::child<QRadioButton>(picker(), "Option2")->setChecked(true);
+    testsupport::child<platform::ButtonPlus>(picker(), "ButtonPlus1")->click();
     EXPECT_TRUE(s.w().search().timeSlotFilter.sql.isEmpty());
-    EXPECT_TRUE(picker().grdthis2->cellSelected(7, 5));
-    EXPECT_TRUE(picker().Option2->isChecked());
+    EXPECT_TRUE(testsupport::child<platform::vbalGrid>(picker(), "grdthis2")->cellSelected(7, 5));
+    EXPECT_TRUE(testsupport::child<QRadioButton>(picker(), "Option2")->isChecked());
 
-    picker().ButtonPlus3->click();
+    testsupport::child<platform::ButtonPlus>(picker(), "ButtonPlus3")->click();
     ASSERT_TRUE(testsupport::child<QCheckBox>(s.w(), "Check2")->isChecked());
-    picker().ButtonPlus2->click();
-    EXPECT_FALSE(picker().grdthis2->cellSelected(7, 5));
+    testsupport::child<platform::ButtonPlus>(picker(), "ButtonPlus2")->click();
+    EXPECT_FALSE(testsupport::child<platform::vbalGrid>(picker(), "grdthis2")->cellSelected(7, 5));
     EXPECT_TRUE(s.w().search().timeSlotFilter.sql.isEmpty());
     EXPECT_FALSE(testsupport::child<QCheckBox>(s.w(), "Check2")->isChecked());
-    EXPECT_TRUE(picker().Option2->isChecked());
+    EXPECT_TRUE(testsupport::child<QRadioButton>(picker(), "Option2")->isChecked());
 }
 
 TEST_F(TimePicker, TheMainWindowsButtonShowsItModallyAfterClearingThePreview) {
@@ -167,18 +172,18 @@ TEST_F(TimePicker, TheMainWindowsButtonShowsItModallyAfterClearingThePreview) {
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
         wasModal = picker().isModal() && picker().isVisible();
-        picker().ButtonPlus1->click();
+        testsupport::child<platform::ButtonPlus>(picker(), "ButtonPlus1")->click();
     });
     testsupport::child<platform::ButtonPlus>(w, "ButtonPlus3")->click();
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
     EXPECT_FALSE(testsupport::timetableBlock(w, 66)->isVisibleTo(&w.timetableView()));
-    EXPECT_TRUE(picker().grdthis2->cellSelected(5, 3));
+    EXPECT_TRUE(testsupport::child<platform::vbalGrid>(picker(), "grdthis2")->cellSelected(5, 3));
 
     // Its close box discards it: the next opening starts afresh.
     QTimer::singleShot(0, [&] { picker().close(); });
     testsupport::child<platform::ButtonPlus>(w, "ButtonPlus3")->click();
-    EXPECT_FALSE(picker().grdthis2->cellSelected(5, 3));
+    EXPECT_FALSE(testsupport::child<platform::vbalGrid>(picker(), "grdthis2")->cellSelected(5, 3));
 }
 
 } // namespace
