@@ -1,26 +1,38 @@
 #include "app/ui/frmDemo.h"
 
 #include "app/ui/course_lists_view.h"
-
+#include "app/ui/search_commands.h"
 #include "app/ui/search_panel_view.h"
-
 #include "app/ui/timetable_view.h"
-
 #include "catalog/favourite_reset_option.h"
+#include "common/settings_files.h"
 #include "documents/course_folders.h"
 #include "documents/document_texts.h"
+#include "documents/favourites_file.h"
+#include "documents/print_page.h"
 #include "documents/timetable_file.h"
+#include "documents/ui/Printerform.h"
 #include "documents/ui/export_commands.h"
 #include "documents/ui/icsselect.h"
+#include "platform/message_box.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "preview/show_preview.h"
+#include "search/after_search.h"
+#include "search/ui/smartlife.h"
+#include "search/ui/timemodal.h"
 #include "timetable/course_memo.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QMenu>
+#include <functional>
+#include <utility>
 
 // The File menu: a new timetable, opening and saving timetable files, the exports, the print
 // preview, the course folders, the settings dialog and the way out. Every entry is enabled.
@@ -83,6 +95,7 @@ void frmDemo::createFileCommands() {
     }
 }
 
+// File menu item `index`, 0 to 14; the separators and any other number do nothing.
 void frmDemo::mnufile_Click(int index) {
     switch (index) {
     case NewItem:
@@ -128,6 +141,7 @@ void frmDemo::mnufile_Click(int index) {
     }
 }
 
+// The save command (item 2): only a save that happened clears TimetableModified.
 documents::SaveResult frmDemo::saveTimetable() {
     const documents::SaveResult result = documents::saveTimetableFile(
         timetable::rowsToSave(timetableSession.state()), platform::show);
@@ -136,6 +150,8 @@ documents::SaveResult frmDemo::saveTimetable() {
     return result;
 }
 
+// The save question of New and Open ("새 시간표 확인") and of closing ("종료 확인"),
+// asked for a changed timetable; true to go on.
 bool frmDemo::AskSaveChangedTimetable(const QString& title) {
     return documents::askSaveChangedTimetable(
         timetableSession.state().timetableEntryCount(), timetableSession.state().timetableModified,
@@ -156,7 +172,8 @@ void frmDemo::openTimetable() {
     replayTimetableFileRows(std::move(*rows));
 }
 
-// TimetableModified stays as it is: only saving and the edits of the timetable change it.
+// Empties the timetable, the search results and the detail panel. TimetableModified stays
+// as it is: only saving and the edits of the timetable change it.
 void frmDemo::ResetTimetable() {
     // A running search would go on filling the list emptied here.
     searchSession.stop();
@@ -170,4 +187,124 @@ void frmDemo::ResetTimetable() {
     SSTab1->setTab(CourseListsView::SearchResultTab);
     searchPanel->setSearchText(QString());
     searchPanel->focusSearchBox();
+}
+
+// The print preview, from the print button and File > "프린터 인쇄", and the picture of the
+// timetable, from the picture button beside it and File > "그림 파일로 저장".
+
+void frmDemo::createPrintCommand() {
+    Buttonprint = new platform::ButtonPlus(QStringLiteral("출력"), FramePlus2);
+    Buttonprint->setObjectName(QStringLiteral("Buttonprint"));
+    Buttonprint->setGeometry(8, 40, 94, 25);
+    Buttonprint->setToolTip(QStringLiteral("현재 시간표를 프린터로 출력합니다."));
+    connect(Buttonprint, &QPushButton::clicked, this, &frmDemo::Buttonprint_Click);
+
+    buttoncap = new platform::ButtonPlus(QStringLiteral("그림 파일 저장"), FramePlus2);
+    buttoncap->setObjectName(QStringLiteral("buttoncap"));
+    buttoncap->setGeometry(107, 40, 94, 25);
+    buttoncap->setToolTip(QStringLiteral("현재 시간표를 그림 파일로 저장합니다."));
+    connect(buttoncap, &QPushButton::clicked, this, &frmDemo::buttoncap_Click);
+}
+
+// "그림 파일 저장" and File > "그림 파일로 저장": the timetable as a JPG picture.
+void frmDemo::buttoncap_Click() {
+    buttoncap->setFocus();
+    preview::clearPreview(*backbox);
+    backbox->savePicture();
+}
+
+// "출력" and File > "프린터 인쇄": the print preview of the timetable, modally. The title
+// names the installed catalog's semester, read afresh, which CatalogYear and CatalogTerm then
+// hold too.
+void frmDemo::Buttonprint_Click() {
+    preview::clearPreview(*backbox);
+    const std::optional<catalog::CatalogStamp> stamp = catalog::installedCatalogStamp();
+    applyCatalogStamp(stamp);
+    printpage::showPrintPreview(timetableSession.state(), printpage::printTitle(stamp), this);
+}
+
+// Closing the main window, whichever way: the favourites and the window's placement are
+// kept, a changed timetable may be saved, and a running search is stopped first.
+
+namespace {
+
+// Runs `gone` once the dialog has been hidden or destroyed, whichever comes first.
+class DialogGone : public QObject {
+public:
+    DialogGone(QWidget* dialog, std::function<void()> gone)
+        : QObject(dialog), gone_(std::move(gone)) {
+        dialog->installEventFilter(this);
+        connect(dialog, &QObject::destroyed, this, [this] { done(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched == parent())
+            done();
+        return false;
+    }
+
+private:
+    void done() {
+        if (!gone_)
+            return;
+        const std::function<void()> gone = std::exchange(gone_, nullptr);
+        deleteLater();
+        gone();
+    }
+
+    std::function<void()> gone_;
+};
+
+} // namespace
+
+void frmDemo::createExitTimer() {
+    Timer4 = new search::AfterSearch(
+        searchSession, QStringLiteral("Timer4"), [this] { Timer4_Timer(); }, this);
+}
+
+void frmDemo::closeEvent(QCloseEvent* event) {
+    if (!unloadApproved) {
+        saveFavouritesOnExit();
+        saveWindowPlacement();
+        // Only a save that happened lets a changed timetable go.
+        if (!AskSaveChangedTimetable(documenttexts::ExitTitle)) {
+            event->ignore();
+            return;
+        }
+        if (searchSession.isSearching()) {
+            searchCommands->stop();
+            Timer4->arm();
+            event->ignore();
+            return;
+        }
+    }
+    windows().unload<timemodal>();
+    windows().unload<smartlife>();
+    QMainWindow::closeEvent(event);
+}
+
+// Closes the window; Timer4 runs it once the stopped search has ended. A dialog still
+// open keeps it waiting until the dialog has gone.
+void frmDemo::Timer4_Timer() {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        new DialogGone(dialog, [this] { Timer4->arm(); });
+        return;
+    }
+    unloadApproved = true;
+    close();
+}
+
+void frmDemo::saveFavouritesOnExit() {
+    platform::showIfAny(favourites.save());
+}
+
+// A minimised window, or one whose layout never ended, has no placement worth keeping.
+void frmDemo::saveWindowPlacement() {
+    if (!layoutReady || isMinimized())
+        return;
+    QString error;
+    if (!settings::WindowPlacementFile::write(
+            settings::WindowPlacement::fromPixels(outerFrame(), isMaximized()), &error))
+        platform::msgBox(error, platform::MsgIcon::Exclamation, documenttexts::FileErrorTitle);
 }

@@ -31,6 +31,7 @@ using controls::TwipsPerPixel;
 
 } // namespace
 
+// The Windows version text, empty on other systems.
 void frmDemo::identifyOS() {
     // Windows names its version by number; no other system has one that counts here.
     if (QSysInfo::kernelType() == QLatin1String("winnt"))
@@ -86,7 +87,8 @@ void frmDemo::applyGeometry() {
     Scrollbar->setGeometry(g.pageScrollBar());
 }
 
-// The lists, the options and the timetable move up together by the page's offset.
+// Moves the page to where the page scroller has it: the lists, the options and the
+// timetable move up together by the page's offset.
 void frmDemo::movePage() {
     const int offset = pageScroller ? pageScroller->offsetPx() : 0;
     SSTab1->move(SSTab1->x(), -offset);
@@ -94,10 +96,13 @@ void frmDemo::movePage() {
     backbox->move(backbox->x(), mainGeometry.backboxTop() - offset);
 }
 
+// The window keeps a minimum size from the moment it is shown.
 void frmDemo::HookMinTrackSize() {
     setMinimumSize(app::MinimumContent.width(), app::MinimumContent.height() + menuHeight());
 }
 
+// The window's size changed: the lists, the timetable and the right-hand column follow.
+// Does nothing while minimised or before the layout has ended.
 void frmDemo::Form_Resize() {
     if (!layoutReady || isMinimized())
         return;
@@ -113,6 +118,7 @@ void frmDemo::listup1_Click() {
     applyGeometry();
 }
 
+// Expand and collapse the three lists (paged layouts only).
 void frmDemo::listdown1_Click() {
     if (!mainGeometry.listButtons() || !mainGeometry.listsCollapsed())
         return;
@@ -132,6 +138,7 @@ QRect frmDemo::outerFrame() const {
     return {pos(), size() + frameExtra()};
 }
 
+// Places the window at a frame as outerFrame gives it.
 void frmDemo::setOuterFrame(const QRect& frame) {
     resize(frame.size() - frameExtra());
     move(frame.topLeft());

@@ -1,34 +1,40 @@
 #include "app/ui/frmDemo.h"
-#include "app/ui/status_strip.h"
-
-#include "app/ui/course_lists_view.h"
-
-#include "app/ui/search_panel_view.h"
-
-#include "app/ui/timetable_view.h"
 
 #include "app/catalog_age.h"
 #include "app/command_line.h"
 #include "app/startup_texts.h"
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
+#include "app/ui/search_panel_view.h"
+#include "app/ui/status_strip.h"
+#include "app/ui/timetable_view.h"
+#include "app/version_check.h"
+#include "app/window_title.h"
 #include "catalog/catalog.h"
 #include "catalog/catalog_queries.h"
 #include "catalog/date_format_check.h"
 #include "catalog/installed_catalog.h"
+#include "catalog/ui/logger.h"
+#include "catalog/ui/wizard.h"
 #include "common/colours.h"
 #include "common/data_folder.h"
 #include "common/local_date_text.h"
 #include "common/settings_files.h"
 #include "common/status_texts.h"
 #include "common/web_links.h"
+#include "documents/catalog_sync.h"
+#include "documents/favourites_file.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
 #include "platform/system_clock.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
+#include "platform/ui/window_registry.h"
 #include "registration/launcher.h"
+#include "search/after_search.h"
 #include "search/search_mode.h"
+#include "search/ui/sugangareadirect.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -205,4 +211,89 @@ void frmDemo::loadFavouritesFile(const QString& path) {
         return;
     }
     showFavourites(favourites.rows());
+}
+
+// Start-up calls these at their place in its order; the windows and files they belong to
+// bring their work.
+
+// Reads the version page; true when the browser opened the page of a newer version, which ends
+// the program.
+bool frmDemo::newerVersionEndsProgram() {
+    return app::checkVersion(app::VersionCheckKind::StartUp, weblinks::WebLinks::read().versionPage,
+                             platform::show);
+}
+
+// Unloads the catalog wizard, loads it afresh and shows it modally; not while a search
+// runs.
+void frmDemo::runCatalogWizard() {
+    wizard::run(m_windows, searchSession.isSearching());
+}
+
+// Fills the area box with the areas of the catalog's track and the favourite areas.
+void frmDemo::comboitem() {
+    searchPanel->fillAreaBox(windowTitle());
+}
+
+// A catalog that cannot be read leaves the caption as it was, without a message: the
+// title is only a label of what is installed.
+void frmDemo::titlereloader() {
+    const catalog::InstalledCatalog installed = catalog::readInstalledCatalog();
+    using Reading = catalog::InstalledCatalog::Reading;
+    if (installed.reading == Reading::Missing)
+        return;
+    catalog_.path = installed.path;
+    if (!installed.db)
+        return;
+    searchSession.setLastQuery(catalog::logQuery());
+    if (!installed.loadRecord)
+        return;
+    const std::optional<windowtitle::CatalogTitle> title =
+        windowtitle::fromLoadRecord(*installed.loadRecord);
+    if (!title)
+        return;
+    catalog_.year = title->catalogYear;
+    catalog_.term = title->catalogTerm;
+    setWindowTitle(title->caption);
+}
+
+// The catalog status window, loaded afresh and shown modally.
+void frmDemo::showCatalogStatus() {
+    windows().fresh<logger>().exec();
+}
+
+// The catalog menu's wizard: a running search is stopped and the wizard opens once the
+// search has ended (Timer9). The install replaces the catalog a running search reads, so the
+// search ends first.
+void frmDemo::mnuCatalogWizard_Click() {
+    searchSession.stop();
+    Timer9->arm();
+}
+
+// Opens the wizard; Timer9 runs it once the stopped search has ended.
+void frmDemo::Timer9_Timer() {
+    runCatalogWizard();
+}
+
+// "찾기": the area finder, loaded afresh and shown modally.
+void frmDemo::ButtonPlus10_Click() {
+    sugangareadirect::open(m_windows);
+}
+
+// The timetable and the favourites checked against the installed catalog: a loaded timetable
+// before its rows are replayed, the favourites once at start-up.
+
+void frmDemo::ReplayTimetableList(QList<CourseListRow> rows, const QStringList& memos) {
+    timetableSession.setReplaying(true);
+    applyCatalogStamp(documents::syncTimetableWithCatalog(rows, platform::show).catalogStamp);
+    replayTimetableRows(rows, memos);
+    SSTab1->setTab(CourseListsView::TimetableTab);
+    timetableSession.setReplaying(false);
+}
+
+// Checks the favourites against the installed catalog, once at start-up.
+void frmDemo::SyncFavouritesWithCatalog() {
+    const documents::SyncOutcome outcome = favourites.reconcile(platform::show);
+    applyCatalogStamp(outcome.catalogStamp);
+    if (outcome.changed)
+        showFavourites(favourites.rows());
 }
