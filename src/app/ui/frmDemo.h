@@ -3,24 +3,14 @@
 #include "app/catalog_in_use.h"
 #include "app/main_geometry.h"
 #include "app/screen_layout.h"
-#include "catalog/catalog_stamp.h"
-#include "catalog/query.h"
-#include "common/block_palette.h"
 #include "documents/favourites_list.h"
 #include "documents/timetable_file.h"
-#include "preview/preview_plan.h"
 #include "preview/preview_policy.h"
-#include "preview/room_assignment.h"
 #include "preview/selected_course.h"
-#include "search/search_mode.h"
-#include "search/search_query.h"
 #include "search/search_session.h"
-#include "timetable/add_course.h"
 #include "timetable/timetable_session.h"
 
 #include <QMainWindow>
-#include <QPixmap>
-#include <QPoint>
 #include <QStringList>
 #include <array>
 #include <optional>
@@ -30,12 +20,9 @@ class CourseListsView;
 class PageScroller;
 class TimetableView;
 class QAction;
-class QCheckBox;
-class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QScrollBar;
@@ -47,12 +34,15 @@ class WindowRegistry;
 
 namespace platform {
 class ButtonPlus;
-class vbalGrid;
 } // namespace platform
 
 namespace search {
 class AfterSearch;
 } // namespace search
+
+namespace timetable {
+struct AddResult;
+} // namespace timetable
 
 // The main window: the program's shell. It composes panes that own their controls (the
 // course lists SSTab1, the detail panel FramePlus1, the timetable view backbox, the search
