@@ -241,156 +241,121 @@ QString number(double value, Unit unit) {
     return {};
 }
 
-QList<Figure> figures() {
+// The table's lines; `fills` is the number of searches of one kind in one table.
+QList<Figure> figures(int fills) {
     using S = Searches;
-    const auto fill = [](Kind Table::*kind, double Fill::*field, S which) {
+    using Value = std::function<double(const Table&)>;
+    QList<Figure> out;
+    const auto heading = [&](const QString& what) { out.append({what, Unit::Count, {}, {}}); };
+    const auto add = [&](const QString& what, Unit unit, Value value, const QString& goal = {},
+                         double limit = -1) {
+        out.append({QStringLiteral("  ") + what, unit, std::move(value), goal, limit});
+    };
+    const auto fill = [](Kind Table::*kind, double Fill::*field, S which) -> Value {
         return [=](const Table& t) { return (t.*kind).fillMedian(field, which); };
     };
-    const auto listingOverRaw = [](Kind Table::*kind) {
-        return [=](const Table& t) {
-            return ratio((t.*kind).fillMedian(&Fill::wholeMs, S::Later), (t.*kind).rawMedian());
-        };
+    // First rows and whole listings, the first search of a session apart from the later ones.
+    const auto listing = [&](Kind Table::*kind, bool firstRowsGoal) {
+        const QString goal = firstRowsGoal ? QStringLiteral("<= 15 ms") : QString();
+        const double limit = firstRowsGoal ? 15 : -1;
+        add("first rows on screen, the session's first search", Unit::Ms,
+            fill(kind, &Fill::firstRowsMs, S::First), goal, limit);
+        add("first rows on screen, later searches", Unit::Ms,
+            fill(kind, &Fill::firstRowsMs, S::Later), goal, limit);
+        add("whole listing on screen, the session's first search", Unit::Ms,
+            fill(kind, &Fill::wholeMs, S::First));
+        add("whole listing on screen, later searches", Unit::Ms,
+            fill(kind, &Fill::wholeMs, S::Later));
     };
-    const auto firstOverLater = [](Kind Table::*kind) {
-        return [=](const Table& t) {
-            return ratio((t.*kind).fillMedian(&Fill::wholeMs, S::First),
-                         (t.*kind).fillMedian(&Fill::wholeMs, S::Later));
-        };
+    const auto ratios = [&](Kind Table::*kind, bool goals) {
+        add("raw SQLite read of the same rows", Unit::Ms,
+            [=](const Table& t) { return (t.*kind).rawMedian(); });
+        add(
+            "later listing / raw read", Unit::Times,
+            [=](const Table& t) {
+                return ratio((t.*kind).fillMedian(&Fill::wholeMs, S::Later), (t.*kind).rawMedian());
+            },
+            goals ? QStringLiteral("<= 2.5x") : QString(), goals ? 2.5 : -1);
+        add(
+            "the session's first listing / a later one", Unit::Times,
+            [=](const Table& t) {
+                return ratio((t.*kind).fillMedian(&Fill::wholeMs, S::First),
+                             (t.*kind).fillMedian(&Fill::wholeMs, S::Later));
+            },
+            goals ? QStringLiteral("<= 1.5x") : QString(), goals ? 1.5 : -1);
     };
-    const QString load = QString::number(Load::processes());
-    const QString fillsPerTable = QStringLiteral("of %1 per table");
-    return {
-        {"START-UP", Unit::Count, {}, {}},
-        {"main window, 10,000-row catalog, real version request",
-         Unit::Ms,
-         [](const Table& t) { return median(t.small.each(&ChildFigures::startupMs)); },
-         {}},
-        {"bare Qt window, a program of its own",
-         Unit::Ms,
-         [](const Table& t) { return median(t.bare.each(&ChildFigures::startupMs)); },
-         {}},
-        {"main window / bare window", Unit::Times,
-         [](const Table& t) {
-             return ratio(median(t.small.each(&ChildFigures::startupMs)),
-                          median(t.bare.each(&ChildFigures::startupMs)));
-         },
-         "<= 2x", 2},
-        {"10,000 ROWS", Unit::Count, {}, {}},
-        {"first rows on screen, the session's first search", Unit::Ms,
-         fill(&Table::small, &Fill::firstRowsMs, S::First), "<= 15 ms", 15},
-        {"first rows on screen, later searches", Unit::Ms,
-         fill(&Table::small, &Fill::firstRowsMs, S::Later), "<= 15 ms", 15},
-        {"whole listing on screen, the session's first search",
-         Unit::Ms,
-         fill(&Table::small, &Fill::wholeMs, S::First),
-         {}},
-        {"whole listing on screen, later searches",
-         Unit::Ms,
-         fill(&Table::small, &Fill::wholeMs, S::Later),
-         {}},
-        {"raw SQLite read of the same rows",
-         Unit::Ms,
-         [](const Table& t) { return t.small.rawMedian(); },
-         {}},
-        {"later listing / raw read", Unit::Times, listingOverRaw(&Table::small), "<= 2.5x", 2.5},
-        {"the session's first listing / a later one", Unit::Times, firstOverLater(&Table::small),
-         "<= 1.5x", 1.5},
-        {"longest wait of a posted event in a fill",
-         Unit::Ms,
-         [](const Table& t) { return median(t.small.waits()); },
-         {}},
-        {"pictures of the list after the fill's last turn",
-         Unit::Count,
-         fill(&Table::small, &Fill::picturesAfterTurns, S::Later),
-         {}},
-        {"replay of a saved 15-course timetable, on screen", Unit::Ms,
-         [](const Table& t) { return median(t.small.replays(&ChildFigures::replayMs)); },
-         "<= 15 ms", 15},
-        {"  the replay's command alone, before its pictures",
-         Unit::Ms,
-         [](const Table& t) { return median(t.small.replays(&ChildFigures::replayCommandMs)); },
-         {}},
-        {"50,000 ROWS, QUIET", Unit::Count, {}, {}},
-        {"first rows on screen, the session's first search", Unit::Ms,
-         fill(&Table::large, &Fill::firstRowsMs, S::First), "<= 15 ms", 15},
-        {"first rows on screen, later searches", Unit::Ms,
-         fill(&Table::large, &Fill::firstRowsMs, S::Later), "<= 15 ms", 15},
-        {"whole listing on screen, the session's first search",
-         Unit::Ms,
-         fill(&Table::large, &Fill::wholeMs, S::First),
-         {}},
-        {"whole listing on screen, later searches",
-         Unit::Ms,
-         fill(&Table::large, &Fill::wholeMs, S::Later),
-         {}},
-        {"later listing / raw read", Unit::Times, listingOverRaw(&Table::large), {}},
-        {"the session's first listing / a later one",
-         Unit::Times,
-         firstOverLater(&Table::large),
-         {}},
-        {"the search press's own handler (old list cleared)",
-         Unit::Ms,
-         fill(&Table::large, &Fill::handlerMs, S::Later),
-         {}},
-        {"longest wait of a posted event in a fill",
-         Unit::Ms,
-         [](const Table& t) { return median(t.large.waits()); },
-         {}},
-        {"worst wait of a posted event in any fill",
-         Unit::Ms,
-         [](const Table& t) { return t.large.worstWait(); },
-         {}},
-        {"fills with a wait over 30 ms, " + fillsPerTable, Unit::Count,
-         [](const Table& t) { return double(t.large.waitsOver(30)); }, "0 in every table", 0},
-        {"50,000 ROWS, " + load + " CORES BUSY (" + load + " busy-loop processes)",
-         Unit::Count,
-         {},
-         {}},
-        {"whole listing on screen, later searches",
-         Unit::Ms,
-         fill(&Table::loaded, &Fill::wholeMs, S::Later),
-         {}},
-        {"longest wait of a posted event in a fill",
-         Unit::Ms,
-         [](const Table& t) { return median(t.loaded.waits()); },
-         {}},
-        {"worst wait of a posted event in any fill",
-         Unit::Ms,
-         [](const Table& t) { return t.loaded.worstWait(); },
-         {}},
-        {"fills with a wait over 50 ms, " + fillsPerTable, Unit::Count,
-         [](const Table& t) { return double(t.loaded.waitsOver(50)); }, "0 in every table", 0},
-        {"100,000 ROWS, MEMORY", Unit::Count, {}, {}},
-        {"first rows on screen, the session's first search",
-         Unit::Ms,
-         fill(&Table::huge, &Fill::firstRowsMs, S::First),
-         {}},
-        {"whole listing on screen, later searches",
-         Unit::Ms,
-         fill(&Table::huge, &Fill::wholeMs, S::Later),
-         {}},
-        {"peak memory after six searches", Unit::Mb,
-         [](const Table& t) { return median(t.huge.each(&ChildFigures::peakMb)); }, "<= 100 MB",
-         100},
-        {"heap in use with the rows listed",
-         Unit::Mb,
-         [](const Table& t) { return median(t.huge.each(&ChildFigures::heapKb)) / 1024; },
-         {}},
-        {"heap a row: (100,000-row heap - 10,000-row heap) / rows between", Unit::Kb,
-         [](const Table& t) {
-             const double huge = median(t.huge.each(&ChildFigures::heapKb));
-             const double small = median(t.small.each(&ChildFigures::heapKb));
-             // An allocator without the counts (a sanitized build) reports none.
-             if (huge <= 0 || small <= 0)
-                 return std::nan("");
-             return ratio(huge - small, t.huge.rows() - t.small.rows());
-         },
-         "<= 0.25 KB", 0.25},
-        {"peak memory of the bare window",
-         Unit::Mb,
-         [](const Table& t) { return median(t.bare.each(&ChildFigures::peakMb)); },
-         {}},
+    // How long the student's input could have waited during the fills.
+    const auto waits = [&](Kind Table::*kind, double limitMs) {
+        add("longest wait of a posted event in a fill", Unit::Ms,
+            [=](const Table& t) { return median((t.*kind).waits()); });
+        add("worst wait of a posted event in any fill", Unit::Ms,
+            [=](const Table& t) { return (t.*kind).worstWait(); });
+        add(
+            QStringLiteral("fills with a wait over %1 ms, of %2 per table").arg(limitMs).arg(fills),
+            Unit::Count, [=](const Table& t) { return double((t.*kind).waitsOver(limitMs)); },
+            QStringLiteral("0 in every table"), 0);
     };
+    const auto startupMs = [](const Kind& kind) {
+        return median(kind.each(&ChildFigures::startupMs));
+    };
+    const auto heapKb = [](const Kind& kind) { return median(kind.each(&ChildFigures::heapKb)); };
+
+    heading("START-UP");
+    add("main window, 10,000-row catalog, real version request", Unit::Ms,
+        [=](const Table& t) { return startupMs(t.small); });
+    add("bare Qt window, a program of its own", Unit::Ms,
+        [=](const Table& t) { return startupMs(t.bare); });
+    add(
+        "main window / bare window", Unit::Times,
+        [=](const Table& t) { return ratio(startupMs(t.small), startupMs(t.bare)); }, "<= 2x", 2);
+
+    heading("10,000 ROWS");
+    listing(&Table::small, true);
+    ratios(&Table::small, true);
+    add("pictures of the list after the fill's last turn", Unit::Count,
+        fill(&Table::small, &Fill::picturesAfterTurns, S::Later));
+    add("longest wait of a posted event in a fill", Unit::Ms,
+        [](const Table& t) { return median(t.small.waits()); });
+    add(
+        "replay of a saved 15-course timetable, on screen", Unit::Ms,
+        [](const Table& t) { return median(t.small.replays(&ChildFigures::replayMs)); }, "<= 15 ms",
+        15);
+    add("  the replay's command alone, before its pictures", Unit::Ms,
+        [](const Table& t) { return median(t.small.replays(&ChildFigures::replayCommandMs)); });
+
+    heading("50,000 ROWS, QUIET");
+    listing(&Table::large, true);
+    ratios(&Table::large, false);
+    add("the search press's own handler (old list cleared)", Unit::Ms,
+        fill(&Table::large, &Fill::handlerMs, S::Later));
+    waits(&Table::large, 30);
+
+    const QString busy = QString::number(Load::processes());
+    heading("50,000 ROWS, " + busy + " CORES BUSY (" + busy + " busy-loop processes)");
+    add("whole listing on screen, later searches", Unit::Ms,
+        fill(&Table::loaded, &Fill::wholeMs, S::Later));
+    waits(&Table::loaded, 50);
+
+    heading("100,000 ROWS, MEMORY");
+    listing(&Table::huge, false);
+    add(
+        "peak memory after six searches", Unit::Mb,
+        [](const Table& t) { return median(t.huge.each(&ChildFigures::peakMb)); }, "<= 100 MB",
+        100);
+    add("heap in use with the rows listed", Unit::Mb,
+        [=](const Table& t) { return heapKb(t.huge) / 1024; });
+    add(
+        "heap a row: (100,000-row heap - 10,000-row heap) / rows between", Unit::Kb,
+        [=](const Table& t) {
+            // An allocator without the counts (a sanitized build) reports none.
+            if (heapKb(t.huge) <= 0 || heapKb(t.small) <= 0)
+                return std::nan("");
+            return ratio(heapKb(t.huge) - heapKb(t.small), t.huge.rows() - t.small.rows());
+        },
+        "<= 0.25 KB", 0.25);
+    add("peak memory of the bare window", Unit::Mb,
+        [](const Table& t) { return median(t.bare.each(&ChildFigures::peakMb)); });
+    return out;
 }
 
 bool runTable(const QUrl& versionPage, int runs, Table& table) {
@@ -461,7 +426,7 @@ int runAllAndPrintTable(int runs, int tables) {
     std::printf("|%s|%s|%s|%s|%s|\n", std::string(68, '-').c_str(), std::string(13, '-').c_str(),
                 std::string(23, '-').c_str(), std::string(18, '-').c_str(),
                 std::string(6, '-').c_str());
-    for (const Figure& figure : figures()) {
+    for (const Figure& figure : figures(runs * FillsPerRun)) {
         if (!figure.value) {
             line(figure.what, {}, {}, {}, {});
             continue;
@@ -472,14 +437,11 @@ int runAllAndPrintTable(int runs, int tables) {
         const double mid = median(values);
         const double low = *std::min_element(values.cbegin(), values.cend());
         const double high = *std::max_element(values.cbegin(), values.cend());
-        QString what = figure.what;
-        if (what.contains(u'%'))
-            what = what.arg(runs * FillsPerRun);
         QString met;
         if (figure.limit >= 0 && !std::isnan(mid))
             met = (figure.unit == Unit::Count ? high : mid) <= figure.limit ? QStringLiteral("yes")
                                                                             : QStringLiteral("NO");
-        line("  " + what, number(mid, figure.unit),
+        line(figure.what, number(mid, figure.unit),
              number(low, figure.unit) + " - " + number(high, figure.unit), figure.goal, met);
     }
     return 0;
