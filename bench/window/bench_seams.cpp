@@ -1,7 +1,5 @@
 #include "window/bench_seams.h"
 
-#include "app/version_check.h"
-#include "common/web_links.h"
 #include "platform/real_screen_info.h"
 #include "platform/real_system_clock.h"
 
@@ -38,15 +36,12 @@ std::optional<QString> OneFileDialogs::pickFolder(const QString&, const QString&
     return std::nullopt;
 }
 
-platform::HttpResult CurrentVersionPage::send(const platform::HttpRequest& request) {
-    if (request.url != weblinks::WebLinks::defaults().versionPage) {
+platform::HttpResult LoopbackHttp::send(const platform::HttpRequest& request) {
+    if (request.url.host() != QLatin1String("127.0.0.1")) {
         std::fprintf(stderr, "unexpected HTTP request: %s\n", qPrintable(request.url.toString()));
         std::exit(2);
     }
-    platform::HttpResult result;
-    result.response.status = 200;
-    result.response.body = QByteArray::number(app::OwnBuild) + " Tavelor https://example.com/";
-    return result;
+    return real_.send(request);
 }
 
 void installBenchSeams(const QString& timetablePath) {
@@ -54,7 +49,7 @@ void installBenchSeams(const QString& timetablePath) {
     platform::setFileDialogs(std::make_unique<OneFileDialogs>(timetablePath));
     platform::setScreenInfo(std::make_unique<platform::RealScreenInfo>());
     platform::setSystemClock(std::make_unique<platform::RealSystemClock>());
-    platform::setHttp(std::make_unique<CurrentVersionPage>());
+    platform::setHttp(std::make_unique<LoopbackHttp>());
 }
 
 } // namespace bench

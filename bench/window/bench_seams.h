@@ -3,6 +3,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/http.h"
 #include "platform/message_box.h"
+#include "platform/real_http.h"
 
 #include <QString>
 
@@ -29,17 +30,19 @@ private:
     QString path_;
 };
 
-// The version page naming the running build, as an up-to-date student's start-up reads it
-// (without the network's own time, which is no part of the window's). Any other request
-// ends the run loudly.
-class CurrentVersionPage final : public platform::Http {
+// The program's real HTTP, for addresses on 127.0.0.1 only (the version page the bench
+// serves there). Any other request ends the run loudly.
+class LoopbackHttp final : public platform::Http {
 public:
     platform::HttpResult send(const platform::HttpRequest& request) override;
+
+private:
+    platform::RealHttp real_;
 };
 
 // The program's own seams for a run without anyone at the screen: the real screen and
-// clock, the answering boxes, the one-file dialogs and the version page. The rest stay uninstalled,
-// so a run that reaches the network or the shell fails loudly.
+// clock, the answering boxes, the one-file dialogs and HTTP to 127.0.0.1. The rest stay
+// uninstalled, so a run that reaches the network or the shell fails loudly.
 void installBenchSeams(const QString& timetablePath);
 
 } // namespace bench

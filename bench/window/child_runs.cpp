@@ -8,26 +8,23 @@
 #include "platform/font_config_preload.h"
 #include "platform/ui/vbalGrid.h"
 #include "platform/ui/window_registry.h"
+#include "screen/on_screen.h"
 #include "search/course_search_query.h"
 #include "window/bench_seams.h"
 #include "window/input_stand_in.h"
 #include "window/raw_read.h"
+#include "window/version_page_server.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
-#include <QGuiApplication>
-#include <QMainWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <xcb/xcb.h>
+#include <optional>
 
 namespace bench {
 
@@ -35,82 +32,6 @@ namespace {
 
 const QString WholeCatalog = QStringLiteral(":: 수강편람 전체 ::");
 constexpr int TimetableCourses = 15;
-
-void say(const QString& line) {
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-double ms(qint64 ns) {
-    return double(ns) / 1e6;
-}
-
-// Notes when a widget has been painted: any paint, or the first one while a list holds rows.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(QWidget* widget, const QAbstractItemModel* rowsOf = nullptr)
-        : widget_(widget), rowsOf_(rowsOf) {
-        widget_->installEventFilter(this);
-    }
-
-    // From now on, the next qualifying paint is noted against the clock.
-    void arm(const QElapsedTimer& clock) {
-        clock_ = &clock;
-        paintedAt_ = -1;
-    }
-    bool painted() const { return paintedAt_ >= 0; }
-    qint64 paintedAt() const { return paintedAt_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget_ && event->type() == QEvent::Paint && clock_ && paintedAt_ < 0 &&
-            (!rowsOf_ || rowsOf_->rowCount() > 0))
-            paintedAt_ = clock_->nsecsElapsed();
-        return false;
-    }
-
-private:
-    QWidget* widget_;
-    const QAbstractItemModel* rowsOf_;
-    const QElapsedTimer* clock_ = nullptr;
-    qint64 paintedAt_ = -1;
-};
-
-void waitUntilPainted(const PaintWatch& watch) {
-    while (!watch.painted())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-// A window counts as up once the display has taken its picture. A round trip to the X server
-// returns after the server has handled every request before it, the picture among them. The
-// main window's start-up already waits for this when it paints its status texts; a bare
-// window's paint only hands the picture over. Without an X display there is nothing to wait
-// for.
-void waitUntilDisplayed() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    xcb_connection_t* connection = x11->connection();
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
-
-// The event loop left to run for a while, so late paints and deleted objects are done with.
-void settle(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-qint64 peakResidentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
 
 template <class T> T* child(const QWidget& window, const char* name) {
     T* found = window.findChild<T*>(QString::fromLatin1(name));
@@ -126,32 +47,41 @@ void trigger(const QWidget& window, const char* action) {
 }
 
 // The whole-catalog search as the student starts it: the area box on the whole catalog,
-// then the search button. Measured from the press to the end of the fill.
+// then the search button. First rows: from the press to the first picture of the list
+// holding rows. Whole listing: from the press to the last picture of the list after the
+// fill's last turn, the window's status back from searching.
 void timedSearch(frmDemo& w, InputStandIn& input) {
     auto* list = child<platform::vbalGrid>(w, "grdThis");
     auto* button = child<QAbstractButton>(w, "ButtonPlus2");
     auto* area = child<QComboBox>(w, "Combo1");
     area->setCurrentIndex(area->findText(WholeCatalog));
-    PaintWatch firstRows(list->viewport(), list->model());
+    const QAbstractItemModel* rows = list->model();
+    ScreenWatch firstRows(list->viewport(), [rows] { return rows->rowCount() > 0; });
+    ScreenWatch listing(list, [&w] { return w.status().text() != statustexts::SearchingStatus; });
 
-    QElapsedTimer clock;
-    clock.start();
-    firstRows.arm(clock);
+    const qint64 pressed = steadyNs();
+    firstRows.arm();
     input.start();
     button->click();
-    const qint64 handler = clock.nsecsElapsed();
-    while (w.status().text() == statustexts::SearchingStatus)
+    const qint64 handler = steadyNs() - pressed;
+    listing.arm();
+    while (w.status().text() == statustexts::SearchingStatus) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const qint64 whole = clock.nsecsElapsed();
+        if (firstRows.pictures() > 0)
+            firstRows.disarm(); // one wait on the X server is enough
+    }
+    const qint64 turnsOver = steadyNs();
     input.stop();
-    const int rows = list->rows();
-    settle(100);
-    say(QStringLiteral("fill %1 %2 %3 %4 %5")
-            .arg(firstRows.painted() ? ms(firstRows.paintedAt()) : -1.0)
-            .arg(ms(whole))
+    const qint64 whole = listing.shownBy(turnsOver);
+    firstRows.disarm();
+    settle(50);
+    say(QStringLiteral("fill %1 %2 %3 %4 %5 %6")
+            .arg(firstRows.pictures() > 0 ? ms(firstRows.firstShownAt() - pressed) : -1.0)
+            .arg(ms(whole - pressed))
             .arg(input.longestWaitMs())
-            .arg(rows)
-            .arg(ms(handler)));
+            .arg(list->rows())
+            .arg(ms(handler))
+            .arg(listing.pictures()));
 }
 
 void timedRawRead(const QString& catalog) {
@@ -176,43 +106,30 @@ void makeTimetable(frmDemo& w) {
     trigger(w, "mnufile_2"); // save, to the one file the dialogs choose
 }
 
-// Opening the saved timetable on an emptied one: from the menu command to the blocks
-// painted.
+// Opening the saved timetable on an emptied one: from the menu command to the last picture
+// of the window that follows it.
 void timedReplay(frmDemo& w) {
     auto* timetable = child<platform::vbalGrid>(w, "grdthis12");
+    ScreenWatch window(&w);
+    window.arm();
     trigger(w, "mnufile_0"); // new
-    settle(20);
-    QElapsedTimer clock;
-    clock.start();
+    window.shownBy(steadyNs());
+    window.arm();
+    const qint64 start = steadyNs();
     trigger(w, "mnufile_1"); // open
-    const qint64 command = clock.nsecsElapsed();
-    QCoreApplication::processEvents();
-    const qint64 took = clock.nsecsElapsed();
-    say(QStringLiteral("replay %1 %2 %3").arg(ms(took)).arg(timetable->rows()).arg(ms(command)));
+    const qint64 command = steadyNs();
+    const qint64 shown = window.shownBy(command);
+    say(QStringLiteral("replay %1 %2 %3")
+            .arg(ms(shown - start))
+            .arg(timetable->rows())
+            .arg(ms(command - start)));
 }
 
 } // namespace
 
-int runBareWindow(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QMainWindow window;
-    window.resize(1024, 768);
-    PaintWatch shown(&window);
-    QElapsedTimer clock;
-    clock.start();
-    shown.arm(clock);
-    window.show();
-    waitUntilPainted(shown);
-    waitUntilDisplayed();
-    say(QStringLiteral("ready"));
-    settle(100);
-    say(QStringLiteral("peak_kb %1").arg(peakResidentKb()));
-    return 0;
-}
-
-bool prepareHome(const QString& home, int catalogRows) {
+bool prepareHome(const QString& home, int catalogRows, const QUrl& versionPage) {
     qputenv("APPDATA", home.toUtf8());
-    if (!datafolder::ensure())
+    if (!datafolder::ensure() || !pointVersionPageAt(versionPage))
         return false;
     const QString catalog = datafolder::file(QStringLiteral("Tavelor.mdb"));
     QFile::remove(catalog);
@@ -224,11 +141,12 @@ int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays
                   const QString& preparedHome) {
     // The program's own start-up, with the seams of a run without anyone at the screen.
     platform::FontConfigPreload fontConfig;
-    QApplication application(argc, argv);
+    ScreenApplication application(argc, argv);
     app::prepareApplication(application);
     QTemporaryDir ownHome;
+    std::optional<VersionPageServer> ownServer;
     const QString home = preparedHome.isEmpty() ? ownHome.path() : preparedHome;
-    if (preparedHome.isEmpty() && !prepareHome(home, catalogRows)) {
+    if (preparedHome.isEmpty() && !prepareHome(home, catalogRows, ownServer.emplace().url())) {
         std::fprintf(stderr, "no generated catalog of %d rows\n", catalogRows);
         return 2;
     }
@@ -240,18 +158,15 @@ int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays
     fontConfig.wait();
     WindowRegistry windows;
     frmDemo w(windows);
-    PaintWatch shown(&w);
-    QElapsedTimer clock;
-    clock.start();
-    shown.arm(clock);
+    ScreenWatch shown(&w);
+    shown.arm();
     if (!w.Form_Load({})) {
         std::fprintf(stderr, "the window did not start\n");
         return 2;
     }
-    waitUntilPainted(shown);
-    waitUntilDisplayed();
-    say(QStringLiteral("ready"));
-    settle(200);
+    say(QStringLiteral("ready %1").arg(shown.shownBy(steadyNs())));
+    shown.disarm();
+    settle(100);
 
     InputStandIn input;
     for (int i = 0; i < fills; ++i) {
@@ -259,6 +174,7 @@ int runMainWindow(int argc, char** argv, int catalogRows, int fills, int replays
         timedRawRead(catalog);
     }
     say(QStringLiteral("peak_kb %1").arg(peakResidentKb()));
+    say(QStringLiteral("heap_kb %1").arg(heapInUseKb()));
     if (replays > 0) {
         makeTimetable(w);
         for (int i = 0; i < replays; ++i)
