@@ -110,8 +110,7 @@ void CourseListModel::sort(int column, Qt::SortOrder order) {
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     QList<int> newPlace(rows_.size());
-    std::vector<Row> sorted;
-    sorted.reserve(rows_.size());
+    std::deque<Row> sorted;
     for (int i = 0; i < sequence.size(); ++i) {
         newPlace[sequence[i]] = i;
         sorted.push_back(std::move(rows_[sequence[i]]));
@@ -227,7 +226,6 @@ int CourseListModel::appendRow() {
     return index;
 }
 
-// Reserving only what these rows need would move every earlier row again on each call.
 template <class Make> void CourseListModel::appendBuilt(qsizetype count, Make make) {
     if (count == 0)
         return;
@@ -250,7 +248,7 @@ void CourseListModel::clearRows() {
     if (rows_.empty())
         return;
     beginRemoveRows(QModelIndex(), 0, rowCount() - 1);
-    auto old = std::make_shared<std::vector<Row>>(std::exchange(rows_, {}));
+    auto old = std::make_shared<std::deque<Row>>(std::exchange(rows_, {}));
     endRemoveRows();
     // Tens of thousands of rows take milliseconds to free: a worker frees them, after the
     // views have let go of them, so the next search starts at once. Nothing else holds them.

@@ -8,9 +8,9 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace platform {
 
@@ -113,7 +113,9 @@ private:
     QList<GridColumn> columns_;
     // Per column, the alignment of its cells that have none of their own; empty: the grid's.
     QList<Qt::Alignment> columnAlignments_;
-    std::vector<Row> rows_;
+    // In blocks of a few rows: a list that grows to tens of thousands of rows never moves
+    // the rows it has, nor asks for one large piece of memory.
+    std::deque<Row> rows_;
 };
 
 } // namespace platform

@@ -248,9 +248,29 @@ TEST(CourseListModel, EachRowIsOneSmallHeapBlock) {
         blocks = heap.liveBlocks();
         bytes = heap.liveBytes();
     }
-    EXPECT_LE(blocks, Rows + 2); // and the list's own
+    EXPECT_LE(blocks, Rows + Rows / 16); // and the list's own, each holding many rows
     EXPECT_LE(bytes / Rows, 256);
     EXPECT_EQ(model.courseListRow(Rows - 1), catalogRow);
+}
+
+// A list growing to tens of thousands of rows, a few thousand at a time as a search fills it,
+// never asks for one large piece of memory: it would move every row it has, and touching
+// fresh memory that large stalls the window.
+TEST(CourseListModel, AGrowingListAsksForNoLargeBlock) {
+    if (!testsupport::HeapBlocks::available())
+        GTEST_SKIP() << "watching heap blocks needs the address sanitizer's hooks";
+    CourseListModel model;
+    defineCourseListColumns(model);
+    const QList<CourseListRow> chunk(4000, row(QStringLiteral("가"), QStringLiteral("1"), 1, 0));
+    long largest = 0;
+    {
+        testsupport::HeapBlocks heap;
+        for (int i = 0; i < 10; ++i)
+            model.appendRows(chunk);
+        largest = heap.largestBlock();
+    }
+    EXPECT_EQ(model.rowCount(), 40000);
+    EXPECT_LE(largest, 64 * 1024);
 }
 
 } // namespace

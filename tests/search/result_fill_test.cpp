@@ -291,8 +291,8 @@ TEST(ResultRowMemory, EachListedRowIsOneHeapBlock) {
         ASSERT_EQ(fill(counted), Rows);
         blocks = heap.liveBlocks();
     }
-    // One block a row, and a few for the list itself.
-    EXPECT_LE(blocks, Rows + 8);
+    // One block a row, and the list's own, each holding many rows.
+    EXPECT_LE(blocks, Rows + Rows / 16);
     EXPECT_EQ(list.cellText(Rows - 1, 13), QStringLiteral("영어강의"));
     EXPECT_EQ(list.cellData(Rows - 1, CourseListRow::JungwonData), 45);
 }

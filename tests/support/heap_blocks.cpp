@@ -26,12 +26,17 @@ namespace {
 
 std::atomic<bool> counting{false};
 std::atomic<long> blocks{0};
+std::atomic<long> largest{0};
 long startBytes = 0;
 
 #ifdef TAVELOR_HEAP_HOOKS
-void onMalloc(const volatile void*, size_t) {
-    if (counting.load(std::memory_order_relaxed))
-        blocks.fetch_add(1, std::memory_order_relaxed);
+void onMalloc(const volatile void*, size_t size) {
+    if (!counting.load(std::memory_order_relaxed))
+        return;
+    blocks.fetch_add(1, std::memory_order_relaxed);
+    long seen = largest.load(std::memory_order_relaxed);
+    while (long(size) > seen && !largest.compare_exchange_weak(seen, long(size))) {
+    }
 }
 
 void onFree(const volatile void*) {
@@ -59,6 +64,7 @@ HeapBlocks::HeapBlocks() {
     startBytes = long(__sanitizer_get_current_allocated_bytes());
 #endif
     blocks = 0;
+    largest = 0;
     counting = true;
 }
 
@@ -68,6 +74,10 @@ HeapBlocks::~HeapBlocks() {
 
 long HeapBlocks::liveBlocks() const {
     return blocks.load();
+}
+
+long HeapBlocks::largestBlock() const {
+    return largest.load();
 }
 
 long HeapBlocks::liveBytes() const {
