@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QThreadPool>
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -18,7 +19,7 @@ constexpr Qt::Alignment kDefaultCellAlignment = Qt::AlignLeft | Qt::AlignVCenter
 } // namespace
 
 bool CourseListModel::isCell(const QModelIndex& index) const {
-    return index.isValid() && index.model() == this && index.row() < rows_.size() &&
+    return index.isValid() && index.model() == this && index.row() < rowCount() &&
            inColumns(index.column());
 }
 
@@ -62,7 +63,7 @@ QVariant CourseListModel::data(const QModelIndex& index, int role) const {
 
 QVariant CourseListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Vertical) {
-        if (role == Qt::DisplayRole && section >= 0 && section < rows_.size())
+        if (role == Qt::DisplayRole && section >= 0 && section < rowCount())
             return section + 1;
         return QVariant();
     }
@@ -82,10 +83,10 @@ Qt::ItemFlags CourseListModel::flags(const QModelIndex& index) const {
 }
 
 bool CourseListModel::removeRows(int row, int count, const QModelIndex& parent) {
-    if (parent.isValid() || row < 0 || count <= 0 || row + count > rows_.size())
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount())
         return false;
     beginRemoveRows(QModelIndex(), row, row + count - 1);
-    rows_.remove(row, count);
+    rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
     endRemoveRows();
     return true;
 }
@@ -99,7 +100,7 @@ void CourseListModel::sort(int column, Qt::SortOrder order) {
     QList<QCollatorSortKey> keys;
     keys.reserve(rows_.size());
     for (const Row& row : rows_)
-        keys.append(collator.sortKey(row.texts.cell(column)));
+        keys.append(collator.sortKey(row.cells.cell(column)));
     QList<int> sequence(rows_.size());
     std::iota(sequence.begin(), sequence.end(), 0);
     std::stable_sort(sequence.begin(), sequence.end(), [&](int a, int b) {
@@ -109,11 +110,10 @@ void CourseListModel::sort(int column, Qt::SortOrder order) {
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     QList<int> newPlace(rows_.size());
-    QList<Row> sorted;
-    sorted.reserve(rows_.size());
+    std::deque<Row> sorted;
     for (int i = 0; i < sequence.size(); ++i) {
         newPlace[sequence[i]] = i;
-        sorted.append(std::move(rows_[sequence[i]]));
+        sorted.push_back(std::move(rows_[sequence[i]]));
     }
     rows_ = std::move(sorted);
     const QModelIndexList before = persistentIndexList();
@@ -133,11 +133,9 @@ int CourseListModel::defineColumn(const GridColumn& column) {
     columns_.append(column);
     columnAlignments_.append(Qt::Alignment());
     for (Row& row : rows_) {
-        row.texts.resize(index + 1);
-        if (!row.data.isEmpty())
-            row.data.append(0);
-        if (!row.looks.isEmpty())
-            row.looks.append(CellLook());
+        row.cells.resize(index + 1);
+        if (row.looks)
+            row.looks->append(CellLook());
     }
     endInsertColumns();
     return index;
@@ -161,49 +159,46 @@ bool CourseListModel::setColumnAlignment(int column, Qt::Alignment alignment) {
     if (columnAlignments_[column] == alignment)
         return true;
     columnAlignments_[column] = alignment;
-    if (!rows_.isEmpty())
-        emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column),
-                         {Qt::TextAlignmentRole});
+    if (!rows_.empty())
+        emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
     return true;
 }
 
 QString CourseListModel::cellText(int row, int column) const {
-    if (row < 0 || row >= rows_.size() || !inColumns(column))
+    if (row < 0 || row >= rowCount() || !inColumns(column))
         return QString();
-    return rows_[row].texts.cell(column);
+    return rows_[row].cells.cell(column);
 }
 
 bool CourseListModel::setCellText(int row, int column, const QString& text) {
     Row* target = writableRow(row, column);
     if (!target)
         return false;
-    target->texts.setCell(column, text);
+    target->cells.setCell(column, text);
     cellChanged(row, column);
     return true;
 }
 
 qint32 CourseListModel::cellData(int row, int column) const {
-    if (row < 0 || row >= rows_.size() || !inColumns(column) || rows_[row].data.isEmpty())
+    if (row < 0 || row >= rowCount() || !inColumns(column))
         return 0;
-    return rows_[row].data[column];
+    return rows_[row].cells.number(column);
 }
 
 bool CourseListModel::setCellData(int row, int column, qint32 value) {
     Row* target = writableRow(row, column);
     if (!target)
         return false;
-    if (target->data.isEmpty() && value != 0)
-        target->data.resize(columns_.size());
-    if (!target->data.isEmpty())
-        target->data[column] = value;
+    target->cells.setNumber(column, value);
     cellChanged(row, column);
     return true;
 }
 
 CellLook CourseListModel::cellLook(int row, int column) const {
-    if (row < 0 || row >= rows_.size() || !inColumns(column))
+    if (row < 0 || row >= rowCount() || !inColumns(column))
         return CellLook();
-    CellLook look = rows_[row].looks.isEmpty() ? CellLook() : rows_[row].looks[column];
+    const QList<CellLook>* looks = rows_[row].looks.get();
+    CellLook look = looks ? looks->at(column) : CellLook();
     if (!look.alignment)
         look.alignment = columnAlignments_[column];
     return look;
@@ -213,12 +208,12 @@ bool CourseListModel::setCellLook(int row, int column, const CellLook& look) {
     Row* target = writableRow(row, column);
     if (!target)
         return false;
-    if (target->looks.isEmpty()) {
+    if (!target->looks) {
         if (look == CellLook())
             return true;
-        target->looks.resize(columns_.size());
+        target->looks = std::make_unique<QList<CellLook>>(columns_.size());
     }
-    target->looks[column] = look;
+    (*target->looks)[column] = look;
     cellChanged(row, column);
     return true;
 }
@@ -226,19 +221,18 @@ bool CourseListModel::setCellLook(int row, int column, const CellLook& look) {
 int CourseListModel::appendRow() {
     const int index = int(rows_.size());
     beginInsertRows(QModelIndex(), index, index);
-    rows_.append(emptyRow());
+    rows_.push_back(emptyRow());
     endInsertRows();
     return index;
 }
 
-// Reserving only what these rows need would move every earlier row again on each call.
 template <class Make> void CourseListModel::appendBuilt(qsizetype count, Make make) {
     if (count == 0)
         return;
     const int first = int(rows_.size());
     beginInsertRows(QModelIndex(), first, first + int(count) - 1);
     for (qsizetype i = 0; i < count; ++i)
-        rows_.append(make(i));
+        rows_.push_back(make(i));
     endInsertRows();
 }
 
@@ -246,21 +240,21 @@ void CourseListModel::appendRows(const QList<CourseListRow>& rows) {
     appendBuilt(rows.size(), [&](qsizetype i) { return rowFrom(rows[i]); });
 }
 
-void CourseListModel::appendRows(QList<PackedListRow>&& rows) {
+void CourseListModel::appendRows(QList<PackedRow>&& rows) {
     appendBuilt(rows.size(), [&](qsizetype i) { return rowFrom(std::move(rows[i])); });
 }
 
 void CourseListModel::clearRows() {
-    if (rows_.isEmpty())
+    if (rows_.empty())
         return;
-    beginRemoveRows(QModelIndex(), 0, int(rows_.size()) - 1);
-    QList<Row> old = std::exchange(rows_, {});
+    beginRemoveRows(QModelIndex(), 0, rowCount() - 1);
+    auto old = std::make_shared<std::deque<Row>>(std::exchange(rows_, {}));
     endRemoveRows();
     // Tens of thousands of rows take milliseconds to free: a worker frees them, after the
     // views have let go of them, so the next search starts at once. Nothing else holds them.
-    constexpr qsizetype ManyRows = 1000;
-    if (old.size() >= ManyRows)
-        QThreadPool::globalInstance()->start([old = std::move(old)]() mutable { old.clear(); });
+    constexpr std::size_t ManyRows = 1000;
+    if (old->size() >= ManyRows)
+        QThreadPool::globalInstance()->start([old = std::move(old)]() mutable { old.reset(); });
 }
 
 bool CourseListModel::setCourseListRows(const QList<CourseListRow>& rows) {
@@ -272,14 +266,14 @@ bool CourseListModel::setCourseListRows(const QList<CourseListRow>& rows) {
 }
 
 std::optional<CourseListRow> CourseListModel::courseListRow(int row) const {
-    if (row < 0 || row >= rows_.size())
+    if (row < 0 || row >= rowCount())
         return std::nullopt;
     CourseListRow out;
-    const Row& source = rows_[row];
-    for (int c = 0; c < CourseListRow::CellCount && c < source.texts.cellCount(); ++c)
-        out.cells[c] = source.texts.cell(c);
-    for (int d = 0; d < CourseListRow::DataCount && d < source.data.size(); ++d)
-        out.data[d] = source.data[d];
+    const PackedRow& source = rows_[row].cells;
+    for (int c = 0; c < CourseListRow::CellCount && c < source.cellCount(); ++c)
+        out.cells[c] = source.cell(c);
+    for (int d = 0; d < CourseListRow::DataCount; ++d)
+        out.data[d] = source.number(d);
     return out;
 }
 
@@ -288,30 +282,16 @@ std::optional<QList<CourseListRow>> CourseListModel::courseListRows() const {
         return std::nullopt;
     QList<CourseListRow> out;
     out.reserve(rows_.size());
-    for (int r = 0; r < rows_.size(); ++r)
+    for (int r = 0; r < rowCount(); ++r)
         out.append(*courseListRow(r));
     return out;
 }
 
 CourseListModel::Row CourseListModel::emptyRow() const {
     Row row;
-    row.texts.resize(int(columns_.size()));
+    row.cells.resize(int(columns_.size()));
     return row;
 }
-
-namespace {
-
-// The numbers of a row: none while all are 0, else one per column.
-template <class Numbers> QList<qint32> numbersFor(const Numbers& data, qsizetype columns) {
-    if (std::all_of(data.cbegin(), data.cend(), [](qint32 n) { return n == 0; }))
-        return {};
-    QList<qint32> out(columns, 0);
-    for (qsizetype d = 0; d < qsizetype(data.size()) && d < columns; ++d)
-        out[d] = data[d];
-    return out;
-}
-
-} // namespace
 
 CourseListModel::Row CourseListModel::rowFrom(const CourseListRow& source) const {
     Row row;
@@ -320,28 +300,32 @@ CourseListModel::Row CourseListModel::rowFrom(const CourseListRow& source) const
     qsizetype length = 0;
     for (int c = 0; c < cells; ++c)
         length += (utf8[c] = source.cells[c].toUtf8()).size();
-    row.texts.reserve(length, int(columns_.size()));
+    // Numbers are kept up to the last one that is not 0.
+    int numbers = qMin(CourseListRow::DataCount, int(columns_.size()));
+    while (numbers > 0 && source.data[numbers - 1] == 0)
+        --numbers;
+    row.cells.reserve(length, int(columns_.size()), numbers);
     for (int c = 0; c < cells; ++c) {
-        row.texts.appendUtf8(utf8[c]);
-        row.texts.endCell();
+        row.cells.appendUtf8(utf8[c]);
+        row.cells.endCell();
     }
-    row.texts.resize(int(columns_.size()));
-    row.data = numbersFor(source.data, columns_.size());
+    row.cells.resize(int(columns_.size()));
+    for (int d = 0; d < numbers; ++d)
+        row.cells.setNumber(d, source.data[d]);
     return row;
 }
 
-CourseListModel::Row CourseListModel::rowFrom(PackedListRow&& source) const {
+CourseListModel::Row CourseListModel::rowFrom(PackedRow&& source) const {
     Row row;
-    row.texts = std::move(source.texts);
-    row.texts.resize(int(columns_.size()));
-    row.data = numbersFor(source.data, columns_.size());
+    row.cells = std::move(source);
+    row.cells.resize(int(columns_.size()));
     return row;
 }
 
 CourseListModel::Row* CourseListModel::writableRow(int row, int column) {
-    if (row < 0 || row > rows_.size() || !inColumns(column))
+    if (row < 0 || row > rowCount() || !inColumns(column))
         return nullptr;
-    if (row == rows_.size())
+    if (row == rowCount())
         appendRow();
     return &rows_[row];
 }

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <deque>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -31,26 +33,12 @@ struct CellLook {
     bool operator==(const CellLook&) const = default;
 };
 
-// A course-list row as the model keeps it, for callers that build many rows at once: the
-// texts packed, the numbers beside the first cells.
-struct PackedListRow {
-    PackedRow texts;
-    std::array<qint32, CourseListRow::DataCount> data{};
-};
-
-// A row as the list model stores it.
+// A row as the list model stores it: the texts and numbers of its cells in one heap block,
+// and the cells' looks apart, since most rows have none.
 struct ListModelRow {
-    PackedRow texts;       // one text per column
-    QList<qint32> data;    // empty while every number is 0, else one per column
-    QList<CellLook> looks; // empty until a cell gets a look of its own
+    PackedRow cells;                        // one text and number per column
+    std::unique_ptr<QList<CellLook>> looks; // null until a cell gets a look of its own
 };
-
-} // namespace platform
-
-// Its members move by their bytes, so a growing list of rows is moved as one block.
-Q_DECLARE_TYPEINFO(platform::ListModelRow, Q_RELOCATABLE_TYPE);
-
-namespace platform {
 
 // The rows of a list grid: per cell a text, a 32-bit number kept beside it, and its look.
 // A column may give the alignment of all its cells, which costs nothing per row.
@@ -95,8 +83,9 @@ public:
     int appendRow();
     // Appends in one step; cells beyond the defined columns are dropped.
     void appendRows(const QList<CourseListRow>& rows);
-    // The same for rows built packed; texts beyond the defined columns are dropped.
-    void appendRows(QList<PackedListRow>&& rows);
+    // The same for rows built packed, numbers beside the texts; cells beyond the defined
+    // columns are dropped.
+    void appendRows(QList<PackedRow>&& rows);
     void clearRows();
     // Replaces every row; false (and nothing changed) unless the model has exactly the
     // columns of a course list.
@@ -113,7 +102,7 @@ private:
 
     Row emptyRow() const;
     Row rowFrom(const CourseListRow& source) const;
-    Row rowFrom(PackedListRow&& source) const;
+    Row rowFrom(PackedRow&& source) const;
     template <class Make> void appendBuilt(qsizetype count, Make make);
     bool isCell(const QModelIndex& index) const;
     bool inColumns(int column) const { return column >= 0 && column < columns_.size(); }
@@ -124,7 +113,9 @@ private:
     QList<GridColumn> columns_;
     // Per column, the alignment of its cells that have none of their own; empty: the grid's.
     QList<Qt::Alignment> columnAlignments_;
-    QList<Row> rows_;
+    // In blocks of a few rows: a list that grows to tens of thousands of rows never moves
+    // the rows it has, nor asks for one large piece of memory.
+    std::deque<Row> rows_;
 };
 
 } // namespace platform

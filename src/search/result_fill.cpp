@@ -69,7 +69,7 @@ bool ResultFill::runTurn() {
         return false;
     }
 
-    QList<platform::PackedListRow> chunk;
+    QList<platform::PackedRow> chunk;
     const std::chrono::nanoseconds budget =
         rowsRead_ == 0 ? std::min(turnTime_, firstTurnTime) : turnTime_;
     QElapsedTimer clock;

@@ -78,47 +78,51 @@ std::optional<QByteArrayView> ResultRowReader::field(const catalog::Recordset& r
     return index_[field] < 0 ? std::nullopt : rows.utf8(index_[field]);
 }
 
-void ResultRowReader::cellOrBlank(const catalog::Recordset& rows, int field) {
-    if (const std::optional<QByteArrayView> text = this->field(rows, field))
-        building_.appendUtf8(*text);
-    else
-        building_.appendUtf8(Blank);
-    building_.endCell();
-}
+platform::PackedRow ResultRowReader::read(const catalog::Recordset& rows) {
+    std::array<std::optional<QByteArrayView>, CourseRecord::FieldCount> fields;
+    for (int i = 0; i < CourseRecord::FieldCount; ++i)
+        fields[i] = field(rows, i);
+    const auto text = [&](int field) { return fields[field].value_or(QByteArrayView()); };
+    const auto orBlank = [&](int field) { return fields[field].value_or(Blank); };
+    // The credits are the first character of nouse1 and "학점".
+    const QByteArrayView credits =
+        fields[Nouse1] ? platform::PackedRow::firstCharacters(*fields[Nouse1], 1) : Blank;
+    const std::array<QByteArrayView, CourseListRow::CellCount> plain = {
+        text(Num),         orBlank(Name),   orBlank(Prof),
+        orBlank(Year),     orBlank(Att),    {},
+        orBlank(Fulltime), text(Wheredong), {},
+        orBlank(Bigo1),    orBlank(Bigo2),  orBlank(Bigo3),
+        orBlank(Bigo4),    orBlank(Bigo)};
+    constexpr int CreditsCell = 5;
+    constexpr int AreaCell = 8;
+    const QByteArrayView area[] = {text(Nouse3), " (", text(Nouse2), ")"};
 
-platform::PackedListRow ResultRowReader::read(const catalog::Recordset& rows) {
-    building_.clear();
-    if (const std::optional<QByteArrayView> num = field(rows, Num))
-        building_.appendUtf8(*num);
-    building_.endCell();
-    cellOrBlank(rows, Name);
-    cellOrBlank(rows, Prof);
-    cellOrBlank(rows, Year);
-    cellOrBlank(rows, Att);
-    if (const std::optional<QByteArrayView> credits = field(rows, Nouse1)) {
-        building_.appendUtf8(*credits).truncateOpenCell(1);
-        building_.appendUtf8(Credits);
-    } else {
-        building_.appendUtf8(Blank);
+    qsizetype length = credits.size() + (fields[Nouse1] ? Credits.size() : 0);
+    for (QByteArrayView piece : plain)
+        length += piece.size();
+    for (QByteArrayView piece : area)
+        length += piece.size();
+    qint32 jungwon = 0;
+    if (fields[Jungwon])
+        jungwon = numberOf(QString::fromUtf8(*fields[Jungwon]));
+
+    platform::PackedRow row;
+    row.reserve(length, CourseListRow::CellCount,
+                jungwon != 0 ? CourseListRow::JungwonData + 1 : 0);
+    for (int cell = 0; cell < CourseListRow::CellCount; ++cell) {
+        if (cell == CreditsCell) {
+            row.appendUtf8(credits);
+            if (fields[Nouse1])
+                row.appendUtf8(Credits);
+        } else if (cell == AreaCell) {
+            for (QByteArrayView piece : area)
+                row.appendUtf8(piece);
+        } else {
+            row.appendUtf8(plain[cell]);
+        }
+        row.endCell();
     }
-    building_.endCell();
-    cellOrBlank(rows, Fulltime);
-    if (const std::optional<QByteArrayView> rooms = field(rows, Wheredong))
-        building_.appendUtf8(*rooms);
-    building_.endCell();
-    if (const std::optional<QByteArrayView> area = field(rows, Nouse3))
-        building_.appendUtf8(*area);
-    building_.appendUtf8(" (");
-    if (const std::optional<QByteArrayView> department = field(rows, Nouse2))
-        building_.appendUtf8(*department);
-    building_.appendUtf8(")");
-    building_.endCell();
-    for (int remark : {Bigo1, Bigo2, Bigo3, Bigo4, Bigo})
-        cellOrBlank(rows, remark);
-
-    platform::PackedListRow row{building_.compact(), {}};
-    if (const std::optional<QByteArrayView> jungwon = field(rows, Jungwon))
-        row.data[CourseListRow::JungwonData] = numberOf(QString::fromUtf8(*jungwon));
+    row.setNumber(CourseListRow::JungwonData, jungwon);
     return row;
 }
 

@@ -17,22 +17,21 @@ CourseListRow resultRowOf(const CourseRecord& course);
 bool isCentredResultColumn(int column);
 
 // Reads result rows straight from a search's recordset, the same rows resultRowOf() makes of
-// the courses, with each field's UTF-8 copied once into the row's packed texts. The
-// field names are looked up once; a field the query does not give reads as Null.
+// the courses, with each field's UTF-8 copied once into the row's packed texts, in a block
+// of just the row's size. The field names are looked up once; a field the query does not
+// give reads as Null.
 class ResultRowReader {
 public:
     explicit ResultRowReader(const catalog::Recordset& rows);
 
-    // The current row. Throws DatabaseError when there is none.
-    platform::PackedListRow read(const catalog::Recordset& rows);
+    // The current row, jungwon as the number beside cell 1. Throws DatabaseError when there
+    // is none.
+    platform::PackedRow read(const catalog::Recordset& rows);
 
 private:
     std::optional<QByteArrayView> field(const catalog::Recordset& rows, int field) const;
-    // Appends a field's text, or a blank for Null, and ends the cell.
-    void cellOrBlank(const catalog::Recordset& rows, int field);
 
     std::array<int, CourseRecord::FieldCount> index_;
-    platform::PackedRow building_; // keeps its capacity from row to row
 };
 
 } // namespace search

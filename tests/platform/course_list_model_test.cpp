@@ -1,4 +1,5 @@
 #include "platform/course_list_model.h"
+#include "support/heap_blocks.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>
@@ -98,15 +99,16 @@ TEST(CourseListModel, PackedRowsReadBackLikeTextRows) {
     CourseListModel model;
     defineCourseListColumns(model);
     const CourseListRow given = row(QStringLiteral("자료구조"), QStringLiteral("2"), 7, 20141);
-    platform::PackedListRow packed;
+    platform::PackedRow packed;
     for (const QString& cell : given.cells) {
-        packed.texts.append(cell);
-        packed.texts.endCell();
+        packed.append(cell);
+        packed.endCell();
     }
-    packed.texts.append(QStringLiteral("beyond the columns"));
-    packed.texts.endCell();
-    packed.data = given.data;
-    model.appendRows(QList<platform::PackedListRow>{packed});
+    packed.append(QStringLiteral("beyond the columns"));
+    packed.endCell();
+    for (int d = 0; d < CourseListRow::DataCount; ++d)
+        packed.setNumber(d, given.data[std::size_t(d)]);
+    model.appendRows(QList<platform::PackedRow>{packed});
     model.appendRows({given});
     EXPECT_EQ(model.courseListRow(0), given);
     EXPECT_EQ(model.courseListRow(1), given);
@@ -219,6 +221,56 @@ TEST(CourseListModel, CourseListRowsNeedTheFourteenColumns) {
     ASSERT_TRUE(list.setCourseListRows(rows));
     EXPECT_EQ(list.courseListRows(), rows);
     EXPECT_FALSE(list.courseListRow(1));
+}
+
+// A row of a long list is one heap block, its texts and numbers together, of no more than a
+// quarter of a kilobyte with its place in the list, for a row like a catalog's.
+TEST(CourseListModel, EachRowIsOneSmallHeapBlock) {
+    if (!testsupport::HeapBlocks::available())
+        GTEST_SKIP() << "counting heap blocks needs the address sanitizer's hooks";
+    constexpr int Rows = 1000;
+    CourseListRow catalogRow;
+    catalogRow.cells = {"000003-01",   "컴퓨터개론",   "박주원",
+                        " ",           "교양선택",     "3학점",
+                        "월3 화9 수1", "제1공학관309", "공통교양 - 정보와 컴퓨터 (교양과정부)",
+                        "50",          "34",           "0",
+                        "비공학",      "영어강의"};
+    catalogRow.data[CourseListRow::JungwonData] = 50;
+    const QList<CourseListRow> rows(Rows, catalogRow);
+    CourseListModel model;
+    defineCourseListColumns(model);
+
+    long blocks = 0;
+    long bytes = 0;
+    {
+        testsupport::HeapBlocks heap;
+        model.appendRows(rows);
+        blocks = heap.liveBlocks();
+        bytes = heap.liveBytes();
+    }
+    EXPECT_LE(blocks, Rows + Rows / 16); // and the list's own, each holding many rows
+    EXPECT_LE(bytes / Rows, 256);
+    EXPECT_EQ(model.courseListRow(Rows - 1), catalogRow);
+}
+
+// A list growing to tens of thousands of rows, a few thousand at a time as a search fills it,
+// never asks for one large piece of memory: it would move every row it has, and touching
+// fresh memory that large stalls the window.
+TEST(CourseListModel, AGrowingListAsksForNoLargeBlock) {
+    if (!testsupport::HeapBlocks::available())
+        GTEST_SKIP() << "watching heap blocks needs the address sanitizer's hooks";
+    CourseListModel model;
+    defineCourseListColumns(model);
+    const QList<CourseListRow> chunk(4000, row(QStringLiteral("가"), QStringLiteral("1"), 1, 0));
+    long largest = 0;
+    {
+        testsupport::HeapBlocks heap;
+        for (int i = 0; i < 10; ++i)
+            model.appendRows(chunk);
+        largest = heap.largestBlock();
+    }
+    EXPECT_EQ(model.rowCount(), 40000);
+    EXPECT_LE(largest, 64 * 1024);
 }
 
 } // namespace

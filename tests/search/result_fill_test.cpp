@@ -1,4 +1,5 @@
 #include "fixture_catalog.h"
+#include "support/heap_blocks.h"
 
 #include "catalog/course_reader.h"
 #include "common/course_list_row.h"
@@ -207,11 +208,12 @@ TEST(ResultRow, NullFields) {
     EXPECT_EQ(resultRowOf(course).cells[5], QStringLiteral("학점"));
 }
 
-CourseListRow unpacked(const platform::PackedListRow& row) {
+CourseListRow unpacked(const platform::PackedRow& row) {
     CourseListRow out;
     for (int c = 0; c < CourseListRow::CellCount; ++c)
-        out.cells[std::size_t(c)] = row.texts.cell(c);
-    out.data = row.data;
+        out.cells[std::size_t(c)] = row.cell(c);
+    for (int d = 0; d < CourseListRow::DataCount; ++d)
+        out.data[std::size_t(d)] = row.number(d);
     return out;
 }
 
@@ -256,6 +258,43 @@ TEST_F(ResultFillTest, NullFieldsFromTheCatalog) {
     EXPECT_EQ(list.cellText(0, 2), QStringLiteral(" "));
     EXPECT_EQ(list.cellText(0, 8), QStringLiteral(" (컴퓨터공학과)"));
     EXPECT_EQ(list.cellData(0, 1), 0);
+}
+
+// A listed row is kept in one heap block, its texts and numbers together, and nothing of the
+// reading stays behind: a list of 100,000 rows has to fit in memory beside the window.
+TEST(ResultRowMemory, EachListedRowIsOneHeapBlock) {
+    if (!testsupport::HeapBlocks::available())
+        GTEST_SKIP() << "counting heap blocks needs the address sanitizer's hooks";
+    constexpr int Rows = 400;
+    QList<CourseRecord> records = courses(Rows);
+    for (CourseRecord& course : records) {
+        course.jungwon = QStringLiteral("45"); // a number beside the texts
+        course.bigo = QStringLiteral("영어강의");
+    }
+    FixtureCatalog catalog(records);
+    catalog::Catalog db = catalog.open();
+    platform::CourseListModel list;
+    defineColumns(list);
+    auto fill = [&](ResultFill& fill) {
+        while (fill.runTurn()) {
+        }
+        return list.rowCount();
+    };
+    ResultFill warm(db.run(everyCourse().query), list); // the catalog's pages are read
+    ASSERT_EQ(fill(warm), Rows);
+    list.clearRows();
+
+    ResultFill counted(db.run(everyCourse().query), list);
+    long blocks = 0;
+    {
+        testsupport::HeapBlocks heap;
+        ASSERT_EQ(fill(counted), Rows);
+        blocks = heap.liveBlocks();
+    }
+    // One block a row, and the list's own, each holding many rows.
+    EXPECT_LE(blocks, Rows + Rows / 16);
+    EXPECT_EQ(list.cellText(Rows - 1, 13), QStringLiteral("영어강의"));
+    EXPECT_EQ(list.cellData(Rows - 1, CourseListRow::JungwonData), 45);
 }
 
 } // namespace
