@@ -4,6 +4,7 @@
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
 #include "app/ui/page_scroller.h"
+#include "app/ui/pane_layout.h"
 #include "app/ui/search_panel_view.h"
 #include "app/ui/status_strip.h"
 #include "app/ui/timetable_view.h"
@@ -310,7 +311,7 @@ TEST(MainWindowPageScrollTest, CollapsedListsAndAShortScreenMoveTheTimetableFrom
     testsupport::child<platform::ButtonPlus>(w, "listdown1")->click();
     scrollUp(w);
     EXPECT_EQ(w.lists().y(), 0);
-    EXPECT_EQ(w.timetableView().y(), w.laidOut().geometry.backboxTop());
+    EXPECT_EQ(w.timetableView().y(), w.paneLayout().geometry().backboxTop());
 }
 
 TEST(MainWindowPageScrollTest, OnATallScreenThereIsNoPageToScroll) {

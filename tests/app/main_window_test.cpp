@@ -2,6 +2,7 @@
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
+#include "app/ui/pane_layout.h"
 #include "app/ui/search_panel_view.h"
 #include "app/ui/status_strip.h"
 #include "app/ui/timetable_view.h"
@@ -55,8 +56,8 @@ TEST_P(MainWindowLayoutTest, KeyGeometryOfTheLayout) {
     MainWindow m(c.height);
     frmDemo& w = *m.w;
     ASSERT_TRUE(m.started);
-    EXPECT_EQ(w.laidOut().layout.kind, c.kind);
-    EXPECT_TRUE(w.laidOut().ready);
+    EXPECT_EQ(w.paneLayout().chosen().kind, c.kind);
+    EXPECT_TRUE(w.paneLayout().ready());
     // Never narrower than the minimum, which the tall layout's design width is below.
     EXPECT_EQ(w.size(), QSize(938, c.contentHeight + m.menuHeight()));
     EXPECT_EQ(w.minimumSize(), QSize(938, 518 + m.menuHeight()));

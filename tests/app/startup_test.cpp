@@ -2,6 +2,7 @@
 #include "app/ui/course_lists_view.h"
 #include "app/ui/frmDemo.h"
 #include "app/ui/list_tabs.h"
+#include "app/ui/pane_layout.h"
 #include "app/ui/status_strip.h"
 #include "app/window_title.h"
 #include "app_fixture.h"
@@ -95,7 +96,7 @@ TEST_F(StartupTest, FirstRunAsksForTheWizardAndEndsReady) {
     EXPECT_EQ(readBytes(folder.file("Tavelor3.ini")), placementBytes);
     EXPECT_EQ(window->timetable().palette(), palette);
     // A placement file that does not start with "1" leaves the window centred.
-    EXPECT_EQ(window->pos(), window->laidOut().layout.topLeftPx());
+    EXPECT_EQ(window->pos(), window->paneLayout().chosen().topLeftPx());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), windowtitle::DesignCaption);
     EXPECT_EQ(window->lists().tab(), CourseListsView::SearchResultTab);
@@ -216,7 +217,7 @@ TEST_F(StartupTest, DisplayNotAt100PercentWarnsAndCancelEndsBeforeAnything) {
     EXPECT_EQ(boxes.calls().front().title, "Tavelor");
     EXPECT_TRUE(statuses.isEmpty());
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->laidOut().ready);
+    EXPECT_FALSE(window->paneLayout().ready());
     EXPECT_TRUE(QFileInfo::exists(folder.file("TavelorC_I.ini")));
 }
 
@@ -233,7 +234,7 @@ TEST_F(StartupTest, PlacementFileRestoresTheWindow) {
         settings::WindowPlacement::fromPixels(QRect(40, 30, 1000, 800), false)));
     boxes.expect(MsgAnswer::No);
     ASSERT_TRUE(start());
-    EXPECT_EQ(window->outerFrame(), QRect(40, 30, 1000, 800));
+    EXPECT_EQ(window->paneLayout().outerFrame(), QRect(40, 30, 1000, 800));
     // The lists took the extra width.
     EXPECT_EQ(window->lists().width(), 680 + window->width() - 920);
 }
@@ -248,7 +249,7 @@ TEST_F(StartupTest, PlacementFileOffEveryScreenIsCentredAtMostScreenSized) {
     file.close();
     boxes.expect(MsgAnswer::No);
     ASSERT_TRUE(start());
-    EXPECT_EQ(window->outerFrame(), QRect(0, 0, 1024, 728));
+    EXPECT_EQ(window->paneLayout().outerFrame(), QRect(0, 0, 1024, 728));
 }
 
 // Records the window's state and minimum size as it is shown.

@@ -1,4 +1,5 @@
 #include "app/ui/frmDemo.h"
+#include "app/ui/pane_layout.h"
 
 #include "app/course_lookups.h"
 #include "app/links_menu.h"
@@ -79,9 +80,10 @@ frmDemo::frmDemo(WindowRegistry& windows, QWidget* parent)
     createLookupMenus();
     createCommunitySearch();
     wireDialogs();
+    createPaneLayout();
 
     // The design size, until start-up lays the window out for the screen.
-    resize(app::DesignClientWidthPx, 700 + menuHeight());
+    resize(app::DesignClientWidthPx, 700 + m_paneLayout->menuHeight());
 }
 
 frmDemo::~frmDemo() {
@@ -90,7 +92,16 @@ frmDemo::~frmDemo() {
 
 void frmDemo::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    Form_Resize();
+    if (m_paneLayout)
+        m_paneLayout->followSize();
+}
+
+void frmDemo::createPaneLayout() {
+    m_paneLayout = new PaneLayout({*this, *SSTab1, *backbox, *searchPanel, *FramePlus1, *picStatus,
+                                   *fraOptions, *FramePlus2, *ButtonPlus1, *ad1, *Scrollbar});
+    connect(backbox, &TimetableView::expandListsClicked, m_paneLayout, &PaneLayout::expandLists);
+    connect(backbox, &TimetableView::collapseListsClicked, m_paneLayout,
+            &PaneLayout::collapseLists);
 }
 
 // The controls as the window is designed, before start-up fits it to the screen. Controls
@@ -121,8 +132,6 @@ void frmDemo::createListTabs() {
 
 void frmDemo::createTimetable() {
     backbox = new TimetableView(timetableSession, m_canvas);
-    connect(backbox, &TimetableView::expandListsClicked, this, &frmDemo::listdown1_Click);
-    connect(backbox, &TimetableView::collapseListsClicked, this, &frmDemo::listup1_Click);
     connect(backbox, &TimetableView::roomTextShown, this,
             [this](const QString& roomText) { FramePlus1->showRooms(roomText); });
     connect(backbox, &TimetableView::previewFinished, this,

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "app/catalog_in_use.h"
-#include "app/main_geometry.h"
-#include "app/screen_layout.h"
 #include "documents/favourites_list.h"
 #include "documents/timetable_file.h"
 #include "preview/preview_policy.h"
@@ -17,7 +15,7 @@
 
 class DetailPanelView;
 class CourseListsView;
-class PageScroller;
+class PaneLayout;
 class TimetableView;
 class QAction;
 class QFrame;
@@ -91,19 +89,15 @@ public:
         int deferred = 0;
     };
     BlocksActedOn blocksActedOn() const { return {contextBlockIndex, deferredBlockIndex}; }
-    // The layout chosen for the screen, LayoutReady and the places that follow the size.
-    struct LaidOut {
-        const app::MainWindowLayout& layout;
-        bool ready;
-        const MainGeometry& geometry;
-    };
-    LaidOut laidOut() const { return {screenLayout, layoutReady, mainGeometry}; }
+    // The panes laid out for the screen: the layout chosen, LayoutReady, the places that
+    // follow the size and the window's outer frame.
+    const PaneLayout& paneLayout() const { return *m_paneLayout; }
 
     // ---- Entries that callers reach ---------------------------------------------------
     // Runs the whole start-up with the program's arguments (the program name left out) and
     // shows the window. False when start-up ended the program (the display warning refused,
     // or a newer version's page opened and the window closed); the window has then been
-    // closed, before its layout (layoutReady still false) when the display warning was
+    // closed, before its layout (LayoutReady still false) when the display warning was
     // refused. When the close after a newer version is refused (the save question of a
     // changed timetable answered 취소), start-up goes on.
     bool Form_Load(const QStringList& arguments);
@@ -113,9 +107,6 @@ public:
     void titlereloader();
     // Fills the area box with the areas of the caption's track and the favourite areas.
     void comboitem();
-    // The window's position and its size with the design's frame around it, as the
-    // placement file keeps them (pixels); the same whatever frame the window system draws.
-    QRect outerFrame() const;
     // Shows `rows` as the favourites, in place of those kept.
     void showFavourites(QList<CourseListRow> rows);
     // Checks the rows of a timetable file against the installed catalog, then places them,
@@ -150,6 +141,7 @@ private:
     void ButtonPlus1_Click();
     void showSettingsDialog();
     void wireDialogs();
+    void createPaneLayout();
     void createSearch();
     void showTimeSlotPicker();
     void ButtonPlus9_Click();
@@ -174,20 +166,6 @@ private:
     void Timer9_Timer();
     void ButtonPlus10_Click();
     void SyncFavouritesWithCatalog();
-
-    // Layout (frmDemo_layout.cpp).
-    void identifyOS();
-    int menuHeight() const;
-    void layoutForScreen();
-    void applyCommonAdjustments();
-    void applyGeometry();
-    void movePage();
-    void HookMinTrackSize();
-    void Form_Resize();
-    void listup1_Click();
-    void listdown1_Click();
-    QSize frameExtra() const;
-    void setOuterFrame(const QRect& frame);
 
     // The lists, the detail panel and the preview (frmDemo_lists.cpp).
     void listSwitched(int previousTab, int shownTab);
@@ -264,10 +242,10 @@ private:
     QMenu* mnuSugangTOP = nullptr;
     QMenu* mnuNetTOP = nullptr;
     QMenu* mnuHelpTOP = nullptr;
-    std::array<QAction*, 15> mnufile{};          // the File menu's items, separators included
-    QMenu* MNUContextTOP = nullptr;              // the block menu, beside a course block
-    QScrollBar* Scrollbar = nullptr;             // the page scroll bar of the paged layouts
-    PageScroller* pageScroller = nullptr;        // it and the wheel; paged layouts only
+    std::array<QAction*, 15> mnufile{}; // the File menu's items, separators included
+    QMenu* MNUContextTOP = nullptr;     // the block menu, beside a course block
+    QScrollBar* Scrollbar = nullptr;    // the page scroll bar of the paged layouts
+    PaneLayout* m_paneLayout = nullptr;
     QFrame* fraOptions = nullptr;                // the right-hand column
     platform::ButtonPlus* ButtonPlus1 = nullptr; // syllabus ("정보")
     QGroupBox* FramePlus2 = nullptr;             // counters, print and picture commands
@@ -281,12 +259,8 @@ private:
     search::AfterSearch* Timer4 = nullptr; // the close, once a stopped search has ended
 
     // ---- State ---------------------------------------------------------------------------
-    bool layoutReady = false;    // LayoutReady: resizing follows only after the layout
     bool unloadApproved = false; // UnloadApproved: Timer4's close goes straight through
-    QString osVersion;           // OsVersion
-    app::MainWindowLayout screenLayout;
-    MainGeometry mainGeometry;  // LastFormWidth/Height, GridHeight, TabHeight and the places
-    app::CatalogInUse catalog_; // CatalogPath, CatalogYear and CatalogTerm
-    int contextBlockIndex = 0;  // ContextBlockIndex: the block whose menu opened last
-    int deferredBlockIndex = 0; // DeferredBlockIndex: the block the right button pressed last
+    app::CatalogInUse catalog_;  // CatalogPath, CatalogYear and CatalogTerm
+    int contextBlockIndex = 0;   // ContextBlockIndex: the block whose menu opened last
+    int deferredBlockIndex = 0;  // DeferredBlockIndex: the block the right button pressed last
 };

@@ -1,4 +1,5 @@
 #include "app/ui/frmDemo.h"
+#include "app/ui/pane_layout.h"
 
 #include "app/ui/course_lists_view.h"
 #include "app/ui/search_commands.h"
@@ -301,10 +302,11 @@ void frmDemo::saveFavouritesOnExit() {
 
 // A minimised window, or one whose layout never ended, has no placement worth keeping.
 void frmDemo::saveWindowPlacement() {
-    if (!layoutReady || isMinimized())
+    if (!m_paneLayout->ready() || isMinimized())
         return;
     QString error;
     if (!settings::WindowPlacementFile::write(
-            settings::WindowPlacement::fromPixels(outerFrame(), isMaximized()), &error))
+            settings::WindowPlacement::fromPixels(m_paneLayout->outerFrame(), isMaximized()),
+            &error))
         platform::msgBox(error, platform::MsgIcon::Exclamation, documenttexts::FileErrorTitle);
 }

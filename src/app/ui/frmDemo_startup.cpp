@@ -1,4 +1,5 @@
 #include "app/ui/frmDemo.h"
+#include "app/ui/pane_layout.h"
 
 #include "app/catalog_age.h"
 #include "app/command_line.h"
@@ -56,11 +57,11 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     }
     settings::placeFirstRunCopies();
     registration::deliverLauncher();
-    layoutForScreen();
+    m_paneLayout->layOutForScreen();
     placeWindow();
     // Before showing: a minimum size set on a shown window resizes it, which drops a
     // maximised state on the way to the screen.
-    HookMinTrackSize();
+    m_paneLayout->keepMinimumSize();
     // The grids take their columns before the first paint, which paints them only once.
     SSTab1->setPainting(preview::CourseList::SearchResults, false);
     SetupGrids();
@@ -114,7 +115,7 @@ void frmDemo::placeWindow() {
         setWindowState(Qt::WindowMaximized);
         break;
     case PlacementDecision::Action::Restore:
-        setOuterFrame(decision.frame);
+        m_paneLayout->setOuterFrame(decision.frame);
         break;
     }
 }
