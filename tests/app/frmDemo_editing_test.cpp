@@ -37,6 +37,8 @@
 
 namespace {
 
+using testsupport::shownCourseBlocks;
+
 using platform::MsgAnswer;
 using testsupport::dayCells;
 
@@ -67,13 +69,10 @@ void clickRow(platform::vbalGrid* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
+// Adds from the search results' tab.
 void addByButton(frmDemo& w, const CourseListRow& row) {
     w.lists().setTab(CourseListsView::SearchResultTab);
-    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->clearRows();
-    testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->appendRows({row});
-    clickRow(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 1);
-    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2"),
-                      Qt::LeftButton);
+    testsupport::addByButton(w, row);
 }
 
 // Three courses: Monday 1, Tuesday and Thursday 3 (two credits), Wednesday 5-2.
@@ -82,10 +81,6 @@ void addThree(frmDemo& w) {
     addByButton(w, courseRow(Middle, QStringLiteral("화3 목3"), QStringLiteral("B,C"),
                              QStringLiteral("2학점")));
     addByButton(w, courseRow(Last, QStringLiteral("수5-2"), QStringLiteral("D")));
-}
-
-QList<int> shownCourseBlocks(const frmDemo& w) {
-    return testsupport::shownBlocks(w, 0, TimetableView::LastCourseBlock);
 }
 
 QStringList timetableNumbers(const frmDemo& w) {

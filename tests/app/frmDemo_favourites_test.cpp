@@ -21,6 +21,8 @@
 
 namespace {
 
+using testsupport::shownPreviewBlocks;
+
 using platform::MsgAnswer;
 using platform::MsgIcon;
 
@@ -91,11 +93,6 @@ QStringList favouriteNumbers(const frmDemo& w) {
     return numbers;
 }
 
-QList<int> visiblePreviewBlocks(const frmDemo& w) {
-    return testsupport::shownBlocks(w, TimetableView::FirstPreviewBlock,
-                                    TimetableView::BlockCount - 1);
-}
-
 // ---- Adding ------------------------------------------------------------------------------
 
 TEST(AddingAFavourite, KeepsTheShownCourseWithTheCatalogSemester) {
@@ -128,7 +125,7 @@ TEST(AddingAFavourite, KeepsTheShownCourseWithTheCatalogSemester) {
     // Nothing else changes: the tab, the selection, the preview, the file.
     EXPECT_EQ(w.lists().tab(), CourseListsView::SearchResultTab);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->selectedRow(), 0);
-    EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+    EXPECT_EQ(shownPreviewBlocks(w), QList<int>({66}));
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
 
     w.applyCatalogStamp(catalog::CatalogStamp{QStringLiteral("2014"), QChar(u'5')});
@@ -221,7 +218,7 @@ TEST(SelectingAFavourite, ShowsItWithTheFavouritesButtonsAndPreviewsIt) {
     EXPECT_FALSE(testsupport::panelButtonShown(w, "ButtonPlus7"));
     EXPECT_TRUE(testsupport::panelButtonShown(w, "command2"));
     EXPECT_FALSE(testsupport::panelButtonShown(w, "command3"));
-    EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+    EXPECT_EQ(shownPreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(testsupport::timetableBlock(w, 66)->geometry(), QRect(76, 59, 97, 114));
     EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->redraw());
     ASSERT_TRUE(w.timetable().selected());
@@ -262,7 +259,7 @@ TEST_P(FavouritePreview, DrawsTheBlocksOverTheTimetable) {
     QList<int> expected;
     for (int i = 0; i < c.blocks.size(); ++i)
         expected << TimetableView::FirstPreviewBlock + i;
-    ASSERT_EQ(visiblePreviewBlocks(w), expected);
+    ASSERT_EQ(shownPreviewBlocks(w), expected);
     for (int i = 0; i < c.blocks.size(); ++i) {
         SCOPED_TRACE(i);
         const platform::ButtonPlus* block =
@@ -341,7 +338,7 @@ TEST(SelectingAFavourite, ATakenCellOfTheFirstFiveDayGroupsGreysThePreview) {
             s.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
         });
         selectFavourite(w, {favouriteRow(QStringLiteral("CSE2010-01"), time)});
-        const QList<int> shown = visiblePreviewBlocks(w);
+        const QList<int> shown = shownPreviewBlocks(w);
         ASSERT_FALSE(shown.isEmpty());
         for (int index : shown)
             EXPECT_EQ(testsupport::timetableBlock(w, index)->faceColor(), c.colour) << index;
@@ -358,12 +355,12 @@ TEST(SelectingAFavourite, APreviewThatCannotBeDrawnWarnsAndLeavesNoBlock) {
         frmDemo& w = s.start();
         selectFavourite(w, {favouriteRow(QStringLiteral("MAT1010-02"), QStringLiteral("금1,2")),
                             favouriteRow(QStringLiteral("CSE2010-01"), QString::fromUtf8(time))});
-        ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+        ASSERT_EQ(shownPreviewBlocks(w), QList<int>({66}));
         s.boxes.expect(MsgAnswer::Ok);
 
         click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), 2);
 
-        EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
+        EXPECT_TRUE(shownPreviewBlocks(w).isEmpty());
         EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
         EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->redraw());
         ASSERT_EQ(s.boxCount(), 2u);
@@ -403,7 +400,7 @@ TEST(SelectingAFavourite, TimesWithoutAPreviewShowTheirMessageAndPaintTheListAga
 
         selectFavourite(w, {row});
 
-        EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
+        EXPECT_TRUE(shownPreviewBlocks(w).isEmpty());
         EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
                   QString::fromUtf8(c.time));
         EXPECT_TRUE(testsupport::panelButtonShown(w, "ButtonPlus8"));
@@ -423,7 +420,7 @@ TEST(SelectingAFavourite, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
     selectFavourite(w, {favouriteRow(QStringLiteral("99.999003"), QStringLiteral("수3,4"))});
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(), QStringLiteral("교양"));
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text(), QString());
-    EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+    EXPECT_EQ(shownPreviewBlocks(w), QList<int>({66}));
 }
 
 // ---- Removing ----------------------------------------------------------------------------
@@ -437,7 +434,7 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
     frmDemo& w = s.start();
     ASSERT_EQ(favouriteNumbers(w), QStringList({"A-1", "B-2", "C-3"}));
     click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), 2);
-    ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+    ASSERT_EQ(shownPreviewBlocks(w), QList<int>({66}));
 
     testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->click();
 
@@ -449,7 +446,7 @@ TEST(RemovingAFavourite, TheMiddleOneGoesAndTheNextIsShownWithoutPreview) {
               QStringLiteral("월1,2 월3"));
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labelwhere")->text(),
               QStringLiteral("X,Y"));
-    EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
+    EXPECT_TRUE(shownPreviewBlocks(w).isEmpty());
     EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
     EXPECT_TRUE(testsupport::panelButtonShown(w, "ButtonPlus8"));
     ASSERT_TRUE(w.timetable().selected());
@@ -495,7 +492,7 @@ TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
               QStringLiteral(" "));
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text(), QString());
     EXPECT_FALSE(w.timetable().selected());
-    EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
+    EXPECT_TRUE(shownPreviewBlocks(w).isEmpty());
     EXPECT_TRUE(testsupport::panelButtonShown(w, "ButtonPlus8"));
     EXPECT_EQ(s.boxCount(), 1u);
 
@@ -574,7 +571,7 @@ TEST(FavouritesBetweenRuns, AddedFavouritesComeBackAfterARestart) {
                   keptAlignments.at(column - 1))
             << column;
     click(testsupport::child<platform::vbalGrid>(again.lists(), "grdthisi"), 2);
-    EXPECT_EQ(visiblePreviewBlocks(again), QList<int>({66, 67}));
+    EXPECT_EQ(shownPreviewBlocks(again), QList<int>({66, 67}));
 }
 
 TEST(FavouritesBetweenRuns, AFavouriteGoesOnTheTimetableThroughTheAdd) {
@@ -588,7 +585,7 @@ TEST(FavouritesBetweenRuns, AFavouriteGoesOnTheTimetableThroughTheAdd) {
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellText(1, 1),
               QStringLiteral("CSE2010-01"));
     EXPECT_EQ(testsupport::timetableGrid(w)->cellText(3, 2), QStringLiteral("CSE2010-01 "));
-    EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
+    EXPECT_TRUE(shownPreviewBlocks(w).isEmpty());
     // The favourite stays a favourite.
     EXPECT_EQ(favouriteNumbers(w), QStringList{"CSE2010-01"});
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->cellText(1, 7),

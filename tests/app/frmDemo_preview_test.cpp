@@ -18,6 +18,9 @@
 
 namespace {
 
+using testsupport::clickFirstResult;
+using testsupport::shownPreviewBlocks;
+
 using platform::MsgAnswer;
 
 // A started main window without a catalog (the first-run question answered No).
@@ -30,27 +33,12 @@ CourseListRow courseRow(const QString& time, const QString& rooms,
         {.number = number, .name = name, .time = time, .rooms = rooms});
 }
 
-// Puts the rows into the search results and selects the first with a click, as the student
-// does.
-void clickFirstResult(frmDemo& w, const QList<CourseListRow>& rows) {
-    auto* results = testsupport::child<platform::vbalGrid>(w.lists(), "grdThis");
-    results->clearRows();
-    results->appendRows(rows);
-    const QRect cell = results->visualRect(results->model()->index(0, 1));
-    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
 void selectResult(frmDemo& w, const CourseListRow& row) {
     auto* results = testsupport::child<platform::vbalGrid>(w.lists(), "grdThis");
     results->clearRows();
     results->appendRows({row});
     results->setSelectedRow(1);
     emit results->selectionChange(1, 1);
-}
-
-QList<int> visiblePreviewBlocks(const frmDemo& w) {
-    return testsupport::shownBlocks(w, TimetableView::FirstPreviewBlock,
-                                    TimetableView::BlockCount - 1);
 }
 
 struct Block {
@@ -84,7 +72,7 @@ TEST_P(PreviewOnTheTimetable, DrawsTheBlocksOfEveryDayGroup) {
     QList<int> expectedIndices;
     for (int i = 0; i < count; ++i)
         expectedIndices << TimetableView::FirstPreviewBlock + i;
-    EXPECT_EQ(visiblePreviewBlocks(w), expectedIndices);
+    EXPECT_EQ(shownPreviewBlocks(w), expectedIndices);
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
         const platform::ButtonPlus* block =
@@ -161,7 +149,7 @@ TEST(PreviewOnTheTimetable, OneTakenCellGreysTheWholePreview) {
             s.occupancy.setCell(c.row, c.column, QStringLiteral("MAT1010-02 "));
         });
         selectResult(w, courseRow(QStringLiteral("월1,2 수3,4"), QStringLiteral("A101")));
-        ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66, 67}));
+        ASSERT_EQ(shownPreviewBlocks(w), QList<int>({66, 67}));
         EXPECT_EQ(testsupport::timetableBlock(w, 66)->faceColor(), c.colour);
         EXPECT_EQ(testsupport::timetableBlock(w, 67)->faceColor(), c.colour);
         testsupport::editTimetable(w, [&](timetable::TimetableState& s) {
@@ -185,13 +173,13 @@ TEST(PreviewOnTheTimetable, TimeThatCannotBeDrawnLeavesNoBlock) {
         Window m;
         frmDemo& w = *m.w;
         selectResult(w, courseRow(QStringLiteral("금1,2"), QStringLiteral("X")));
-        ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+        ASSERT_EQ(shownPreviewBlocks(w), QList<int>({66}));
         if (c.warns)
             m.boxes.expect(MsgAnswer::Ok);
 
         selectResult(w, courseRow(QString::fromUtf8(c.time), QStringLiteral("A")));
 
-        EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
+        EXPECT_TRUE(shownPreviewBlocks(w).isEmpty());
         EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
         EXPECT_TRUE(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis")->redraw());
         // The course is still shown and can be added.
@@ -230,7 +218,7 @@ TEST(PreviewOnTheTimetable, RefusedTimesShowTheirMessageAndNoBlock) {
         selectResult(w, courseRow(QString::fromUtf8(c.time), QStringLiteral("A"),
                                   QStringLiteral("CSE2010-01"), QString::fromUtf8(c.name)));
 
-        EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
+        EXPECT_TRUE(shownPreviewBlocks(w).isEmpty());
         EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
         EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "Labeltimex")->text(),
                   QString::fromUtf8(c.time));
@@ -298,7 +286,7 @@ TEST(SearchResultSelection, FillsTheDetailPanel) {
     shown.cells[2] = QStringLiteral(" ");
     shown.cells[7] = QStringLiteral(" ");
     EXPECT_EQ(w.timetable().selected()->row, shown);
-    EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+    EXPECT_EQ(shownPreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(testsupport::timetableBlock(w, 66)->caption(), QStringLiteral("<b>C & C++</b>\r "));
 }
 
@@ -327,7 +315,7 @@ TEST(SearchResultSelection, UserBlockKeepsTheAreaBoxAndDropsTheRemark) {
                               QStringLiteral("99.999003"), QStringLiteral("동아리")));
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(), QStringLiteral("교양"));
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text(), QString());
-    EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+    EXPECT_EQ(shownPreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(testsupport::timetableBlock(w, 66)->tag(), QStringLiteral("99999003 "));
 }
 
@@ -335,7 +323,7 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
     Window m;
     frmDemo& w = *m.w;
     selectResult(w, courseRow(QStringLiteral("목1,2"), QStringLiteral("X")));
-    ASSERT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+    ASSERT_EQ(shownPreviewBlocks(w), QList<int>({66}));
     CourseListRow entry = courseRow(QStringLiteral("월1,2 월3"), QStringLiteral("A101,A101"),
                                     QStringLiteral("MAT1010-02"), QStringLiteral("미적분학"));
     entry.cells[2] = QString();
@@ -343,7 +331,7 @@ TEST(TimetableListSelection, ShowsTheEntryAndKeepsThePreview) {
 
     emit testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->selectionChange(1, 5);
 
-    EXPECT_EQ(visiblePreviewBlocks(w), QList<int>({66}));
+    EXPECT_EQ(shownPreviewBlocks(w), QList<int>({66}));
     EXPECT_EQ(w.timetableView().previewCursor(), TimetableView::NoPreviewBlock);
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelnum")->text(),
               QStringLiteral("MAT1010-02"));
@@ -402,7 +390,7 @@ TEST(TimetableListSelection, ClickingAnEntryShowsItWithoutAnyMessage) {
               QStringLiteral("99.999001"));
     EXPECT_EQ(testsupport::child<QLabel>(w.detailPanel(), "labelbigo2")->text(), QString());
     EXPECT_TRUE(testsupport::panelButtonShown(w, "command3"));
-    EXPECT_TRUE(visiblePreviewBlocks(w).isEmpty());
+    EXPECT_TRUE(shownPreviewBlocks(w).isEmpty());
     EXPECT_EQ(m.boxes.calls().size(), 1u);
 }
 

@@ -27,6 +27,10 @@
 
 namespace {
 
+using testsupport::addByButton;
+using testsupport::clickResult;
+using testsupport::shownCourseBlocks;
+
 using platform::MsgAnswer;
 using platform::MsgIcon;
 using testsupport::dayCells;
@@ -66,28 +70,9 @@ CourseListRow userBlockRow(const QString& code, const QString& time) {
     return row;
 }
 
-// The row as the only search result, selected with a click as the student does.
-void clickResult(frmDemo& w, const CourseListRow& row) {
-    auto* results = testsupport::child<platform::vbalGrid>(w.lists(), "grdThis");
-    results->clearRows();
-    results->appendRows({row});
-    const QRect cell = results->visualRect(results->model()->index(0, 1));
-    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-void addByButton(frmDemo& w, const CourseListRow& row) {
-    clickResult(w, row);
-    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2"),
-                      Qt::LeftButton);
-}
-
 void rightClick(QWidget* block) {
     QTest::mousePress(block, Qt::RightButton);
     QTest::mouseRelease(block, Qt::RightButton);
-}
-
-QList<int> shownCourseBlocks(const frmDemo& w) {
-    return shownBlocks(w, 0, TimetableView::LastCourseBlock);
 }
 
 QList<CourseListRow> timetableRows(const frmDemo& w) {

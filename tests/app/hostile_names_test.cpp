@@ -18,6 +18,8 @@
 
 namespace {
 
+using testsupport::clickResult;
+
 using Window = testsupport::StartedMainWindow;
 
 // Names as a hostile file or catalog could carry them: markup that would load a file.
@@ -56,14 +58,6 @@ CourseListRow hostileRow() {
                                        .name = HostileName,
                                        .time = QStringLiteral("월1,2"),
                                        .rooms = QStringLiteral("A101")});
-}
-
-void clickResult(frmDemo& w, const CourseListRow& row) {
-    auto* results = testsupport::child<platform::vbalGrid>(w.lists(), "grdThis");
-    results->clearRows();
-    results->appendRows({row});
-    const QRect cell = results->visualRect(results->model()->index(0, 1));
-    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 TEST(HostileNames, PanelListAndToolTipsShowTheNameAsTyped) {

@@ -25,13 +25,7 @@ Window::Window(testsupport::MainWindowStart start)
 
 void addByButton(frmDemo& w, const CourseListRow& row) {
     w.lists().setTab(CourseListsView::SearchResultTab);
-    auto* results = testsupport::child<platform::vbalGrid>(w.lists(), "grdThis");
-    results->clearRows();
-    results->appendRows({row});
-    const QRect cell = results->visualRect(results->model()->index(0, 1));
-    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(w.detailPanel(), "command2"),
-                      Qt::LeftButton);
+    testsupport::addByButton(w, row);
 }
 
 } // namespace documentstest

@@ -1,11 +1,14 @@
 #include "main_window_readers.h"
 #include "app/ui/timetable_view.h"
 
+#include "app/ui/course_lists_view.h"
 #include "app/ui/detail_panel_view.h"
 #include "app/ui/frmDemo.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "timetable/timetable_session.h"
+
+#include <QTest>
 
 namespace testsupport {
 
@@ -35,6 +38,31 @@ QList<int> shownBlocks(const frmDemo& w, int first, int last) {
             shown << i;
     }
     return shown;
+}
+
+QList<int> shownCourseBlocks(const frmDemo& w) {
+    return shownBlocks(w, 0, TimetableView::LastCourseBlock);
+}
+
+QList<int> shownPreviewBlocks(const frmDemo& w) {
+    return shownBlocks(w, TimetableView::FirstPreviewBlock, TimetableView::BlockCount - 1);
+}
+
+void clickFirstResult(frmDemo& w, const QList<CourseListRow>& rows) {
+    auto* results = child<platform::vbalGrid>(w.lists(), "grdThis");
+    results->clearRows();
+    results->appendRows(rows);
+    const QRect cell = results->visualRect(results->model()->index(0, 1));
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void clickResult(frmDemo& w, const CourseListRow& row) {
+    clickFirstResult(w, {row});
+}
+
+void addByButton(frmDemo& w, const CourseListRow& row) {
+    clickResult(w, row);
+    QTest::mouseClick(child<platform::ButtonPlus>(w.detailPanel(), "command2"), Qt::LeftButton);
 }
 
 QStringList dayCells(const frmDemo& w) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 class frmDemo;
+struct CourseListRow;
 
 namespace platform {
 class ButtonPlus;
@@ -32,6 +33,17 @@ platform::vbalGrid* timetableGrid(const frmDemo& w);
 
 // Whether the detail panel's button `name` (command2, command3, ButtonPlus7, ...) is shown.
 bool panelButtonShown(const frmDemo& w, const QString& name);
+
+// The course blocks and the preview blocks of the timetable that are shown.
+QList<int> shownCourseBlocks(const frmDemo& w);
+QList<int> shownPreviewBlocks(const frmDemo& w);
+
+// Puts the rows into the search results and selects the first with a click, as the student
+// does; the one-row form puts that row alone.
+void clickFirstResult(frmDemo& w, const QList<CourseListRow>& rows);
+void clickResult(frmDemo& w, const CourseListRow& row);
+// The row as the only search result, clicked, then "이 강의를 넣기" pressed.
+void addByButton(frmDemo& w, const CourseListRow& row);
 
 // The timetable's state as `edit` leaves it, set up through the session as a whole.
 void editTimetable(frmDemo& w, const std::function<void(timetable::TimetableState&)>& edit);
