@@ -22,6 +22,14 @@ const std::array<std::pair<QString, QString>, 6> groupWords{{
     {QStringLiteral(":: 교양 - 전체 ::"), QStringLiteral("교양")},
 }};
 
+} // namespace
+
+QString wholeCatalogAreaText() {
+    return wholeCatalog;
+}
+
+namespace {
+
 std::optional<QString> groupWordOf(const QString& areaText) {
     for (const auto& [entry, word] : groupWords) {
         if (entry == areaText)

@@ -11,6 +11,9 @@ namespace search {
 // The area box's design text, shown until the student types or chooses an area.
 QString areaBoxDesignText();
 
+// The area list's entry for the whole catalog.
+QString wholeCatalogAreaText();
+
 // True for the group entries of the area list (":: ... - 전체 ::" and ":: 수강편람 전체 ::"),
 // which stand for every area of their group rather than for the box text itself.
 bool isAreaGroupEntry(const QString& areaText);

@@ -456,6 +456,10 @@ platform::CourseListModel& CourseListsView::searchResultModel() const {
     return *grdThis->listModel();
 }
 
+QFont CourseListsView::searchResultFont() const {
+    return grdThis->font();
+}
+
 void CourseListsView::showUserBlock(const CourseListRow& row) {
     constexpr int CourseNameColumn = 2;
     grdThis->clearRows();

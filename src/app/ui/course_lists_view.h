@@ -4,6 +4,7 @@
 #include "common/sort_turns.h"
 #include "preview/selected_course.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <array>
 #include <functional>
@@ -78,6 +79,8 @@ public:
     void startSearchResults();
     // The model a search fills.
     platform::CourseListModel& searchResultModel() const;
+    // The font the search results are drawn in.
+    QFont searchResultFont() const;
     // A user-defined block as the only search result, in row 1.
     void showUserBlock(const CourseListRow& row);
 

@@ -154,6 +154,9 @@ private:
     void fillDropMenus();
     void openCommandLineTimetable(const QStringList& arguments);
     void applyCatalogDeletionFlag();
+    // Once the started window is on the screen: the first search's first-time work, done
+    // before the student asks for it.
+    void startFirstSearchWarmUp();
     void checkDateFormat();
     void checkCatalog();
     void askForCatalogWizard(const QString& question);

@@ -34,12 +34,14 @@
 #include "platform/ui/window_registry.h"
 #include "registration/launcher.h"
 #include "search/after_search.h"
+#include "search/first_search_warm_up.h"
 #include "search/search_mode.h"
 #include "search/ui/sugangareadirect.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -47,6 +49,7 @@ namespace {
 constexpr double StandardDpi = 96.0;
 constexpr quint32 BlockFace = 0xFFFFFF;
 constexpr int SearchModeCount = 7;
+constexpr std::chrono::milliseconds FirstSearchWarmUpDelay{20};
 
 } // namespace
 
@@ -91,7 +94,19 @@ bool frmDemo::Form_Load(const QStringList& arguments) {
     titlereloader();
     comboitem();
     picStatus->setText(statustexts::readyStatus(weblinks::MakerAddress));
+    startFirstSearchWarmUp();
     return true;
+}
+
+void frmDemo::startFirstSearchWarmUp() {
+    auto* warmUp = new search::FirstSearchWarmUp(catalog_.path, SSTab1->searchResultFont(), this);
+    warmUp->setObjectName(QStringLiteral("firstSearchWarmUp"));
+    // A search does its own work: the warm-up gives way at once.
+    connect(&searchSession, &search::SearchSession::started, warmUp,
+            &search::FirstSearchWarmUp::stop);
+    connect(warmUp, &search::FirstSearchWarmUp::finished, warmUp, &QObject::deleteLater);
+    // After the paint of the ready status has gone to the window system.
+    QTimer::singleShot(FirstSearchWarmUpDelay, warmUp, &search::FirstSearchWarmUp::start);
 }
 
 // The layout counts on 15 twips to the pixel, a display at 100 %.
