@@ -1,14 +1,18 @@
 #include "fixture_catalog.h"
 #include "search_window_fixture.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
 
 #include "search/first_search_warm_up.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,6 +118,29 @@ TEST(FirstSearchWarmUp, ASearchStopsItAndRunsAsEver) {
     EXPECT_EQ(warmUp ? warmUp->rowsRead() : 0, 0);
     ASSERT_TRUE(s.waitForRest());
     EXPECT_EQ(s.results(), (QStringList{"0001-01", "0002-01"}));
+}
+
+// The wizard may write into the catalog the warm-up reads: opening it ends the warm-up.
+TEST(FirstSearchWarmUp, TheCatalogWizardStopsIt) {
+    SearchWindow s;
+    QPointer<FirstSearchWarmUp> warmUp = warmUpOf(s.w());
+    ASSERT_TRUE(warmUp);
+    ASSERT_TRUE(warmUp->isRunning());
+    bool runningWithWizard = true;
+    bool wizardShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || wizardShown)
+            return;
+        wizardShown = true;
+        runningWithWizard = warmUp && warmUp->isRunning();
+        dialog->close();
+    });
+    watch.start(1);
+    testsupport::child<QAction>(s.w(), "mnusugang_0")->trigger();
+    ASSERT_TRUE(searchtest::waitFor([&] { return wizardShown; }));
+    EXPECT_FALSE(runningWithWizard);
 }
 
 } // namespace

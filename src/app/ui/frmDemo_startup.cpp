@@ -242,6 +242,9 @@ bool frmDemo::newerVersionEndsProgram() {
 // Unloads the catalog wizard, loads it afresh and shows it modally; not while a search
 // runs.
 void frmDemo::runCatalogWizard() {
+    // The wizard may write into the catalog the warm-up reads.
+    if (auto* warmUp = findChild<search::FirstSearchWarmUp*>(QStringLiteral("firstSearchWarmUp")))
+        warmUp->stop();
     wizard::run(m_windows, searchSession.isSearching());
 }
 
