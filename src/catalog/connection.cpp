@@ -7,7 +7,24 @@
 
 namespace catalog {
 
+namespace {
+
+// The engine's memory statistics take one process-wide lock around every allocation, so a
+// search's rows and the count of them, read on two threads, would queue for each page they
+// load. Nothing here reads the statistics. They can only be turned off before the engine
+// starts, which the first connection does.
+void configureEngine() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    Q_UNUSED(configured);
+}
+
+} // namespace
+
 Connection::Connection(const QString& path, Mode mode) {
+    configureEngine();
     int flags = SQLITE_OPEN_READONLY;
     if (mode == Mode::ReadWrite)
         flags = SQLITE_OPEN_READWRITE;

@@ -1,5 +1,7 @@
 #include "search/result_row.h"
 
+#include <algorithm>
+
 namespace search {
 
 namespace {
@@ -13,6 +15,20 @@ qint32 numberOf(const QString& field) {
     bool ok = false;
     const qint32 number = field.trimmed().toInt(&ok);
     return ok ? number : 0;
+}
+
+// The same of UTF-8 text. A field of a few plain digits, as nearly every row has, is read
+// in place; any other goes the way of the text, so both read every field alike.
+qint32 numberOf(QByteArrayView field) {
+    constexpr qsizetype PlainDigits = 9; // any number of nine digits fits
+    if (!field.isEmpty() && field.size() <= PlainDigits &&
+        std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        qint32 number = 0;
+        for (char c : field)
+            number = number * 10 + (c - '0');
+        return number;
+    }
+    return numberOf(QString::fromUtf8(field));
 }
 
 // Positions of the fields in CourseRecord::FieldNames.
@@ -34,6 +50,11 @@ enum Field {
     Bigo3 = 17,
     Bigo4 = 18
 };
+
+// The fields a result row shows; the reader leaves the others unread.
+constexpr std::array ShownFields = {Year,   Num,       Name,  Att,    Nouse1,  Fulltime,
+                                    Nouse2, Wheredong, Prof,  Nouse3, Jungwon, Bigo,
+                                    Bigo1,  Bigo2,     Bigo3, Bigo4};
 
 // The row reader appends its pieces as UTF-8.
 constexpr QByteArrayView Credits("학점");
@@ -80,7 +101,7 @@ std::optional<QByteArrayView> ResultRowReader::field(const catalog::Recordset& r
 
 platform::PackedRow ResultRowReader::read(const catalog::Recordset& rows) {
     std::array<std::optional<QByteArrayView>, CourseRecord::FieldCount> fields;
-    for (int i = 0; i < CourseRecord::FieldCount; ++i)
+    for (int i : ShownFields)
         fields[i] = field(rows, i);
     const auto text = [&](int field) { return fields[field].value_or(QByteArrayView()); };
     const auto orBlank = [&](int field) { return fields[field].value_or(Blank); };
@@ -104,7 +125,7 @@ platform::PackedRow ResultRowReader::read(const catalog::Recordset& rows) {
         length += piece.size();
     qint32 jungwon = 0;
     if (fields[Jungwon])
-        jungwon = numberOf(QString::fromUtf8(*fields[Jungwon]));
+        jungwon = numberOf(*fields[Jungwon]);
 
     platform::PackedRow row;
     row.reserve(length, CourseListRow::CellCount,

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace catalogtest;
 
@@ -50,6 +51,16 @@ TEST_F(CatalogTest, AnythingButACatalogCountsAsMissingAndIsLeftAlone) {
         EXPECT_EQ(readBytes(path()), c.bytes) << c.what;
         EXPECT_EQ(folderContents(), before) << c.what; // no journal, no new file
     }
+}
+
+// A search reads its rows while a second thread counts them on a connection of its own; with
+// the engine's memory statistics on, every page either of them loads waits on one lock.
+TEST_F(CatalogTest, ConnectionsKeepNoSharedMemoryStatistics) {
+    catalog::Connection db(path(), catalog::Connection::Mode::Create);
+    db.execute(QStringLiteral("CREATE TABLE sugang (Num TEXT)"));
+    db.execute(QStringLiteral("INSERT INTO sugang VALUES ('1')"));
+    EXPECT_EQ(sqlite3_memory_used(), 0);
+    EXPECT_EQ(sqlite3_memory_highwater(0), 0);
 }
 
 TEST_F(CatalogTest, MissingFileOrFolderIsNotCreated) {

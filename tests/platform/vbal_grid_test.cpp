@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -364,6 +365,40 @@ TEST_F(VbalGridTest, RowsAddedOutOfSightDoNotRepaintTheRowsInView) {
     grid->sortRows(1, Qt::DescendingOrder);
     QTest::qWait(50);
     EXPECT_GT(paints.count, before);
+}
+
+// Nor is the horizontal scroll bar painted again: the table view's own layout of its scroll
+// bars raises both, which repaints the horizontal one with the vertical one after every turn.
+// The vertical one ends where a full layout puts it.
+TEST_F(VbalGridTest, RowsAddedOutOfSightRepaintOnlyTheVerticalScrollBar) {
+    QList<CourseListRow> more;
+    for (int i = 0; i < 30; ++i)
+        more.append(course(QStringLiteral("20.%1-01").arg(i), QStringLiteral("마"), 1, 20141));
+    grid->resize(400, 300);
+    grid->appendRows(more);
+    show();
+    QTest::qWait(50);
+    ASSERT_TRUE(grid->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
+    Paints across(grid->horizontalScrollBar());
+    Paints down(grid->verticalScrollBar());
+
+    for (int turn = 0; turn < 3; ++turn) {
+        grid->appendRows(more);
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(across.count, 0);
+    EXPECT_GT(down.count, 0);
+
+    const QScrollBar* bar = grid->verticalScrollBar();
+    const auto range = [bar] {
+        return std::tuple(bar->minimum(), bar->maximum(), bar->pageStep());
+    };
+    const auto extended = range();
+    grid->sortRows(1, Qt::AscendingOrder); // a full layout
+    QTest::qWait(50);
+    EXPECT_EQ(range(), extended);
+    EXPECT_EQ(bar->maximum(), grid->rows() - bar->pageStep());
 }
 
 // The grid's own lines are the ones the table view draws: the same grid on a plain table

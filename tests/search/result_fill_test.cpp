@@ -238,6 +238,23 @@ TEST_F(ResultFillTest, RowsReadStraightFromTheStatementMatchTheCourseRows) {
     }
 }
 
+// The reader takes jungwon's number from the field's text as the course row does, whatever
+// the text.
+TEST_F(ResultFillTest, RowsReadStraightFromTheStatementReadJungwonAsTheCourseRows) {
+    for (const QString text : {"45", "007", "123456789", "1234567890", "99999999999", " 45 ", "-3",
+                               "+3", "4 5", "４５", "", "x",
+                               "\u3000"
+                               "7"}) {
+        catalog::Recordset rows = db.run({QStringLiteral("SELECT ? AS jungwon"), {text}});
+        ResultRowReader reader(rows);
+        CourseRecord course;
+        course.jungwon = text;
+        EXPECT_EQ(reader.read(rows).number(CourseListRow::JungwonData),
+                  resultRowOf(course).data[CourseListRow::JungwonData])
+            << qPrintable(text);
+    }
+}
+
 TEST_F(ResultFillTest, NullFieldsFromTheCatalog) {
     catalog.setNull("0002-01", "nouse3");
     catalog.setNull("0002-01", "prof");
@@ -261,7 +278,8 @@ TEST_F(ResultFillTest, NullFieldsFromTheCatalog) {
 }
 
 // A listed row is kept in one heap block, its texts and numbers together, and nothing of the
-// reading stays behind: a list of 100,000 rows has to fit in memory beside the window.
+// reading stays behind: a list of 100,000 rows has to fit in memory beside the window, and
+// filling it allocates no more than it keeps.
 TEST(ResultRowMemory, EachListedRowIsOneHeapBlock) {
     if (!testsupport::HeapBlocks::available())
         GTEST_SKIP() << "counting heap blocks needs the address sanitizer's hooks";
@@ -286,13 +304,17 @@ TEST(ResultRowMemory, EachListedRowIsOneHeapBlock) {
 
     ResultFill counted(db.run(everyCourse().query), list);
     long blocks = 0;
+    long allocations = 0;
     {
         testsupport::HeapBlocks heap;
         ASSERT_EQ(fill(counted), Rows);
         blocks = heap.liveBlocks();
+        allocations = heap.allocations();
     }
-    // One block a row, and the list's own, each holding many rows.
+    // One block a row, and the list's own, each holding many rows; reading a row allocates
+    // nothing but its block, not even for the number it reads from a text.
     EXPECT_LE(blocks, Rows + Rows / 16);
+    EXPECT_LE(allocations, Rows + Rows / 8);
     EXPECT_EQ(list.cellText(Rows - 1, 13), QStringLiteral("영어강의"));
     EXPECT_EQ(list.cellData(Rows - 1, CourseListRow::JungwonData), 45);
 }

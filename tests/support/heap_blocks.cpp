@@ -26,6 +26,7 @@ namespace {
 
 std::atomic<bool> counting{false};
 std::atomic<long> blocks{0};
+std::atomic<long> allocated{0};
 std::atomic<long> largest{0};
 long startBytes = 0;
 
@@ -34,6 +35,7 @@ void onMalloc(const volatile void*, size_t size) {
     if (!counting.load(std::memory_order_relaxed))
         return;
     blocks.fetch_add(1, std::memory_order_relaxed);
+    allocated.fetch_add(1, std::memory_order_relaxed);
     long seen = largest.load(std::memory_order_relaxed);
     while (long(size) > seen && !largest.compare_exchange_weak(seen, long(size))) {
     }
@@ -64,6 +66,7 @@ HeapBlocks::HeapBlocks() {
     startBytes = long(__sanitizer_get_current_allocated_bytes());
 #endif
     blocks = 0;
+    allocated = 0;
     largest = 0;
     counting = true;
 }
@@ -74,6 +77,10 @@ HeapBlocks::~HeapBlocks() {
 
 long HeapBlocks::liveBlocks() const {
     return blocks.load();
+}
+
+long HeapBlocks::allocations() const {
+    return allocated.load();
 }
 
 long HeapBlocks::largestBlock() const {

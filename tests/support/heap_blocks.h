@@ -21,6 +21,8 @@ public:
     long liveBlocks() const;
     // Bytes allocated and not freed since the counter started, as requested.
     long liveBytes() const;
+    // Blocks allocated since the counter started, freed or not.
+    long allocations() const;
     // The largest block allocated since the counter started.
     long largestBlock() const;
 };

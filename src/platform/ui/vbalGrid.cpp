@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleOptionViewItem>
 #include <utility>
 
@@ -73,10 +75,39 @@ void vbalGrid::rowsInserted(const QModelIndex& parent, int start, int end) {
 
 void vbalGrid::doItemsLayout() {
     if (std::exchange(pendingLayout_, PendingLayout::None) == PendingLayout::RowsOutOfSight) {
-        updateGeometries();
+        if (!lengthenVerticalScrollBar())
+            updateGeometries();
         return;
     }
     QTableView::doItemsLayout();
+}
+
+// The table view's own update lays its scroll bars out again, there and once more when the
+// vertical one's range changes; each layout raises both scroll bars, which repaints them
+// whole, the horizontal one too. While the list already scrolls and its viewport keeps its
+// size, rows added out of sight change only the vertical range, by the rows added.
+bool vbalGrid::lengthenVerticalScrollBar() {
+    QScrollBar* bar = verticalScrollBar();
+    const QHeaderView* down = verticalHeader();
+    if (columnBatches_ > 0 || bar->maximum() <= 0 || !bar->isVisible() ||
+        verticalScrollMode() != ScrollPerItem || down->hiddenSectionCount() > 0)
+        return false;
+    // The rows that fit at the end of the list, counted as the table view counts them.
+    const int viewportHeight = viewport()->height();
+    int rowsInViewport = 0;
+    for (int height = 0, row = down->count() - 1; row >= 0; --row) {
+        height += down->sectionSize(down->logicalIndex(row));
+        if (height > viewportHeight)
+            break;
+        ++rowsInViewport;
+    }
+    rowsInViewport = qMax(rowsInViewport, 1);
+    if (rowsInViewport != bar->pageStep())
+        return false;
+    // Its range signal would only lay the scroll bars out again.
+    const QSignalBlocker quiet(bar);
+    bar->setMaximum(down->count() - rowsInViewport);
+    return true;
 }
 
 void vbalGrid::updateGeometries() {

@@ -180,6 +180,8 @@ private:
         vbalGrid& grid_;
     };
 
+    // Rows added out of sight: the vertical scroll bar's new end, when nothing else changed.
+    bool lengthenVerticalScrollBar();
     QModelIndex cellIndex(int row, int column) const;
     void paintGridLines(const QRect& dirty);
     bool mousePressProceeds(QMouseEvent* event);
