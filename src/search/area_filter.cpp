@@ -22,14 +22,6 @@ const std::array<std::pair<QString, QString>, 6> groupWords{{
     {QStringLiteral(":: 교양 - 전체 ::"), QStringLiteral("교양")},
 }};
 
-} // namespace
-
-QString wholeCatalogAreaText() {
-    return wholeCatalog;
-}
-
-namespace {
-
 std::optional<QString> groupWordOf(const QString& areaText) {
     for (const auto& [entry, word] : groupWords) {
         if (entry == areaText)
@@ -39,6 +31,10 @@ std::optional<QString> groupWordOf(const QString& areaText) {
 }
 
 } // namespace
+
+QString wholeCatalogAreaText() {
+    return wholeCatalog;
+}
 
 QString areaBoxDesignText() {
     return QStringLiteral("검색어 입력 / 영역 선택");
