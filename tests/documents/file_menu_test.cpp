@@ -340,15 +340,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpenUnreconciled,
                          testing::Values(UnreconciledCase{"other semester", 20132},
                                          UnreconciledCase{"no stamp", 0}));
 
-// What the timetable shows of each course's memo: the third line of its blocks' captions,
-// by the course number in the block's tag.
+// What the timetable shows of each course's memo: the third line of its blocks' captions, by
+// the course name on their first line.
 QMap<QString, QString> shownMemos(const frmDemo& w) {
     QMap<QString, QString> memos;
     for (int index : testsupport::shownBlocks(w, 0, TimetableView::LastCourseBlock)) {
         const platform::ButtonPlus* block = testsupport::timetableBlock(w, index);
         const QStringList lines = block->caption().split(u'\r');
         if (lines.size() == 3)
-            memos.insert(block->tag().trimmed(), lines[2]);
+            memos.insert(lines[0], lines[2]);
     }
     return memos;
 }
@@ -356,7 +356,7 @@ QMap<QString, QString> shownMemos(const frmDemo& w) {
 struct MemoCase {
     const char* name;
     QList<courselistfile::MemoRow> file;
-    QMap<QString, QString> memos; // course number -> memo, after the check and the replay
+    QMap<QString, QString> memos; // course name -> memo, after the check and the replay
     bool refusedRow = false;      // the replay refuses a row, with a message
 };
 
@@ -395,7 +395,7 @@ TEST_P(MemosThroughTheCatalogCheck, EachMemoStaysWithItsCourse) {
     QMap<QString, QString> savedMemos;
     for (const courselistfile::MemoRow& row : *rows) {
         if (!row.memo.isEmpty())
-            savedMemos.insert(row.row.cells[0], row.memo);
+            savedMemos.insert(row.row.cells[1], row.memo);
     }
     EXPECT_EQ(savedMemos, c.memos);
 }
@@ -415,31 +415,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, MemosThroughTheCatalogCheck,
                                                    {Physics, QStringLiteral("M2")},
                                                    {Chemistry, QStringLiteral("M3")},
                                                    {userBlock(), QStringLiteral("M4")}},
-                                                  {{Algorithms.cells[0], QStringLiteral("M1")},
-                                                   {Chemistry.cells[0], QStringLiteral("M3")},
-                                                   {userBlock().cells[0], QStringLiteral("M4")}}},
+                                                  {{Algorithms.cells[1], QStringLiteral("M1")},
+                                                   {Chemistry.cells[1], QStringLiteral("M3")},
+                                                   {userBlock().cells[1], QStringLiteral("M4")}}},
                                          MemoCase{"dropped first, a row without memo between",
                                                   {{Physics, QStringLiteral("M2")},
                                                    {Biology, QString()},
                                                    {Chemistry, QStringLiteral("M3")},
                                                    {userBlock(), QStringLiteral("M4")}},
-                                                  {{Chemistry.cells[0], QStringLiteral("M3")},
-                                                   {userBlock().cells[0], QStringLiteral("M4")}}},
+                                                  {{Chemistry.cells[1], QStringLiteral("M3")},
+                                                   {userBlock().cells[1], QStringLiteral("M4")}}},
                                          MemoCase{"dropped last",
                                                   {{Chemistry, QStringLiteral("M3")},
                                                    {userBlock(), QStringLiteral("M4")},
                                                    {Physics, QStringLiteral("M2")}},
-                                                  {{Chemistry.cells[0], QStringLiteral("M3")},
-                                                   {userBlock().cells[0], QStringLiteral("M4")}}},
+                                                  {{Chemistry.cells[1], QStringLiteral("M3")},
+                                                   {userBlock().cells[1], QStringLiteral("M4")}}},
                                          MemoCase{"changed and refused rows",
                                                   {{Physics, QStringLiteral("M2")},
                                                    {Biology, QStringLiteral("M5")},
                                                    {clashingUserBlock(), QStringLiteral("M6")},
                                                    {Algorithms, QStringLiteral("M1")},
                                                    {userBlock(), QStringLiteral("M4")}},
-                                                  {{Biology.cells[0], QStringLiteral("M5")},
-                                                   {Algorithms.cells[0], QStringLiteral("M1")},
-                                                   {userBlock().cells[0], QStringLiteral("M4")}},
+                                                  {{Biology.cells[1], QStringLiteral("M5")},
+                                                   {Algorithms.cells[1], QStringLiteral("M1")},
+                                                   {userBlock().cells[1], QStringLiteral("M4")}},
                                                   true}),
                          [](const testing::TestParamInfo<MemoCase>& info) {
                              std::string name = info.param.name;
