@@ -61,35 +61,19 @@ QString tooLongCell(qsizetype row, int cell) {
         .arg(grouped.toString(MaxCellLength));
 }
 
-QString tooLongMemo(qsizetype row) {
-    QLocale grouped = QLocale::c();
-    grouped.setNumberOptions({});
-    return QStringLiteral("%1번째 행의 메모가 너무 깁니다. 메모는 %2자를 넘을 수 없습니다.")
-        .arg(row + 1)
-        .arg(grouped.toString(MaxCellLength));
-}
-
 // Why `rows` go beyond the limits; empty when they do not.
 QString beyondLimits(const QList<MemoRow>& rows) {
     if (rows.size() > MaxRows)
         return tooManyRows();
     for (qsizetype r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < CourseListRow::CellCount; ++c) {
-            if (rows[r].row.cells[c].size() > MaxCellLength)
+            if (characterCount(rows[r].row.cells[c]) > MaxCellLength)
                 return tooLongCell(r, c);
         }
-        if (rows[r].memo.size() > MaxCellLength)
+        if (characterCount(rows[r].memo) > MaxCellLength)
             return tooLongMemo(r);
     }
     return {};
-}
-
-QList<MemoRow> withoutMemos(const QList<CourseListRow>& rows) {
-    QList<MemoRow> out;
-    out.reserve(rows.size());
-    for (const CourseListRow& row : rows)
-        out.append({row, {}});
-    return out;
 }
 
 QList<CourseListRow> rowsOnly(QList<MemoRow>&& rows) {
@@ -157,7 +141,7 @@ Parsed parseDocument(const QByteArray& bytes) {
                 return refuse(
                     QStringLiteral("%1의 %2번째 칸이 글이 아닙니다.").arg(where).arg(c + 1));
             out.cells[c] = cells.at(c).toString();
-            if (out.cells[c].size() > MaxCellLength)
+            if (characterCount(out.cells[c]) > MaxCellLength)
                 return refuse(tooLongCell(r, c));
         }
         for (int d = 0; d < CourseListRow::DataCount; ++d) {
@@ -174,7 +158,7 @@ Parsed parseDocument(const QByteArray& bytes) {
             if (!value.isString())
                 return refuse(QStringLiteral("%1의 메모가 글이 아닙니다.").arg(where));
             memo = value.toString();
-            if (memo.size() > MaxCellLength)
+            if (characterCount(memo) > MaxCellLength)
                 return refuse(tooLongMemo(r));
         }
         parsed.rows.append({out, memo});
@@ -188,6 +172,33 @@ QString refusal(const QString& path, const QString& reason) {
 }
 
 } // namespace
+
+qsizetype characterCount(const QString& text) {
+    qsizetype pairs = 0;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate()) {
+            ++pairs;
+            ++i;
+        }
+    }
+    return text.size() - pairs;
+}
+
+QString tooLongMemo(qsizetype row) {
+    QLocale grouped = QLocale::c();
+    grouped.setNumberOptions({});
+    return QStringLiteral("%1번째 행의 메모가 너무 깁니다. 메모는 %2자를 넘을 수 없습니다.")
+        .arg(row + 1)
+        .arg(grouped.toString(MaxCellLength));
+}
+
+QList<MemoRow> withoutMemos(const QList<CourseListRow>& rows) {
+    QList<MemoRow> out;
+    out.reserve(rows.size());
+    for (const CourseListRow& row : rows)
+        out.append({row, {}});
+    return out;
+}
 
 QByteArray serialise(const QList<CourseListRow>& rows) {
     return serialiseWithMemos(withoutMemos(rows));

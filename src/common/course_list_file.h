@@ -32,6 +32,15 @@ inline constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
 inline constexpr int MaxRows = 300;
 inline constexpr int MaxCellLength = 10000;
 
+// The length of a text as the limits count it: in characters, so a character outside the
+// basic plane (an emoji) counts once.
+qsizetype characterCount(const QString& text);
+// Why a memo is refused: it is longer than MaxCellLength characters, on row `row` (from 0).
+QString tooLongMemo(qsizetype row);
+
+// The rows, each without a memo.
+QList<MemoRow> withoutMemos(const QList<CourseListRow>& rows);
+
 QByteArray serialise(const QList<CourseListRow>& rows);
 QByteArray serialiseWithMemos(const QList<MemoRow>& rows);
 

@@ -125,28 +125,15 @@ Reconciliation reconcile(const QList<CourseListRow>& rows, ReconciledList list,
     return result;
 }
 
-QList<CourseListRow> applyReconciliation(const QList<CourseListRow>& rows,
-                                         const Reconciliation& reconciliation) {
-    QList<CourseListRow> updated = rows;
-    // From the last row up, so the positions of the rows still to visit stay valid.
-    for (auto it = reconciliation.updates.crbegin(); it != reconciliation.updates.crend(); ++it) {
-        if (it->row < 0 || it->row >= updated.size())
-            continue;
-        if (it->vanished) {
-            updated.removeAt(it->row);
-            continue;
-        }
-        CourseListRow& row = updated[it->row];
-        if (it->prof)
-            row.cells[ProfColumn] = *it->prof;
-        if (it->time)
-            row.cells[TimeColumn] = *it->time;
-        if (it->rooms)
-            row.cells[RoomsColumn] = *it->rooms;
-        if (it->remark)
-            row.cells[RemarkColumn] = *it->remark;
-    }
-    return updated;
+void applyRowUpdate(CourseListRow& row, const RowUpdate& update) {
+    if (update.prof)
+        row.cells[ProfColumn] = *update.prof;
+    if (update.time)
+        row.cells[TimeColumn] = *update.time;
+    if (update.rooms)
+        row.cells[RoomsColumn] = *update.rooms;
+    if (update.remark)
+        row.cells[RemarkColumn] = *update.remark;
 }
 
 } // namespace documents

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/course_list_file.h"
 #include "common/course_list_row.h"
 
 #include <QList>
@@ -52,8 +53,37 @@ struct Reconciliation {
 Reconciliation reconcile(const QList<CourseListRow>& rows, ReconciledList list,
                          const CourseLookup& lookup);
 
+// The course of a list row. A timetable's row carries its memo with it, so the memo goes
+// wherever the row goes and is dropped with it.
+inline const CourseListRow& courseOf(const CourseListRow& row) {
+    return row;
+}
+inline CourseListRow& courseOf(CourseListRow& row) {
+    return row;
+}
+inline const CourseListRow& courseOf(const courselistfile::MemoRow& row) {
+    return row.row;
+}
+inline CourseListRow& courseOf(courselistfile::MemoRow& row) {
+    return row.row;
+}
+
+// Writes the cells `update` changes into `row`.
+void applyRowUpdate(CourseListRow& row, const RowUpdate& update);
+
 // The rows after the student agreed: changed cells written, vanished rows removed.
-QList<CourseListRow> applyReconciliation(const QList<CourseListRow>& rows,
-                                         const Reconciliation& reconciliation);
+template <class Row = CourseListRow>
+QList<Row> applyReconciliation(QList<Row> rows, const Reconciliation& reconciliation) {
+    // From the last row up, so the positions of the rows still to visit stay valid.
+    for (auto it = reconciliation.updates.crbegin(); it != reconciliation.updates.crend(); ++it) {
+        if (it->row < 0 || it->row >= rows.size())
+            continue;
+        if (it->vanished)
+            rows.removeAt(it->row);
+        else
+            applyRowUpdate(courseOf(rows[it->row]), *it);
+    }
+    return rows;
+}
 
 } // namespace documents

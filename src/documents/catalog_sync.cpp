@@ -57,13 +57,16 @@ CourseLookup lookupIn(const catalog::Catalog& db) {
     };
 }
 
-bool sameSemester(const catalog::CatalogStamp& catalogStamp, const QList<CourseListRow>& rows) {
+template <class Row>
+bool sameSemester(const catalog::CatalogStamp& catalogStamp, const QList<Row>& rows) {
     const qint64 installed = semesterStampOf(catalogStamp);
-    return installed != 0 && installed == rows.first().data[CourseListRow::SemesterStampData];
+    return installed != 0 &&
+           installed == courseOf(rows.first()).data[CourseListRow::SemesterStampData];
 }
 
 // Asks about the report; on OK the rows take the catalog's values.
-bool offerUpdate(QList<CourseListRow>& rows, const Reconciliation& found, const ListTexts& texts,
+template <class Row>
+bool offerUpdate(QList<Row>& rows, const Reconciliation& found, const ListTexts& texts,
                  const platform::MessageSink& ask) {
     if (found.changeCount == 0)
         return false;
@@ -76,10 +79,9 @@ bool offerUpdate(QList<CourseListRow>& rows, const Reconciliation& found, const 
 }
 
 // The steps both lists share; `otherSemester` decides what another semester's list gets.
-template <class OtherSemester>
-SyncOutcome synchronise(QList<CourseListRow>& rows, const QString& catalogFile,
-                        const ListTexts& texts, const platform::MessageSink& tell,
-                        OtherSemester otherSemester) {
+template <class Row, class OtherSemester>
+SyncOutcome synchronise(QList<Row>& rows, const QString& catalogFile, const ListTexts& texts,
+                        const platform::MessageSink& tell, OtherSemester otherSemester) {
     SyncOutcome outcome;
     if (rows.isEmpty())
         return outcome;
@@ -99,7 +101,11 @@ SyncOutcome synchronise(QList<CourseListRow>& rows, const QString& catalogFile,
         }
         // Every lookup is made before anything changes, so a failure part way leaves the
         // rows as they were.
-        const Reconciliation found = reconcile(rows, texts.list, lookupIn(*db));
+        QList<CourseListRow> courses;
+        courses.reserve(rows.size());
+        for (const Row& row : rows)
+            courses.append(courseOf(row));
+        const Reconciliation found = reconcile(courses, texts.list, lookupIn(*db));
         outcome.changed = offerUpdate(rows, found, texts, tell);
     } catch (const catalog::DatabaseError&) {
         tell({texts.failure, documenttexts::ProgramTitle});
@@ -119,10 +125,11 @@ qint64 semesterStampOf(const catalog::CatalogStamp& stamp) {
     return ok ? number : 0;
 }
 
-SyncOutcome syncTimetableWithCatalog(QList<CourseListRow>& rows, const platform::MessageSink& tell,
+SyncOutcome syncTimetableWithCatalog(QList<courselistfile::MemoRow>& rows,
+                                     const platform::MessageSink& tell,
                                      const QString& catalogFile) {
     return synchronise(rows, catalogFile, textsFor(ReconciledList::Timetable), tell,
-                       [](QList<CourseListRow>&) { return false; });
+                       [](QList<courselistfile::MemoRow>&) { return false; });
 }
 
 SyncOutcome syncFavouritesWithCatalog(QList<CourseListRow>& rows, const platform::MessageSink& tell,

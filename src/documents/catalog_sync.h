@@ -2,6 +2,7 @@
 
 #include "catalog/catalog_file.h"
 #include "catalog/catalog_stamp.h"
+#include "common/course_list_file.h"
 #include "common/course_list_row.h"
 #include "platform/message.h"
 
@@ -27,8 +28,9 @@ qint64 semesterStampOf(const catalog::CatalogStamp& stamp);
 // times, rooms and remarks, and on OK the rows are brought in line. Without a catalog, for
 // another semester or a list saved without a stamp, the rows stay as they are and nothing is
 // shown. Every message, the question included, goes to `tell` (the window passes
-// platform::show); nothing is thrown.
-SyncOutcome syncTimetableWithCatalog(QList<CourseListRow>& rows, const platform::MessageSink& tell,
+// platform::show); nothing is thrown. Each row's memo stays with its row.
+SyncOutcome syncTimetableWithCatalog(QList<courselistfile::MemoRow>& rows,
+                                     const platform::MessageSink& tell,
                                      const QString& catalogFile = catalog::catalogPath());
 
 // The same for the favourites; favourites of another semester may be cleared instead, which

@@ -1,6 +1,7 @@
 #include "timetable/block_menu.h"
 
 #include "common/colours.h"
+#include "common/course_list_file.h"
 #include "platform/colour_dialog.h"
 #include "platform/text_prompt.h"
 #include "preview/block_texts.h"
@@ -58,7 +59,8 @@ QList<int> shuffleCourseColour(TimetableState& state, const QString& number,
         state, number, drawBlockColour(palette, state.visibleBlockColours(), random, ShuffleDraws));
 }
 
-QList<int> editCourseMemo(TimetableState& state, const QString& number) {
+QList<int> editCourseMemo(TimetableState& state, const QString& number,
+                          const platform::MessageSink& tell) {
     const std::optional<QString> memo = courseMemo(state, number);
     if (!memo)
         return {};
@@ -68,6 +70,11 @@ QList<int> editCourseMemo(TimetableState& state, const QString& number) {
                                .value_or(QString());
     if (memo->isEmpty() && answer.isEmpty())
         return {};
+    if (courselistfile::characterCount(answer) > courselistfile::MaxCellLength) {
+        tell({courselistfile::tooLongMemo(state.rowOfCourse(number).value_or(0)),
+              QStringLiteral("입력 오류")});
+        return {};
+    }
     if (!setCourseMemo(state, number, answer).isEmpty())
         state.timetableModified = true;
     return blocksOfCourse(state, number);

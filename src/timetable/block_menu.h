@@ -40,8 +40,10 @@ QList<int> shuffleCourseColour(TimetableState& state, const QString& number,
 // and the answer replaces it on every block, an empty answer or Cancel removing it. Blocks
 // keep their own name and room lines. Captions of other shapes are left alone. The memo is
 // saved with the timetable, so a memo written, changed or cleared marks the timetable
-// changed.
-QList<int> editCourseMemo(TimetableState& state, const QString& number);
+// changed. An answer longer than the timetable file keeps is refused through `tell` and the
+// memo stays as it was, so the timetable can always be saved.
+QList<int> editCourseMemo(TimetableState& state, const QString& number,
+                          const platform::MessageSink& tell);
 
 // "이 강의를 빼기" asks this first; Yes removes the course.
 platform::Message removeCourseQuestion();

@@ -71,7 +71,7 @@ QList<int> TimetableSession::shuffleColour(const QString& number) {
 
 QList<int> TimetableSession::editMemo(const QString& number) {
     const TimetableState before = state_;
-    QList<int> blocks = editCourseMemo(state_, number);
+    QList<int> blocks = editCourseMemo(state_, number, tell_);
     announce(before);
     return blocks;
 }

@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -903,6 +904,29 @@ TEST(BlockMemo, IsAChangeIsSavedAndComesBackWhenOpened) {
     files.expectSave(saved);
     testsupport::child<QAction>(w, QStringLiteral("mnufile_%1").arg(SaveItem))->trigger();
     EXPECT_FALSE(testsupport::readBytes(saved).contains("memo"));
+}
+
+// A memo beyond what the file keeps is refused where it is typed, so saving never fails on it.
+TEST(BlockMemo, TooLongIsRefusedAtThePromptAndTheTimetableSaves) {
+    Window m;
+    testsupport::ScriptedFileDialogs files;
+    frmDemo& w = *m.w;
+    addThreeNamed(w);
+    testsupport::ScriptedTextPrompt prompt;
+    prompt.expect(QString(courselistfile::MaxCellLength + 1, u'x'));
+    m.boxes.expect(MsgAnswer::Ok);
+    blockMenu(w, blocksOf(w, Algorithms).front(), QStringLiteral("셀에 메모 넣기"));
+    EXPECT_EQ(m.boxes.calls().back().text,
+              QStringLiteral("2번째 행의 메모가 너무 깁니다. 메모는 10,000자를 넘을 수 없습니다."));
+    EXPECT_EQ(testsupport::timetableBlock(w, blocksOf(w, Algorithms).front())->caption(),
+              QStringLiteral("알고리즘\rB"));
+
+    const QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("plan.tvl"));
+    files.expectSave(saved);
+    testsupport::child<QAction>(w, QStringLiteral("mnufile_%1").arg(SaveItem))->trigger();
+    EXPECT_FALSE(w.timetable().state().timetableModified);
+    EXPECT_TRUE(QFile::exists(saved));
 }
 
 } // namespace

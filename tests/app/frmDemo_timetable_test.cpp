@@ -566,7 +566,7 @@ TEST(ReplayedTimetable, MessageIsSeenBesideItsCourseAndTheCoursesBefore) {
     {
         const testsupport::SeamInstall<platform::MessageBoxes> watching(
             platform::setMessageBoxes, std::make_unique<WatchingBoxes>(w, seen));
-        w.ReplayTimetableList({first, third, first, clash});
+        w.ReplayTimetableList(courselistfile::withoutMemos({first, third, first, clash}));
     }
 
     ASSERT_EQ(seen.size(), 2u);
@@ -590,12 +590,12 @@ TEST(ReplayedTimetable, AreaBoxHoldsTheAreaOfTheLastCourse) {
     second.cells[8] = QStringLiteral("상경대학 - 국제경영학과");
     Window m;
     frmDemo& w = *m.w;
-    w.ReplayTimetableList(
-        {first, second, userBlockRow(QStringLiteral("001"), QStringLiteral("토9"))});
+    w.ReplayTimetableList(courselistfile::withoutMemos(
+        {first, second, userBlockRow(QStringLiteral("001"), QStringLiteral("토9"))}));
     EXPECT_EQ(testsupport::child<QComboBox>(w, "Combo1")->currentText(),
               QStringLiteral("상경대학 - 국제경영학과"));
     Window other;
-    other.w->ReplayTimetableList({second, first});
+    other.w->ReplayTimetableList(courselistfile::withoutMemos({second, first}));
     EXPECT_EQ(testsupport::child<QComboBox>(*other.w, "Combo1")->currentText(),
               QStringLiteral("공과대학 - 건축학과"));
 }
@@ -614,7 +614,7 @@ TEST(ReplayedTimetable, ListEndsScrolledToItsLastRows) {
     frmDemo& w = *m.w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.ReplayTimetableList(rows);
+    w.ReplayTimetableList(courselistfile::withoutMemos(rows));
     QCoreApplication::processEvents();
     const QScrollBar* scroll =
         testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->verticalScrollBar();

@@ -1,3 +1,4 @@
+#include "common/course_list_file.h"
 #include "documents/catalog_sync.h"
 #include "documents/document_texts.h"
 #include "documents_fixture.h"
@@ -21,6 +22,17 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 using testsupport::ScriptedMessageBoxes;
 
+// The timetable's check on rows without memos; `rows` become the rows the check leaves.
+documents::SyncOutcome syncTimetable(QList<CourseListRow>& rows, const QString& catalogFile) {
+    QList<courselistfile::MemoRow> checked = courselistfile::withoutMemos(rows);
+    const documents::SyncOutcome outcome =
+        documents::syncTimetableWithCatalog(checked, platform::show, catalogFile);
+    rows.clear();
+    for (const courselistfile::MemoRow& row : checked)
+        rows.append(row.row);
+    return outcome;
+}
+
 class CatalogSync : public testing::Test {
 protected:
     QString catalogFile() const { return dir_.filePath(QStringLiteral("Tavelor.mdb")); }
@@ -40,8 +52,7 @@ TEST_F(CatalogSync, ChangedProfessorUpdatedOnOk) {
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
 
-    const documents::SyncOutcome outcome =
-        documents::syncTimetableWithCatalog(rows, platform::show, catalogFile());
+    const documents::SyncOutcome outcome = syncTimetable(rows, catalogFile());
 
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].title, documenttexts::TimetableDiffersTitle);
@@ -57,6 +68,27 @@ TEST_F(CatalogSync, ChangedProfessorUpdatedOnOk) {
     EXPECT_EQ(outcome.catalogStamp->termCode(), QStringLiteral("1"));
 }
 
+// Memos go with their rows: a vanished row takes its memo along, a changed row keeps its own.
+TEST_F(CatalogSync, MemosStayWithTheirRows) {
+    documentstest::writeCatalog(catalogFile(),
+                                {AlgorithmsNewProf,
+                                 {Chemistry.cells[0], Chemistry.cells[2], Chemistry.cells[6],
+                                  Chemistry.cells[7], Chemistry.cells[13]}});
+    QList<courselistfile::MemoRow> rows{{Physics, QStringLiteral("M0")},
+                                        {Algorithms, QStringLiteral("M1")},
+                                        {Biology, QStringLiteral("M2")},
+                                        {Chemistry, QStringLiteral("M3")}};
+    ScriptedMessageBoxes boxes;
+    boxes.expect(MsgAnswer::Ok);
+
+    EXPECT_TRUE(documents::syncTimetableWithCatalog(rows, platform::show, catalogFile()).changed);
+
+    CourseListRow algorithms = Algorithms;
+    algorithms.cells[2] = QStringLiteral("정교수");
+    EXPECT_EQ(rows, (QList<courselistfile::MemoRow>{{algorithms, QStringLiteral("M1")},
+                                                    {Chemistry, QStringLiteral("M3")}}));
+}
+
 // Each row is compared with its own course, also after a course the catalog lacks.
 TEST_F(CatalogSync, EveryRowMeetsItsOwnCourse) {
     const documentstest::CatalogEntry physicsMoved{
@@ -70,7 +102,7 @@ TEST_F(CatalogSync, EveryRowMeetsItsOwnCourse) {
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
 
-    EXPECT_TRUE(documents::syncTimetableWithCatalog(rows, platform::show, catalogFile()).changed);
+    EXPECT_TRUE(syncTimetable(rows, catalogFile()).changed);
 
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
@@ -91,7 +123,7 @@ TEST_F(CatalogSync, CancelLeavesTheRows) {
     QList<CourseListRow> rows{Algorithms, Physics};
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Cancel);
-    EXPECT_FALSE(documents::syncTimetableWithCatalog(rows, platform::show, catalogFile()).changed);
+    EXPECT_FALSE(syncTimetable(rows, catalogFile()).changed);
     EXPECT_EQ(rows, (QList<CourseListRow>{Algorithms, Physics}));
 }
 
@@ -113,8 +145,7 @@ TEST_P(SilentTimetableSync, RowsStayAsStored) {
     QList<CourseListRow> rows{first, Physics};
     const QList<CourseListRow> before = rows;
     ScriptedMessageBoxes boxes;
-    EXPECT_FALSE(documents::syncTimetableWithCatalog(rows, platform::show, catalogFile()).changed)
-        << c.name;
+    EXPECT_FALSE(syncTimetable(rows, catalogFile()).changed) << c.name;
     EXPECT_EQ(rows, before) << c.name;
 }
 
@@ -133,14 +164,14 @@ TEST_F(CatalogSync, SummerTermIsFive) {
     QList<CourseListRow> rows{row};
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Cancel);
-    documents::syncTimetableWithCatalog(rows, platform::show, catalogFile());
+    syncTimetable(rows, catalogFile());
     ASSERT_EQ(boxes.calls().size(), 1u) << "the vanished course is reported";
 }
 
 TEST_F(CatalogSync, NoCatalogNoWord) {
     QList<CourseListRow> rows{Algorithms};
     ScriptedMessageBoxes boxes;
-    const auto outcome = documents::syncTimetableWithCatalog(rows, platform::show, catalogFile());
+    const auto outcome = syncTimetable(rows, catalogFile());
     EXPECT_FALSE(outcome.catalogStamp);
     EXPECT_EQ(rows, QList<CourseListRow>{Algorithms});
 }
@@ -159,7 +190,7 @@ TEST_F(CatalogSync, CatalogWithoutLoadRecord) {
     QList<CourseListRow> rows{Algorithms};
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
-    documents::syncTimetableWithCatalog(rows, platform::show, catalogFile());
+    syncTimetable(rows, catalogFile());
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text, documenttexts::DamagedCatalog);
     EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("파일 오류"));
@@ -175,7 +206,7 @@ TEST_F(CatalogSync, QuotedCourseNumberIsJustAnUnknownCourse) {
     QList<CourseListRow> rows{crafted};
     ScriptedMessageBoxes boxes;
     boxes.expect(MsgAnswer::Ok);
-    documents::syncTimetableWithCatalog(rows, platform::show, catalogFile());
+    syncTimetable(rows, catalogFile());
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_TRUE(boxes.calls()[0].text.contains(
         QStringLiteral("이 강의를 현재 Tavelor 수강편람에서 찾을 수 없습니다.")));
@@ -189,7 +220,7 @@ TEST_F(CatalogSync, CatalogFailureLeavesEveryRow) {
     {
         ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::Ok);
-        documents::syncTimetableWithCatalog(rows, platform::show, catalogFile());
+        syncTimetable(rows, catalogFile());
         ASSERT_EQ(boxes.calls().size(), 1u);
         EXPECT_EQ(boxes.calls()[0].text, documenttexts::TimetableCheckFailed);
         EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("Tavelor"));

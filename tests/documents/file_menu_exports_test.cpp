@@ -1,5 +1,6 @@
 #include "app/ui/timetable_view.h"
 #include "catalog/catalog_file.h"
+#include "common/course_list_file.h"
 #include "common/cp949.h"
 #include "documents/ui/icsselect.h"
 #include "documents_fixture.h"
@@ -46,7 +47,7 @@ protected:
                           {{Algorithms.cells[0], Algorithms.cells[2], Algorithms.cells[6],
                             Algorithms.cells[7], Algorithms.cells[13]}});
                   }}) {
-        window->ReplayTimetableList({Algorithms, userBlock()});
+        window->ReplayTimetableList(courselistfile::withoutMemos({Algorithms, userBlock()}));
     }
     QString file(const char* name) const {
         return QDir(dir.path()).filePath(QString::fromUtf8(name));

@@ -58,7 +58,7 @@ QList<quint32> shownColours(const frmDemo& w) {
 // A timetable of a replayed file (a course and a user block) and a course added by hand, so
 // it counts as changed.
 void buildChangedTimetable(Window& window) {
-    window->ReplayTimetableList({Algorithms, userBlock()});
+    window->ReplayTimetableList(courselistfile::withoutMemos({Algorithms, userBlock()}));
     documentstest::addByButton(*window, Physics);
     ASSERT_EQ(window->timetable().state().timetableEntryCount(), 3);
     ASSERT_TRUE(window->timetable().state().timetableModified);
@@ -339,6 +339,115 @@ TEST_P(OpenUnreconciled, ReplayedAsStored) {
 INSTANTIATE_TEST_SUITE_P(Cases, OpenUnreconciled,
                          testing::Values(UnreconciledCase{"other semester", 20132},
                                          UnreconciledCase{"no stamp", 0}));
+
+// What the timetable shows of each course's memo: the third line of its blocks' captions, by
+// the course name on their first line.
+QMap<QString, QString> shownMemos(const frmDemo& w) {
+    QMap<QString, QString> memos;
+    for (int index : testsupport::shownBlocks(w, 0, TimetableView::LastCourseBlock)) {
+        const platform::ButtonPlus* block = testsupport::timetableBlock(w, index);
+        const QStringList lines = block->caption().split(u'\r');
+        if (lines.size() == 3)
+            memos.insert(lines[0], lines[2]);
+    }
+    return memos;
+}
+
+struct MemoCase {
+    const char* name;
+    QList<courselistfile::MemoRow> file;
+    QMap<QString, QString> memos; // course name -> memo, after the check and the replay
+    bool refusedRow = false;      // the replay refuses a row, with a message
+};
+
+void PrintTo(const MemoCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MemosThroughTheCatalogCheck : public testing::TestWithParam<MemoCase> {};
+
+// A memo belongs to its row: the catalog check may drop rows, change a row's fields and the
+// replay may refuse one, and every memo still lands on its own course, on the blocks and in
+// the next save.
+TEST_P(MemosThroughTheCatalogCheck, EachMemoStaysWithItsCourse) {
+    const MemoCase& c = GetParam();
+    Window window;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("memos.tvl"));
+    ASSERT_TRUE(courselistfile::saveWithMemos(path, c.file));
+    documentstest::CatalogEntry algorithmsMoved = entryOf(Algorithms);
+    algorithmsMoved.fulltime = QStringLiteral("수3,4");
+    documentstest::writeCatalog(catalog::catalogPath(),
+                                {algorithmsMoved, entryOf(Chemistry), entryOf(Biology)});
+    window.dialogs.expectOpen(path);
+    window.boxes.expect(MsgAnswer::Ok); // the report: update
+    if (c.refusedRow)
+        window.boxes.expect(MsgAnswer::Ok);
+
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Open))->trigger();
+
+    EXPECT_EQ(shownMemos(*window), c.memos);
+    const QString saved = dir.filePath(QStringLiteral("saved.tvl"));
+    window.dialogs.expectSave(saved);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Save))->trigger();
+    const std::optional<QList<courselistfile::MemoRow>> rows = courselistfile::loadWithMemos(saved);
+    ASSERT_TRUE(rows);
+    QMap<QString, QString> savedMemos;
+    for (const courselistfile::MemoRow& row : *rows) {
+        if (!row.memo.isEmpty())
+            savedMemos.insert(row.row.cells[1], row.memo);
+    }
+    EXPECT_EQ(savedMemos, c.memos);
+}
+
+// Physics is not in the catalog any more and Algorithms meets on Wednesday now; a second
+// user block on Biology's time clashes and is refused by the replay.
+CourseListRow clashingUserBlock() {
+    CourseListRow row = userBlock();
+    row.cells[0] = QStringLiteral("99.999008");
+    row.cells[6] = Biology.cells[6];
+    return row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MemosThroughTheCatalogCheck,
+                         testing::Values(MemoCase{"dropped between",
+                                                  {{Algorithms, QStringLiteral("M1")},
+                                                   {Physics, QStringLiteral("M2")},
+                                                   {Chemistry, QStringLiteral("M3")},
+                                                   {userBlock(), QStringLiteral("M4")}},
+                                                  {{Algorithms.cells[1], QStringLiteral("M1")},
+                                                   {Chemistry.cells[1], QStringLiteral("M3")},
+                                                   {userBlock().cells[1], QStringLiteral("M4")}}},
+                                         MemoCase{"dropped first, a row without memo between",
+                                                  {{Physics, QStringLiteral("M2")},
+                                                   {Biology, QString()},
+                                                   {Chemistry, QStringLiteral("M3")},
+                                                   {userBlock(), QStringLiteral("M4")}},
+                                                  {{Chemistry.cells[1], QStringLiteral("M3")},
+                                                   {userBlock().cells[1], QStringLiteral("M4")}}},
+                                         MemoCase{"dropped last",
+                                                  {{Chemistry, QStringLiteral("M3")},
+                                                   {userBlock(), QStringLiteral("M4")},
+                                                   {Physics, QStringLiteral("M2")}},
+                                                  {{Chemistry.cells[1], QStringLiteral("M3")},
+                                                   {userBlock().cells[1], QStringLiteral("M4")}}},
+                                         MemoCase{"changed and refused rows",
+                                                  {{Physics, QStringLiteral("M2")},
+                                                   {Biology, QStringLiteral("M5")},
+                                                   {clashingUserBlock(), QStringLiteral("M6")},
+                                                   {Algorithms, QStringLiteral("M1")},
+                                                   {userBlock(), QStringLiteral("M4")}},
+                                                  {{Biology.cells[1], QStringLiteral("M5")},
+                                                   {Algorithms.cells[1], QStringLiteral("M1")},
+                                                   {userBlock().cells[1], QStringLiteral("M4")}},
+                                                  true}),
+                         [](const testing::TestParamInfo<MemoCase>& info) {
+                             std::string name = info.param.name;
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char ch) { return !std::isalnum(ch); }, '_');
+                             return name;
+                         });
 
 // A row that cannot be placed is left out, and the timetable then counts as changed.
 TEST(FileMenu, RowsTheReplayRefusesAreLeftOut) {

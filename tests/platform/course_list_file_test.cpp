@@ -70,6 +70,48 @@ TEST(CourseListFile, MemosTravelWithTheirRowsAndAreOptional) {
     EXPECT_EQ(*read, QList<courselistfile::MemoRow>({{plain, {}}, {noted, {}}}));
 }
 
+// The limits count characters, as their messages say: a character outside the basic plane
+// is one, though it takes two UTF-16 units.
+TEST(CourseListFile, LimitsCountCharacters) {
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QString atLimit = emoji.repeated(courselistfile::MaxCellLength);
+    const QString overLimit = emoji.repeated(courselistfile::MaxCellLength + 1);
+    CourseListRow row = sampleRow(QStringLiteral("a"), 1, 2);
+    const struct {
+        const char* name;
+        QString cell;
+        QString memo;
+        QString refusal; // empty: read and written as they are
+    } cases[] = {
+        {"5,001 emoji in a memo", row.cells[1], emoji.repeated(5001), {}},
+        {"10,000 emoji in a memo", row.cells[1], atLimit, {}},
+        {"10,000 emoji in a cell", atLimit, {}, {}},
+        {"10,001 emoji in a memo", row.cells[1], overLimit,
+         QStringLiteral("1번째 행의 메모가 너무 깁니다. 메모는 10,000자를 넘을 수 없습니다.")},
+        {"10,001 emoji in a cell",
+         overLimit,
+         {},
+         QStringLiteral("1번째 행의 2번째 칸이 너무 깁니다. 한 칸은 10,000자를 넘을 수 없습니다.")},
+    };
+    const QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        row.cells[1] = c.cell;
+        const QList<courselistfile::MemoRow> rows{{row, c.memo}};
+        const QString path = dir.filePath(QStringLiteral("limits.tvl"));
+        QString error;
+        EXPECT_EQ(courselistfile::saveWithMemos(path, rows, &error), c.refusal.isEmpty());
+        EXPECT_TRUE(error.endsWith(c.refusal)) << error.toStdString();
+        error.clear();
+        const auto read =
+            courselistfile::parseWithMemos(courselistfile::serialiseWithMemos(rows), &error);
+        EXPECT_EQ(read.has_value(), c.refusal.isEmpty());
+        EXPECT_EQ(error, c.refusal);
+        if (read)
+            EXPECT_EQ(*read, rows);
+    }
+}
+
 TEST(CourseListFile, MemoOfAnotherShapeIsRefused) {
     const QByteArray row = courselistfile::serialise({sampleRow(QStringLiteral("a"), 1, 2)});
     const QString longMemo = QString(courselistfile::MaxCellLength + 1, QChar(u'x'));

@@ -1,6 +1,7 @@
 #include "timetable/block_menu.h"
 
 #include "common/colours.h"
+#include "common/course_list_file.h"
 #include "platform/ui/message_show.h"
 #include "support/scripted_colour_dialog.h"
 #include "support/scripted_message_boxes.h"
@@ -10,6 +11,7 @@
 #include "timetable_fixture.h"
 
 #include <QMap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -168,18 +170,18 @@ TEST(BlockMenu, MemoWrittenEditedAndClearedKeepsEachBlocksRoom) {
         .expect(QStringLiteral("과제"))
         .expectCancel();
 
-    EXPECT_EQ(editCourseMemo(state, Number), QList<int>({1, 2}));
+    EXPECT_EQ(editCourseMemo(state, Number, platform::show), QList<int>({1, 2}));
     EXPECT_EQ(captions(state, Number),
               QStringList({"자료구조\rA\rR&D 발표", "자료구조\rB\rR&D 발표"}));
     EXPECT_EQ(courseMemo(state, Number), QStringLiteral("R&D 발표"));
     EXPECT_TRUE(std::exchange(state.timetableModified, false));
-    editCourseMemo(state, Number);
+    editCourseMemo(state, Number, platform::show);
     EXPECT_EQ(captions(state, Number), QStringList({"자료구조\rA\r과제", "자료구조\rB\r과제"}));
     EXPECT_TRUE(std::exchange(state.timetableModified, false));
-    editCourseMemo(state, Number);
+    editCourseMemo(state, Number, platform::show);
     EXPECT_FALSE(state.timetableModified) << "the memo as it was";
     // Cancel with a memo present removes it.
-    editCourseMemo(state, Number);
+    editCourseMemo(state, Number, platform::show);
     EXPECT_EQ(captions(state, Number), QStringList({"자료구조\rA", "자료구조\rB"}));
     EXPECT_EQ(courseMemo(state, Number), QString());
     EXPECT_TRUE(state.timetableModified);
@@ -209,13 +211,65 @@ TEST(BlockMenu, SavedRowsCarryEachCoursesMemo) {
     EXPECT_EQ(rows[1].memo, QStringLiteral("시험"));
 }
 
+// The prompt keeps the limit of the file the memo is saved in, counted in characters as its
+// message says (a character outside the basic plane is one), so the timetable on screen can
+// always be saved.
+TEST(BlockMenu, MemoBeyondTheFilesLimitIsRefusedAndTheTimetableStillSaves) {
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const struct {
+        const char* name;
+        QString answer;
+        bool refused;
+    } cases[] = {
+        {"10,000 letters", QString(courselistfile::MaxCellLength, u'가'), false},
+        {"5,001 emoji", emoji.repeated(5001), false},
+        {"10,000 emoji", emoji.repeated(courselistfile::MaxCellLength), false},
+        {"10,001 letters", QString(courselistfile::MaxCellLength + 1, u'x'), true},
+        {"10,001 emoji", emoji.repeated(courselistfile::MaxCellLength + 1), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TimetableState state = twoCourses();
+        setCourseMemo(state, Other, QStringLiteral("시험"));
+        testsupport::ScriptedTextPrompt prompt;
+        prompt.expect(c.answer);
+        testsupport::ScriptedMessageBoxes boxes;
+        if (c.refused)
+            boxes.expect(MsgAnswer::Ok);
+
+        editCourseMemo(state, Other, platform::show);
+
+        if (c.refused) {
+            ASSERT_EQ(boxes.calls().size(), 1u);
+            EXPECT_EQ(boxes.calls()[0].text,
+                      QStringLiteral(
+                          "2번째 행의 메모가 너무 깁니다. 메모는 10,000자를 넘을 수 없습니다."));
+            EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("입력 오류"));
+            EXPECT_EQ(boxes.calls()[0].icon, platform::MsgIcon::Exclamation);
+            EXPECT_EQ(courseMemo(state, Other), QStringLiteral("시험"));
+            EXPECT_FALSE(state.timetableModified);
+        } else {
+            EXPECT_TRUE(boxes.calls().empty());
+            EXPECT_EQ(courseMemo(state, Other), c.answer);
+        }
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("plan.tvl"));
+        QString error;
+        EXPECT_TRUE(courselistfile::saveWithMemos(path, rowsToSave(state), &error))
+            << error.toStdString();
+        const auto read = courselistfile::loadWithMemos(path, &error);
+        ASSERT_TRUE(read) << error.toStdString();
+        EXPECT_EQ(read->at(1).memo, courseMemo(state, Other));
+    }
+}
+
 TEST(BlockMenu, EmptyOrCancelledFirstMemoChangesNothing) {
     TimetableState state = twoCourses();
     const TimetableState before = state;
     testsupport::ScriptedTextPrompt prompt;
     prompt.expect(QString()).expectCancel();
-    EXPECT_TRUE(editCourseMemo(state, Number).isEmpty());
-    EXPECT_TRUE(editCourseMemo(state, Number).isEmpty());
+    EXPECT_TRUE(editCourseMemo(state, Number, platform::show).isEmpty());
+    EXPECT_TRUE(editCourseMemo(state, Number, platform::show).isEmpty());
     EXPECT_EQ(state, before);
 }
 
@@ -223,8 +277,8 @@ TEST(BlockMenu, MemoAsksNothingForACourseWithoutBlocksOrOfAnotherShape) {
     TimetableState state = twoCourses();
     state.blocks[3].caption = QStringLiteral("이름만");
     testsupport::ScriptedTextPrompt prompt;
-    EXPECT_TRUE(editCourseMemo(state, QStringLiteral("NONE-01")).isEmpty());
-    EXPECT_TRUE(editCourseMemo(state, Other).isEmpty());
+    EXPECT_TRUE(editCourseMemo(state, QStringLiteral("NONE-01"), platform::show).isEmpty());
+    EXPECT_TRUE(editCourseMemo(state, Other, platform::show).isEmpty());
     EXPECT_TRUE(prompt.calls().empty());
 }
 

@@ -110,9 +110,9 @@ public:
     // Shows `rows` as the favourites, in place of those kept.
     void showFavourites(QList<CourseListRow> rows);
     // Checks the rows of a timetable file against the installed catalog, then places them,
-    // with ReplayingTimetable set meanwhile; the timetable tab is shown afterwards. `memos`
-    // are the rows' memos by position (none past its end), put back on their blocks.
-    void ReplayTimetableList(QList<CourseListRow> rows, const QStringList& memos = {});
+    // with ReplayingTimetable set meanwhile; the timetable tab is shown afterwards. Each row's
+    // memo is put back on its course's blocks.
+    void ReplayTimetableList(QList<courselistfile::MemoRow> rows);
     // Links menu items 2 to 11 (web pages) and 0, which has no item and opens the clock
     // synchroniser; any other index does nothing.
     void mnuNET_Click(int index);
@@ -195,9 +195,8 @@ private:
     void writeTimetableRow(int row);
     void showCounters();
     void showTimetableState();
-    void replayTimetableRows(const QList<CourseListRow>& rows, const QStringList& memos);
+    void replayTimetableRows(const QList<courselistfile::MemoRow>& rows);
     void replayTimetableFile(const QString& path);
-    void replayTimetableFileRows(QList<courselistfile::MemoRow> rows);
     void createBlockActions();
     void timecommand1_Click(int index);
     void timecommand1_MouseButton(int index, Qt::MouseButton button);

@@ -170,7 +170,7 @@ void frmDemo::openTimetable() {
     if (!rows)
         return;
     ResetTimetable();
-    replayTimetableFileRows(std::move(*rows));
+    ReplayTimetableList(std::move(*rows));
 }
 
 // Empties the timetable, the search results and the detail panel. TimetableModified stays

@@ -301,10 +301,10 @@ void frmDemo::ButtonPlus10_Click() {
 // The timetable and the favourites checked against the installed catalog: a loaded timetable
 // before its rows are replayed, the favourites once at start-up.
 
-void frmDemo::ReplayTimetableList(QList<CourseListRow> rows, const QStringList& memos) {
+void frmDemo::ReplayTimetableList(QList<courselistfile::MemoRow> rows) {
     timetableSession.setReplaying(true);
     applyCatalogStamp(documents::syncTimetableWithCatalog(rows, platform::show).catalogStamp);
-    replayTimetableRows(rows, memos);
+    replayTimetableRows(rows);
     SSTab1->setTab(CourseListsView::TimetableTab);
     timetableSession.setReplaying(false);
 }

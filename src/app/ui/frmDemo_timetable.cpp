@@ -108,11 +108,15 @@ void frmDemo::showTimetableState() {
 // placed in the detail panel, beside the blocks of the courses placed before it, when a
 // message box about it is about to be seen, and the last row after all are placed; the rows
 // passed over in between leave what showing them would have left.
-void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows, const QStringList& memos) {
+void frmDemo::replayTimetableRows(const QList<courselistfile::MemoRow>& rows) {
     const bool replaying = timetableSession.isReplaying();
     timetableSession.setReplaying(true);
     const int firstRow = timetableSession.state().timetableEntryCount() + 1;
-    SSTab1->appendRows(preview::CourseList::TimetableList, rows);
+    QList<CourseListRow> listed;
+    listed.reserve(rows.size());
+    for (const courselistfile::MemoRow& row : rows)
+        listed.append(row.row);
+    SSTab1->appendRows(preview::CourseList::TimetableList, listed);
     int placing = 0;
     int unshown = 0; // rows from this one on have not been shown
     const auto showPlacing = [&] {
@@ -129,11 +133,12 @@ void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows, const QStrin
         const platform::BeforeEveryMessageBox placingSoFar(showPlacing);
         for (; placing < rows.size(); ++placing) {
             SSTab1->selectRow(preview::CourseList::TimetableList, firstRow + placing);
+            const courselistfile::MemoRow& row = rows[placing];
             const bool placed =
-                timetableSession.replay({rows[placing]}, catalogStamp()).refusedRows.isEmpty();
+                timetableSession.replay({row.row}, catalogStamp()).refusedRows.isEmpty();
             refused |= !placed;
-            if (placed && placing < memos.size())
-                timetableSession.setMemo(rows[placing].cells[0], memos[placing]);
+            if (placed)
+                timetableSession.setMemo(row.row.cells[0], row.memo);
         }
     }
     if (!rows.isEmpty()) {
@@ -150,18 +155,7 @@ void frmDemo::replayTimetableRows(const QList<CourseListRow>& rows, const QStrin
 void frmDemo::replayTimetableFile(const QString& path) {
     if (std::optional<QList<courselistfile::MemoRow>> rows =
             documents::loadTimetableRows(path, platform::show))
-        replayTimetableFileRows(std::move(*rows));
-}
-
-// The rows of a timetable file, with their memos, replayed.
-void frmDemo::replayTimetableFileRows(QList<courselistfile::MemoRow> rows) {
-    QList<CourseListRow> entries;
-    QStringList memos;
-    for (courselistfile::MemoRow& row : rows) {
-        entries.append(std::move(row.row));
-        memos.append(std::move(row.memo));
-    }
-    ReplayTimetableList(std::move(entries), memos);
+        ReplayTimetableList(std::move(*rows));
 }
 
 // The block buttons over the timetable as handles: a course block shows its timetable entry
