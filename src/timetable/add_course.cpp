@@ -198,13 +198,14 @@ AddResult addCourse(TimetableState& state, const AddRequest& request, const AddC
             result.message = messages::courseLimit();
             return result;
         }
-        // A replayed row keeps its colour unless it has none: 0 would be a black block
-        // whose caption cannot be read.
-        const quint32 own = quint32(course.row.data[CourseListRow::BlockColourData]);
-        colour =
-            userBlock || (request.replaying && own != 0)
-                ? own
-                : drawBlockColour(context.palette, state.visibleBlockColours(), context.random);
+        // A user block and a replayed row bring their own colour; any other course, and a
+        // row whose colour is 0 (a black block whose caption cannot be read), gets one drawn.
+        const quint32 own = userBlock || request.replaying
+                                ? quint32(course.row.data[CourseListRow::BlockColourData])
+                                : 0;
+        colour = own != 0 ? own
+                          : drawBlockColour(context.palette, state.visibleBlockColours(),
+                                            context.random);
         if (clashes(state.occupancy, groups)) {
             result.message = messages::timeTaken();
             return result;

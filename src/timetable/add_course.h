@@ -68,9 +68,9 @@ struct AddResult {
 // most five DayGroups left; the course comes from the search results or the favourites (else
 // it ends silently, outside a replay); fewer than fifteen catalog courses on the timetable;
 // no taken cell. Only then does it write: the CourseKey into every cell of the course, one
-// block per run of rows in a colour drawn from the palette (a user block keeps its own, and
-// so does a replayed row that has one, not 0), a new timetable-list row after the last with
-// that colour, and the counters.
+// block per run of rows in a colour drawn from the palette (a user block and a replayed row
+// keep their own unless it is 0), a new timetable-list row after the last with that colour,
+// and the counters.
 AddResult addCourse(TimetableState& state, const AddRequest& request, const AddContext& context);
 
 } // namespace timetable

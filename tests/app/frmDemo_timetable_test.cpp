@@ -530,6 +530,31 @@ TEST(CommandLineTimetable, RowsThatCannotBePlacedAreLeftOut) {
     EXPECT_EQ(testsupport::child<QLabel>(w, "chonum")->text(), QStringLiteral("6"));
 }
 
+// A user block saved without a colour (0, black; only a hand-edited file has one) comes back
+// in a drawn colour, as a course does; one saved with a colour keeps it.
+TEST(CommandLineTimetable, UserBlockWithoutColourGetsADrawnOne) {
+    CourseListRow black = userBlockRow(QStringLiteral("001"), QStringLiteral("월1"));
+    black.data[0] = 0;
+    const CourseListRow coloured = userBlockRow(QStringLiteral("002"), QStringLiteral("화1"));
+    const QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("plan.tvl"));
+    ASSERT_TRUE(courselistfile::save(path, {black, coloured}));
+
+    Window m({path});
+    ASSERT_TRUE(m.started);
+    frmDemo& w = *m.w;
+    const quint32 drawn = w.timetable().palette().colour(1);
+    ASSERT_NE(drawn, 0u);
+    ASSERT_EQ(shownCourseBlocks(w), QList<int>({1, 2}));
+    EXPECT_EQ(testsupport::timetableBlock(w, 1)->faceColor(), drawn);
+    EXPECT_EQ(testsupport::timetableBlock(w, 2)->faceColor(), UserBlockColour);
+    const QList<CourseListRow> rows = timetableRows(w);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].data[0], qint32(drawn));
+    EXPECT_EQ(rows[1], coloured);
+    EXPECT_FALSE(w.timetable().state().timetableModified);
+}
+
 // While a timetable is replayed, a message about a row is seen beside its course in the
 // detail panel and the blocks of the courses placed before it.
 TEST(ReplayedTimetable, MessageIsSeenBesideItsCourseAndTheCoursesBefore) {

@@ -341,6 +341,23 @@ TEST(AddCourse, UserBlockTakesItsCodeAndKeepsItsColour) {
     EXPECT_EQ(state.nextUserBlockCode, QStringLiteral("010"));
 }
 
+// A user block's row without a colour (0, black; only a hand-edited favourites file has one)
+// gets a colour drawn as a course's is, on its blocks and its new row.
+TEST(AddCourse, UserBlockWithoutColourGetsADrawnOne) {
+    testsupport::ScriptedMessageBoxes boxes;
+    TimetableState state;
+    auto userBlock = courseRow(QStringLiteral("99.999004"), "목2", " ", "동아리");
+    userBlock.data[0] = 0;
+    const AddResult result = addCourse(
+        state, selectedFrom(userBlock, preview::CourseList::Favourites), firstFreeColour());
+    ASSERT_TRUE(result.added);
+    const quint32 drawn = BlockPalette::defaults().colour(1);
+    ASSERT_NE(drawn, 0u);
+    EXPECT_EQ(state.blocks[std::size_t(result.drawnBlocks.front())].colour, drawn);
+    EXPECT_EQ(state.timetableList.front().data[0], qint32(drawn));
+    EXPECT_TRUE(state.userBlockSlots.used(4));
+}
+
 TEST(AddCourse, CourseAlreadyOnTheTimetableIsRefused) {
     testsupport::ScriptedMessageBoxes boxes;
     TimetableState state;

@@ -2,6 +2,7 @@
 
 #include "support/scripted_message_boxes.h"
 #include "timetable/add_messages.h"
+#include "timetable/colour_draw.h"
 #include "timetable_fixture.h"
 
 #include <QMap>
@@ -78,34 +79,55 @@ TEST(ReplayTimetable, TimetableWithEveryRowPlacedIsUnchanged) {
     EXPECT_TRUE(boxes.calls().empty());
 }
 
-// A saved row without a colour (0, black) would be unreadable: a timed course gets a drawn
-// colour as any add does, and its row keeps it. A user block keeps the colour it was given.
-TEST(ReplayTimetable, TimedCourseWithoutColourGetsADrawnOne) {
-    testsupport::ScriptedMessageBoxes boxes;
-    boxes.expect(MsgAnswer::Yes); // the untimed course goes in without time
-    const auto kept = withColour(courseRow("CSE1010-01", "월1", "R1"), 0x111111);
-    const auto black = withColour(courseRow("CSE2020-01", "화2", "R2"), 0);
-    const auto untimed = withColour(courseRow("GEN1010-01", "null", "R3"), 0);
-    const auto userBlock = withColour(courseRow("99.999001", "토3", " ", "동아리", "0학점"), 0);
-    TimetableState state;
-    const ReplayResult replay =
-        replayTimetable(state, {kept, black, untimed, userBlock}, firstFreeColour());
-    ASSERT_TRUE(replay.refusedRows.isEmpty());
-
-    const quint32 drawn = BlockPalette::defaults().colour(1);
+// A saved row without a colour (0, black) would be unreadable, whether a course or a user
+// block: its blocks get a colour drawn as any add draws one, and its row keeps it. A row with
+// a colour keeps it without a draw.
+TEST(ReplayTimetable, TimedRowWithoutColourGetsADrawnOne) {
+    // With no block shown every draw is free: the fourth is drawn.
+    const quint32 drawn = BlockPalette::defaults().colour(paletteIndexOfDraw(4));
     ASSERT_NE(drawn, 0u);
-    QMap<QString, quint32> colours;
-    for (const CourseBlock& block : state.blocks) {
-        if (block.visible)
-            colours[block.toolTip] = block.colour;
+    AddContext fourthDraw = firstFreeColour();
+    fourthDraw.random = [](int) { return 3; };
+    const auto course = courseRow("CSE2020-01", "화2", "R2");
+    const auto userBlock = courseRow("99.999001", "토3", " ", "동아리", "0학점");
+    const struct {
+        const char* what;
+        CourseListRow row;
+        quint32 colour;
+    } cases[] = {
+        {"course without a colour", withColour(course, 0), drawn},
+        {"course with its colour", withColour(course, 0x111111), 0x111111},
+        {"user block without a colour", withColour(userBlock, 0), drawn},
+        {"user block with its colour", withColour(userBlock, 0x222222), 0x222222},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScriptedMessageBoxes boxes;
+        TimetableState state;
+        const ReplayResult replay =
+            replayTimetable(state, {c.row}, c.colour == drawn ? fourthDraw : noColourDraw());
+        ASSERT_TRUE(replay.refusedRows.isEmpty());
+        QList<quint32> colours;
+        for (const CourseBlock& block : state.blocks) {
+            if (block.visible)
+                colours << block.colour;
+        }
+        EXPECT_EQ(colours, QList<quint32>({c.colour}));
+        EXPECT_EQ(state.timetableList, QList<CourseListRow>({withColour(c.row, c.colour)}));
+        EXPECT_FALSE(state.timetableModified);
+        EXPECT_TRUE(boxes.calls().empty());
     }
-    EXPECT_EQ(colours.value("CSE1010-01  "), 0x111111u);
-    EXPECT_EQ(colours.value("CSE2020-01  "), drawn);
-    EXPECT_EQ(colours.value("99.999001  ", 1u), 0u);
-    EXPECT_EQ(state.timetableList.at(1).data[CourseListRow::BlockColourData], qint32(drawn));
-    EXPECT_EQ(state.timetableList.at(2), untimed);
-    EXPECT_EQ(state.timetableList.at(3), userBlock);
-    EXPECT_FALSE(state.timetableModified);
+}
+
+// An untimed row has no block to colour: it goes in as saved, colour 0 and all.
+TEST(ReplayTimetable, UntimedRowKeepsItsColourZero) {
+    testsupport::ScriptedMessageBoxes boxes;
+    boxes.expect(MsgAnswer::Yes); // the course goes in without time
+    const auto untimed = withColour(courseRow("GEN1010-01", "null", "R3"), 0);
+    TimetableState state;
+    ASSERT_TRUE(replayTimetable(state, {untimed}, noColourDraw()).refusedRows.isEmpty());
+    EXPECT_EQ(state.timetableList, QList<CourseListRow>({untimed}));
+    EXPECT_EQ(state.placedBlockCount, 0);
 }
 
 TEST(ReplayTimetable, CourseLimitHoldsDuringTheReplay) {
