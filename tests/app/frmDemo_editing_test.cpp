@@ -623,7 +623,7 @@ TEST(TimetableGrid, DayCellOpensThePickerAtThatCell) {
         auto* picker = qobject_cast<timemodal*>(shown);
         ASSERT_TRUE(picker);
         marked = testsupport::child<platform::vbalGrid>(*picker, "grdthis2")->cellSelected(3, 2);
-        picker->ButtonPlus1_Click();
+        testsupport::child<platform::ButtonPlus>(*picker, "ButtonPlus1")->click();
     });
     doubleClickCell(testsupport::timetableGrid(w), 3, 2);
     EXPECT_TRUE(marked);

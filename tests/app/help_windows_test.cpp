@@ -57,8 +57,9 @@ TEST(HelpWindowsTest, AReadmeOrSiteThatNoProgramTakesIsSaid) {
     shell.expectFailure().expectFailure();
     testsupport::ScriptedMessageBoxes boxes;
     boxes.expect(platform::MsgAnswer::Ok).expect(platform::MsgAnswer::Ok);
-    dialog.ButtonPlus1_Click();
-    dialog.down1_Click();
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(dialog, "ButtonPlus1"),
+                      Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(dialog, "down1"), Qt::LeftButton);
     ASSERT_EQ(boxes.calls().size(), 2U);
     EXPECT_EQ(boxes.calls()[0].text,
               QStringLiteral("readme.txt 파일을 열 프로그램을 찾을 수 없습니다."));

@@ -132,8 +132,7 @@ TEST_F(TimePicker, CtrlDragMarksTheCellsPassedOver) {
     moveOver(4, 1, Qt::LeftButton, Qt::ControlModifier); // never the labels
     // Another button or other keys mark nothing by dragging.
     moveOver(9, 2, Qt::RightButton, Qt::ControlModifier);
-    EXPECT_FALSE(
-        p.grdthis2_MouseMove(Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, 10, 10));
+    moveOver(12, 5, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
     // Passing a marked cell again leaves it marked.
     moveOver(3, 3, Qt::LeftButton, Qt::ControlModifier);
 

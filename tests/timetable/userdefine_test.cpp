@@ -2,6 +2,7 @@
 
 #include "platform/ui/ButtonPlus.h"
 #include "support/label_fit.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
 #include "timetable/user_block.h"
 
@@ -26,10 +27,20 @@ public:
     std::vector<CourseListRow> shown;
 };
 
+using testsupport::child;
+
 // Typed text as the box holds it; Korean cannot be sent as key clicks.
 void type(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->insert(text);
+}
+
+QLineEdit* box(const userdefine& dialog, const char* name) {
+    return child<QLineEdit>(dialog, name);
+}
+
+void click(const userdefine& dialog, const char* button) {
+    QTest::mouseClick(child<platform::ButtonPlus>(dialog, button), Qt::LeftButton);
 }
 
 TEST(UserDefineDialog, StartsEmptyWithTheDefaultColourAndLimitsItsBoxes) {
@@ -37,11 +48,14 @@ TEST(UserDefineDialog, StartsEmptyWithTheDefaultColourAndLimitsItsBoxes) {
     userdefine dialog(receiver);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("사용자 정의 시간대 추가"));
     EXPECT_EQ(dialog.chosenBlockColour(), 0x0FAE0Fu);
-    EXPECT_EQ(dialog.Text1->maxLength(), 16);
-    EXPECT_EQ(dialog.Text2->maxLength(), 25);
-    EXPECT_EQ(dialog.Text3->maxLength(), 16);
+    EXPECT_EQ(box(dialog, "Text1")->maxLength(), 16);
+    EXPECT_EQ(box(dialog, "Text2")->maxLength(), 25);
+    EXPECT_EQ(box(dialog, "Text3")->maxLength(), 16);
+    // The swatches, left to right.
     QList<quint32> faces;
-    for (platform::ButtonPlus* swatch : dialog.swatches()) {
+    for (const char* name :
+         {"ButtonPlus2", "ButtonPlus4", "ButtonPlus3", "ButtonPlus5", "ButtonPlus6"}) {
+        const auto* swatch = child<platform::ButtonPlus>(dialog, name);
         EXPECT_EQ(swatch->caption(), QStringLiteral("색상 선택"));
         faces << swatch->faceColor();
     }
@@ -52,10 +66,10 @@ TEST(UserDefineDialog, HandsTheTypedBlockOverInTheChosenColourAndCloses) {
     Receiver receiver;
     userdefine dialog(receiver);
     dialog.show();
-    type(dialog.Text1, QStringLiteral("R&D 모임"));
-    type(dialog.Text2, QStringLiteral("월3 수3,4,5"));
-    QTest::mouseClick(dialog.ButtonPlus5, Qt::LeftButton);
-    QTest::mouseClick(dialog.ButtonPlus7, Qt::LeftButton);
+    type(box(dialog, "Text1"), QStringLiteral("R&D 모임"));
+    type(box(dialog, "Text2"), QStringLiteral("월3 수3,4,5"));
+    click(dialog, "ButtonPlus5");
+    click(dialog, "ButtonPlus7");
 
     ASSERT_EQ(receiver.shown.size(), 1u);
     const CourseListRow& row = receiver.shown[0];
@@ -74,11 +88,11 @@ TEST(UserDefineDialog, RefusedEntryStaysOpenAsTyped) {
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
     userdefine dialog(receiver);
     dialog.show();
-    type(dialog.Text1, QStringLiteral("동아리"));
-    type(dialog.Text2, QStringLiteral("일3"));
-    dialog.ButtonPlus7_Click();
-    dialog.Text2->setText(QStringLiteral("월x"));
-    dialog.ButtonPlus7_Click();
+    type(box(dialog, "Text1"), QStringLiteral("동아리"));
+    type(box(dialog, "Text2"), QStringLiteral("일3"));
+    click(dialog, "ButtonPlus7");
+    box(dialog, "Text2")->setText(QStringLiteral("월x"));
+    click(dialog, "ButtonPlus7");
 
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxes.calls()[0].text,
@@ -88,8 +102,8 @@ TEST(UserDefineDialog, RefusedEntryStaysOpenAsTyped) {
               QStringLiteral("시간대를 정해진 형식에 맞게 입력해 주십시오."));
     EXPECT_TRUE(receiver.shown.empty());
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("동아리"));
-    EXPECT_EQ(dialog.Text2->text(), QStringLiteral("월x"));
+    EXPECT_EQ(box(dialog, "Text1")->text(), QStringLiteral("동아리"));
+    EXPECT_EQ(box(dialog, "Text2")->text(), QStringLiteral("월x"));
 }
 
 TEST(UserDefineDialog, NothingIsHandedOverWhileASearchFillsTheList) {
@@ -99,9 +113,9 @@ TEST(UserDefineDialog, NothingIsHandedOverWhileASearchFillsTheList) {
     boxes.expect(MsgAnswer::Ok);
     userdefine dialog(receiver);
     dialog.show();
-    dialog.Text1->setText(QStringLiteral("동아리"));
-    dialog.Text2->setText(QStringLiteral("화5-2"));
-    dialog.ButtonPlus7_Click();
+    box(dialog, "Text1")->setText(QStringLiteral("동아리"));
+    box(dialog, "Text2")->setText(QStringLiteral("화5-2"));
+    click(dialog, "ButtonPlus7");
 
     EXPECT_TRUE(receiver.shown.empty());
     EXPECT_TRUE(dialog.isVisible());
@@ -109,7 +123,7 @@ TEST(UserDefineDialog, NothingIsHandedOverWhileASearchFillsTheList) {
 
     // Once the search has ended the same entry goes.
     receiver.filling = false;
-    dialog.ButtonPlus7_Click();
+    click(dialog, "ButtonPlus7");
     EXPECT_EQ(receiver.shown.size(), 1u);
 }
 
@@ -117,9 +131,9 @@ TEST(UserDefineDialog, CloseHandsNothingOver) {
     Receiver receiver;
     userdefine dialog(receiver);
     dialog.show();
-    dialog.Text1->setText(QStringLiteral("동아리"));
-    dialog.Text2->setText(QStringLiteral("화5-2"));
-    QTest::mouseClick(dialog.ButtonPlus8, Qt::LeftButton);
+    box(dialog, "Text1")->setText(QStringLiteral("동아리"));
+    box(dialog, "Text2")->setText(QStringLiteral("화5-2"));
+    click(dialog, "ButtonPlus8");
     EXPECT_TRUE(receiver.shown.empty());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
@@ -129,7 +143,7 @@ TEST(UserDefineDialog, EveryHintShowsItsWholeTextClearOfTheControls) {
     Receiver receiver;
     userdefine dialog(receiver);
     dialog.show();
-    testsupport::expectLabelsFitClearOfControls(*dialog.FramePlus1);
+    testsupport::expectLabelsFitClearOfControls(*child<QGroupBox>(dialog, "FramePlus1"));
 }
 
 } // namespace

@@ -17,6 +17,7 @@ class show1 : public QDialog {
 public:
     explicit show1(QWidget* parent = nullptr);
 
+private:
     void ButtonPlus1_Click();
 
     QGroupBox* FramePlus1 = nullptr;
@@ -33,6 +34,7 @@ public:
     // The readme.txt installed beside the program.
     static QString readmePath();
 
+private:
     void ButtonPlus1_Click(); // READ ME
     void ButtonPlus2_Click(); // 닫기
     void down1_Click();       // the maker's site
@@ -43,7 +45,5 @@ public:
     platform::ButtonPlus* ButtonPlus1 = nullptr;
     platform::ButtonPlus* ButtonPlus2 = nullptr;
     platform::ButtonPlus* down1 = nullptr;
-
-private:
     QUrl makerSite_;
 };

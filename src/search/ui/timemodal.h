@@ -22,30 +22,6 @@ class timemodal : public QDialog {
 public:
     timemodal();
 
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label2 = nullptr;                    // how to mark cells
-    QRadioButton* Option1 = nullptr;             // AND: courses in every marked cell
-    QRadioButton* Option2 = nullptr;             // OR: courses in any marked cell
-    platform::ButtonPlus* ButtonPlus2 = nullptr; // "선택 초기화"
-    platform::ButtonPlus* Buttonfind = nullptr;  // "시간대 검색을 바로 실행"
-    platform::ButtonPlus* ButtonPlus3 = nullptr; // "확인 (검색 옵션으로 설정하고 창 닫기)"
-    platform::ButtonPlus* ButtonPlus1 = nullptr; // "취소"
-    platform::vbalGrid* grdthis2 = nullptr;      // the week: row labels and day cells
-
-    // Builds TimeSlotFilter and hands it on (searchRequested); with a marked cell hides the
-    // picker first, else says that no cell is marked.
-    void Buttonfind_Click();
-    // Builds TimeSlotFilter and hands it on as the time-slot option (filterChosen), then
-    // hides the picker.
-    void ButtonPlus3_Click();
-    // Unmarks every cell and hands on the empty TimeSlotFilter (filterChosen).
-    void ButtonPlus2_Click();
-    // Hides the picker; the marks, the choice, TimeSlotFilter and the option stay.
-    void ButtonPlus1_Click();
-    // A mouse move over the grid (viewport pixels): with the left button and Ctrl alone it
-    // marks the day cell under the pointer. True when it marked.
-    bool grdthis2_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, int x, int y);
-
     // Marks a day cell (rows 1 to 28, columns 2 to 7) before the picker is shown; earlier
     // marks stay.
     void preselect(int row, int column);
@@ -63,9 +39,33 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Builds TimeSlotFilter and hands it on (searchRequested); with a marked cell hides the
+    // picker first, else says that no cell is marked.
+    void Buttonfind_Click();
+    // Builds TimeSlotFilter and hands it on as the time-slot option (filterChosen), then
+    // hides the picker.
+    void ButtonPlus3_Click();
+    // Unmarks every cell and hands on the empty TimeSlotFilter (filterChosen).
+    void ButtonPlus2_Click();
+    // Hides the picker; the marks, the choice, TimeSlotFilter and the option stay.
+    void ButtonPlus1_Click();
+    // A mouse move over the grid (viewport pixels): with the left button and Ctrl alone it
+    // marks the day cell under the pointer. True when it marked.
+    bool grdthis2_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, int x, int y);
+
     void setupGrid();
     void layOutGuidance();
     catalog::Query buildTimeSlotFilter() const;
+
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label2 = nullptr;                    // how to mark cells
+    QRadioButton* Option1 = nullptr;             // AND: courses in every marked cell
+    QRadioButton* Option2 = nullptr;             // OR: courses in any marked cell
+    platform::ButtonPlus* ButtonPlus2 = nullptr; // "선택 초기화"
+    platform::ButtonPlus* Buttonfind = nullptr;  // "시간대 검색을 바로 실행"
+    platform::ButtonPlus* ButtonPlus3 = nullptr; // "확인 (검색 옵션으로 설정하고 창 닫기)"
+    platform::ButtonPlus* ButtonPlus1 = nullptr; // "취소"
+    platform::vbalGrid* grdthis2 = nullptr;      // the week: row labels and day cells
 
     bool discarded_ = false;
 };

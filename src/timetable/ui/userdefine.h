@@ -28,6 +28,18 @@ public:
     // ChosenBlockColour: the colour of the last swatch clicked.
     quint32 chosenBlockColour() const { return chosenBlockColour_; }
 
+private:
+    std::array<platform::ButtonPlus*, 5> swatches() const;
+
+    // A swatch click: its colour becomes the block's.
+    void swatchClick(platform::ButtonPlus* swatch);
+    // Checks the entry and hands the block over; a refused entry leaves the dialog open as
+    // it was, with the reason shown.
+    void ButtonPlus7_Click();
+    // Closes without handing anything over.
+    void ButtonPlus8_Click();
+    void Form_Load();
+
     QGroupBox* FramePlus1 = nullptr;
     QLabel* Label1 = nullptr; // explanation
     QLabel* Label2 = nullptr; // "이름"
@@ -51,19 +63,6 @@ public:
     platform::ButtonPlus* ButtonPlus6 = nullptr;
     platform::ButtonPlus* ButtonPlus7 = nullptr; // "사용자 정의 시간대 추가"
     platform::ButtonPlus* ButtonPlus8 = nullptr; // "닫기"
-
-    std::array<platform::ButtonPlus*, 5> swatches() const;
-
-    // A swatch click: its colour becomes the block's.
-    void swatchClick(platform::ButtonPlus* swatch);
-    // Checks the entry and hands the block over; a refused entry leaves the dialog open as
-    // it was, with the reason shown.
-    void ButtonPlus7_Click();
-    // Closes without handing anything over.
-    void ButtonPlus8_Click();
-
-private:
-    void Form_Load();
 
     timetable::UserBlockReceiver& receiver_;
     quint32 chosenBlockColour_ = 0;
