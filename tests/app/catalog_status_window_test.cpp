@@ -73,7 +73,8 @@ TEST_F(CatalogStatusWindowTest, FolderThatCannotBeOpenedIsTold) {
     logger& window = windows.fresh<logger>();
     shell.expectFailure();
     boxes.expect(MsgAnswer::Ok);
-    window.ButtonPlus2_Click();
+    QTest::mouseClick(testsupport::child<platform::ButtonPlus>(window, "ButtonPlus2"),
+                      Qt::LeftButton);
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls().front().title, "폴더 열기 오류");
 }

@@ -5,6 +5,7 @@
 #include "registration/ui/timedown.h"
 #include "support/loopback_http_server.h"
 #include "support/loopback_tcp_connections.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_system_clock.h"
 
@@ -245,6 +246,13 @@ TEST(ClockSyncRequest, NamesAPortOtherThanEighty) {
 // The dialog, driven as the student would.
 class TimedownTest : public ::testing::Test {
 protected:
+    static void press(const timedown& dialog, const char* button) {
+        QTest::mouseClick(testsupport::child<platform::ButtonPlus>(dialog, button), Qt::LeftButton);
+    }
+    static QString label(const timedown& dialog, const char* name) {
+        return testsupport::child<QLabel>(dialog, name)->text();
+    }
+
     testsupport::LoopbackHttpServer server;
     testsupport::LoopbackTcpConnections tcp{server.port()};
     testsupport::ScriptedSystemClock clock{KoreanMidnightSoon};
@@ -254,14 +262,14 @@ protected:
 TEST_F(TimedownTest, ShowsTheServerAndRunsOnlyAfterYes) {
     timedown dialog(nullptr, QString(), 0, registration::ClockSyncTiming{300ms, 500ms, 1ms, 1ms});
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Drumale 시각 마법사"));
-    EXPECT_TRUE(dialog.Label1->text().contains(QStringLiteral(" sugang.example.com 서버로")));
+    EXPECT_TRUE(label(dialog, "Label1").contains(QStringLiteral(" sugang.example.com 서버로")));
     server.setDefaultReply(Reply{answerWithDate("Date: " + httpDate(KoreanMidnightSoon))});
     boxes.expect(MsgAnswer::No).expect(MsgAnswer::Yes).expect(MsgAnswer::Ok);
     clock.expectSet();
 
-    dialog.ButtonPlus2->click();
+    press(dialog, "ButtonPlus2");
     EXPECT_TRUE(tcp.calls().isEmpty());
-    dialog.ButtonPlus2->click();
+    press(dialog, "ButtonPlus2");
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.calls().size() == 3; }, 10000));
 
     EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("시각 설정을 계속할까요?"));
@@ -269,8 +277,8 @@ TEST_F(TimedownTest, ShowsTheServerAndRunsOnlyAfterYes) {
     EXPECT_EQ(boxes.calls()[0].icon, MsgIcon::None);
     EXPECT_EQ(boxes.calls()[0].text.split(QStringLiteral("\r\n")).size(), 9);
     EXPECT_EQ(tcp.calls().first(), (std::pair<QString, quint16>{"sugang.example.com", 80}));
-    EXPECT_EQ(dialog.Label->text(), texts::SyncDone);
-    EXPECT_EQ(dialog.timedownbar->value(), 100);
+    EXPECT_EQ(label(dialog, "Label"), texts::SyncDone);
+    EXPECT_EQ(testsupport::child<QProgressBar>(dialog, "timedownbar")->value(), 100);
 }
 
 TEST_F(TimedownTest, ClosingOrDestroyingTheDialogMidRunDropsTheRun) {
@@ -280,16 +288,16 @@ TEST_F(TimedownTest, ClosingOrDestroyingTheDialogMidRunDropsTheRun) {
         timedown dialog(nullptr, QString(), 0,
                         registration::ClockSyncTiming{300ms, 500ms, 1ms, 1ms});
         dialog.show();
-        dialog.ButtonPlus2->click();
+        press(dialog, "ButtonPlus2");
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 5000));
-        dialog.ButtonPlus1->click();
+        press(dialog, "ButtonPlus1");
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_FALSE(dialog.clockSync().running());
+        EXPECT_FALSE(dialog.syncRunning());
         QTest::qWait(400);
 
         auto* destroyed = new timedown(nullptr, QString(), 0,
                                        registration::ClockSyncTiming{300ms, 500ms, 1ms, 1ms});
-        destroyed->ButtonPlus2->click();
+        press(*destroyed, "ButtonPlus2");
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2; }, 5000));
         delete destroyed;
         QTest::qWait(400);

@@ -7,11 +7,13 @@
 #include "support/course_rows.h"
 #include "support/data_folder_scope.h"
 #include "support/file_bytes.h"
+#include "support/main_window_readers.h"
 #include "support/scripted_message_boxes.h"
 #include "support/scripted_shell.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +46,22 @@ QStringList rowTexts(const platform::vbalGrid& grid, int row) {
     return texts;
 }
 
+const platform::vbalGrid& hotKeyGrid(const Wizard2& window) {
+    return *testsupport::child<platform::vbalGrid>(window, QStringLiteral("grdmacro"));
+}
+
+platform::ButtonPlus* button(const Wizard2& window, const QString& name) {
+    return testsupport::child<platform::ButtonPlus>(window, name);
+}
+
+void press(const Wizard2& window, const QString& name) {
+    QTest::mouseClick(button(window, name), Qt::LeftButton);
+}
+
+void giveConsent(const Wizard2& window) {
+    testsupport::child<QCheckBox>(window, QStringLiteral("Check1"))->setChecked(true);
+}
+
 class Wizard2Test : public ::testing::Test {
 protected:
     // A launcher in the data folder, as start-up would have delivered it.
@@ -59,20 +77,14 @@ TEST_F(Wizard2Test, FillsCourseUserBlockCourseAndEnablesOnlyTheirArrows) {
                     course(QStringLiteral("MAT1001-03"), QStringLiteral("미적분"))},
                    2);
 
-    ASSERT_EQ(window.grdmacro->rows(), 2);
-    EXPECT_EQ(rowTexts(*window.grdmacro, 1),
+    ASSERT_EQ(hotKeyGrid(window).rows(), 2);
+    EXPECT_EQ(rowTexts(hotKeyGrid(window), 1),
               (QStringList{"CTRL+1", "CSE2010", "01", "자료구조", "자료구조교수"}));
-    EXPECT_EQ(rowTexts(*window.grdmacro, 2),
+    EXPECT_EQ(rowTexts(hotKeyGrid(window), 2),
               (QStringList{"CTRL+2", "MAT1001", "03", "미적분", "미적분교수"}));
     for (int k = 1; k <= 7; ++k) {
-        EXPECT_EQ(
-            window.findChild<platform::ButtonPlus*>(QStringLiteral("down%1").arg(k))->isEnabled(),
-            k == 1)
-            << k;
-        EXPECT_EQ(
-            window.findChild<platform::ButtonPlus*>(QStringLiteral("up%1").arg(k))->isEnabled(),
-            k == 2)
-            << k;
+        EXPECT_EQ(button(window, QStringLiteral("down%1").arg(k))->isEnabled(), k == 1) << k;
+        EXPECT_EQ(button(window, QStringLiteral("up%1").arg(k))->isEnabled(), k == 2) << k;
     }
 }
 
@@ -82,12 +94,12 @@ TEST_F(Wizard2Test, SevenRowsEnableEveryArrowButTheOuterTwo) {
         list.append(course(QStringLiteral("C%1-01").arg(i), QStringLiteral("과목%1").arg(i)));
     Wizard2 window(list, 10);
 
-    ASSERT_EQ(window.grdmacro->rows(), 7);
-    EXPECT_EQ(window.grdmacro->cellText(7, 1), QStringLiteral("CTRL+7"));
-    EXPECT_EQ(window.grdmacro->cellText(7, 2), QStringLiteral("C7"));
+    ASSERT_EQ(hotKeyGrid(window).rows(), 7);
+    EXPECT_EQ(hotKeyGrid(window).cellText(7, 1), QStringLiteral("CTRL+7"));
+    EXPECT_EQ(hotKeyGrid(window).cellText(7, 2), QStringLiteral("C7"));
     for (int k = 1; k <= 7; ++k) {
-        EXPECT_EQ(window.down[k - 1]->isEnabled(), k < 7) << k;
-        EXPECT_EQ(window.up[k - 1]->isEnabled(), k > 1) << k;
+        EXPECT_EQ(button(window, QStringLiteral("down%1").arg(k))->isEnabled(), k < 7) << k;
+        EXPECT_EQ(button(window, QStringLiteral("up%1").arg(k))->isEnabled(), k > 1) << k;
     }
 }
 
@@ -99,19 +111,19 @@ TEST_F(Wizard2Test, ArrowsExchangeTheCoursesAndKeepTheHotKeys) {
     auto codes = [&] {
         QStringList shown;
         for (int row = 1; row <= 3; ++row)
-            shown << window.grdmacro->cellText(row, 1) + QLatin1Char(' ') +
-                         window.grdmacro->cellText(row, 2) + window.grdmacro->cellText(row, 3) +
-                         window.grdmacro->cellText(row, 4) + window.grdmacro->cellText(row, 5);
+            shown << hotKeyGrid(window).cellText(row, 1) + QLatin1Char(' ') +
+                         hotKeyGrid(window).cellText(row, 2) + hotKeyGrid(window).cellText(row, 3) +
+                         hotKeyGrid(window).cellText(row, 4) + hotKeyGrid(window).cellText(row, 5);
         return shown;
     };
 
-    window.down[1]->click();
+    press(window, QStringLiteral("down2"));
     EXPECT_EQ(codes(),
               (QStringList{"CTRL+1 A01가가교수", "CTRL+2 C03다다교수", "CTRL+3 B02나나교수"}));
-    window.up[2]->click();
+    press(window, QStringLiteral("up3"));
     EXPECT_EQ(codes(),
               (QStringList{"CTRL+1 A01가가교수", "CTRL+2 B02나나교수", "CTRL+3 C03다다교수"}));
-    window.up[1]->click();
+    press(window, QStringLiteral("up2"));
     EXPECT_EQ(codes(),
               (QStringList{"CTRL+1 B02나나교수", "CTRL+2 A01가가교수", "CTRL+3 C03다다교수"}));
 }
@@ -121,8 +133,8 @@ TEST_F(Wizard2Test, BothButtonsWithoutConsentOnlyAsk) {
     Wizard2 window({course(QStringLiteral("A-01"), QStringLiteral("가"))}, 1);
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
 
-    window.ButtonPlus1->click();
-    window.ButtonPlus2->click();
+    press(window, QStringLiteral("ButtonPlus1"));
+    press(window, QStringLiteral("ButtonPlus2"));
 
     ASSERT_EQ(boxes.calls().size(), 2u);
     for (const auto& call : boxes.calls()) {
@@ -138,11 +150,11 @@ TEST_F(Wizard2Test, BothButtonsWithoutConsentOnlyAsk) {
 TEST_F(Wizard2Test, StartWithoutCoursesWritesNothingAndStartsNothing) {
     installLauncher();
     Wizard2 window({userBlock()}, 0);
-    EXPECT_EQ(window.grdmacro->rows(), 0);
+    EXPECT_EQ(hotKeyGrid(window).rows(), 0);
     boxes.expect(MsgAnswer::Ok);
-    window.Check1->setChecked(true);
+    giveConsent(window);
 
-    window.ButtonPlus1->click();
+    press(window, QStringLiteral("ButtonPlus1"));
 
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
@@ -158,11 +170,11 @@ TEST_F(Wizard2Test, StartReplacesTheTableWholeAndStartsTheLauncherInTheDataFolde
     Wizard2 window({course(QStringLiteral("CSE2010-01"), QStringLiteral("자료구조")),
                     course(QStringLiteral("MAT1001-03"), QStringLiteral("미적분"))},
                    2);
-    window.down[0]->click();
-    window.Check1->setChecked(true);
+    press(window, QStringLiteral("down1"));
+    giveConsent(window);
     shell.expectSuccess();
 
-    window.ButtonPlus1->click();
+    press(window, QStringLiteral("ButtonPlus1"));
 
     EXPECT_EQ(testsupport::readBytes(folder.file(QStringLiteral("time.ini"))),
               QByteArray(" 2 \r\nMAT1001 03\r\nCSE2010 01\r\n"));
@@ -178,10 +190,10 @@ TEST_F(Wizard2Test, AFailedWriteKeepsTheOldTableAndStartsNothing) {
     const QByteArray old(" 1 \r\nOLD1 01\r\n");
     testsupport::writeBytes(folder.file(QStringLiteral("time.ini")), old);
     Wizard2 window({course(QStringLiteral("CSE😀-01"), QStringLiteral("자료구조"))}, 1);
-    window.Check1->setChecked(true);
+    giveConsent(window);
     boxes.expect(MsgAnswer::Ok);
 
-    window.ButtonPlus1->click();
+    press(window, QStringLiteral("ButtonPlus1"));
 
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text,
@@ -193,13 +205,13 @@ TEST_F(Wizard2Test, AFailedWriteKeepsTheOldTableAndStartsNothing) {
 
 TEST_F(Wizard2Test, AMissingOrFailingLauncherIsReported) {
     Wizard2 window({course(QStringLiteral("CSE2010-01"), QStringLiteral("자료구조"))}, 1);
-    window.Check1->setChecked(true);
+    giveConsent(window);
     boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
 
-    window.ButtonPlus1->click();
+    press(window, QStringLiteral("ButtonPlus1"));
     installLauncher();
     shell.expectFailure();
-    window.ButtonPlus1->click();
+    press(window, QStringLiteral("ButtonPlus1"));
 
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("파일 없음"));
@@ -211,10 +223,10 @@ TEST_F(Wizard2Test, AMissingOrFailingLauncherIsReported) {
 TEST_F(Wizard2Test, TestStartRunsTheLauncherWithoutWritingTheTableThenOpensThePracticePage) {
     installLauncher();
     Wizard2 window({course(QStringLiteral("CSE2010-01"), QStringLiteral("자료구조"))}, 1);
-    window.Check1->setChecked(true);
+    giveConsent(window);
     shell.expectSuccess().expectSuccess();
 
-    window.ButtonPlus2->click();
+    press(window, QStringLiteral("ButtonPlus2"));
 
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("time.ini"))));
     ASSERT_EQ(shell.calls().size(), 2u);
@@ -226,7 +238,7 @@ TEST_F(Wizard2Test, TestStartRunsTheLauncherWithoutWritingTheTableThenOpensThePr
     // The page is there, but no browser takes it: that is said, not a new installation.
     shell.expectSuccess().expectFailure();
     boxes.expect(MsgAnswer::Ok);
-    window.ButtonPlus2->click();
+    press(window, QStringLiteral("ButtonPlus2"));
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("웹 브라우저를 열 수 없습니다."));
     EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("접속 에러"));

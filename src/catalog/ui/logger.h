@@ -17,14 +17,13 @@ class logger : public QDialog {
 public:
     explicit logger(QWidget* parent = nullptr);
 
+private:
+    void Form_Load();
+    void ButtonPlus2_Click();
+    void ButtonPlus1_Click();
+
     platform::vbalGrid* grdlog = nullptr;
     QFrame* Line1 = nullptr;
     platform::ButtonPlus* ButtonPlus2 = nullptr; // open the data folder
     platform::ButtonPlus* ButtonPlus1 = nullptr; // close
-
-    void ButtonPlus2_Click();
-    void ButtonPlus1_Click();
-
-private:
-    void Form_Load();
 };

@@ -27,6 +27,19 @@ public:
     // number of catalog courses on it (user blocks not counted).
     Wizard2(const QList<CourseListRow>& timetableList, int courseCount, QWidget* parent = nullptr);
 
+private:
+    void Form_Load(const QList<CourseListRow>& timetableList, int courseCount);
+    // Writes the hot-key table and starts the launcher; false when it did not get that far
+    // (no course, a failed write, a launcher that did not start), after saying why.
+    bool startWizard();
+    void ButtonPlus1_Click();
+    void ButtonPlus2_Click();
+    // Exchange the courses of row `row` and the row below or above it.
+    void down_Click(int row);
+    void up_Click(int row);
+    bool consentGiven();
+    void swapRows(int a, int b);
+
     QGroupBox* FramePlus2 = nullptr;
     QLabel* Label4 = nullptr;
     platform::vbalGrid* grdmacro = nullptr;
@@ -36,18 +49,4 @@ public:
     QCheckBox* Check1 = nullptr;
     platform::ButtonPlus* ButtonPlus1 = nullptr; // start
     platform::ButtonPlus* ButtonPlus2 = nullptr; // test start
-
-    // Writes the hot-key table and starts the launcher; false when it did not get that far
-    // (no course, a failed write, a launcher that did not start), after saying why.
-    bool startWizard();
-    void ButtonPlus1_Click();
-    void ButtonPlus2_Click();
-    // Exchange the courses of row `row` and the row below or above it.
-    void down_Click(int row);
-    void up_Click(int row);
-
-private:
-    void Form_Load(const QList<CourseListRow>& timetableList, int courseCount);
-    bool consentGiven();
-    void swapRows(int a, int b);
 };

@@ -63,6 +63,10 @@ void timedown::showModal(QWidget* parent) {
     dialog.exec();
 }
 
+bool timedown::syncRunning() const {
+    return sync_->running();
+}
+
 void timedown::ButtonPlus2_Click() {
     const platform::MsgAnswer answer =
         platform::messageBoxes().show(texts::disclaimer(), platform::MsgButtons::YesNo,

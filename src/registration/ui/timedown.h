@@ -25,20 +25,21 @@ public:
     // Opens a fresh dialog, modal, and returns when it is closed.
     static void showModal(QWidget* parent = nullptr);
 
+    // Whether a run is going on.
+    bool syncRunning() const;
+
+    // However the dialog ends (close button, window frame, Esc), the run ends with it.
+    void done(int result) override;
+
+private:
+    void ButtonPlus2_Click();
+    void ButtonPlus1_Click();
+
     QGroupBox* timedownframe = nullptr;
     QProgressBar* timedownbar = nullptr;
     QLabel* Label = nullptr;                     // status line
     QLabel* Label1 = nullptr;                    // explanation
     platform::ButtonPlus* ButtonPlus2 = nullptr; // start
     platform::ButtonPlus* ButtonPlus1 = nullptr; // close
-
-    void ButtonPlus2_Click();
-    void ButtonPlus1_Click();
-    registration::ClockSync& clockSync() { return *sync_; }
-
-    // However the dialog ends (close button, window frame, Esc), the run ends with it.
-    void done(int result) override;
-
-private:
     registration::ClockSync* sync_ = nullptr;
 };

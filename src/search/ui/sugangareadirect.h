@@ -26,21 +26,6 @@ public:
     // modally; it is unloaded once it closes.
     static void open(WindowRegistry& windows);
 
-    QGroupBox* FramePlus1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label1 = nullptr;
-    SimpleCombo* Combo1 = nullptr;
-    platform::ButtonPlus* ButtonPlus1 = nullptr; // keep as a favourite area
-    platform::ButtonPlus* ButtonPlus2 = nullptr; // "확인"
-    platform::ButtonPlus* ButtonPlus3 = nullptr; // "취소"
-
-    // Enter selects the first area holding the typed text; Enter on a selected area
-    // confirms it.
-    void Combo1_KeyUp(int key, Qt::KeyboardModifiers shift);
-    void ButtonPlus1_Click();
-    void ButtonPlus2_Click();
-    void ButtonPlus3_Click();
-
 signals:
     // "확인" with an area selected: the area box's text.
     void areaChosen(const QString& area);
@@ -49,6 +34,20 @@ signals:
 
 private:
     void Form_Load();
+    // Enter selects the first area holding the typed text; Enter on a selected area
+    // confirms it.
+    void Combo1_KeyUp(int key, Qt::KeyboardModifiers shift);
+    void ButtonPlus1_Click();
+    void ButtonPlus2_Click();
+    void ButtonPlus3_Click();
+
+    QGroupBox* FramePlus1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label1 = nullptr;
+    SimpleCombo* Combo1 = nullptr;
+    platform::ButtonPlus* ButtonPlus1 = nullptr; // keep as a favourite area
+    platform::ButtonPlus* ButtonPlus2 = nullptr; // "확인"
+    platform::ButtonPlus* ButtonPlus3 = nullptr; // "취소"
 
     QStringList areaBox_;
     QString caption_;
