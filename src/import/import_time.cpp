@@ -71,88 +71,150 @@ struct GroupCells {
     QString tokens;
     bool usable = true;   // false: a period that is no number, or lies off the coded rows
     bool dayless = false; // periods without a day of the timetable
+
+    void append(const GroupCells& more) {
+        tokens += more.tokens;
+        usable = usable && more.usable;
+        dayless = dayless || more.dayless;
+    }
 };
 
-// One DayGroup: a day letter, then a comma list of periods or a start and a length.
-GroupCells codeDayGroup(const QString& group) {
+// A start and a length ("5-2"): rows 2a+1 to 2(a+b), the length read up to a further "-".
+GroupCells codeStartLength(const QString& periods, int column) {
     GroupCells cells;
-    if (group.isEmpty())
-        return cells;
-    const int column = ::dayColumn(group[0]).value_or(0);
-    const QString rest = group.mid(1);
-    if (column == 0) {
-        cells.dayless = !group.isEmpty();
-        return cells;
-    }
-    if (rest.contains(QLatin1Char('-'))) {
-        const QStringList parts = rest.split(QLatin1Char('-'));
-        const double a = leadingNumber(parts[0]);
-        const double b = leadingNumber(parts[1]);
-        const auto first = codedRow(2 * a + 1);
-        const double lastValue = numbertext::roundHalfToEven(2 * (a + b));
-        if (first && lastValue < *first)
-            return cells; // no length: no rows
-        const auto last = codedRow(lastValue);
-        if (!first || !last) {
-            cells.usable = false;
-            return cells;
-        }
-        for (int row = *first; row <= *last; ++row)
-            cells.tokens += cellToken(row, column);
+    const QStringList parts = periods.split(QLatin1Char('-'));
+    const double a = leadingNumber(parts[0]);
+    const double b = leadingNumber(parts[1]);
+    const auto first = codedRow(2 * a + 1);
+    const double lastValue = numbertext::roundHalfToEven(2 * (a + b));
+    if (first && lastValue < *first)
+        return cells; // no length: no rows
+    const auto last = codedRow(lastValue);
+    if (!first || !last) {
+        cells.usable = false;
         return cells;
     }
-    if (rest.isEmpty())
+    for (int row = *first; row <= *last; ++row)
+        cells.tokens += cellToken(row, column);
+    return cells;
+}
+
+// One period ("5"): rows 2p+1 and 2p+2.
+GroupCells codePeriod(const QString& text, int column) {
+    GroupCells cells;
+    const auto period = strictNumber(text);
+    if (!period || !periodOnRows(*period)) {
+        cells.usable = false;
         return cells;
-    for (const QString& element : rest.split(QLatin1Char(','))) {
-        const auto period = strictNumber(element);
-        if (!period || !periodOnRows(*period)) {
-            cells.usable = false;
-            return cells;
-        }
-        cells.tokens += cellToken(*codedRow(2 * *period + 1), column);
-        cells.tokens += cellToken(*codedRow(2 * *period + 2), column);
+    }
+    cells.tokens = cellToken(*codedRow(2 * *period + 1), column) +
+                   cellToken(*codedRow(2 * *period + 2), column);
+    return cells;
+}
+
+// A comma list of periods ("1,2"); an empty list has none.
+GroupCells codePeriodList(const QString& periods, int column) {
+    GroupCells cells;
+    if (periods.isEmpty())
+        return cells;
+    for (const QString& element : periods.split(QLatin1Char(','))) {
+        cells.append(codePeriod(element, column));
+        if (!cells.usable)
+            break;
     }
     return cells;
 }
 
-struct ListCells {
-    QString tokens;
-    bool usable = true;
-    bool dayless = false;
-};
-
-ListCells codeDayGroups(const QStringList& groups) {
-    ListCells all;
-    for (const QString& group : groups) {
-        const GroupCells cells = codeDayGroup(group);
-        all.tokens += cells.tokens;
-        all.usable = all.usable && cells.usable;
-        all.dayless = all.dayless || cells.dayless;
-    }
-    return all;
+// A DayGroup's day column, 0 when its first character is no day of the timetable.
+int groupColumn(const QString& group) {
+    return group.isEmpty() ? 0 : ::dayColumn(group[0]).value_or(0);
 }
 
-// A DayGroup's periods with every start-and-length written out as its periods: "1-3,5" is
-// "1,2,3,5". A whole length stands for that many periods; anything else for two, as written
-// in the course lists that use this form. A start-and-length that runs off the coded rows
-// stays as written, and the coding then finds the course untimed.
-QString writtenOutPeriods(const QString& periods) {
-    QStringList elements = periods.split(QLatin1Char(','));
-    for (QString& element : elements) {
-        const qsizetype dash = element.indexOf(QLatin1Char('-'));
-        if (dash < 0)
-            continue;
-        const double start = leadingNumber(QStringView(element).left(dash));
-        const double length = leadingNumber(QStringView(element).mid(dash + 1));
-        const double count = (length >= 1 && length == std::floor(length)) ? length : 2;
-        if (!periodOnRows(start) || !periodOnRows(start + count - 1))
-            continue;
-        QStringList written;
-        for (int i = 0; i < int(count); ++i)
-            written << numbertext::numberText(start + i);
-        element = written.join(QLatin1Char(','));
+// One DayGroup of the course server's TimeString: a day letter, then a comma list of
+// periods or one start and a length.
+GroupCells codeDayGroup(const QString& group) {
+    GroupCells cells;
+    const int column = groupColumn(group);
+    if (column == 0) {
+        cells.dayless = !group.isEmpty();
+        return cells;
     }
-    return elements.join(QLatin1Char(','));
+    const QString rest = group.mid(1);
+    return rest.contains(QLatin1Char('-')) ? codeStartLength(rest, column)
+                                           : codePeriodList(rest, column);
+}
+
+// One item of a list file's DayGroup: a period, or a start and a length.
+GroupCells codeListFileItem(const QString& item, int column) {
+    return item.contains(QLatin1Char('-')) ? codeStartLength(item, column)
+                                           : codePeriod(item, column);
+}
+
+// One DayGroup of a saved list file: a day letter, then a comma list whose every item is a
+// period or a start and a length ("1-3,5"). A list file's cell is coded DayGroup by
+// DayGroup with this alone, so each codes as it would as a cell of its own.
+GroupCells codeListFileDayGroup(const QString& group) {
+    GroupCells cells;
+    const int column = groupColumn(group);
+    if (column == 0) {
+        cells.dayless = !group.isEmpty();
+        return cells;
+    }
+    const QString rest = group.mid(1);
+    if (rest.isEmpty())
+        return cells;
+    for (const QString& item : rest.split(QLatin1Char(','))) {
+        cells.append(codeListFileItem(item, column));
+        if (!cells.usable)
+            break;
+    }
+    return cells;
+}
+
+// The DayGroups of a list file's time text: any run of white space (the six ASCII
+// characters, as a page's plain text knows them) separates two.
+QStringList listFileDayGroups(const QString& text) {
+    static const QRegularExpression space(QStringLiteral("[ \\t\\n\\r\\f\\x0B]+"));
+    return text.split(space, Qt::SkipEmptyParts);
+}
+
+// A start and a length written out as the periods it covers ("1-3" is "1,2,3"), when those
+// periods code exactly its rows: a whole length of one or more, on the coded rows. Any
+// other length ("3-1.5": rows 7 to 9, no whole periods) has no such periods; nullopt.
+std::optional<QString> writtenOutItem(const QString& item, int column) {
+    const GroupCells asWritten = codeStartLength(item, column);
+    if (!asWritten.usable || asWritten.tokens.isEmpty())
+        return std::nullopt;
+    const qsizetype dash = item.indexOf(QLatin1Char('-'));
+    const double start = leadingNumber(QStringView(item).left(dash));
+    const double length = leadingNumber(QStringView(item).mid(dash + 1));
+    // The coded rows bound the length; a fraction has no periods to write.
+    if (!(length >= 1 && length == std::floor(length)))
+        return std::nullopt;
+    QStringList periods;
+    for (int i = 0; i < int(length); ++i)
+        periods << numbertext::numberText(start + i);
+    const QString written = periods.join(QLatin1Char(','));
+    const GroupCells asPeriods = codePeriodList(written, column);
+    if (!asPeriods.usable || asPeriods.tokens != asWritten.tokens)
+        return std::nullopt;
+    return written;
+}
+
+// A DayGroup with every start and length that whole periods can write written out as them:
+// "월1-3,5" is "월1,2,3,5"; "화3-1.5" stays.
+QString writtenOutDayGroup(const QString& group) {
+    const int column = groupColumn(group);
+    if (column == 0)
+        return group;
+    QStringList items = group.mid(1).split(QLatin1Char(','));
+    for (QString& item : items) {
+        if (!item.contains(QLatin1Char('-')))
+            continue;
+        if (const auto written = writtenOutItem(item, column))
+            item = *written;
+    }
+    return group.left(1) + items.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -162,6 +224,10 @@ QString NormaliseImportedTime(const QString& cell, const QString& termText,
     QString t = HtmlToPlainText(cell).remove(QLatin1Char(' '));
     if (isUntimedTimeString(t))
         return t.isEmpty() ? QStringLiteral(" ") : t;
+    // Periods without a day are digits alone. Anything else is no such time, a word made of
+    // the letters that mark two-digit periods below ("tba", "cafe") included.
+    const bool periodsOnly =
+        std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     t.replace(QLatin1Char(','), QLatin1Char(' '));
     for (QChar day : kDays)
         t.replace(QString(day) + QStringLiteral("11 ") + day + QStringLiteral("12"),
@@ -183,13 +249,7 @@ QString NormaliseImportedTime(const QString& cell, const QString& termText,
 
     const bool seasonal =
         termText == QStringLiteral("하계 계절") || termText == QStringLiteral("동계 계절");
-    bool namesDay = false;
-    for (QChar day : kDays + QStringLiteral("일"))
-        namesDay = namesDay || t.contains(day);
-    // Only a cell that names periods has a time to spread.
-    const bool namesPeriod =
-        std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (seasonal && namesPeriod && !namesDay && !courseName.contains(QStringLiteral("사이버강"))) {
+    if (seasonal && periodsOnly && !courseName.contains(QStringLiteral("사이버강"))) {
         if (t.startsWith(QLatin1Char(',')))
             t.remove(0, 1);
         t = QStringLiteral("월%1 화%1 수%1 목%1 금%1").arg(t);
@@ -204,28 +264,34 @@ QString BuildCellTokenList(const QString& timeString) {
     const QStringList groups = timeString.split(QLatin1Char(' '));
     if (groups.size() > 5)
         return none;
-    const ListCells cells = codeDayGroups(groups);
+    GroupCells cells;
+    for (const QString& group : groups)
+        cells.append(codeDayGroup(group));
     if (!cells.usable || cells.tokens.isEmpty())
         return none;
     return cells.tokens;
 }
 
 QString rewriteListFileTime(const QString& cell) {
-    if (!cell.contains(QLatin1Char('-')) || !cell.contains(QLatin1Char(',')))
+    if (isUntimed(cell))
         return cell;
-    QStringList groups = cell.split(QLatin1Char(' '));
-    for (QString& group : groups) {
-        if (group.contains(QLatin1Char('-')))
-            group = group.left(1) + writtenOutPeriods(group.mid(1));
-    }
-    return groups.join(QLatin1Char(' '));
+    const QStringList groups = listFileDayGroups(cell);
+    if (groups.isEmpty())
+        return cell;
+    const bool mixed = cell.contains(QLatin1Char('-')) && cell.contains(QLatin1Char(','));
+    QStringList written;
+    for (const QString& group : groups)
+        written << (mixed ? writtenOutDayGroup(group) : group);
+    return written.join(QLatin1Char(' '));
 }
 
 QString listFileCellTokens(const QString& timeText) {
     const QString none = QStringLiteral("null");
     if (isUntimed(timeText))
         return none;
-    const ListCells cells = codeDayGroups(timeText.split(QLatin1Char(' ')));
+    GroupCells cells;
+    for (const QString& group : listFileDayGroups(timeText))
+        cells.append(codeListFileDayGroup(group));
     if (!cells.usable || (cells.tokens.isEmpty() && cells.dayless))
         return none;
     return cells.tokens;

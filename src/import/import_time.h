@@ -7,10 +7,11 @@ namespace import {
 // The course server's time notation ("월234,화1112") as a TimeString ("월2,3,4 화11,12").
 // Periods 11 and 12 that the server splits into two DayGroups ("월11,월12") are joined on
 // every day from 월 to 토.
-// In a seasonal term ("하계 계절", "동계 계절") a cell that names periods but no day is
-// spread over 월 to 금, unless the course name marks a cyber course ("사이버강"). An untimed
-// cell (empty, "null" in any letter case, "미정") stays as it is, blanks removed; empty
-// gives " ".
+// In a seasonal term ("하계 계절", "동계 계절") a cell of periods alone (digits, no day) is
+// spread over 월 to 금, unless the course name marks a cyber course ("사이버강"); any other
+// cell is coded as in another term, so a word ("TBA", "tba") stays without a time. An
+// untimed cell (empty, "null" in any letter case, "미정") stays as it is, blanks removed;
+// empty gives " ".
 QString NormaliseImportedTime(const QString& cell, const QString& termText,
                               const QString& courseName);
 
@@ -21,15 +22,18 @@ QString NormaliseImportedTime(const QString& cell, const QString& termText,
 // timetable yields no cells.
 QString BuildCellTokenList(const QString& timeString);
 
-// A saved list file's time cell, each DayGroup on its own, with every start-and-length
-// written out as its periods when the cell mixes both notations: "월1-3,5" is "월1,2,3,5",
-// "월1,2 화3-2" is "월1,2 화3,4". Texts without both "-" and "," stay, and so does a
-// start-and-length that runs past period 15.
+// A saved list file's time cell as a TimeString: its DayGroups (any white space separates
+// two) joined by one blank. When the cell mixes both notations, each DayGroup's
+// start-and-lengths are written out as their periods: "월1-3,5" is "월1,2,3,5", "월1,2 화3-2"
+// is "월1,2 화3,4". A start-and-length that whole periods cannot write ("화3-1.5", rows 7 to
+// 9), or that runs past period 15, stays as written. Untimed cells stay as they are.
 QString rewriteListFileTime(const QString& cell);
 
-// The CellTokens of a saved list file's time text, any number of DayGroups. "null" for
-// " ", "null", "미정", a period that is not a number or runs past period 15, or only
-// DayGroups without a day of the timetable; empty when the text holds no periods at all.
+// The CellTokens of a saved list file's time text, any number of DayGroups, any white space
+// between them; each DayGroup yields the cells it yields as a text of its own. Within a
+// DayGroup every comma item is a period or a start-and-length. "null" for " ", "null",
+// "미정", a period that is not a number or runs past period 15, or only DayGroups without a
+// day of the timetable; empty when the text holds no periods at all.
 QString listFileCellTokens(const QString& timeText);
 
 } // namespace import

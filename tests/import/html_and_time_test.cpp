@@ -1,8 +1,11 @@
+#include "common/cell_token.h"
+#include "common/time_string.h"
 #include "import/html_to_plain_text.h"
 #include "import/import_time.h"
 #include "import/page_lines.h"
 #include "support/qt_printers.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +106,45 @@ TEST(ImportedTime, TheCourseServerNotation) {
     }
 }
 
+// In a seasonal term only periods without a day spread over the week. Any other cell codes
+// as in another term and stays without a time, whatever its letter case: a word made of the
+// letters that mark two-digit periods ("tba", "cafe") as much as "TBA".
+TEST(ImportedTime, SeasonalTermsSpreadOnlyPeriods) {
+    const QString terms[] = {QStringLiteral("하계 계절"), QStringLiteral("동계 계절")};
+    const QString untimed[] = {"tba",      "TBA",          "Tba",        "null", "NULL", "Null",
+                               "nULL",     "미정",         " 미 정 ",    "",     " ",    "\t",
+                               "cafe",     "bad",          "face",       "abc",  "def",  "온라인",
+                               "추후공지", "<td>tba</td>", "<b>미정</b>"};
+    for (const QString& term : terms) {
+        for (const QString& cell : untimed) {
+            const std::string what = cell.toStdString();
+            const QString time = NormaliseImportedTime(cell, term, "회계원리");
+            EXPECT_EQ(time, NormaliseImportedTime(cell, "1", "회계원리")) << what;
+            EXPECT_EQ(BuildCellTokenList(time), "null") << what;
+            EXPECT_NE(parseTimeString(time).kind, ParsedTimeString::Timed) << what;
+        }
+    }
+    const std::pair<QString, QString> timed[] = {
+        {"123", "1,2,3"}, {" 1 2 3 ", "1,2,3"}, {"<td>1112</td>", "11,12"},
+        {"910", "9,10"},  {"0", "0"},           {"1213", "12,13"},
+        {"1\t2", "1,2"},
+    };
+    for (const QString& term : terms) {
+        for (const auto& [cell, periods] : timed) {
+            const std::string what = cell.toStdString();
+            QStringList week;
+            QString cells;
+            for (QChar day : QStringLiteral("월화수목금")) {
+                week << QString(day) + periods;
+                cells += BuildCellTokenList(week.back());
+            }
+            const QString time = NormaliseImportedTime(cell, term, "회계원리");
+            EXPECT_EQ(time, week.join(' ')) << what;
+            EXPECT_EQ(BuildCellTokenList(time), cells) << what;
+        }
+    }
+}
+
 TEST(ImportedTime, TokenListsOfUnusualTimeStrings) {
     // A day-less group after a timed one does not borrow its column.
     EXPECT_EQ(BuildCellTokenList(",1,2"), "null");
@@ -180,6 +222,68 @@ TEST(ListFileTime, PeriodsOffTheRowsLeaveTheCourseUntimed) {
         {"월1,1-1 0 0 0 0 0 0 0", "월1,1 0 0 0 0 0 0 0", rows(3, 4, 2) + rows(3, 4, 2)},
         {"화3-2 월1-99999999999,2", "화3,4 월1-99999999999,2", "null"},
         {"월" + huge + "-" + huge + ",1", "월" + huge + "-" + huge + ",1", "null"},
+    });
+}
+
+// A list file's cell codes each of its DayGroups as that DayGroup codes as a cell alone, in
+// whatever notation, with any white space between them; and the stored text reads back, as
+// the timetable reads it, as those same cells.
+QString eachDayGroupAlone(const QString& cell) {
+    static const QRegularExpression space(QStringLiteral("[ \\t\\n\\r\\f\\x0B]+"));
+    QString cells;
+    for (const QString& group : cell.split(space, Qt::SkipEmptyParts))
+        cells += listFileCellTokens(rewriteListFileTime(group));
+    return cells;
+}
+
+TEST(ListFileTime, EachDayGroupCodesAsItDoesAlone) {
+    struct Case {
+        QString cell;
+        QString text;  // as stored
+        bool readable; // the stored text is a TimeString the timetable can place
+    };
+    const Case cases[] = {
+        {"월1,2 화3-2", "월1,2 화3,4", true},
+        {"월1,2 화3-1.5", "월1,2 화3-1.5", true},
+        {"화3-1.5 월1,2", "화3-1.5 월1,2", true},
+        {"월1,2 화3-0.5", "월1,2 화3-0.5", true},
+        // A length of nothing covers no row: no cell here, no TimeString to place either.
+        {"월1,2 화3-0", "월1,2 화3-0", false},
+        {"월1,2 목2.5-1.5", "월1,2 목2.5-1.5", true},
+        {"월1,2 목2.5-1.5,7", "월1,2 목2.5-1.5,7", true},
+        {"월1,2 목2.5-2,7", "월1,2 목2.5,3.5,7", true},
+        {"월1,2 화2.25-1", "월1,2 화2.25-1", true},
+        {"월1,2 금5-3", "월1,2 금5,6,7", true},
+        {"월1,2 화14-2", "월1,2 화14,15", true},
+        {"월1-3,5 수2-1.5", "월1,2,3,5 수2-1.5", true},
+        {"월1,2\t화3-2", "월1,2 화3,4", true},
+        {"월1,2\t화3-1.5", "월1,2 화3-1.5", true},
+        {"월1,2\t화3,4", "월1,2 화3,4", true},
+        {"월1,2\n화3-2", "월1,2 화3,4", true},
+        {"월1,2   화3-2", "월1,2 화3,4", true},
+        {" 월1,2 \t 화3-2\t", "월1,2 화3,4", true},
+        {"화5-2\t목5-2", "화5-2 목5-2", true},
+        {"월1,2 화3-2 수4 목1.5-1.5 금1-3,5", "월1,2 화3,4 수4 목1.5-1.5 금1,2,3,5", true},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.cell.toStdString();
+        const QString text = rewriteListFileTime(c.cell);
+        EXPECT_EQ(text, c.text) << what;
+        const QString cells = listFileCellTokens(text);
+        EXPECT_EQ(cells, eachDayGroupAlone(c.cell)) << what;
+        EXPECT_EQ(listFileCellTokens(c.cell), cells) << what;
+        if (c.readable) {
+            EXPECT_EQ(cellListOf(text), cells) << what;
+        }
+    }
+    // Some of them spelled out.
+    expectListFileTimes({
+        {"월1,2 화3-1.5", "월1,2 화3-1.5", rows(3, 6, 2) + rows(7, 9, 3)},
+        {"월1,2 화3-0.5", "월1,2 화3-0.5", rows(3, 6, 2) + "(7,3)"},
+        {"월1,2 화3-0", "월1,2 화3-0", rows(3, 6, 2)},
+        {"목2.5-1.5,7", "목2.5-1.5,7", rows(6, 8, 5) + rows(15, 16, 5)},
+        {"월1,2\t화3-2", "월1,2 화3,4", rows(3, 6, 2) + rows(7, 10, 3)},
+        {"월1-3,5", "월1,2,3,5", rows(3, 8, 2) + rows(11, 12, 2)},
     });
 }
 

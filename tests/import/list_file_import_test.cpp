@@ -121,6 +121,37 @@ TEST_F(ListFileImport, AreaListCutsNamesAndTakesTheBoxes) {
     EXPECT_EQ(storedLoadRecords().at(0).first, "2014 2학기 전공과목 수강편람 (전체)");
 }
 
+// Each DayGroup of a time cell is coded on its own, with any white space between DayGroups.
+// A saved list stores the cell as a TimeString; a catalog data file stores it as written.
+TEST(ListFileTimeCells, EveryDayGroupOnItsOwnInEveryLayout) {
+    const QStringList times = {"월1,2 화3-1.5", "월1,2\t화3-2", "월1,2 화3-0", "월1-3,5"};
+    QStringList rows;
+    for (const QString& time : times)
+        rows << cellLines({"1", "GEB1001", "01", "강의", "교필", "3", time, "교양학부", "C101",
+                           "박교수", "40", "x"});
+    const QStringList lines = import::splitPageLines(savedListFile("교양과목 수강편람", rows));
+    const QString tabbedCells = "(3,2)(4,2)(5,2)(6,2)(7,3)(8,3)(9,3)(10,3)";
+    const std::pair<QString, QString> stored[] = {
+        {"월1,2 화3-1.5", "(3,2)(4,2)(5,2)(6,2)(7,3)(8,3)(9,3)"},
+        {"월1,2 화3,4", tabbedCells},
+        {"월1,2 화3-0", "(3,2)(4,2)(5,2)(6,2)"},
+        {"월1,2,3,5", "(3,2)(4,2)(5,2)(6,2)(7,2)(8,2)(11,2)(12,2)"},
+    };
+
+    const auto saved = import::parseListFile(lines, ListFileLayout::SavedList).rows;
+    ASSERT_EQ(saved.size(), std::size(stored));
+    for (size_t i = 0; i < saved.size(); ++i) {
+        EXPECT_EQ(saved[i].fulltime, stored[i].first) << i;
+        EXPECT_EQ(saved[i].nouse4, stored[i].second) << i;
+    }
+    const auto data = import::parseListFile(lines, ListFileLayout::CatalogDataFile).rows;
+    ASSERT_EQ(data.size(), std::size(stored));
+    for (size_t i = 0; i < data.size(); ++i) {
+        EXPECT_EQ(data[i].fulltime, times[int(i)]) << i;
+        EXPECT_EQ(data[i].nouse4, stored[i].second) << i;
+    }
+}
+
 TEST_F(ListFileImport, FilesThatHoldNoCourseListCommitNothing) {
     QString noTitle;
     for (int i = 0; i < 20; ++i)
