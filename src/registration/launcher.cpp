@@ -1,6 +1,7 @@
 #include "registration/launcher.h"
 
 #include "common/atomic_write.h"
+#include "common/regular_file.h"
 #include "platform/shell.h"
 #include "registration/registration_texts.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 std::optional<QByteArray> readWhole(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (openRegularFile(file) != FileOpening::Opened)
         return std::nullopt;
     return file.readAll();
 }
