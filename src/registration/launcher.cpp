@@ -51,11 +51,11 @@ bool deliverLauncher(const QString& built, const QString& folder) {
     return writeFileAtomically(target, *bytes, nullptr, executable);
 }
 
-LauncherStart startLauncher(const QStringList& arguments) {
+LauncherStart startLauncher(const QStringList& arguments, platform::LaterFailure failed) {
     const QString path = launcherPath();
     if (!QFileInfo(path).isFile())
         return LauncherStart::Missing;
-    return platform::shell().startProgram(path, arguments, datafolder::path())
+    return platform::shell().startProgram(path, arguments, datafolder::path(), std::move(failed))
                ? LauncherStart::Started
                : LauncherStart::Failed;
 }
