@@ -86,23 +86,22 @@ bool RealShell::open(const QUrl& url, const QString& argument, LaterFailure fail
     const QString opener = opener_.isEmpty() ? QString() : QStandardPaths::findExecutable(opener_);
     if (opener.isEmpty())
         return QDesktopServices::openUrl(url);
-    return startWatched(opener, {argument}, QString(), std::move(failed));
+    return start(opener, {argument}, QString(), std::move(failed));
 }
 
 bool RealShell::startProgram(const QString& program, const QStringList& arguments,
                              const QString& workingDir, LaterFailure failed) {
-    if (program.isEmpty())
-        return false;
-    if (failed)
-        return startWatched(program, arguments, workingDir, std::move(failed));
-    return QProcess::startDetached(program, arguments, workingDir);
+    return !program.isEmpty() && start(program, arguments, workingDir, std::move(failed));
 }
 
-// Waits for the start only (the system reports a program it cannot run at once); the end
-// is heard later. A program still running when the shell goes is left running: it belongs
-// to the desktop now, and nothing is told of it any more.
-bool RealShell::startWatched(const QString& program, const QStringList& arguments,
-                             const QString& workingDir, LaterFailure failed) {
+// Detached when nobody listens. Otherwise waits for the start only (the system reports a
+// program it cannot run at once), and hears the end later. A program still running when the
+// shell goes is left running: it belongs to the desktop now, and nothing is told of it any
+// more.
+bool RealShell::start(const QString& program, const QStringList& arguments,
+                      const QString& workingDir, LaterFailure failed) {
+    if (!failed)
+        return QProcess::startDetached(program, arguments, workingDir);
     auto* process = new QProcess;
     process->setProgram(program);
     process->setArguments(arguments);
@@ -116,7 +115,7 @@ bool RealShell::startWatched(const QString& program, const QStringList& argument
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     QObject::connect(process, &QProcess::finished, listener_.get(),
                      [failed = std::move(failed)](int exitCode, QProcess::ExitStatus status) {
-                         if ((status != QProcess::NormalExit || exitCode != 0) && failed)
+                         if (status != QProcess::NormalExit || exitCode != 0)
                              failed();
                      });
     return true;

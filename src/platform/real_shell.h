@@ -7,10 +7,10 @@
 
 namespace platform {
 
-// Pages, files and folders go to the desktop's opener program, watched so that its failure
-// (it exits with an error when no program takes the thing) is told; where there is no such
-// program, to the desktop's own handlers (QDesktopServices), whose answer is all there is.
-// Programs are processes (QProcess), detached or watched.
+// Pages, files and folders go to the desktop's opener program, watched for a caller that
+// listens so that its failure (it exits with an error when no program takes the thing) is
+// told; where there is no such program, to the desktop's own handlers (QDesktopServices),
+// whose answer is all there is. Programs are processes (QProcess), detached or watched.
 class RealShell final : public Shell {
 public:
     // The desktop's opener: xdg-open on the free desktops; none elsewhere.
@@ -32,8 +32,8 @@ public:
 
 private:
     bool open(const QUrl& url, const QString& argument, LaterFailure failed);
-    bool startWatched(const QString& program, const QStringList& arguments,
-                      const QString& workingDir, LaterFailure failed);
+    bool start(const QString& program, const QStringList& arguments, const QString& workingDir,
+               LaterFailure failed);
 
     QString opener_;
     // The failures still to be told go with the shell; the programs do not.

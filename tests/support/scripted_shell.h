@@ -34,9 +34,9 @@ struct ScriptedRun {
 
 // Stands in for the shell while it lives: each action is recorded and reported as
 // succeeded or failed as scripted, a failure either at once or later (from the event loop,
-// as the real shell hears that the opener or program failed). Like the real shell, an address that
-// is not an absolute http or https address is never opened. An unexpected action fails the test and
-// is reported as failed.
+// as the real shell hears that the opener or program failed). Like the real shell, an
+// address that is not an absolute http or https address is never opened. An unexpected
+// action fails the test and is reported as failed.
 class ScriptedShell {
 public:
     ScriptedShell();
