@@ -49,14 +49,16 @@ int communitySearch(const QStringList& words) {
                                                        words.join(QLatin1Char(' ')));
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // The desktop's own opener, as the desktop services would use, without needing a screen
-    // of our own: the browser finds its display itself.
+    // of our own: the browser finds its display itself. Only its exit code tells whether a
+    // program took the page (it exits with an error when none did), so it is waited for.
     const bool opened =
-        QProcess::startDetached(QStringLiteral("xdg-open"), {page.toString(QUrl::FullyEncoded)});
+        QProcess::execute(QStringLiteral("xdg-open"), {page.toString(QUrl::FullyEncoded)}) == 0;
 #else
     const bool opened = QDesktopServices::openUrl(page);
 #endif
     if (!opened) {
-        tell(platform::NoBrowserText, platform::NoBrowserTitle);
+        // Tavelor, which started us and watches our end, says so in its own window.
+        report(platform::NoBrowserText, platform::NoBrowserTitle);
         return 1;
     }
     return 0;

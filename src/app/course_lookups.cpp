@@ -92,8 +92,8 @@ platform::Message lookupRefusalMessage(const QString& refusal) {
     return {refusal, LookupRefusalTitle};
 }
 
-SyllabusLookup openSyllabus(const QString& courseNumber, QString& catalogYear,
-                            QString& catalogTerm) {
+SyllabusLookup openSyllabus(const QString& courseNumber, QString& catalogYear, QString& catalogTerm,
+                            const platform::MessageSink& tellLater) {
     if (const std::optional<QString> refusal = lookupRefusal(courseNumber))
         return {false, lookupRefusalMessage(*refusal)};
     if (catalogYear.isEmpty() || catalogTerm.isEmpty()) {
@@ -115,7 +115,8 @@ SyllabusLookup openSyllabus(const QString& courseNumber, QString& catalogYear,
         catalogTerm = stamp->termCode();
     }
     if (platform::shell().openWebPage(syllabusPage(import::ImportServers::read().courseServer,
-                                                   catalogYear, catalogTerm, courseNumber)))
+                                                   catalogYear, catalogTerm, courseNumber),
+                                      [tellLater] { tellLater(platform::noBrowserMessage()); }))
         return {true, std::nullopt};
     return {false, platform::noBrowserMessage()};
 }

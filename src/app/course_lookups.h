@@ -49,8 +49,10 @@ struct SyllabusLookup {
 // The syllabus lookup of the course shown: refused for a user block or no course; the
 // catalog's year and term are read again from the installed catalog when either is empty
 // (a missing or unreadable catalog ends the lookup); then the page is opened in the browser.
-// Every failure comes back with its message, no browser to open the page included.
-SyllabusLookup openSyllabus(const QString& courseNumber, QString& catalogYear,
-                            QString& catalogTerm);
+// Every failure comes back with its message, no browser to open the page included; when the
+// browser turns out to be missing only after the page was handed over, that message goes to
+// `tellLater`.
+SyllabusLookup openSyllabus(const QString& courseNumber, QString& catalogYear, QString& catalogTerm,
+                            const platform::MessageSink& tellLater);
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "common/course_list_file.h"
 
 #include "common/atomic_write.h"
+#include "common/regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -272,10 +273,11 @@ std::optional<QList<CourseListRow>> load(const QString& path, QString* error) {
 
 std::optional<QList<MemoRow>> loadWithMemos(const QString& path, QString* error) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString why;
+    if (openRegularFile(file, &why) != FileOpening::Opened) {
         if (error)
             *error = QStringLiteral("%1 파일을 열지 못했습니다. %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString());
+                         .arg(QDir::toNativeSeparators(path), why);
         return std::nullopt;
     }
     // Never more than one byte past the limit, also from a device without end.

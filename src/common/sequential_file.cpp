@@ -3,6 +3,7 @@
 #include "common/atomic_write.h"
 
 #include "common/cp949.h"
+#include "common/regular_file.h"
 
 #include <QFile>
 
@@ -12,10 +13,11 @@ const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
 std::optional<QByteArray> readSettingsFile(const QString& path, bool* found) {
     QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
+    const FileOpening opening = openRegularFile(file);
+    // Something that is not a file is there all the same: a damaged file.
     if (found)
-        *found = opened;
-    if (!opened)
+        *found = opening != FileOpening::Failed;
+    if (opening != FileOpening::Opened)
         return std::nullopt;
     // One byte past the limit tells a file at the limit from a larger one.
     const QByteArray bytes = file.read(MaxSettingsFileBytes + 1);

@@ -15,9 +15,10 @@
 // end put in its place), and is read no further.
 inline constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
 
-// The whole content of a settings file: nullopt when it is missing, cannot be read or is
-// larger than MaxSettingsFileBytes. `found` (when given) tells whether the file was there.
-// Every settings file is read through here.
+// The whole content of a settings file: nullopt when it is missing, cannot be read, is no
+// regular file (a named pipe, a device, a folder) or is larger than MaxSettingsFileBytes.
+// `found` (when given) tells whether something was there. Every settings file is read
+// through here.
 std::optional<QByteArray> readSettingsFile(const QString& path, bool* found = nullptr);
 
 // Collects values in order and writes them as one file.

@@ -1,6 +1,7 @@
 #include "import/page_lines.h"
 
 #include "common/cp949.h"
+#include "common/regular_file.h"
 
 #include <QFile>
 
@@ -24,7 +25,7 @@ QStringList splitPageLines(const QString& text) {
 
 std::optional<QStringList> readPageLines(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPageBytes)
+    if (openRegularFile(file) != FileOpening::Opened || file.size() > MaxPageBytes)
         return std::nullopt;
     const QByteArray bytes = file.read(MaxPageBytes + 1);
     if (bytes.size() > MaxPageBytes)

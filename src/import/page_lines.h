@@ -14,8 +14,8 @@ inline constexpr qint64 MaxPageBytes = 16 * 1024 * 1024;
 // ends with a line end has no empty last line.
 QStringList splitPageLines(const QString& text);
 
-// The lines of a code page 949 file; nullopt when it cannot be read, is larger than
-// MaxPageBytes or is not code page 949 text.
+// The lines of a code page 949 file; nullopt when it cannot be read, is no regular file, is
+// larger than MaxPageBytes or is not code page 949 text.
 std::optional<QStringList> readPageLines(const QString& path);
 
 } // namespace import

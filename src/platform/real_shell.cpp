@@ -5,12 +5,18 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace platform {
 namespace {
 
 // The program's standard channels are this program's own, as for a detached one; it reads
 // nothing.
+void shareChannels(QProcess& process) {
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+}
+
 class RealWatchedProgram final : public WatchedProgram {
 public:
     RealWatchedProgram(const QString& program, const QStringList& arguments,
@@ -18,8 +24,7 @@ public:
         process_.setProgram(program);
         process_.setArguments(arguments);
         process_.setWorkingDirectory(workingDir);
-        process_.setProcessChannelMode(QProcess::ForwardedChannels);
-        process_.setStandardInputFile(QProcess::nullDevice());
+        shareChannels(process_);
     }
     ~RealWatchedProgram() override { end(); }
 
@@ -47,23 +52,73 @@ private:
 
 } // namespace
 
-bool RealShell::openWebPage(const QUrl& url) {
-    return weblinks::isWebAddress(url) && QDesktopServices::openUrl(url);
+QString RealShell::desktopOpener() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return QStringLiteral("xdg-open");
+#else
+    return {};
+#endif
 }
 
-bool RealShell::openFile(const QString& path) {
+RealShell::RealShell(QString opener)
+    : opener_(std::move(opener)), listener_(std::make_unique<QObject>()) {}
+
+RealShell::~RealShell() = default;
+
+bool RealShell::openWebPage(const QUrl& url, LaterFailure failed) {
+    return weblinks::isWebAddress(url) &&
+           open(url, url.toString(QUrl::FullyEncoded), std::move(failed));
+}
+
+bool RealShell::openFile(const QString& path, LaterFailure failed) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
     return QFileInfo(path).isFile() &&
-           QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+           open(QUrl::fromLocalFile(absolute), absolute, std::move(failed));
 }
 
-bool RealShell::openFolder(const QString& path) {
+bool RealShell::openFolder(const QString& path, LaterFailure failed) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
     return QFileInfo(path).isDir() &&
-           QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+           open(QUrl::fromLocalFile(absolute), absolute, std::move(failed));
+}
+
+bool RealShell::open(const QUrl& url, const QString& argument, LaterFailure failed) {
+    const QString opener = opener_.isEmpty() ? QString() : QStandardPaths::findExecutable(opener_);
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    return start(opener, {argument}, QString(), std::move(failed));
 }
 
 bool RealShell::startProgram(const QString& program, const QStringList& arguments,
-                             const QString& workingDir) {
-    return !program.isEmpty() && QProcess::startDetached(program, arguments, workingDir);
+                             const QString& workingDir, LaterFailure failed) {
+    return !program.isEmpty() && start(program, arguments, workingDir, std::move(failed));
+}
+
+// Detached when nobody listens. Otherwise waits for the start only (the system reports a
+// program it cannot run at once), and hears the end later. A program still running when the
+// shell goes is left running: it belongs to the desktop now, and nothing is told of it any
+// more.
+bool RealShell::start(const QString& program, const QStringList& arguments,
+                      const QString& workingDir, LaterFailure failed) {
+    if (!failed)
+        return QProcess::startDetached(program, arguments, workingDir);
+    auto* process = new QProcess;
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setWorkingDirectory(workingDir);
+    shareChannels(*process);
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::finished, listener_.get(),
+                     [failed = std::move(failed)](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             failed();
+                     });
+    return true;
 }
 
 std::unique_ptr<WatchedProgram> RealShell::runProgram(const QString& program,

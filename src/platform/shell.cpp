@@ -7,16 +7,17 @@ namespace {
 
 class NoShell final : public Shell {
 public:
-    bool openWebPage(const QUrl& url) override {
+    bool openWebPage(const QUrl& url, LaterFailure) override {
         refuseUninstalled("shell open of " + url.toString().toStdString());
     }
-    bool openFile(const QString& path) override {
+    bool openFile(const QString& path, LaterFailure) override {
         refuseUninstalled("shell open of " + path.toStdString());
     }
-    bool openFolder(const QString& path) override {
+    bool openFolder(const QString& path, LaterFailure) override {
         refuseUninstalled("shell open of folder " + path.toStdString());
     }
-    bool startProgram(const QString& program, const QStringList&, const QString&) override {
+    bool startProgram(const QString& program, const QStringList&, const QString&,
+                      LaterFailure) override {
         refuseUninstalled("start of " + program.toStdString());
     }
     std::unique_ptr<WatchedProgram> runProgram(const QString& program, const QStringList&,

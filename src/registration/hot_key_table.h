@@ -48,7 +48,8 @@ struct HotKeyEntry {
 
 // Reads the file's bytes back, each line split at its last blank: nullopt when they are not
 // such a table (a count line other than 1 to 7 between blanks, fewer lines than it says, a
-// line without a blank or with a control character, text that is not code page 949).
+// line without a blank, any line with a control character, text that is not code page 949).
+// A blank is U+0020 only.
 std::optional<QList<HotKeyEntry>> parseHotKeyTable(const QByteArray& bytes);
 
 // The keystrokes a hot key sends to the focused window: the course number, Tab to the

@@ -1,6 +1,7 @@
 #include "registration/launcher.h"
 
 #include "common/atomic_write.h"
+#include "common/regular_file.h"
 #include "platform/shell.h"
 #include "registration/registration_texts.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 std::optional<QByteArray> readWhole(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (openRegularFile(file) != FileOpening::Opened)
         return std::nullopt;
     return file.readAll();
 }
@@ -50,11 +51,11 @@ bool deliverLauncher(const QString& built, const QString& folder) {
     return writeFileAtomically(target, *bytes, nullptr, executable);
 }
 
-LauncherStart startLauncher(const QStringList& arguments) {
+LauncherStart startLauncher(const QStringList& arguments, platform::LaterFailure failed) {
     const QString path = launcherPath();
     if (!QFileInfo(path).isFile())
         return LauncherStart::Missing;
-    return platform::shell().startProgram(path, arguments, datafolder::path())
+    return platform::shell().startProgram(path, arguments, datafolder::path(), std::move(failed))
                ? LauncherStart::Started
                : LauncherStart::Failed;
 }

@@ -2,6 +2,7 @@
 
 #include "common/data_folder.h"
 #include "platform/message.h"
+#include "platform/shell.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,8 +29,9 @@ bool deliverLauncher(const QString& built = builtLauncherPath(),
 enum class LauncherStart { Started, Missing, Failed };
 
 // Starts the launcher in the data folder with these arguments, the data folder as its
-// working folder.
-LauncherStart startLauncher(const QStringList& arguments);
+// working folder. `failed` (when given) is told when the launcher ends with an error; without
+// it nobody watches the launcher.
+LauncherStart startLauncher(const QStringList& arguments, platform::LaterFailure failed = {});
 // What tells the user why the launcher did not start (a missing launcher means a broken
 // installation); nothing for a launcher that started.
 std::optional<platform::Message> launcherStartMessage(LauncherStart start);

@@ -126,7 +126,8 @@ TEST_F(SyllabusLookupTest, AnEmptyTermIsReadAgainFromTheCatalog) {
     QString term;
     ScriptedShell shell;
     shell.expectSuccess();
-    const app::SyllabusLookup lookup = app::openSyllabus(QStringLiteral("001001-15"), year, term);
+    const app::SyllabusLookup lookup =
+        app::openSyllabus(QStringLiteral("001001-15"), year, term, platform::show);
     platform::showIfAny(lookup.message);
     EXPECT_TRUE(lookup.opened);
     EXPECT_EQ(year, QStringLiteral("2014"));
@@ -148,7 +149,7 @@ TEST_F(SyllabusLookupTest, RefusalsAndAMissingCatalogAreSaid) {
         ScriptedMessageBoxes boxes;
         boxes.expect(MsgAnswer::Ok);
         ScriptedShell shell;
-        const app::SyllabusLookup lookup = app::openSyllabus(c.number, year, term);
+        const app::SyllabusLookup lookup = app::openSyllabus(c.number, year, term, platform::show);
         platform::showIfAny(lookup.message);
         EXPECT_FALSE(lookup.opened);
         ASSERT_EQ(boxes.calls().size(), 1U);

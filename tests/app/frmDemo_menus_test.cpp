@@ -130,7 +130,8 @@ TEST(MenusTest, PagesThatNoBrowserTakesAreSaid) {
     testsupport::child<platform::ButtonPlus>(w, "ad1")->click();
     QString year = QStringLiteral("2014");
     QString term = QStringLiteral("1");
-    const app::SyllabusLookup lookup = app::openSyllabus(QStringLiteral("001001-15"), year, term);
+    const app::SyllabusLookup lookup =
+        app::openSyllabus(QStringLiteral("001001-15"), year, term, platform::show);
     platform::showIfAny(lookup.message);
     EXPECT_FALSE(lookup.opened);
     ASSERT_EQ(shell.calls().size(), 4U);

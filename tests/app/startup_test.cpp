@@ -14,8 +14,10 @@
 #include "platform/ui/vbalGrid.h"
 #include "support/file_bytes.h"
 #include "support/main_window_readers.h"
+#include "support/named_pipes.h"
 #include "support/started_main_window.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -121,6 +123,30 @@ TEST_F(StartupTest, DamagedPaletteIsToldAndFilledWithDefaults) {
     EXPECT_EQ(boxes.calls().front().title, "파일 오류");
     EXPECT_EQ(window->timetable().palette().colour(1), 255u);
     EXPECT_EQ(window->timetable().palette().colour(2), BlockPalette::defaults().colour(2));
+}
+
+// Named pipes in place of the settings files and the favourites are no files: start-up reads
+// them as damaged files, says what it says of those, and shows its window ready.
+TEST_F(StartupTest, NamedPipesInPlaceOfTheFilesAreDamagedFiles) {
+    testsupport::NamedPipes pipes;
+    for (const char* name : {"Tavelor3.ini", "TavelorC.ini", "Tavelor.ini", "TavelorWeb.ini",
+                             "TavelorImport.ini", "Tavelor.fav"}) {
+        if (!pipes.make(folder.file(name)))
+            GTEST_SKIP() << "no named pipes on this system";
+    }
+    boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::No).expect(MsgAnswer::Ok);
+
+    ASSERT_TRUE(start());
+
+    EXPECT_FALSE(pipes.blocked());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(statuses.last(), Ready);
+    ASSERT_EQ(boxes.calls().size(), 3u);
+    EXPECT_EQ(boxText(0), texts::DamagedPalette);
+    EXPECT_EQ(boxText(1), texts::NoCatalog);
+    EXPECT_EQ(boxText(2), QStringLiteral("%1 파일을 열지 못했습니다. 일반 파일이 아닙니다.")
+                              .arg(QDir::toNativeSeparators(folder.file("Tavelor.fav"))));
+    EXPECT_EQ(window->timetable().palette(), BlockPalette::defaults());
 }
 
 TEST_F(StartupTest, EmptyCatalogAsksForTheWizard) {

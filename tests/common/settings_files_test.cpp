@@ -5,6 +5,7 @@
 #include "common/web_links.h"
 #include "import/import_servers.h"
 #include "support/file_bytes.h"
+#include "support/named_pipes.h"
 
 #include <QDir>
 #include <QFile>
@@ -399,6 +400,51 @@ TEST_F(SettingsFilesTest, EverySettingsFileIsReadNoFurtherThanTheLimit) {
     const settings::PaletteRead damaged = BlockPaletteFile::read();
     EXPECT_FALSE(damaged.intact);
     EXPECT_EQ(damaged.palette, BlockPalette::defaults());
+}
+
+// A named pipe where a settings file belongs is no file: it reads at once as a damaged file
+// whose values take their defaults, where opening it would wait for a writer for ever.
+TEST_F(SettingsFilesTest, ANamedPipeInPlaceOfASettingsFileReadsAsDamaged) {
+    struct Reader {
+        const char* file;
+        std::function<bool()> readsDefaults;
+    };
+    const std::vector<Reader> readers = {
+        {"TavelorWeb.ini",
+         [] {
+             return weblinks::WebLinks::read().makerSite ==
+                    weblinks::WebLinks::defaults().makerSite;
+         }},
+        {"TavelorImport.ini",
+         [] {
+             return import::ImportServers::read().courseServer ==
+                    import::ImportServers::defaults().courseServer;
+         }},
+        {"Tavelor.ini",
+         [] {
+             const settings::FavouriteAreasRead read = FavouriteAreasFile::read();
+             return !read.intact && read.values == FavouriteAreas::defaults();
+         }},
+        {"TavelorC.ini",
+         [] {
+             const settings::PaletteRead read = BlockPaletteFile::read();
+             return !read.intact && read.palette == BlockPalette::defaults();
+         }},
+        {"Tavelor3.ini", [] { return WindowPlacementFile::read().isEmpty(); }},
+        {"time.ini",
+         [] {
+             bool found = false;
+             return !readSettingsFile(inFolder("time.ini"), &found) && found;
+         }},
+    };
+    testsupport::NamedPipes pipes;
+    for (const Reader& reader : readers) {
+        SCOPED_TRACE(reader.file);
+        if (!pipes.make(inFolder(QString::fromLatin1(reader.file))))
+            GTEST_SKIP() << "no named pipes on this system";
+        EXPECT_TRUE(reader.readsDefaults());
+        EXPECT_FALSE(pipes.blocked());
+    }
 }
 
 } // namespace

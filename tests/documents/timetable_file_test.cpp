@@ -4,6 +4,7 @@
 #include "documents_fixture.h"
 #include "platform/ui/message_show.h"
 #include "support/file_size_limit.h"
+#include "support/named_pipes.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_message_boxes.h"
 
@@ -185,6 +186,25 @@ TEST(OpenTimetableFile, FileOfAnotherShapeIsRefusedWithAMessage) {
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("파일 오류"));
     EXPECT_TRUE(boxes.calls()[0].text.contains(QStringLiteral("올바른 강의 목록 파일이 아닙니다")));
+}
+
+// A named pipe given as a timetable (on the command line, say) is refused as a file that
+// cannot be opened, at once: opening it would wait for a writer for ever.
+TEST(OpenTimetableFile, ANamedPipeIsRefusedAsAFileThatCannotBeOpened) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pipe.tvl"));
+    testsupport::NamedPipes pipes;
+    if (!pipes.make(path))
+        GTEST_SKIP() << "no named pipes on this system";
+    ScriptedMessageBoxes boxes;
+    boxes.expect(MsgAnswer::Ok);
+    EXPECT_FALSE(documents::loadTimetableRows(path, platform::show));
+    EXPECT_FALSE(pipes.blocked());
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("파일 오류"));
+    EXPECT_EQ(boxes.calls()[0].text,
+              QStringLiteral("%1 파일을 열지 못했습니다. 일반 파일이 아닙니다.")
+                  .arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "common/data_folder.h"
 #include "import/page_lines.h"
+#include "support/named_pipes.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,20 @@ TEST_F(ListFileImport, FilesThatHoldNoCourseListCommitNothing) {
         import::listFileMissing());
     EXPECT_TRUE(storedCourses().empty());
     EXPECT_TRUE(storedLoadRecords().empty());
+}
+
+// A named pipe where a saved list belongs is a list file that cannot be read, said at once:
+// opening it would wait for a writer for ever.
+TEST_F(ListFileImport, ANamedPipeIsAListFileThatCannotBeRead) {
+    const QString path = import::savedListPath("temp_nm1.txt", ListFileLayout::SavedList);
+    ASSERT_EQ(path, datafolder::file("temp_nm1.txt"));
+    testsupport::NamedPipes pipes;
+    if (!pipes.make(path))
+        GTEST_SKIP() << "no named pipes on this system";
+    EXPECT_EQ(import::importListFile(path, ListFileLayout::SavedList).failure,
+              import::listFileMissing());
+    EXPECT_FALSE(pipes.blocked());
+    EXPECT_TRUE(storedCourses().empty());
 }
 
 TEST(CourseMerge, KeysAndParts) {

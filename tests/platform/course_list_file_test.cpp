@@ -250,13 +250,19 @@ TEST(CourseListFile, ListsAtTheLimitsRoundTrip) {
     EXPECT_EQ(courselistfile::load(path, &error), rows) << error.toStdString();
 }
 
-// A device without end is read no further than the size limit.
-TEST(CourseListFile, EndlessDeviceIsRefusedAsTooLarge) {
-    if (!QFile::exists(QStringLiteral("/dev/zero")))
-        GTEST_SKIP() << "no /dev/zero";
-    QString error;
-    EXPECT_FALSE(courselistfile::load(QStringLiteral("/dev/zero"), &error));
-    EXPECT_TRUE(error.endsWith(QStringLiteral("4 MB를 넘을 수 없습니다."))) << error.toStdString();
+// A device without end, or a folder, is no file to read: refused before any read.
+TEST(CourseListFile, DevicesAndFoldersAreRefusedAsNoFile) {
+    QTemporaryDir dir;
+    QStringList paths{dir.path()};
+    if (QFile::exists(QStringLiteral("/dev/zero")))
+        paths << QStringLiteral("/dev/zero");
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        QString error;
+        EXPECT_FALSE(courselistfile::load(path, &error));
+        EXPECT_EQ(error, QStringLiteral("%1 파일을 열지 못했습니다. 일반 파일이 아닙니다.")
+                             .arg(QDir::toNativeSeparators(path)));
+    }
 }
 
 } // namespace

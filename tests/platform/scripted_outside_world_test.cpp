@@ -2,6 +2,8 @@
 #include "support/scripted_shell.h"
 #include "support/scripted_system_clock.h"
 
+#include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest-spi.h>
 
 namespace {
@@ -34,6 +36,25 @@ TEST(ScriptedShell, UnexpectedActionFailsAndReportsFailure) {
                                 QStringLiteral("notepad.exe"), {QStringLiteral("readme.txt")}),
                             "unexpected shell action: start program notepad.exe [readme.txt]");
     EXPECT_FALSE(started);
+}
+
+// A failure scripted for later comes from the event loop, once, to a caller that listens;
+// the call itself succeeds.
+TEST(ScriptedShell, TellsALaterFailureFromTheEventLoop) {
+    testsupport::ScriptedShell shell;
+    shell.expectLaterFailure().expectLaterFailure().expectLaterFailure();
+    int told = 0;
+    EXPECT_TRUE(platform::shell().openFolder(QStringLiteral("/data"), [&] { ++told; }));
+    EXPECT_TRUE(platform::shell().openFile(QStringLiteral("/data/readme.txt")));
+    EXPECT_FALSE(
+        platform::shell().openWebPage(QUrl(QStringLiteral("file:///etc/passwd")), [&] { ++told; }));
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told > 0; }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, 1);
+    ASSERT_EQ(shell.calls().size(), 3u);
+    EXPECT_TRUE(shell.calls()[0].listens);
+    EXPECT_FALSE(shell.calls()[1].listens);
 }
 
 TEST(ScriptedHttp, AnswersAsScriptedAndCutsTheBodyAtTheLimit) {

@@ -5,6 +5,7 @@
 #include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -89,6 +90,40 @@ TEST(HotKeyTableFile, ReadsBackWhatWasWrittenAndRefusesAnythingElse) {
           QByteArray(" +1 \r\nA 1\r\n"), testsupport::literalBytes(" 1 \r\nA\0B 1\r\n"),
           QByteArray(" 1 \r\nA\tB 1\r\n")})
         EXPECT_FALSE(registration::parseHotKeyTable(bad)) << bad.toStdString();
+}
+
+// The count line holds the count between the file's blanks (U+0020), like the writer puts it;
+// a leading zero reads as in the other number lines of the settings files. Any other character
+// around the digits is refused, control characters as on every other line of the file.
+TEST(HotKeyTableFile, TheCountLineIsDigitsBetweenBlanksOnly) {
+    struct Case {
+        const char* what;
+        QByteArray countLine;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"as written", " 1 ", true},
+        {"without blanks", "1", true},
+        {"more blanks", "   1  ", true},
+        {"leading zero", " 01 ", true},
+        {"tabs", "\t1\t", false},
+        {"vertical tab and form feed", "\v1\f", false},
+        {"blank and tab", " 1\t", false},
+        {"carriage return", " 1 \r", false},
+        {"ideographic space",
+         "\xA1\xA1"
+         "1\xA1\xA1",
+         false},
+        {"ideographic space before the blank", "\xA1\xA1 1 ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto entries = registration::parseHotKeyTable(c.countLine + "\r\nCSE2010 01\r\n");
+        EXPECT_EQ(entries.has_value(), c.accepted);
+        if (entries)
+            EXPECT_EQ(*entries,
+                      (QList<HotKeyEntry>{{QStringLiteral("CSE2010"), QStringLiteral("01")}}));
+    }
 }
 
 // A course number with blanks, line breaks or other control characters comes to the table so

@@ -34,16 +34,16 @@ std::pair<int, QString> runLauncher(const QStringList& arguments, const QString&
 }
 
 // A stand-in for the desktop's opener, first on the PATH of `environment`, records the
-// address it was given in `record`.
+// address it was given in `record` and exits with `exitCode`.
 struct RecordingOpener {
     QTemporaryDir work;
     QString record = QDir(work.path()).filePath(QStringLiteral("opened.txt"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 
-    RecordingOpener() {
+    explicit RecordingOpener(int exitCode = 0) {
         const QString opener = QDir(work.path()).filePath(QStringLiteral("xdg-open"));
-        testsupport::writeBytes(opener,
-                                "#!/bin/sh\nprintf '%s' \"$1\" > " + record.toUtf8() + "\n");
+        testsupport::writeBytes(opener, "#!/bin/sh\nprintf '%s' \"$1\" > " + record.toUtf8() +
+                                            "\nexit " + QByteArray::number(exitCode) + "\n");
         QFile::setPermissions(opener, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         environment.insert(QStringLiteral("PATH"), work.path() + QLatin1Char(':') +
                                                        environment.value(QStringLiteral("PATH")));
@@ -84,6 +84,23 @@ TEST(LauncherProgram, CommunitySearchTakesTheSearchPageOfTheSettingsFile) {
 
     EXPECT_EQ(code, 0) << errors.toStdString();
     EXPECT_EQ(opener.opened(), QByteArray("https://board.test/find?q=%EC%9E%90%EB%A3%8C"));
+}
+
+// The opener finds no program for the page (xdg-open exits 3 or 4) or is not there at all:
+// the launcher says so on its error output and ends with an error, which Tavelor, which
+// started it, turns into its message.
+TEST(LauncherProgram, CommunitySearchWithoutABrowserEndsWithAnError) {
+    for (const int exitCode : {3, 4}) {
+        SCOPED_TRACE(exitCode);
+        RecordingOpener opener(exitCode);
+        const auto [code, errors] =
+            runLauncher({QStringLiteral("nurimoin"), QStringLiteral("자료")}, opener.work.path(),
+                        opener.environment);
+        EXPECT_EQ(code, 1);
+        EXPECT_TRUE(errors.contains(QStringLiteral("웹 브라우저를 열 수 없습니다.")))
+            << errors.toStdString();
+        EXPECT_NE(opener.opened(), QByteArray("(nothing opened)"));
+    }
 }
 
 TEST(LauncherProgram, HotKeysWithoutAnX11DisplaySaySoAndEnd) {

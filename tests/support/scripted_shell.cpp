@@ -41,34 +41,41 @@ class ScriptedShell::Forwarder final : public platform::Shell {
 public:
     explicit Forwarder(ScriptedShell& owner) : owner_(owner) {}
 
-    bool openWebPage(const QUrl& url) override {
-        return succeeds({ShellAction::OpenWebPage, url.toString(), {}, {}}) &&
-               weblinks::isWebAddress(url);
+    bool openWebPage(const QUrl& url, platform::LaterFailure failed) override {
+        return succeeds({ShellAction::OpenWebPage, url.toString(), {}, {}, bool(failed)}, failed,
+                        weblinks::isWebAddress(url));
     }
-    bool openFile(const QString& path) override {
-        return succeeds({ShellAction::OpenFile, path, {}, {}});
+    bool openFile(const QString& path, platform::LaterFailure failed) override {
+        return succeeds({ShellAction::OpenFile, path, {}, {}, bool(failed)}, failed);
     }
-    bool openFolder(const QString& path) override {
-        return succeeds({ShellAction::OpenFolder, path, {}, {}});
+    bool openFolder(const QString& path, platform::LaterFailure failed) override {
+        return succeeds({ShellAction::OpenFolder, path, {}, {}, bool(failed)}, failed);
     }
     bool startProgram(const QString& program, const QStringList& arguments,
-                      const QString& workingDir) override {
-        return succeeds({ShellAction::StartProgram, program, arguments, workingDir});
+                      const QString& workingDir, platform::LaterFailure failed) override {
+        return succeeds({ShellAction::StartProgram, program, arguments, workingDir, bool(failed)},
+                        failed);
     }
     std::unique_ptr<platform::WatchedProgram> runProgram(const QString& program,
                                                          const QStringList& arguments,
                                                          const QString& workingDir) override {
         const auto answer =
-            owner_.answer({ShellAction::RunProgram, program, arguments, workingDir});
+            owner_.answer({ShellAction::RunProgram, program, arguments, workingDir, false});
         if (!answer || !answer->succeeds)
             return nullptr;
         return std::make_unique<Run>(owner_, answer->run);
     }
 
 private:
-    bool succeeds(const ShellCall& call) {
+    // `allowed` false: refused whatever the script says, as the real shell refuses it.
+    bool succeeds(const ShellCall& call, const platform::LaterFailure& failed,
+                  bool allowed = true) {
         const auto answer = owner_.answer(call);
-        return answer && answer->succeeds;
+        if (!answer || !answer->succeeds || !allowed)
+            return false;
+        if (answer->failsLater && failed)
+            QTimer::singleShot(0, &owner_.pending_, failed);
+        return true;
     }
 
     ScriptedShell& owner_;
@@ -83,6 +90,11 @@ ScriptedShell& ScriptedShell::expectSuccess() {
 
 ScriptedShell& ScriptedShell::expectFailure() {
     answers_.push({false, {}});
+    return *this;
+}
+
+ScriptedShell& ScriptedShell::expectLaterFailure() {
+    answers_.push({true, {}, true});
     return *this;
 }
 

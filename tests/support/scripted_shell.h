@@ -4,6 +4,7 @@
 #include "support/answer_queue.h"
 #include "support/qt_printers.h"
 
+#include <QObject>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -18,6 +19,8 @@ struct ShellCall {
     QString target; // the address, file, folder or program
     QStringList arguments;
     QString workingDir;
+    // Whether the caller listens for a failure that shows only later.
+    bool listens = false;
 };
 
 // What a watched program does in a test: when `runsFor` has passed it does `atEnd` (writes
@@ -30,15 +33,19 @@ struct ScriptedRun {
 };
 
 // Stands in for the shell while it lives: each action is recorded and reported as
-// succeeded or failed as scripted. Like the real shell, an address that is not an
-// absolute http or https address is never opened. An unexpected action fails the test
-// and is reported as failed.
+// succeeded or failed as scripted, a failure either at once or later (from the event loop,
+// as the real shell hears that the opener or program failed). Like the real shell, an
+// address that is not an absolute http or https address is never opened. An unexpected
+// action fails the test and is reported as failed.
 class ScriptedShell {
 public:
     ScriptedShell();
 
     ScriptedShell& expectSuccess();
     ScriptedShell& expectFailure();
+    // The action is reported as done, and its failure is told to the caller once the event
+    // loop runs (the opener found no program for it, or the program failed).
+    ScriptedShell& expectLaterFailure();
     // A program run that starts and then does what `run` says (expectSuccess: it exits
     // with 0 at once; expectFailure: it cannot be started).
     ScriptedShell& expectRun(ScriptedRun run);
@@ -52,12 +59,15 @@ private:
     struct Answer {
         bool succeeds;
         ScriptedRun run;
+        bool failsLater = false;
     };
     std::optional<Answer> answer(const ShellCall& call);
 
     AnswerQueue<Answer> answers_{"shell action"};
     std::vector<ShellCall> calls_;
     int runsEnded_ = 0;
+    // Later failures not yet told go with the double.
+    QObject pending_;
     SeamInstall<platform::Shell> install_;
 };
 

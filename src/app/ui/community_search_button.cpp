@@ -2,6 +2,7 @@
 
 #include "common/web_links.h"
 #include "platform/message_box.h"
+#include "platform/shell.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/message_show.h"
 #include "registration/launcher.h"
@@ -71,8 +72,10 @@ void CommunitySearchButton::search() {
         return;
     }
     const QString& words = kind_ == CommunitySearch::CourseName ? course.name : course.professor;
+    // The launcher only opens the search page, so its failure is the browser's.
     platform::showIfAny(registration::launcherStartMessage(
-        registration::startLauncher(app::launcherSearchArguments(words))));
+        registration::startLauncher(app::launcherSearchArguments(words),
+                                    [] { platform::show(platform::noBrowserMessage()); })));
 }
 
 void CommunitySearchButton::Timer10_Timer() {

@@ -317,7 +317,7 @@ void frmDemo::ad1_Click() {
 // "정보" (and item 4 of the list menus): the syllabus of the course shown.
 void frmDemo::ButtonPlus1_Click() {
     platform::showIfAny(app::openSyllabus(preview::shownCourse(timetableSession.selected()).number,
-                                          catalog_.year, catalog_.term)
+                                          catalog_.year, catalog_.term, platform::show)
                             .message);
 }
 

@@ -104,15 +104,18 @@ QString show2::readmePath() {
 }
 
 // Only a missing file asks for a new installation; a file that is there but that no program
-// takes (no desktop opener) is said as such.
+// takes (no desktop opener, or one that finds no program for it) is said as such.
 void show2::ButtonPlus1_Click() {
+    const auto sayNoProgram = [] {
+        platform::msgBox(QStringLiteral("readme.txt 파일을 열 프로그램을 찾을 수 없습니다."),
+                         platform::MsgIcon::Exclamation, QStringLiteral("파일 오류"));
+    };
     if (!QFileInfo(readmePath()).isFile())
         platform::msgBox(QStringLiteral("readme.txt 파일을 열 수 없습니다. Tavelor을 다시 설치해 "
                                         "주세요."),
                          platform::MsgIcon::Exclamation, QStringLiteral("파일 오류"));
-    else if (!platform::shell().openFile(readmePath()))
-        platform::msgBox(QStringLiteral("readme.txt 파일을 열 프로그램을 찾을 수 없습니다."),
-                         platform::MsgIcon::Exclamation, QStringLiteral("파일 오류"));
+    else if (!platform::shell().openFile(readmePath(), sayNoProgram))
+        sayNoProgram();
 }
 
 void show2::ButtonPlus2_Click() {

@@ -87,9 +87,12 @@ void logger::Form_Load() {
 
 void logger::ButtonPlus2_Click() {
     const QString folder = datafolder::path();
-    if (!platform::shell().openFolder(folder))
+    const auto sayNotOpened = [folder] {
         warn(QStringLiteral("데이터 폴더를 열 수 없습니다.\r\n") + folder,
              QStringLiteral("폴더 열기 오류"));
+    };
+    if (!platform::shell().openFolder(folder, sayNotOpened))
+        sayNotOpened();
 }
 
 void logger::ButtonPlus1_Click() {

@@ -14,9 +14,10 @@ void showIfAny(const std::optional<Message>& message) {
 }
 
 bool openWebPageOrSaySo(const QUrl& url) {
-    if (shell().openWebPage(url))
+    const auto sayNoBrowser = [] { show(noBrowserMessage()); };
+    if (shell().openWebPage(url, sayNoBrowser))
         return true;
-    show(noBrowserMessage());
+    sayNoBrowser();
     return false;
 }
 

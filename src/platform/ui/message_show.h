@@ -21,7 +21,8 @@ inline void msgBox(const QString& text, MsgIcon icon, const QString& title) {
 void showIfAny(const std::optional<Message>& message);
 
 // Opens the page in the web browser and, when that fails, says so instead of doing nothing
-// visible. True when the browser was given the page.
+// visible: at once, or when the desktop's opener has failed at it. True when the page was
+// handed over.
 bool openWebPageOrSaySo(const QUrl& url);
 
 } // namespace platform
