@@ -8,7 +8,8 @@ namespace import {
 // blanks, tags go, every run of ASCII white space (blank, tab, line feed, carriage return,
 // form feed, vertical tab) becomes one blank, and "&gt;", "&lt;" and
 // "&amp;" are decoded last, so decoded brackets are never taken for tags. Nothing is
-// trimmed.
+// trimmed. The letters of "<br>" and of the entities match without case. The line is read
+// once, so the time grows with its length only.
 QString HtmlToPlainText(const QString& html);
 
 } // namespace import

@@ -132,14 +132,17 @@ ParsedPage parseListPage(const QStringList& lines, const QString& section,
                       : 0;
     ParsedPage page;
     bool listStarted = false;
+    bool listEnded = false;
     QString area;
     int rowTags = 0;
     int position = 0; // 0: no row open
     CourseRecord row;
     for (int n = 1; n <= lines.size(); ++n) {
         const QString& line = lines[n - 1];
-        if (withoutLineFeeds(line).contains(QStringLiteral("list_count")))
+        if (withoutLineFeeds(line).contains(QStringLiteral("list_count"))) {
+            listEnded = true;
             break;
+        }
         if (withoutLineFeeds(line).contains(QStringLiteral("select_list"))) {
             listStarted = true;
             area = section;
@@ -171,8 +174,9 @@ ParsedPage parseListPage(const QStringList& lines, const QString& section,
         }
         ++position;
     }
-    // A page that never reached its list is an error page, however short.
-    page.rejected = !listStarted;
+    // A page that never reached its list is an error page, however short; one whose list
+    // never reached its end was cut short, and its complete rows are only part of the list.
+    page.rejected = !listStarted || !listEnded;
     page.logText = listPageLogText(choices, area);
     return page;
 }

@@ -14,7 +14,8 @@ namespace import {
 QString whatiszone(const QString& rooms);
 
 // The course rows of a converted page and the text of its load record. `rejected` when
-// the page holds no course list (its start marker missing).
+// the page holds no course list (its start marker missing) or, on a list page, only part of
+// one (its end marker missing).
 struct ParsedPage {
     std::vector<CourseRecord> rows;
     QString logText;
@@ -23,8 +24,9 @@ struct ParsedPage {
 
 // A converted list page of the university's course server. Rows open at the third line
 // holding "<tr>" and are read by position, one cell a line; the list starts at a line
-// holding "select_list" (among the first 31) and ends at one holding "list_count". Areas
-// of the common, ABEEK and architecture electives carry one more cell before the number.
+// holding "select_list" (among the first 31) and ends at one holding "list_count", without
+// which the page is rejected. Areas of the common, ABEEK and architecture electives carry
+// one more cell before the number.
 ParsedPage parseListPage(const QStringList& lines, const QString& section,
                          const ImportChoices& choices);
 

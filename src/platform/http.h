@@ -46,7 +46,9 @@ struct HttpResult {
     bool ok() const { return error == HttpError::None; }
 };
 
-// Blocking HTTP requests with a time limit. User input waits while a request runs.
+// Blocking HTTP requests with a time limit. User input waits while a request runs. An answer
+// counts only when all of it came: one the connection cut short, or one whose body came
+// compressed, fails with HttpError::Failed and hands on nothing of what came.
 class Http {
 public:
     virtual ~Http() = default;

@@ -14,6 +14,10 @@ QNetworkReply* start(QNetworkAccessManager& manager, const HttpRequest& request)
     netRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                             QNetworkRequest::AlwaysNetwork);
     netRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // The body is asked for as the server holds it. A compressed body would be expanded on
+    // the way in and taken for whole however much of it came; as it is, the connection tells
+    // a body cut short.
+    netRequest.setRawHeader("Accept-Encoding", "identity");
     for (const auto& [name, value] : request.headers)
         netRequest.setRawHeader(name, value);
     if (request.method == "GET")
@@ -34,6 +38,34 @@ HttpError classify(QNetworkReply::NetworkError error) {
     default:
         return HttpError::Failed;
     }
+}
+
+// An answer with an error status is reported as an error of the reply too: one of the
+// content, server or protocol-operation errors (or, for status 407, the proxy's). Any other
+// error means the answer did not come whole.
+bool errorOfTheStatus(QNetworkReply::NetworkError error, int status) {
+    if (status < 400)
+        return false;
+    return (error >= QNetworkReply::ContentAccessDenied &&
+            error <= QNetworkReply::UnknownContentError) ||
+           (error >= QNetworkReply::InternalServerError &&
+            error <= QNetworkReply::UnknownServerError) ||
+           error == QNetworkReply::ProtocolInvalidOperationError ||
+           error == QNetworkReply::ProxyAuthenticationRequiredError;
+}
+
+// Whether all of the answer came, in a form its body can be read in. The length is checked
+// here too: the network layer does not always report a connection closed before it.
+bool cameWhole(const QNetworkReply& reply, int status, const QByteArray& body) {
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error != QNetworkReply::NoError && !errorOfTheStatus(error, status))
+        return false;
+    bool announced = false;
+    const qint64 length = reply.rawHeader("Content-Length").trimmed().toLongLong(&announced);
+    if (announced && body.size() < length)
+        return false;
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed();
+    return encoding.isEmpty() || encoding.compare("identity", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -88,6 +120,8 @@ HttpResult RealHttp::send(const HttpRequest& request) {
         result.error = HttpError::TimedOut;
     else if (!status.isValid())
         result.error = classify(reply->error());
+    else if (!enough && !cameWhole(*reply, status.toInt(), body))
+        result.error = HttpError::Failed;
     if (!result.ok()) {
         result.errorText = httpErrorText(result.error);
         return result;

@@ -39,6 +39,63 @@ TEST(HtmlToPlainText, Cases) {
         EXPECT_EQ(HtmlToPlainText(html), text) << html.toStdString();
 }
 
+// The replacements meet: a break inside a tag, an entity split by a tag or made by decoding
+// another, entities and tags left open. Decoding is one pass, so an escaped entity stays
+// the entity; the letters match without case as Unicode folds them, so a long s (U+017F)
+// stands for "s".
+TEST(HtmlToPlainText, ReplacementsThatMeet) {
+    const std::pair<QString, QString> cases[] = {
+        {"&lt;&lt;&gt;&gt;", "<<>>"},
+        {"&amp;amp;", "&amp;"},
+        {"&amp;&lt;&amp;gt;", "&<&gt;"},
+        {"&AMP;lt;", "&lt;"},
+        {"&amp;nbsp;", "&nbsp;"},
+        {"&&lt;;", "&<;"},
+        {"&&amp;&;", "&&&;"},
+        {"&lt;;", "<;"},
+        {"&lt", "&lt"},
+        {"&amp", "&amp"},
+        {"&gt&lt;", "&gt<"},
+        {"&nbsp", "&nbsp"},
+        {"&NbSp;&nbsp;x", " x"},
+        {QStringLiteral("&nb\u017Fp;x"), " x"},
+        {"&l<b>t;", "<"},
+        {"&am<i></i>p;", "&"},
+        {"&lt<b></b>;", "<"},
+        {"&nb<i>sp;", "&nbsp;"},
+        {"&<br>lt;", "& lt;"},
+        {"&\nlt;", "& lt;"},
+        {"&amp<br>;", "&amp ;"},
+        {"&lt;br&gt;", "<br>"},
+        {"&lt;<br>&gt;", "< >"},
+        {"<a&gt;b>c", "c"},
+        {"<b\nclass=x>굵게</b\r\n>", "굵게"},
+        {"a<br>b<BR >c<Br/>d<br />e", "a bcde"},
+        {"<br><br>&nbsp;<br>", " "},
+        {" \t&nbsp;\r\n ", " "},
+        {"a&nbsp;<b> </b>&nbsp;b", "a b"},
+        {"a<b>\n<i>\n</i>b", "a b"},
+        {QStringLiteral("a\u00A0&nbsp;b"), QStringLiteral("a\u00A0 b")},
+        {"<<br>x>y", "y"},
+        {"<br<br>>x", "x"},
+        {"<a<br>b", "<a b"},
+        {"<br", "<br"},
+        {"x<", "x<"},
+        {"a<b>c<d", "ac<d"},
+        {"<x>>", ">"},
+        {"a > b", "a > b"},
+        {"a <> b", "a b"},
+        {"&#60;", "&#60;"},
+        {QStringLiteral("\U0001F600<b>x</b>  y"), QStringLiteral("\U0001F600x y")},
+    };
+    for (const auto& [html, text] : cases)
+        EXPECT_EQ(HtmlToPlainText(html), text) << html.toStdString();
+
+    // A lone surrogate is text like any other character: the tags and blanks around it go.
+    EXPECT_EQ(HtmlToPlainText(QChar(0xD800) + QStringLiteral("<b>x</b>  y")),
+              QChar(0xD800) + QStringLiteral("x y"));
+}
+
 TEST(PageLines, EndAtCarriageReturnsOnly) {
     EXPECT_EQ(import::splitPageLines("a\r\nb\rc\nd\r\n"), QStringList({"a", "b", "c\nd"}));
     EXPECT_EQ(import::splitPageLines("a\r\n\r\nb"), QStringList({"a", "", "b"}));

@@ -62,11 +62,14 @@ TEST(ListPageParser, MarkersAndRows) {
     const QStringList late =
         QStringList{"<tr>", "<tr>", "<tr>"} + cells(15) + filler(13) + QStringList{"select_list"};
     EXPECT_TRUE(parseListPage(late, "전공 - 경영", firstTerm2009()).rejected);
-    EXPECT_FALSE(
-        parseListPage(late.mid(0, 30) + QStringList{"select_list"}, "전공 - 경영", firstTerm2009())
-            .rejected);
+    EXPECT_FALSE(parseListPage(late.mid(0, 30) + QStringList{"select_list", "list_count"},
+                               "전공 - 경영", firstTerm2009())
+                     .rejected);
     // A short page without the marker is an error page too.
     EXPECT_TRUE(parseListPage({"<tr>", "<tr>"}, "전공 - 경영", firstTerm2009()).rejected);
+    // A list that never reaches "list_count" is cut short: its complete rows are no list.
+    const QStringList cut = page.mid(0, page.indexOf("list_\ncount"));
+    EXPECT_TRUE(parseListPage(cut, "전공 - 경영", firstTerm2009()).rejected);
 }
 
 TEST(LiberalArtsParser, StartMarkerWithinSixteenLines) {

@@ -36,6 +36,7 @@
 #include "support/started_main_window.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,6 +46,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -147,6 +149,65 @@ TEST_F(ProgramImport, TheWizardsEntryPointsReadItsBoxesOnce) {
     run.ShowInfo2("다른 상자");
     EXPECT_EQ(child<QPlainTextEdit>(w, "Text1")->toPlainText(), "첫째 줄\n둘째 줄\n");
     EXPECT_EQ(child<QPlainTextEdit>(w, "Text2")->toPlainText(), "다른 상자\n");
+}
+
+// A page the connection cuts short: each of the wizard's downloads says so and keeps
+// nothing, and the import that would follow finds no page and writes nothing.
+TEST_F(ProgramImport, APageCutShortIsReportedAndImportsNothing) {
+    const QString address = server.url(QString()).toString(QUrl::StripTrailingSlash);
+    SequentialWriter().text(address).text(address).text(address).save(
+        datafolder::file("TavelorImport.ini"));
+    wizard w(main.font(), documents::favouritesFilePath());
+    child<QComboBox>(w, "Combo1")->setEditText("2009");
+    child<QComboBox>(w, "Combo2")->setEditText("1");
+    child<QComboBox>(w, "Combo3")->setEditText("모랜");
+    child<QRadioButton>(w, "Option1")->setChecked(true);
+    import::WizardImport run(w);
+
+    // Each page is cut inside or right after its last course, so what came holds whole rows.
+    struct Case {
+        const char* what;
+        QByteArray path;
+        QString page;
+        QString cutBefore;
+        std::function<bool()> download;
+        std::function<bool()> parse; // none for the lecture lists, which are not parsed
+    };
+    const Case cases[] = {
+        {"list", "/cn4001.jsp", importpages::CommonElectivePage, "GEA1002",
+         [&] { return run.pelmload("cut.htm", "p_col=01", CommonElective, "1"); },
+         [&] { return run.pelmuniv("cut.htm", CommonElective); }},
+        {"liberal arts", "/jsp/PELM/stu1/stu1_c0_a0_d2.jsp", importpages::LiberalArtsPage,
+         "</table>", [&] { return run.pelmloadkyo("cut.htm", "C01", "교양 - 핵심", "10"); },
+         [&] { return run.pelmunivkyo("cut.htm", "교양 - 핵심"); }},
+        {"lecture", "/lecture/LecEtcSub.jsp", importpages::MajorPage, "</table>",
+         [&] { return run.tolvaloadkyo("cut.htm", "C1", "D2", "전공", "1"); }, nullptr},
+    };
+    const QString failed =
+        import::downloadFailed(platform::httpErrorText(platform::HttpError::Failed)).text;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray body = cp949::encode(c.page).value();
+        const QByteArray sent = cp949::encode(c.page.left(c.page.indexOf(c.cutBefore))).value();
+        server.setReply(c.path, {LoopbackHttpServer::cutShort(
+                                    LoopbackHttpServer::reply("200 OK", body), sent.size())});
+        const size_t shown = boxes.calls().size();
+
+        boxes.expect(MsgAnswer::Ok);
+        EXPECT_FALSE(c.download());
+        ASSERT_EQ(boxes.calls().size(), shown + 1);
+        EXPECT_EQ(boxes.calls().back().title, "접속 에러");
+        EXPECT_EQ(boxes.calls().back().text, failed);
+        EXPECT_FALSE(QFileInfo::exists(datafolder::file("cut.htm")));
+        if (c.parse) {
+            boxes.expect(MsgAnswer::Ok);
+            EXPECT_FALSE(c.parse());
+            ASSERT_EQ(boxes.calls().size(), shown + 2);
+            EXPECT_EQ(boxes.calls().back().title, "파일 오류");
+        }
+    }
+    EXPECT_TRUE(storedCourses().empty());
+    EXPECT_TRUE(storedLoadRecords().empty());
 }
 
 // What a window shows at the first turn of the event loop during an import.

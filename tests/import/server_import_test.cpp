@@ -357,6 +357,73 @@ TEST_F(ScriptedConverter, APageOverTheLimitIsNeitherSavedNorConverted) {
     EXPECT_TRUE(boxes.calls().empty());
 }
 
+// A page that did not come whole is a failed download like one over the limit: the old page
+// is gone, nothing of the new one is kept, and the converter is not started.
+TEST_F(ScriptedConverter, APageCutShortOrSpoiledIsNeitherSavedNorConverted) {
+    struct Reply {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Reply replies[] = {
+        {"closed after 300,000 of 625,073 bytes",
+         LoopbackHttpServer::cutShort(pageOfSize(625073), 300000)},
+        {"gzip that does not expand",
+         LoopbackHttpServer::reply("200 OK", "not gzip at all", "Content-Encoding: gzip\r\n")},
+    };
+    struct Download {
+        const char* what;
+        std::function<std::optional<import::ImportMessage>()> run;
+    };
+    const Download downloads[] = {
+        {"list",
+         [] {
+             return import::downloadListPage("cut.htm", "p_col=01", CommonElective, "1",
+                                             firstTerm2009(), platform::show, 5s);
+         }},
+        {"liberal arts",
+         [] {
+             return import::downloadLiberalArtsPage("cut.htm", "C01", "10", firstTerm2009(), 5s);
+         }},
+        {"lecture",
+         [] { return import::downloadLecturePage("cut.htm", "C1", "D2", "1", firstTerm2009()); }},
+    };
+    const auto failed =
+        import::downloadFailed(platform::httpErrorText(platform::HttpError::Failed));
+    for (const Reply& reply : replies) {
+        SCOPED_TRACE(reply.what);
+        server.setDefaultReply({reply.bytes});
+        for (const Download& download : downloads) {
+            SCOPED_TRACE(download.what);
+            testsupport::writeBytes(datafolder::file("cut.htm"), "old page");
+            testsupport::writeBytes(datafolder::file("Acut.htm"), "old converted page");
+            EXPECT_EQ(download.run(), failed);
+            EXPECT_FALSE(QFileInfo::exists(datafolder::file("cut.htm")));
+            EXPECT_FALSE(QFileInfo::exists(datafolder::file("Acut.htm")));
+        }
+        const QString saved = datafolder::file("direct.htm");
+        EXPECT_FALSE(import::DownloadFile(server.url("/any"), saved));
+        EXPECT_FALSE(QFileInfo::exists(saved));
+    }
+    EXPECT_TRUE(shell.calls().empty());
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
+// A list page that ends before its end marker holds part of a list at most: it is warned
+// about as a reply without its marker, and nothing of it is imported.
+TEST_F(RealConverter, AListPageWithoutItsEndImportsNothing) {
+    const QString cut = importpages::CommonElectivePage.left(
+        importpages::CommonElectivePage.indexOf(QStringLiteral("GEA1002")));
+    boxes.expect(MsgAnswer::Ok);
+
+    const auto result = importList("end.htm", CommonElective, cut);
+
+    EXPECT_EQ(result.failure, import::notACatalogFile());
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, import::listMarkerMissing(CommonElective).text);
+    EXPECT_TRUE(storedCourses().empty());
+    EXPECT_TRUE(storedLoadRecords().empty());
+}
+
 // Every download names what went wrong in the same words.
 TEST_F(ScriptedConverter, EveryDownloadNamesTheReasonItFailed) {
     using Download = std::function<std::optional<import::ImportMessage>()>;

@@ -79,6 +79,52 @@ TEST(RealHttp, ReadingStopsAtTheByteLimitAndSaysWhetherMoreCame) {
     }
 }
 
+// An answer counts only when all of it came as sent: one the connection cut short, or one
+// whose body cannot be read as it came, is a failure and hands on nothing of what came.
+TEST(RealHttp, AnAnswerThatDidNotComeWholeIsAFailure) {
+    // "abc" compressed with gzip.
+    const QByteArray gzipped =
+        QByteArray::fromHex("1f8b08000000000002034b4c4a0600c241243503000000");
+    const QByteArray gzipHead = "Content-Encoding: gzip\r\n";
+    struct Case {
+        const char* what;
+        QByteArray reply;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"announced and whole", httpReply("200 OK", QByteArray(625073, 'x')), true},
+        {"ended by closing, no length announced",
+         "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + QByteArray(3000, 'x'), true},
+        {"closed after 300,000 of 625,073 bytes",
+         LoopbackHttpServer::cutShort(httpReply("200 OK", QByteArray(625073, 'x')), 300000), false},
+        {"an error page closed early",
+         LoopbackHttpServer::cutShort(httpReply("404 Not Found", QByteArray(1000, 'x')), 300),
+         false},
+        {"gzip that does not expand",
+         LoopbackHttpServer::reply("200 OK", "not gzip at all", gzipHead), false},
+        {"gzip closed early",
+         LoopbackHttpServer::cutShort(LoopbackHttpServer::reply("200 OK", gzipped, gzipHead), 10),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TinyServer server(c.reply);
+        ASSERT_TRUE(server.listening());
+
+        const platform::HttpResult result =
+            platform::RealHttp().get(server.url(QStringLiteral("/page")), 5s);
+
+        if (c.whole) {
+            ASSERT_TRUE(result.ok()) << result.errorText.toStdString();
+            EXPECT_EQ(result.response.body, c.reply.mid(c.reply.indexOf("\r\n\r\n") + 4));
+            continue;
+        }
+        EXPECT_EQ(result.error, HttpError::Failed);
+        EXPECT_EQ(result.errorText, platform::httpErrorText(HttpError::Failed));
+        EXPECT_TRUE(result.response.body.isEmpty());
+    }
+}
+
 // A server on a thread of its own that answers each request with a gigabyte of body, sent
 // as fast as the connection takes it, and counts what left it. Bounded: one gigabyte for
 // each of `requests` connections, and a connection that takes nothing for five seconds ends.

@@ -53,6 +53,10 @@ QByteArray LoopbackHttpServer::reply(const QByteArray& status, const QByteArray&
            body;
 }
 
+QByteArray LoopbackHttpServer::cutShort(const QByteArray& reply, qsizetype bodyBytes) {
+    return reply.left(reply.indexOf("\r\n\r\n") + 4 + bodyBytes);
+}
+
 void LoopbackHttpServer::accept() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         auto pending = std::make_shared<QByteArray>();

@@ -47,6 +47,9 @@ public:
     // "HTTP/1.1 <status>" with a Date, a Content-Length and Connection: close, then the body.
     static QByteArray reply(const QByteArray& status, const QByteArray& body,
                             const QByteArray& extraHeaders = {});
+    // A whole answer made by reply() as the server sends it when the connection ends after
+    // the first `bodyBytes` bytes of its body: the head still announces the whole length.
+    static QByteArray cutShort(const QByteArray& reply, qsizetype bodyBytes);
 
 private:
     void accept();
