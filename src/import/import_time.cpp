@@ -112,13 +112,15 @@ GroupCells codePeriod(const QString& text, int column) {
     return cells;
 }
 
-// A comma list of periods ("1,2"); an empty list has none.
-GroupCells codePeriodList(const QString& periods, int column) {
+// A comma list ("1,2") whose every item is coded by `codeItem`, up to the first that cannot
+// be; an empty list has none.
+template <class CodeItem>
+GroupCells codeCommaList(const QString& items, int column, CodeItem codeItem) {
     GroupCells cells;
-    if (periods.isEmpty())
+    if (items.isEmpty())
         return cells;
-    for (const QString& element : periods.split(QLatin1Char(','))) {
-        cells.append(codePeriod(element, column));
+    for (const QString& item : items.split(QLatin1Char(','))) {
+        cells.append(codeItem(item, column));
         if (!cells.usable)
             break;
     }
@@ -130,18 +132,25 @@ int groupColumn(const QString& group) {
     return group.isEmpty() ? 0 : ::dayColumn(group[0]).value_or(0);
 }
 
-// One DayGroup of the course server's TimeString: a day letter, then a comma list of
-// periods or one start and a length.
-GroupCells codeDayGroup(const QString& group) {
-    GroupCells cells;
+// A DayGroup: its day letter, then what `codeRest` makes of the rest in that day's column.
+// A group that begins with no day of the timetable has no cells.
+template <class CodeRest> GroupCells codeGroupOfDay(const QString& group, CodeRest codeRest) {
     const int column = groupColumn(group);
     if (column == 0) {
+        GroupCells cells;
         cells.dayless = !group.isEmpty();
         return cells;
     }
-    const QString rest = group.mid(1);
-    return rest.contains(QLatin1Char('-')) ? codeStartLength(rest, column)
-                                           : codePeriodList(rest, column);
+    return codeRest(group.mid(1), column);
+}
+
+// One DayGroup of the course server's TimeString: a day letter, then a comma list of
+// periods or one start and a length.
+GroupCells codeDayGroup(const QString& group) {
+    return codeGroupOfDay(group, [](const QString& rest, int column) {
+        return rest.contains(QLatin1Char('-')) ? codeStartLength(rest, column)
+                                               : codeCommaList(rest, column, codePeriod);
+    });
 }
 
 // One item of a list file's DayGroup: a period, or a start and a length.
@@ -154,21 +163,9 @@ GroupCells codeListFileItem(const QString& item, int column) {
 // period or a start and a length ("1-3,5"). A list file's cell is coded DayGroup by
 // DayGroup with this alone, so each codes as it would as a cell of its own.
 GroupCells codeListFileDayGroup(const QString& group) {
-    GroupCells cells;
-    const int column = groupColumn(group);
-    if (column == 0) {
-        cells.dayless = !group.isEmpty();
-        return cells;
-    }
-    const QString rest = group.mid(1);
-    if (rest.isEmpty())
-        return cells;
-    for (const QString& item : rest.split(QLatin1Char(','))) {
-        cells.append(codeListFileItem(item, column));
-        if (!cells.usable)
-            break;
-    }
-    return cells;
+    return codeGroupOfDay(group, [](const QString& rest, int column) {
+        return codeCommaList(rest, column, codeListFileItem);
+    });
 }
 
 // The DayGroups of a list file's time text: any run of white space (the six ASCII
@@ -195,7 +192,7 @@ std::optional<QString> writtenOutItem(const QString& item, int column) {
     for (int i = 0; i < int(length); ++i)
         periods << numbertext::numberText(start + i);
     const QString written = periods.join(QLatin1Char(','));
-    const GroupCells asPeriods = codePeriodList(written, column);
+    const GroupCells asPeriods = codeCommaList(written, column, codePeriod);
     if (!asPeriods.usable || asPeriods.tokens != asWritten.tokens)
         return std::nullopt;
     return written;
