@@ -50,7 +50,8 @@ private:
     // Hides the picker; the marks, the choice, TimeSlotFilter and the option stay.
     void ButtonPlus1_Click();
     // A mouse move over the grid (viewport pixels): with the left button and Ctrl alone it
-    // marks the day cell under the pointer. True when it marked.
+    // marks the day cell under the pointer. True when it took the move as a Ctrl drag, over
+    // a day cell or not.
     bool grdthis2_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, int x, int y);
 
     void setupGrid();
