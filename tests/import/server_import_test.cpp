@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -323,30 +324,35 @@ TEST_F(ScriptedConverter, AConverterThatFailsIsToldApartFromASlowOne) {
     EXPECT_TRUE(storedCourses().empty());
 }
 
+// The three pages the pipeline downloads, each into the data folder's `file`.
+struct PageDownload {
+    const char* what;
+    std::function<std::optional<import::ImportMessage>()> run;
+};
+
+std::vector<PageDownload> pageDownloads(const QString& file) {
+    return {
+        {"list",
+         [file] {
+             return import::downloadListPage(file, "p_col=01", CommonElective, "1", firstTerm2009(),
+                                             platform::show, 5s);
+         }},
+        {"liberal arts",
+         [file] {
+             return import::downloadLiberalArtsPage(file, "C01", "10", firstTerm2009(), 5s);
+         }},
+        {"lecture",
+         [file] { return import::downloadLecturePage(file, "C1", "D2", "1", firstTerm2009()); }},
+    };
+}
+
 // A page over the download limit is a failed download: nothing of it is kept or converted.
 TEST_F(ScriptedConverter, APageOverTheLimitIsNeitherSavedNorConverted) {
     server.setDefaultReply({pageOfSize(import::MaxDownloadBytes + 1)});
-    struct Case {
-        const char* what;
-        std::function<std::optional<import::ImportMessage>()> download;
-    };
-    const Case cases[] = {
-        {"list",
-         [] {
-             return import::downloadListPage("big.htm", "p_col=01", CommonElective, "1",
-                                             firstTerm2009(), platform::show, 5s);
-         }},
-        {"liberal arts",
-         [] {
-             return import::downloadLiberalArtsPage("big.htm", "C01", "10", firstTerm2009(), 5s);
-         }},
-        {"lecture",
-         [] { return import::downloadLecturePage("big.htm", "C1", "D2", "1", firstTerm2009()); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const PageDownload& download : pageDownloads(QStringLiteral("big.htm"))) {
+        SCOPED_TRACE(download.what);
         testsupport::writeBytes(datafolder::file("big.htm"), "old page");
-        EXPECT_EQ(c.download(), import::downloadTooLarge());
+        EXPECT_EQ(download.run(), import::downloadTooLarge());
         EXPECT_FALSE(QFileInfo::exists(datafolder::file("big.htm")));
         EXPECT_FALSE(QFileInfo::exists(datafolder::file("Abig.htm")));
     }
@@ -370,29 +376,12 @@ TEST_F(ScriptedConverter, APageCutShortOrSpoiledIsNeitherSavedNorConverted) {
         {"gzip that does not expand",
          LoopbackHttpServer::reply("200 OK", "not gzip at all", "Content-Encoding: gzip\r\n")},
     };
-    struct Download {
-        const char* what;
-        std::function<std::optional<import::ImportMessage>()> run;
-    };
-    const Download downloads[] = {
-        {"list",
-         [] {
-             return import::downloadListPage("cut.htm", "p_col=01", CommonElective, "1",
-                                             firstTerm2009(), platform::show, 5s);
-         }},
-        {"liberal arts",
-         [] {
-             return import::downloadLiberalArtsPage("cut.htm", "C01", "10", firstTerm2009(), 5s);
-         }},
-        {"lecture",
-         [] { return import::downloadLecturePage("cut.htm", "C1", "D2", "1", firstTerm2009()); }},
-    };
     const auto failed =
         import::downloadFailed(platform::httpErrorText(platform::HttpError::Failed));
     for (const Reply& reply : replies) {
         SCOPED_TRACE(reply.what);
         server.setDefaultReply({reply.bytes});
-        for (const Download& download : downloads) {
+        for (const PageDownload& download : pageDownloads(QStringLiteral("cut.htm"))) {
             SCOPED_TRACE(download.what);
             testsupport::writeBytes(datafolder::file("cut.htm"), "old page");
             testsupport::writeBytes(datafolder::file("Acut.htm"), "old converted page");
