@@ -69,8 +69,9 @@ TEST_P(CaptionFitTest, KeepsTheRoomAndTheMemoWholeInsideTheBlock) {
                            [&](const QString& line) { return line.endsWith(part); });
     };
     EXPECT_TRUE(endsALine(Room) || (!c.memoWhole && shown.contains(Room + u' ')));
-    if (!c.memo.isEmpty())
+    if (!c.memo.isEmpty()) {
         EXPECT_EQ(endsALine(c.memo), c.memoWhole);
+    }
 
     // The name is whole, or its beginning followed by "…".
     EXPECT_EQ(shown.contains(c.name) || fitted.lines.join(QString()).startsWith(c.name),

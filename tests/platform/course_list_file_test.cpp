@@ -107,8 +107,9 @@ TEST(CourseListFile, LimitsCountCharacters) {
             courselistfile::parseWithMemos(courselistfile::serialiseWithMemos(rows), &error);
         EXPECT_EQ(read.has_value(), c.refusal.isEmpty());
         EXPECT_EQ(error, c.refusal);
-        if (read)
+        if (read) {
             EXPECT_EQ(*read, rows);
+        }
     }
 }
 

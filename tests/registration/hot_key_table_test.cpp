@@ -120,9 +120,10 @@ TEST(HotKeyTableFile, TheCountLineIsDigitsBetweenBlanksOnly) {
         SCOPED_TRACE(c.what);
         const auto entries = registration::parseHotKeyTable(c.countLine + "\r\nCSE2010 01\r\n");
         EXPECT_EQ(entries.has_value(), c.accepted);
-        if (entries)
+        if (entries) {
             EXPECT_EQ(*entries,
                       (QList<HotKeyEntry>{{QStringLiteral("CSE2010"), QStringLiteral("01")}}));
+        }
     }
 }
 

@@ -14,8 +14,8 @@ struct CourseRowFields {
     QString name = QStringLiteral("자료구조");
     QString professor = QStringLiteral("김교수");
     QString credits = QStringLiteral("3학점");
-    QString time;
-    QString rooms;
+    QString time = {};
+    QString rooms = {};
     // Cells bigo1 to bigo4.
     std::array<QString, 4> notes = {QStringLiteral("40"), QStringLiteral("12"), QStringLiteral("0"),
                                     QStringLiteral("일반")};

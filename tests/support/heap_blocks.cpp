@@ -28,9 +28,10 @@ std::atomic<bool> counting{false};
 std::atomic<long> blocks{0};
 std::atomic<long> allocated{0};
 std::atomic<long> largest{0};
-long startBytes = 0;
 
 #ifdef TAVELOR_HEAP_HOOKS
+long startBytes = 0;
+
 void onMalloc(const volatile void*, size_t size) {
     if (!counting.load(std::memory_order_relaxed))
         return;
