@@ -12,6 +12,7 @@ namespace {
 using import::BuildCellTokenList;
 using import::HtmlToPlainText;
 using import::listFileCellTokens;
+using import::listFileTimeString;
 using import::NormaliseImportedTime;
 using import::rewriteListFileTime;
 
@@ -384,8 +385,14 @@ TEST(ListFileTime, EachDayGroupCodesAsItDoesAlone) {
         const QString cells = listFileCellTokens(text);
         EXPECT_EQ(cells, eachDayGroupAlone(c.cell)) << what;
         EXPECT_EQ(listFileCellTokens(c.cell), cells) << what;
-        if (c.readable) {
-            EXPECT_EQ(cellListOf(text), cells) << what;
+        // A catalog data file stores each DayGroup as written, one blank between them.
+        const QString dataText = listFileTimeString(c.cell);
+        EXPECT_EQ(listFileCellTokens(dataText), cells) << what;
+        for (const QString& stored : {text, dataText}) {
+            if (c.readable)
+                EXPECT_EQ(cellListOf(stored), cells) << what;
+            else
+                EXPECT_NE(parseTimeString(stored).kind, ParsedTimeString::Timed) << what;
         }
     }
     // Some of them spelled out.

@@ -5,6 +5,7 @@
 
 #include "common/cell_token.h"
 #include "common/data_folder.h"
+#include "common/time_string.h"
 #include "import/page_lines.h"
 #include "support/named_pipes.h"
 
@@ -134,7 +135,9 @@ TEST(ListFileTimeCells, EveryDayGroupOnItsOwnInEveryLayout) {
         QString savedText; // as a saved list stores it
         QString dataText;  // as a catalog data file stores it
         QString cells;
-        bool placed = true; // the timetable can place the stored text
+        // The timetable can place the stored text; a DayGroup that covers no row ("화3-0")
+        // makes the whole text one it takes as without a usable time.
+        bool placed = true;
     };
     const QString tabbedCells = "(3,2)(4,2)(5,2)(6,2)(7,3)(8,3)(9,3)(10,3)";
     const Case cases[] = {
@@ -166,9 +169,11 @@ TEST(ListFileTimeCells, EveryDayGroupOnItsOwnInEveryLayout) {
         EXPECT_EQ(saved[i].nouse4, c.cells) << what;
         EXPECT_EQ(data[i].fulltime, c.dataText) << what;
         EXPECT_EQ(data[i].nouse4, c.cells) << what;
-        if (c.placed) {
-            EXPECT_EQ(cellListOf(saved[i].fulltime), c.cells) << what;
-            EXPECT_EQ(cellListOf(data[i].fulltime), c.cells) << what;
+        for (const QString& stored : {saved[i].fulltime, data[i].fulltime}) {
+            if (c.placed)
+                EXPECT_EQ(cellListOf(stored), c.cells) << what;
+            else
+                EXPECT_NE(parseTimeString(stored).kind, ParsedTimeString::Timed) << what;
         }
     }
 }
