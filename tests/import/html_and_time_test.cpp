@@ -389,10 +389,11 @@ TEST(ListFileTime, EachDayGroupCodesAsItDoesAlone) {
         const QString dataText = listFileTimeString(c.cell);
         EXPECT_EQ(listFileCellTokens(dataText), cells) << what;
         for (const QString& stored : {text, dataText}) {
-            if (c.readable)
+            if (c.readable) {
                 EXPECT_EQ(cellListOf(stored), cells) << what;
-            else
+            } else {
                 EXPECT_NE(parseTimeString(stored).kind, ParsedTimeString::Timed) << what;
+            }
         }
     }
     // Some of them spelled out.

@@ -170,10 +170,11 @@ TEST(ListFileTimeCells, EveryDayGroupOnItsOwnInEveryLayout) {
         EXPECT_EQ(data[i].fulltime, c.dataText) << what;
         EXPECT_EQ(data[i].nouse4, c.cells) << what;
         for (const QString& stored : {saved[i].fulltime, data[i].fulltime}) {
-            if (c.placed)
+            if (c.placed) {
                 EXPECT_EQ(cellListOf(stored), c.cells) << what;
-            else
+            } else {
                 EXPECT_NE(parseTimeString(stored).kind, ParsedTimeString::Timed) << what;
+            }
         }
     }
 }
