@@ -168,11 +168,10 @@ GroupCells codeListFileDayGroup(const QString& group) {
     });
 }
 
-// The DayGroups of a list file's time text: any run of white space (the six ASCII
-// characters, as a page's plain text knows them) separates two.
+// The DayGroups of a list file's time text: any run of white space separates two, the
+// ideographic and the no-break space as much as the blank and the tab.
 QStringList listFileDayGroups(const QString& text) {
-    static const QRegularExpression space(QStringLiteral("[ \\t\\n\\r\\f\\x0B]+"));
-    return text.split(space, Qt::SkipEmptyParts);
+    return text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 // A start and a length written out as the periods it covers ("1-3" is "1,2,3"), when those
@@ -218,7 +217,10 @@ QString writtenOutDayGroup(const QString& group) {
 
 QString NormaliseImportedTime(const QString& cell, const QString& termText,
                               const QString& courseName) {
-    QString t = HtmlToPlainText(cell).remove(QLatin1Char(' '));
+    // White space carries no meaning in the server's notation, whatever its kind: the blanks
+    // the DayGroups are joined with below are the only white space the TimeString keeps.
+    QString t = HtmlToPlainText(cell);
+    t.removeIf([](QChar c) { return c.isSpace(); });
     if (isUntimedTimeString(t))
         return t.isEmpty() ? QStringLiteral(" ") : t;
     // Periods without a day are digits alone. Anything else is no such time, a word made of
@@ -258,7 +260,11 @@ QString BuildCellTokenList(const QString& timeString) {
     const QString none = QStringLiteral("null");
     if (isUntimed(timeString))
         return none;
-    const QStringList groups = timeString.split(QLatin1Char(' '));
+    // Every white space character separates two DayGroups, as the blank does.
+    QString blanked = timeString;
+    std::replace_if(
+        blanked.begin(), blanked.end(), [](QChar c) { return c.isSpace(); }, QChar(u' '));
+    const QStringList groups = blanked.split(QLatin1Char(' '));
     if (groups.size() > 5)
         return none;
     GroupCells cells;
@@ -269,17 +275,22 @@ QString BuildCellTokenList(const QString& timeString) {
     return cells.tokens;
 }
 
-QString rewriteListFileTime(const QString& cell) {
+QString listFileTimeString(const QString& cell) {
     if (isUntimed(cell))
         return cell;
     const QStringList groups = listFileDayGroups(cell);
-    if (groups.isEmpty())
-        return cell;
+    return groups.isEmpty() ? cell : groups.join(QLatin1Char(' '));
+}
+
+QString rewriteListFileTime(const QString& cell) {
+    const QString text = listFileTimeString(cell);
     const bool mixed = cell.contains(QLatin1Char('-')) && cell.contains(QLatin1Char(','));
-    QStringList written;
-    for (const QString& group : groups)
-        written << (mixed ? writtenOutDayGroup(group) : group);
-    return written.join(QLatin1Char(' '));
+    if (isUntimed(cell) || !mixed)
+        return text;
+    QStringList groups = listFileDayGroups(text);
+    for (QString& group : groups)
+        group = writtenOutDayGroup(group);
+    return groups.join(QLatin1Char(' '));
 }
 
 QString listFileCellTokens(const QString& timeText) {

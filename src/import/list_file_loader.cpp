@@ -87,7 +87,8 @@ CourseRecord catalogDataRow(const QStringList& cells) {
     CourseRecord row;
     for (int i = 0; i < 11; ++i)
         row.field(i) = cells[i];
-    row.nouse4 = listFileCellTokens(cells[6]);
+    row.fulltime = listFileTimeString(cells[6]);
+    row.nouse4 = listFileCellTokens(row.fulltime);
     return row;
 }
 

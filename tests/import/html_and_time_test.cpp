@@ -5,7 +5,6 @@
 #include "import/page_lines.h"
 #include "support/qt_printers.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,6 +12,7 @@ namespace {
 using import::BuildCellTokenList;
 using import::HtmlToPlainText;
 using import::listFileCellTokens;
+using import::listFileTimeString;
 using import::NormaliseImportedTime;
 using import::rewriteListFileTime;
 
@@ -163,6 +163,46 @@ TEST(ImportedTime, TheCourseServerNotation) {
     }
 }
 
+// In the course server's notation commas separate the DayGroups and white space of any kind
+// carries no meaning, as the blank does. The TimeString stored holds one blank between
+// DayGroups and no other white space, so the timetable reads it on the cells it is coded
+// on. The DayGroup coder takes any white space between DayGroups as it takes the blank.
+TEST(ImportedTime, WhiteSpaceOfAnyKind) {
+    const QString summer = QStringLiteral("하계 계절");
+    const TimeCase cases[] = {
+        {QStringLiteral("월\u30002\u00A03 4"), "1", "", "월2,3,4", rows(5, 10, 2)},
+        {QStringLiteral("화12,\u3000목34"), "1", "", "화1,2 목3,4", rows(3, 6, 3) + rows(7, 10, 5)},
+        {QStringLiteral("수9\u00A0,\u2003금10\u3000"), "1", "", "수9 금10",
+         rows(19, 20, 4) + rows(21, 22, 6)},
+        {QStringLiteral("\u00A0월\u300012\t,\u3000화\u00A03"), "1", "", "월1,2 화3",
+         rows(3, 6, 2) + rows(7, 8, 3)},
+        {QStringLiteral("\u3000"), "1", "", " ", "null"},
+        {QStringLiteral("\u3000미정\u00A0"), "1", "", "미정", "null"},
+        {QStringLiteral("1\u30002"), summer, "", "월1,2 화1,2 수1,2 목1,2 금1,2",
+         rows(3, 6, 2) + rows(3, 6, 3) + rows(3, 6, 4) + rows(3, 6, 5) + rows(3, 6, 6)},
+    };
+    for (const TimeCase& c : cases) {
+        const std::string what = c.cell.toStdString();
+        const QString time = NormaliseImportedTime(c.cell, c.term, c.name);
+        EXPECT_EQ(time, c.timeString) << what;
+        EXPECT_EQ(BuildCellTokenList(time), c.cells) << what;
+        EXPECT_EQ(cellListOf(time), c.cells) << what;
+    }
+
+    const std::pair<QString, QString> timeStrings[] = {
+        {QStringLiteral("월1,2\u3000화3,4"), rows(3, 6, 2) + rows(7, 10, 3)},
+        {QStringLiteral("월1,2\u00A0화3,4"), rows(3, 6, 2) + rows(7, 10, 3)},
+        {QStringLiteral("월1,2\t화3,4"), rows(3, 6, 2) + rows(7, 10, 3)},
+        {QStringLiteral("수1,2\u3000금3-2"), rows(3, 6, 4) + rows(7, 10, 6)},
+        {QStringLiteral("월1 화2\u2028수3\u3000목4\u00A0금5"),
+         rows(3, 4, 2) + rows(5, 6, 3) + rows(7, 8, 4) + rows(9, 10, 5) + rows(11, 12, 6)},
+        // Only 1 to 5 DayGroups are coded, whatever separates them.
+        {QStringLiteral("월1 화2\u3000수3 목4\u00A0금5 토6"), "null"},
+    };
+    for (const auto& [time, cells] : timeStrings)
+        EXPECT_EQ(BuildCellTokenList(time), cells) << time.toStdString();
+}
+
 // In a seasonal term only periods without a day spread over the week. Any other cell codes
 // as in another term and stays without a time, whatever its letter case: a word made of the
 // letters that mark two-digit periods ("tba", "cafe") as much as "TBA".
@@ -283,13 +323,21 @@ TEST(ListFileTime, PeriodsOffTheRowsLeaveTheCourseUntimed) {
 }
 
 // A list file's cell codes each of its DayGroups as that DayGroup codes as a cell alone, in
-// whatever notation, with any white space between them; and the stored text reads back, as
-// the timetable reads it, as those same cells.
+// whatever notation, with any white space (QChar::isSpace) between them; and the stored text
+// reads back, as the timetable reads it, as those same cells.
 QString eachDayGroupAlone(const QString& cell) {
-    static const QRegularExpression space(QStringLiteral("[ \\t\\n\\r\\f\\x0B]+"));
+    QStringList groups(1);
+    for (QChar c : cell) {
+        if (c.isSpace())
+            groups << QString();
+        else
+            groups.back() += c;
+    }
     QString cells;
-    for (const QString& group : cell.split(space, Qt::SkipEmptyParts))
-        cells += listFileCellTokens(rewriteListFileTime(group));
+    for (const QString& group : groups) {
+        if (!group.isEmpty())
+            cells += listFileCellTokens(rewriteListFileTime(group));
+    }
     return cells;
 }
 
@@ -321,6 +369,14 @@ TEST(ListFileTime, EachDayGroupCodesAsItDoesAlone) {
         {" 월1,2 \t 화3-2\t", "월1,2 화3,4", true},
         {"화5-2\t목5-2", "화5-2 목5-2", true},
         {"월1,2 화3-2 수4 목1.5-1.5 금1-3,5", "월1,2 화3,4 수4 목1.5-1.5 금1,2,3,5", true},
+        {QStringLiteral("월1,2\u3000화3-2"), "월1,2 화3,4", true},
+        {QStringLiteral("월1,2\u00A0화3-2"), "월1,2 화3,4", true},
+        {QStringLiteral("수1,2\u3000금3-1.5"), "수1,2 금3-1.5", true},
+        {QStringLiteral("수1,2\u00A0금3-1.5"), "수1,2 금3-1.5", true},
+        {QStringLiteral("월1,2\u3000화3,4"), "월1,2 화3,4", true},
+        {QStringLiteral("화5-2\u00A0목5-2"), "화5-2 목5-2", true},
+        {QStringLiteral("\u3000월1,2\u00A0\u3000 화3-2\t\u00A0"), "월1,2 화3,4", true},
+        {QStringLiteral("월1-3,5\u2003수2\u2028금1,2"), "월1,2,3,5 수2 금1,2", true},
     };
     for (const Case& c : cases) {
         const std::string what = c.cell.toStdString();
@@ -329,8 +385,15 @@ TEST(ListFileTime, EachDayGroupCodesAsItDoesAlone) {
         const QString cells = listFileCellTokens(text);
         EXPECT_EQ(cells, eachDayGroupAlone(c.cell)) << what;
         EXPECT_EQ(listFileCellTokens(c.cell), cells) << what;
-        if (c.readable) {
-            EXPECT_EQ(cellListOf(text), cells) << what;
+        // A catalog data file stores each DayGroup as written, one blank between them.
+        const QString dataText = listFileTimeString(c.cell);
+        EXPECT_EQ(listFileCellTokens(dataText), cells) << what;
+        for (const QString& stored : {text, dataText}) {
+            if (c.readable) {
+                EXPECT_EQ(cellListOf(stored), cells) << what;
+            } else {
+                EXPECT_NE(parseTimeString(stored).kind, ParsedTimeString::Timed) << what;
+            }
         }
     }
     // Some of them spelled out.
@@ -340,6 +403,8 @@ TEST(ListFileTime, EachDayGroupCodesAsItDoesAlone) {
         {"월1,2 화3-0", "월1,2 화3-0", rows(3, 6, 2)},
         {"목2.5-1.5,7", "목2.5-1.5,7", rows(6, 8, 5) + rows(15, 16, 5)},
         {"월1,2\t화3-2", "월1,2 화3,4", rows(3, 6, 2) + rows(7, 10, 3)},
+        {QStringLiteral("월1,2\u3000화3-2"), "월1,2 화3,4", rows(3, 6, 2) + rows(7, 10, 3)},
+        {QStringLiteral("수1,2\u00A0금3-1.5"), "수1,2 금3-1.5", rows(3, 6, 4) + rows(7, 9, 6)},
         {"월1-3,5", "월1,2,3,5", rows(3, 8, 2) + rows(11, 12, 2)},
     });
 }

@@ -3,7 +3,9 @@
 #include "import_fixture.h"
 #include "test_pages.h"
 
+#include "common/cell_token.h"
 #include "common/data_folder.h"
+#include "common/time_string.h"
 #include "import/page_lines.h"
 #include "support/named_pipes.h"
 
@@ -122,34 +124,58 @@ TEST_F(ListFileImport, AreaListCutsNamesAndTakesTheBoxes) {
     EXPECT_EQ(storedLoadRecords().at(0).first, "2014 2학기 전공과목 수강편람 (전체)");
 }
 
-// Each DayGroup of a time cell is coded on its own, with any white space between DayGroups.
-// A saved list stores the cell as a TimeString; a catalog data file stores it as written.
+// Each DayGroup of a time cell is coded on its own, with any white space (QChar::isSpace)
+// between DayGroups. Both layouts store the cell with one blank between its DayGroups; a
+// saved list also writes out a start and a length inside a comma list, a catalog data file
+// keeps each DayGroup as written. The stored text, read as the timetable reads a time,
+// names exactly the cells coded from it.
 TEST(ListFileTimeCells, EveryDayGroupOnItsOwnInEveryLayout) {
-    const QStringList times = {"월1,2 화3-1.5", "월1,2\t화3-2", "월1,2 화3-0", "월1-3,5"};
+    struct Case {
+        QString cell;
+        QString savedText; // as a saved list stores it
+        QString dataText;  // as a catalog data file stores it
+        QString cells;
+        // The timetable can place the stored text; a DayGroup that covers no row ("화3-0")
+        // makes the whole text one it takes as without a usable time.
+        bool placed = true;
+    };
+    const QString tabbedCells = "(3,2)(4,2)(5,2)(6,2)(7,3)(8,3)(9,3)(10,3)";
+    const Case cases[] = {
+        {"월1,2 화3-1.5", "월1,2 화3-1.5", "월1,2 화3-1.5", "(3,2)(4,2)(5,2)(6,2)(7,3)(8,3)(9,3)"},
+        {"월1,2\t화3-2", "월1,2 화3,4", "월1,2 화3-2", tabbedCells},
+        {"월1,2 화3-0", "월1,2 화3-0", "월1,2 화3-0", "(3,2)(4,2)(5,2)(6,2)", false},
+        {"월1-3,5", "월1,2,3,5", "월1-3,5", "(3,2)(4,2)(5,2)(6,2)(7,2)(8,2)(11,2)(12,2)"},
+        {QStringLiteral("월1,2\u3000화3-2"), "월1,2 화3,4", "월1,2 화3-2", tabbedCells},
+        {QStringLiteral("월1,2\u00A0화3-2"), "월1,2 화3,4", "월1,2 화3-2", tabbedCells},
+        {QStringLiteral("수1,2\u3000금3-1.5"), "수1,2 금3-1.5", "수1,2 금3-1.5",
+         "(3,4)(4,4)(5,4)(6,4)(7,6)(8,6)(9,6)"},
+        {QStringLiteral("\u00A0월1,2 \u3000\t화3,4\u3000"), "월1,2 화3,4", "월1,2 화3,4",
+         tabbedCells},
+    };
     QStringList rows;
-    for (const QString& time : times)
-        rows << cellLines({"1", "GEB1001", "01", "강의", "교필", "3", time, "교양학부", "C101",
+    for (const Case& c : cases)
+        rows << cellLines({"1", "GEB1001", "01", "강의", "교필", "3", c.cell, "교양학부", "C101",
                            "박교수", "40", "x"});
     const QStringList lines = import::splitPageLines(savedListFile("교양과목 수강편람", rows));
-    const QString tabbedCells = "(3,2)(4,2)(5,2)(6,2)(7,3)(8,3)(9,3)(10,3)";
-    const std::pair<QString, QString> stored[] = {
-        {"월1,2 화3-1.5", "(3,2)(4,2)(5,2)(6,2)(7,3)(8,3)(9,3)"},
-        {"월1,2 화3,4", tabbedCells},
-        {"월1,2 화3-0", "(3,2)(4,2)(5,2)(6,2)"},
-        {"월1,2,3,5", "(3,2)(4,2)(5,2)(6,2)(7,2)(8,2)(11,2)(12,2)"},
-    };
 
     const auto saved = import::parseListFile(lines, ListFileLayout::SavedList).rows;
-    ASSERT_EQ(saved.size(), std::size(stored));
-    for (size_t i = 0; i < saved.size(); ++i) {
-        EXPECT_EQ(saved[i].fulltime, stored[i].first) << i;
-        EXPECT_EQ(saved[i].nouse4, stored[i].second) << i;
-    }
     const auto data = import::parseListFile(lines, ListFileLayout::CatalogDataFile).rows;
-    ASSERT_EQ(data.size(), std::size(stored));
-    for (size_t i = 0; i < data.size(); ++i) {
-        EXPECT_EQ(data[i].fulltime, times[int(i)]) << i;
-        EXPECT_EQ(data[i].nouse4, stored[i].second) << i;
+    ASSERT_EQ(saved.size(), std::size(cases));
+    ASSERT_EQ(data.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string what = c.cell.toStdString();
+        EXPECT_EQ(saved[i].fulltime, c.savedText) << what;
+        EXPECT_EQ(saved[i].nouse4, c.cells) << what;
+        EXPECT_EQ(data[i].fulltime, c.dataText) << what;
+        EXPECT_EQ(data[i].nouse4, c.cells) << what;
+        for (const QString& stored : {saved[i].fulltime, data[i].fulltime}) {
+            if (c.placed) {
+                EXPECT_EQ(cellListOf(stored), c.cells) << what;
+            } else {
+                EXPECT_NE(parseTimeString(stored).kind, ParsedTimeString::Timed) << what;
+            }
+        }
     }
 }
 

@@ -27,6 +27,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/message_show.h"
 #include "platform/ui/vbalGrid.h"
+#include "search/result_row.h"
 #include "support/file_bytes.h"
 #include "support/loopback_http_server.h"
 #include "support/main_window_readers.h"
@@ -42,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -114,6 +116,55 @@ TEST_F(ProgramImport, TheImportedCatalogIsInstalledForTheProgram) {
     ASSERT_EQ(testsupport::child<platform::vbalGrid>(main.lists(), "grdThis")->rows(), 1);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(main.lists(), "grdThis")->cellText(1, 1),
               "GEA1002");
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
+// Time cells that part their DayGroups with white space of any kind, in a saved list and in
+// a catalog data file read from disk: each course added in the main window takes exactly
+// the cells its code names, on every day the cell names.
+TEST_F(ProgramImport, EveryDayGroupIsPlacedWhateverWhiteSpaceItFollows) {
+    auto row = [](const QString& number, const QString& time) {
+        return cellLines(
+            {"1", number, " ", "강의", "교필", "3", time, "학부", "A1", "김교수", "40", "x"});
+    };
+    importtest::writeDataFile(
+        "temp_nm1.txt",
+        savedListFile("교양과목 수강편람", {row("K100", QStringLiteral("월1,2\u3000화3-2")),
+                                            row("K200", QStringLiteral("수1,2\u3000금3-1.5"))}));
+    ASSERT_FALSE(
+        import::importListFile(datafolder::file("temp_nm1.txt"), import::ListFileLayout::SavedList)
+            .failure);
+    importtest::writeDataFile(
+        "수강편람.xls",
+        savedListFile("교양과목 수강편람", {row("K300", QStringLiteral("월5,6\u3000화7-2")),
+                                            row("K400", QStringLiteral("수5,6\t토1-1.5"))}));
+    ASSERT_FALSE(import::importListFile(datafolder::file("수강편람.xls"),
+                                        import::ListFileLayout::CatalogDataFile)
+                     .failure);
+    ASSERT_TRUE(window.start());
+
+    const auto courses = storedCourses();
+    ASSERT_EQ(courses.size(), 4u);
+    QStringList expected(28 * 6);
+    for (const CourseRecord& course : courses) {
+        testsupport::addByButton(main, search::resultRowOf(course));
+        static const QRegularExpression token(QStringLiteral("\\((\\d+),(\\d+)\\)"));
+        for (auto it = token.globalMatch(course.nouse4); it.hasNext();) {
+            const auto match = it.next();
+            expected[(match.captured(1).toInt() - 1) * 6 + match.captured(2).toInt() - 2] =
+                course.Num + ' ';
+        }
+    }
+    // One blank between the DayGroups; the saved list writes out its start and length.
+    EXPECT_EQ(courses[0].fulltime, "월1,2 화3,4");
+    EXPECT_EQ(courses[1].fulltime, "수1,2 금3-1.5");
+    EXPECT_EQ(courses[2].fulltime, "월5,6 화7-2");
+    EXPECT_EQ(courses[3].fulltime, "수5,6 토1-1.5");
+    EXPECT_EQ(courses[0].nouse4, "(3,2)(4,2)(5,2)(6,2)(7,3)(8,3)(9,3)(10,3)");
+    EXPECT_EQ(courses[1].nouse4, "(3,4)(4,4)(5,4)(6,4)(7,6)(8,6)(9,6)");
+    EXPECT_EQ(courses[2].nouse4, "(11,2)(12,2)(13,2)(14,2)(15,3)(16,3)(17,3)(18,3)");
+    EXPECT_EQ(courses[3].nouse4, "(11,4)(12,4)(13,4)(14,4)(3,7)(4,7)(5,7)");
+    EXPECT_EQ(testsupport::dayCells(main), expected);
     EXPECT_TRUE(boxes.calls().empty());
 }
 
