@@ -5,7 +5,61 @@
 #include <memory>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 namespace {
+
+// Passes what is written on to `file`, keeping the reason of the first write that fails.
+// Qt's own file writing drops the reason of a write that stops part way (a full disk, a
+// file-size limit): it reports the bytes that went and no error, which leaves only Qt's
+// "Unknown error" to say. So on Unix the bytes go out through write(2) here, and the reason
+// is the errno of the call that failed, in the words Qt gives a refused permission.
+class ReasonKeepingWriter final : public QIODevice {
+public:
+    explicit ReasonKeepingWriter(QFileDevice& file) : file_(file) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    bool failed() const { return failed_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    qint64 writeData(const char* data, qint64 size) override {
+        if (failed_)
+            return -1;
+#ifdef Q_OS_UNIX
+        for (qint64 written = 0; written < size;) {
+            const ssize_t step = ::write(file_.handle(), data + written, size_t(size - written));
+            if (step >= 0) {
+                written += step;
+                continue;
+            }
+            const int error = errno;
+            if (error != EINTR)
+                return fail(qt_error_string(error));
+        }
+        return size;
+#else
+        if (file_.write(data, size) == size)
+            return size;
+        return fail(file_.errorString());
+#endif
+    }
+
+private:
+    qint64 fail(const QString& reason) {
+        failed_ = true;
+        setErrorString(reason);
+        return -1;
+    }
+
+    QFileDevice& file_;
+    bool failed_ = false;
+};
 
 // Opens `file` and puts the content on it, flushed, without renaming it into place yet.
 bool writeBeside(QSaveFile& file, const std::function<bool(QIODevice& file, QString* why)>& write,
@@ -15,12 +69,16 @@ bool writeBeside(QSaveFile& file, const std::function<bool(QIODevice& file, QStr
             *why = file.errorString();
         return false;
     }
-    // QSaveFile::commit() does not see an error of its own final flush (a full disk, a
-    // file size limit) and would rename a cut file into place, so flush first.
+    // A device's own failure is the cause of whatever its writer (an encoder) makes of it.
+    // QSaveFile::commit() does not see an error of its own final flush (a full disk, a file
+    // size limit) and would rename a cut file into place, so flush first.
+    ReasonKeepingWriter device(file);
     QString writeError;
-    if (!write(file, &writeError) || !file.flush()) {
+    if (!write(device, &writeError) || !file.flush()) {
         if (why)
-            *why = writeError.isEmpty() ? file.errorString() : writeError;
+            *why = device.failed()        ? device.errorString()
+                   : writeError.isEmpty() ? file.errorString()
+                                          : writeError;
         file.cancelWriting();
         return false;
     }
