@@ -222,10 +222,10 @@ AddResult addCourse(TimetableState& state, const AddRequest& request, const AddC
         CourseListRow replayed = course.row;
         if (!groups.isEmpty())
             replayed.data[CourseListRow::BlockColourData] = qint32(colour);
-        state.timetableList.append(replayed);
+        state.timetableList.append({replayed, {}});
     } else {
         state.timetableList.append(
-            newEntryRow(course, time->madeUntimed, colour, context.catalogStamp));
+            {newEntryRow(course, time->madeUntimed, colour, context.catalogStamp), {}});
     }
     state.timetableModified = !request.replaying;
     state.creditTotal += creditOf(cell(course.row, Credits));

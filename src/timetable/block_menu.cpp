@@ -33,7 +33,7 @@ QList<int> recolourCourse(TimetableState& state, const QString& number, quint32 
         block.colour = colour;
     }
     if (const auto row = state.rowOfCourse(number)) {
-        qint32& stored = state.timetableList[*row].data[CourseListRow::BlockColourData];
+        qint32& stored = state.timetableList[*row].row.data[CourseListRow::BlockColourData];
         changed = changed || stored != qint32(colour);
         stored = qint32(colour);
     }
@@ -62,7 +62,7 @@ QList<int> shuffleCourseColour(TimetableState& state, const QString& number,
 QList<int> editCourseMemo(TimetableState& state, const QString& number,
                           const platform::MessageSink& tell) {
     const std::optional<QString> memo = courseMemo(state, number);
-    if (!memo)
+    if (!memo || !blocksShowMemo(state, number))
         return {};
     const QString answer = platform::textPrompt()
                                .ask(QStringLiteral("강의 셀에 메모를 입력합니다."),
@@ -75,7 +75,8 @@ QList<int> editCourseMemo(TimetableState& state, const QString& number,
               QStringLiteral("입력 오류")});
         return {};
     }
-    if (!setCourseMemo(state, number, answer).isEmpty())
+    setCourseMemo(state, number, answer);
+    if (courseMemo(state, number) != memo)
         state.timetableModified = true;
     return blocksOfCourse(state, number);
 }

@@ -35,13 +35,14 @@ QList<int> chooseCourseColour(TimetableState& state, const QString& number, int 
 QList<int> shuffleCourseColour(TimetableState& state, const QString& number,
                                const BlockPalette& palette, const RandomSource& random);
 
-// "셀에 메모 넣기": the memo is the third caption line of the course's blocks. Without a memo
-// the prompt starts empty and a non-empty answer is added; with one it starts at the memo,
-// and the answer replaces it on every block, an empty answer or Cancel removing it. Blocks
-// keep their own name and room lines. Captions of other shapes are left alone. The memo is
-// saved with the timetable, so a memo written, changed or cleared marks the timetable
-// changed. An answer longer than the timetable file keeps is refused through `tell` and the
-// memo stays as it was, so the timetable can always be saved.
+// "셀에 메모 넣기": the memo of the course's row, shown as the third caption line of its
+// blocks. Without a memo the prompt starts empty and a non-empty answer is added; with one it
+// starts at the memo, and the answer replaces it, an empty answer or Cancel removing it.
+// Blocks keep their own name and room lines. A course whose blocks cannot show a memo
+// (captions of other shapes) is left alone and asks nothing. The memo is saved with the
+// timetable, so a memo written, changed or cleared marks the timetable changed. An answer
+// longer than the timetable file keeps is refused through `tell` and the memo stays as it
+// was, so the timetable can always be saved.
 QList<int> editCourseMemo(TimetableState& state, const QString& number,
                           const platform::MessageSink& tell);
 

@@ -15,31 +15,39 @@ QStringList captionLines(const TimetableState& state, int block) {
     return state.blocks[std::size_t(block)].caption.split(LineBreak);
 }
 
+bool showsMemo(const QStringList& lines) {
+    return lines.size() == NameAndRoom || lines.size() == WithMemo;
+}
+
 } // namespace
 
 std::optional<QString> courseMemo(const TimetableState& state, const QString& number) {
-    const QList<int> blocks = blocksOfCourse(state, number);
-    if (blocks.isEmpty())
+    const auto row = state.rowOfCourse(number);
+    if (!row)
         return std::nullopt;
-    const QStringList lines = captionLines(state, blocks.front());
-    if (lines.size() == NameAndRoom)
-        return QString();
-    if (lines.size() == WithMemo)
-        return lines.back();
-    return std::nullopt;
+    return state.timetableList[*row].memo;
+}
+
+bool blocksShowMemo(const TimetableState& state, const QString& number) {
+    const QList<int> blocks = blocksOfCourse(state, number);
+    return !blocks.isEmpty() && showsMemo(captionLines(state, blocks.front()));
 }
 
 QList<int> setCourseMemo(TimetableState& state, const QString& number, const QString& memo) {
     static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]+"));
-    const QString line = QString(memo).replace(lineBreaks, QStringLiteral(" "));
+    const auto row = state.rowOfCourse(number);
+    if (!row)
+        return {};
+    QString& kept = state.timetableList[*row].memo;
+    kept = QString(memo).replace(lineBreaks, QStringLiteral(" "));
     QList<int> changed;
     for (int index : blocksOfCourse(state, number)) {
         const QStringList lines = captionLines(state, index);
-        if (lines.size() != NameAndRoom && lines.size() != WithMemo)
+        if (!showsMemo(lines))
             continue;
         QString caption = lines.mid(0, NameAndRoom).join(LineBreak);
-        if (!line.isEmpty())
-            caption += LineBreak + line;
+        if (!kept.isEmpty())
+            caption += LineBreak + kept;
         QString& shown = state.blocks[std::size_t(index)].caption;
         if (shown != caption) {
             shown = caption;
@@ -50,11 +58,7 @@ QList<int> setCourseMemo(TimetableState& state, const QString& number, const QSt
 }
 
 QList<courselistfile::MemoRow> rowsToSave(const TimetableState& state) {
-    QList<courselistfile::MemoRow> rows;
-    rows.reserve(state.timetableList.size());
-    for (const CourseListRow& entry : state.timetableList)
-        rows.append({entry, courseMemo(state, entry.cells[0]).value_or(QString())});
-    return rows;
+    return state.timetableList;
 }
 
 } // namespace timetable

@@ -26,7 +26,7 @@ std::optional<Removal> removeCourse(TimetableState& state, const QString& shownN
     if (!row)
         return std::nullopt;
 
-    const CourseListRow& entry = state.timetableList[*row];
+    const CourseListRow& entry = state.timetableList[*row].row;
     const QString& number = entry.cells[Number];
     if (preview::isUserBlock(number)) {
         freeUserBlockCode(state, number);

@@ -71,7 +71,7 @@ public:
     QList<int> chooseColour(const QString& number, int clickedBlock);
     QList<int> shuffleColour(const QString& number);
     QList<int> editMemo(const QString& number);
-    // The memo a timetable file keeps for the course, put back on its blocks.
+    // The memo a timetable file keeps for the course, put back on its row and its blocks.
     void setMemo(const QString& number, const QString& memo);
     // The timetable list in the order the sorted list shows.
     void followListOrder(const QStringList& numbers);

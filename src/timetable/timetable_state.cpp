@@ -30,22 +30,31 @@ QSet<quint32> TimetableState::visibleBlockColours() const {
     return colours;
 }
 
+QList<CourseListRow> TimetableState::listRows() const {
+    QList<CourseListRow> rows;
+    rows.reserve(timetableList.size());
+    for (const courselistfile::MemoRow& entry : timetableList)
+        rows.append(entry.row);
+    return rows;
+}
+
 std::optional<int> TimetableState::rowOfCourse(const QString& number) const {
     for (int row = 0; row < timetableList.size(); ++row) {
-        if (timetableList[row].cells[0] == number)
+        if (timetableList[row].row.cells[0] == number)
             return row;
     }
     return std::nullopt;
 }
 
 void TimetableState::followListOrder(const QStringList& numbers) {
-    QList<CourseListRow> left = std::move(timetableList);
+    QList<courselistfile::MemoRow> left = std::move(timetableList);
     timetableList.clear();
     timetableList.reserve(left.size());
     for (const QString& number : numbers) {
-        const auto found = std::find_if(left.begin(), left.end(), [&](const CourseListRow& row) {
-            return row.cells[0] == number;
-        });
+        const auto found =
+            std::find_if(left.begin(), left.end(), [&](const courselistfile::MemoRow& entry) {
+                return entry.row.cells[0] == number;
+            });
         if (found == left.end())
             continue;
         timetableList.append(std::move(*found));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/colours.h"
+#include "common/course_list_file.h"
 #include "common/course_list_row.h"
 #include "timetable/occupancy_grid.h"
 #include "timetable/user_block_slots.h"
@@ -43,7 +44,9 @@ struct CourseBlock {
 struct TimetableState {
     OccupancyGrid occupancy;
     std::array<CourseBlock, LastCourseBlock + 1> blocks;
-    QList<CourseListRow> timetableList;
+    // Each entry's row with its memo. The memo belongs to the row, as its colour does, so a
+    // course placed without blocks keeps it and a removed course takes it along.
+    QList<courselistfile::MemoRow> timetableList;
     int courseCount = 0;      // CourseCount: catalog courses, timed or not
     int creditTotal = 0;      // CreditTotal
     int placedBlockCount = 0; // PlacedBlockCount
@@ -53,6 +56,8 @@ struct TimetableState {
 
     // TimetableEntryCount: every entry of the timetable list, user blocks included.
     int timetableEntryCount() const { return int(timetableList.size()); }
+    // The rows of the timetable list without their memos, as the list shows them.
+    QList<CourseListRow> listRows() const;
 
     // The first hidden block among 1 to 64; nullopt when all are shown.
     std::optional<int> firstFreeBlock() const;

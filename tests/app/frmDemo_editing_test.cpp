@@ -745,7 +745,7 @@ TEST_P(SortedTimetableList, ListStateAndEveryActionKeepOneOrder) {
     for (int column : c.headerClicks)
         clickHeader(w, column);
     ASSERT_EQ(numbersOf(listedRows(w)), c.shown);
-    EXPECT_EQ(w.timetable().state().timetableList, listedRows(w));
+    EXPECT_EQ(w.timetable().state().listRows(), listedRows(w));
 
     // Recolour the course shown on the list's first row through its block.
     const QString first = c.shown.front();
@@ -758,7 +758,7 @@ TEST_P(SortedTimetableList, ListStateAndEveryActionKeepOneOrder) {
         EXPECT_NE(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->cellData(row, 1),
                   0x563412)
             << row;
-    EXPECT_EQ(w.timetable().state().timetableList, listedRows(w));
+    EXPECT_EQ(w.timetable().state().listRows(), listedRows(w));
 
     // Save and the text list read the rows in the list's order.
     const QTemporaryDir dir;
@@ -787,7 +787,7 @@ TEST_P(SortedTimetableList, ListStateAndEveryActionKeepOneOrder) {
     QStringList left = c.shown;
     left.removeAll(middle);
     EXPECT_EQ(numbersOf(listedRows(w)), left);
-    EXPECT_EQ(w.timetable().state().timetableList, listedRows(w));
+    EXPECT_EQ(w.timetable().state().listRows(), listedRows(w));
     EXPECT_FALSE(blockCourses(w).contains(middle));
     EXPECT_EQ(blockCourses(w).size(), 2);
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")
@@ -829,7 +829,7 @@ TEST(SortedTimetableList, RemovingTheFirstShownRowAfterTwoClicksTakesThatCourse)
     QTest::keyClick(testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12"), Qt::Key_Delete);
 
     EXPECT_EQ(numbersOf(listedRows(w)), QStringList({Physics}));
-    EXPECT_EQ(numbersOf(w.timetable().state().timetableList), QStringList({Physics}));
+    EXPECT_EQ(numbersOf(w.timetable().state().listRows()), QStringList({Physics}));
     EXPECT_EQ(blockCourses(w), QStringList({Physics}));
 }
 
@@ -849,7 +849,7 @@ TEST(SortedTimetableList, MemoGoesOnTheCourseOfThePickedRow) {
         for (int index : blocksOf(w, other))
             EXPECT_FALSE(testsupport::timetableBlock(w, index)->caption().contains(u"시험"));
     }
-    EXPECT_EQ(w.timetable().state().timetableList, listedRows(w));
+    EXPECT_EQ(w.timetable().state().listRows(), listedRows(w));
 }
 
 // A memo is part of the timetable: writing or clearing it is a change that closing asks

@@ -176,7 +176,9 @@ TEST(MenusTest, AnAcceptedUpdateClosesOnlyWhenTheCloseGoesThrough) {
     w.timetable().setModified(true);
     const CourseListRow row = testsupport::courseListRow({.time = QStringLiteral("월1")});
     testsupport::child<platform::vbalGrid>(w.lists(), "grdthis12")->appendRows({row});
-    testsupport::editTimetable(w, [&](timetable::TimetableState& s) { s.timetableList = {row}; });
+    testsupport::editTimetable(w, [&](timetable::TimetableState& s) {
+        s.timetableList = courselistfile::withoutMemos({row});
+    });
     testsupport::ScriptedHttp web;
     web.expectResponse(NewerPage);
     ScriptedShell shell;

@@ -223,7 +223,8 @@ TEST(TimetableViewFollowsTheSession, BlocksDayCellsAndTheCreditTotal) {
         block.toolTip = QStringLiteral("CSE2010-01  ");
         block.colour = 0x123456;
         s.occupancy.setCell(3, 2, QStringLiteral("CSE2010-01 "));
-        s.timetableList = {courseRow(QStringLiteral("월1"), QStringLiteral("A"))};
+        s.timetableList =
+            courselistfile::withoutMemos({courseRow(QStringLiteral("월1"), QStringLiteral("A"))});
         s.creditTotal = 3;
     });
     platform::ButtonPlus* block = testsupport::timetableBlock(w, 7);

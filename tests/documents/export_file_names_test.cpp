@@ -35,11 +35,11 @@ const semesterdates::SemesterDates Spring2014{QStringLiteral("1학기"), QDate(2
                                               QDate(2014, 6, 16)};
 
 void saveTextList() {
-    exportcommands::saveTextList(sampleTimetable().timetableList);
+    exportcommands::saveTextList(sampleTimetable().listRows());
 }
 
 QByteArray textListBytes() {
-    return *cp949::encode(textlist::fileText(sampleTimetable().timetableList));
+    return *cp949::encode(textlist::fileText(sampleTimetable().listRows()));
 }
 
 void exportOtherFormat() {

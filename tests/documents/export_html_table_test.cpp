@@ -129,7 +129,7 @@ TEST(HtmlTableTest, PeriodLabelsLastRowAndCharactersWithoutCodePage949) {
 class OtherFormatCommandTest : public ::testing::Test {
 protected:
     OtherFormatCommandTest() {
-        state.timetableList.append(CourseListRow{});
+        state.timetableList.append(courselistfile::MemoRow{});
         state.blocks[1] = block(4, 3, 4, QStringLiteral("자료구조\rT702"), 33023);
     }
     void run(const exportcommands::SemesterDatesAsker& ask = {}) {

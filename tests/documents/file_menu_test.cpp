@@ -297,7 +297,7 @@ TEST(FileMenu, OpenReconcilesAFileOfTheInstalledSemester) {
                              "강의가 폐강되었거나, 다른 캠퍼스의 강의일 수 있습니다.\r\n"
                              "\r\n"
                              "시간표의 내용을 현재 수강편람에 맞게 갱신하시겠습니까?"));
-    const auto& list = window->timetable().state().timetableList;
+    const QList<CourseListRow> list = window->timetable().state().listRows();
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[0].cells[0], Algorithms.cells[0]);
     EXPECT_EQ(list[0].cells[2], QStringLiteral("정교수"));
@@ -331,7 +331,7 @@ TEST_P(OpenUnreconciled, ReplayedAsStored) {
     testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Open))->trigger();
 
     EXPECT_EQ(window.boxes.calls().size(), 1u) << GetParam().name;
-    EXPECT_EQ(window->timetable().state().timetableList, (QList<CourseListRow>{first, Physics}))
+    EXPECT_EQ(window->timetable().state().listRows(), (QList<CourseListRow>{first, Physics}))
         << GetParam().name;
     EXPECT_FALSE(window->timetable().state().timetableModified) << GetParam().name;
 }
@@ -339,6 +339,30 @@ TEST_P(OpenUnreconciled, ReplayedAsStored) {
 INSTANTIATE_TEST_SUITE_P(Cases, OpenUnreconciled,
                          testing::Values(UnreconciledCase{"other semester", 20132},
                                          UnreconciledCase{"no stamp", 0}));
+
+// A course the installed catalog lists without a time: the check turns its row untimed, and
+// the replay places it without blocks once the student answers 예.
+const CourseListRow Seminar =
+    listRow(QStringLiteral("5005-01"), QStringLiteral("세미나"), QStringLiteral("정교수"),
+            QStringLiteral("수5,6"), QStringLiteral("E505"), QStringLiteral(" "));
+
+documentstest::CatalogEntry untimedEntryOf(const CourseListRow& row) {
+    documentstest::CatalogEntry entry = entryOf(row);
+    entry.fulltime = QStringLiteral("null");
+    return entry;
+}
+
+// The memos of a saved timetable file, by course name.
+QMap<QString, QString> savedMemos(const QString& path) {
+    const std::optional<QList<courselistfile::MemoRow>> rows = courselistfile::loadWithMemos(path);
+    EXPECT_TRUE(rows);
+    QMap<QString, QString> memos;
+    for (const courselistfile::MemoRow& row : rows.value_or(QList<courselistfile::MemoRow>())) {
+        if (!row.memo.isEmpty())
+            memos.insert(row.row.cells[1], row.memo);
+    }
+    return memos;
+}
 
 // What the timetable shows of each course's memo: the third line of its blocks' captions, by
 // the course name on their first line.
@@ -356,8 +380,9 @@ QMap<QString, QString> shownMemos(const frmDemo& w) {
 struct MemoCase {
     const char* name;
     QList<courselistfile::MemoRow> file;
-    QMap<QString, QString> memos; // course name -> memo, after the check and the replay
-    bool refusedRow = false;      // the replay refuses a row, with a message
+    QMap<QString, QString> memos;             // course name -> memo shown, after check and replay
+    QList<MsgAnswer> replayAnswers = {};      // to the replay's boxes, in order
+    QMap<QString, QString> unshownMemos = {}; // of courses placed without blocks: saved, not shown
 };
 
 void PrintTo(const MemoCase& c, std::ostream* out) {
@@ -377,27 +402,24 @@ TEST_P(MemosThroughTheCatalogCheck, EachMemoStaysWithItsCourse) {
     ASSERT_TRUE(courselistfile::saveWithMemos(path, c.file));
     documentstest::CatalogEntry algorithmsMoved = entryOf(Algorithms);
     algorithmsMoved.fulltime = QStringLiteral("수3,4");
-    documentstest::writeCatalog(catalog::catalogPath(),
-                                {algorithmsMoved, entryOf(Chemistry), entryOf(Biology)});
+    documentstest::writeCatalog(
+        catalog::catalogPath(),
+        {algorithmsMoved, entryOf(Chemistry), entryOf(Biology), untimedEntryOf(Seminar)});
     window.dialogs.expectOpen(path);
     window.boxes.expect(MsgAnswer::Ok); // the report: update
-    if (c.refusedRow)
-        window.boxes.expect(MsgAnswer::Ok);
+    for (MsgAnswer answer : c.replayAnswers)
+        window.boxes.expect(answer);
 
     testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Open))->trigger();
 
+    EXPECT_EQ(window.boxes.calls().size(), 2u + c.replayAnswers.size());
     EXPECT_EQ(shownMemos(*window), c.memos);
     const QString saved = dir.filePath(QStringLiteral("saved.tvl"));
     window.dialogs.expectSave(saved);
     testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Save))->trigger();
-    const std::optional<QList<courselistfile::MemoRow>> rows = courselistfile::loadWithMemos(saved);
-    ASSERT_TRUE(rows);
-    QMap<QString, QString> savedMemos;
-    for (const courselistfile::MemoRow& row : *rows) {
-        if (!row.memo.isEmpty())
-            savedMemos.insert(row.row.cells[1], row.memo);
-    }
-    EXPECT_EQ(savedMemos, c.memos);
+    QMap<QString, QString> kept = c.memos;
+    kept.insert(c.unshownMemos);
+    EXPECT_EQ(savedMemos(saved), kept);
 }
 
 // Physics is not in the catalog any more and Algorithms meets on Wednesday now; a second
@@ -440,7 +462,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, MemosThroughTheCatalogCheck,
                                                   {{Biology.cells[1], QStringLiteral("M5")},
                                                    {Algorithms.cells[1], QStringLiteral("M1")},
                                                    {userBlock().cells[1], QStringLiteral("M4")}},
-                                                  true}),
+                                                  {MsgAnswer::Ok}},
+                                         MemoCase{"turned untimed, answered yes",
+                                                  {{Algorithms, QStringLiteral("M1")},
+                                                   {Seminar, QStringLiteral("M7")},
+                                                   {Chemistry, QStringLiteral("M3")}},
+                                                  {{Algorithms.cells[1], QStringLiteral("M1")},
+                                                   {Chemistry.cells[1], QStringLiteral("M3")}},
+                                                  {MsgAnswer::Yes},
+                                                  {{Seminar.cells[1], QStringLiteral("M7")}}},
+                                         MemoCase{"turned untimed first, then a refused row",
+                                                  {{Seminar, QStringLiteral("M7")},
+                                                   {Biology, QStringLiteral("M5")},
+                                                   {clashingUserBlock(), QStringLiteral("M6")}},
+                                                  {{Biology.cells[1], QStringLiteral("M5")}},
+                                                  {MsgAnswer::Yes, MsgAnswer::Ok},
+                                                  {{Seminar.cells[1], QStringLiteral("M7")}}}),
                          [](const testing::TestParamInfo<MemoCase>& info) {
                              std::string name = info.param.name;
                              std::replace_if(
@@ -448,6 +485,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, MemosThroughTheCatalogCheck,
                                  [](char ch) { return !std::isalnum(ch); }, '_');
                              return name;
                          });
+
+// The memo of a course placed without a time is kept through the save, and shows on its
+// blocks again once the catalog gives the course a time and the file is opened anew.
+TEST(FileMenu, MemoOfACoursePlacedWithoutATimeShowsAgainWithATime) {
+    Window window;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("seminar.tvl"));
+    ASSERT_TRUE(courselistfile::saveWithMemos(
+        path, {{Seminar, QStringLiteral("발표 준비")}, {Algorithms, QString()}}));
+    documentstest::writeCatalog(catalog::catalogPath(),
+                                {untimedEntryOf(Seminar), entryOf(Algorithms)});
+    window.dialogs.expectOpen(path);
+    window.boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Yes);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Open))->trigger();
+    ASSERT_EQ(window.boxes.calls().size(), 3u);
+    EXPECT_EQ(window.boxes.calls()[2].title, QStringLiteral("강제 입력 확인"));
+    ASSERT_EQ(window->timetable().state().timetableEntryCount(), 2);
+    EXPECT_TRUE(shownMemos(*window).isEmpty());
+
+    const QString saved = dir.filePath(QStringLiteral("saved.tvl"));
+    window.dialogs.expectSave(saved);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Save))->trigger();
+    EXPECT_EQ(savedMemos(saved), (QMap<QString, QString>{{Seminar.cells[1], "발표 준비"}}));
+
+    documentstest::writeCatalog(catalog::catalogPath(), {entryOf(Seminar), entryOf(Algorithms)});
+    window.dialogs.expectOpen(saved);
+    window.boxes.expect(MsgAnswer::Ok);
+    testsupport::child<QAction>(*window, QStringLiteral("mnufile_%1").arg(Open))->trigger();
+    EXPECT_EQ(window.boxes.calls().size(), 4u);
+    EXPECT_EQ(shownMemos(*window), (QMap<QString, QString>{{Seminar.cells[1], "발표 준비"}}));
+}
 
 // A row that cannot be placed is left out, and the timetable then counts as changed.
 TEST(FileMenu, RowsTheReplayRefusesAreLeftOut) {

@@ -27,13 +27,16 @@ timetable::TimetableState sampleTimetable() {
     state.blocks[4] =
         shownBlock(6, 1, 28, QStringLiteral("동아리\r"), QStringLiteral("99.999001"), 0x008080FF);
     state.timetableList = {
-        listRow(QStringLiteral("CSE2010-01"), QStringLiteral("자료구조"), QStringLiteral("김교수"),
-                QStringLiteral("월2,3 수2,3"), QStringLiteral("A101"), QStringLiteral(" ")),
-        listRow(QStringLiteral("HUM1001-01"), QStringLiteral("김교수특강"),
-                QStringLiteral("김교수"), QStringLiteral("화3"), QStringLiteral("B202"),
-                QStringLiteral(" ")),
-        listRow(QStringLiteral("99.999001"), QStringLiteral("동아리"), QStringLiteral("사용자"),
-                QStringLiteral("금0-14"), QStringLiteral(" "), QStringLiteral(" ")),
+        {listRow(QStringLiteral("CSE2010-01"), QStringLiteral("자료구조"), QStringLiteral("김교수"),
+                 QStringLiteral("월2,3 수2,3"), QStringLiteral("A101"), QStringLiteral(" ")),
+         {}},
+        {listRow(QStringLiteral("HUM1001-01"), QStringLiteral("김교수특강"),
+                 QStringLiteral("김교수"), QStringLiteral("화3"), QStringLiteral("B202"),
+                 QStringLiteral(" ")),
+         QStringLiteral("과제 제출")},
+        {listRow(QStringLiteral("99.999001"), QStringLiteral("동아리"), QStringLiteral("사용자"),
+                 QStringLiteral("금0-14"), QStringLiteral(" "), QStringLiteral(" ")),
+         {}},
     };
     return state;
 }

@@ -88,11 +88,11 @@ TEST(PreviewCaption, AddsTheNumberAndProfessorLinesTheOptionsAskFor) {
         {{true, true}, QStringLiteral("HUM1001-01\r\n김교수특강\rB202\r과제 제출\r\n김교수")},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(printpage::previewCaption(special, state.timetableList, c.options), c.caption)
+        EXPECT_EQ(printpage::previewCaption(special, state.listRows(), c.options), c.caption)
             << c.options.courseNumber << c.options.professor;
     }
     // A user block gets neither line.
-    EXPECT_EQ(printpage::previewCaption(state.blocks[4], state.timetableList, {true, true}),
+    EXPECT_EQ(printpage::previewCaption(state.blocks[4], state.listRows(), {true, true}),
               state.blocks[4].caption);
 }
 

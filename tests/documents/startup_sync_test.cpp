@@ -117,7 +117,7 @@ TEST(StartupTimetable, CommandLineFileIsReconciledFirst) {
     ASSERT_TRUE(window.started);
     ASSERT_EQ(window.boxes.calls().size(), 1u);
     EXPECT_EQ(window.boxes.calls()[0].title, documenttexts::TimetableDiffersTitle);
-    const auto& list = window->timetable().state().timetableList;
+    const QList<CourseListRow> list = window->timetable().state().listRows();
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].cells[2], QStringLiteral("정교수"));
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthis12")->rows(), 1);

@@ -76,7 +76,7 @@ TEST(AddCourse, JoinsSameDayGroupsUnlessTheirRoomsDiffer) {
                   c.joined ? std::optional(QString::fromUtf8(c.joined)) : std::nullopt);
         EXPECT_EQ(drawn(state, result), c.blocks);
         // The list keeps the time as listed.
-        EXPECT_EQ(state.timetableList.front().cells[6], time);
+        EXPECT_EQ(state.timetableList.front().row.cells[6], time);
     }
 }
 
@@ -174,12 +174,12 @@ TEST(AddCourse, NewRowCopiesTheSourceWithTheEntryNumbers) {
     ASSERT_TRUE(second.added);
 
     ASSERT_EQ(state.timetableList.size(), 2);
-    EXPECT_EQ(state.timetableList[0].cells, searched.cells);
-    EXPECT_EQ(state.timetableList[0].data,
+    EXPECT_EQ(state.timetableList[0].row.cells, searched.cells);
+    EXPECT_EQ(state.timetableList[0].row.data,
               (std::array<qint32, 4>{qint32(colour), Jungwon, 1101, CatalogStamp}));
     // From the favourites the row keeps the semester it was saved in.
-    EXPECT_EQ(state.timetableList[1].cells, favourite.cells);
-    EXPECT_EQ(state.timetableList[1].data[3], FavouriteStamp);
+    EXPECT_EQ(state.timetableList[1].row.cells, favourite.cells);
+    EXPECT_EQ(state.timetableList[1].row.data[3], FavouriteStamp);
     EXPECT_EQ(state.timetableEntryCount(), 2);
     EXPECT_EQ(state.courseCount, 2);
     EXPECT_EQ(state.creditTotal, 5);
@@ -300,7 +300,7 @@ TEST(AddCourse, FifteenEqualPaletteColoursStillGiveAColour) {
             addCourse(state, selectedFrom(courseRow(Number, "월1", "A")), context);
         ASSERT_TRUE(result.added);
         EXPECT_EQ(state.blocks[std::size_t(result.drawnBlocks.front())].colour, Shared);
-        EXPECT_EQ(state.timetableList.front().data[0], qint32(Shared));
+        EXPECT_EQ(state.timetableList.front().row.data[0], qint32(Shared));
     }
 }
 
@@ -329,7 +329,7 @@ TEST(AddCourse, UserBlockTakesItsCodeAndKeepsItsColour) {
     EXPECT_EQ(state.courseCount, 15);
     EXPECT_EQ(state.creditTotal, 12);
     EXPECT_EQ(state.timetableEntryCount(), 1);
-    EXPECT_EQ(state.timetableList.front().data[0], qint32(0x00ABCDEF));
+    EXPECT_EQ(state.timetableList.front().row.data[0], qint32(0x00ABCDEF));
 
     // The last free code: the next code stays as it was.
     for (int code = 4; code <= 9; ++code)
@@ -354,7 +354,7 @@ TEST(AddCourse, UserBlockWithoutColourGetsADrawnOne) {
     const quint32 drawn = BlockPalette::defaults().colour(1);
     ASSERT_NE(drawn, 0u);
     EXPECT_EQ(state.blocks[std::size_t(result.drawnBlocks.front())].colour, drawn);
-    EXPECT_EQ(state.timetableList.front().data[0], qint32(drawn));
+    EXPECT_EQ(state.timetableList.front().row.data[0], qint32(drawn));
     EXPECT_TRUE(state.userBlockSlots.used(4));
 }
 
@@ -429,7 +429,7 @@ TEST(AddCourse, CourseWithoutUsableTimeGoesInUntimedOnlyWhenWanted) {
             continue;
         }
         ASSERT_EQ(state.timetableList.size(), 1);
-        const CourseListRow& entry = state.timetableList.front();
+        const CourseListRow& entry = state.timetableList.front().row;
         EXPECT_EQ(entry.cells[6], QStringLiteral("null"));
         EXPECT_EQ(entry.data[0], 0);
         EXPECT_EQ(state.placedBlockCount, 0);

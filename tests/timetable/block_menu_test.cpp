@@ -8,6 +8,8 @@
 #include "support/scripted_text_prompt.h"
 #include "timetable/add_course.h"
 #include "timetable/course_memo.h"
+#include "timetable/remove_course.h"
+#include "timetable/replay.h"
 #include "timetable_fixture.h"
 
 #include <QMap>
@@ -73,7 +75,7 @@ TEST(BlockMenu, ChosenColourGoesToEveryBlockAndTheRow) {
     EXPECT_EQ(dialog.calls()[0].initial, colourFromBgr(old));
     const quint32 chosen = 0x1E140A;
     EXPECT_EQ(colours(state, blocks), QList<quint32>({chosen, chosen}));
-    EXPECT_EQ(quint32(state.timetableList[0].data[CourseListRow::BlockColourData]), chosen);
+    EXPECT_EQ(quint32(state.timetableList[0].row.data[CourseListRow::BlockColourData]), chosen);
     EXPECT_NE(state.blocks[3].colour, chosen);
     EXPECT_TRUE(state.timetableModified);
 }
@@ -121,7 +123,7 @@ TEST(BlockMenu, ShuffleTakesAPaletteColourNoShownBlockCarries) {
     // is 40, palette index 5.
     EXPECT_EQ(bounds, QList<int>({26}));
     EXPECT_EQ(state.blocks[1].colour, palette.colour(5));
-    EXPECT_EQ(quint32(state.timetableList[0].data[CourseListRow::BlockColourData]),
+    EXPECT_EQ(quint32(state.timetableList[0].row.data[CourseListRow::BlockColourData]),
               palette.colour(5));
     EXPECT_TRUE(state.timetableModified);
 }
@@ -205,10 +207,50 @@ TEST(BlockMenu, SavedRowsCarryEachCoursesMemo) {
     EXPECT_EQ(captions(state, Number), QStringList({"자료구조\rA\r둘 줄", "자료구조\rB\r둘 줄"}));
     const QList<courselistfile::MemoRow> rows = rowsToSave(state);
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].row, state.timetableList[0]);
+    EXPECT_EQ(rows[0].row, state.timetableList[0].row);
     EXPECT_EQ(rows[0].memo, QStringLiteral("둘 줄"));
-    EXPECT_EQ(rows[1].row, state.timetableList[1]);
+    EXPECT_EQ(rows[1].row, state.timetableList[1].row);
     EXPECT_EQ(rows[1].memo, QStringLiteral("시험"));
+}
+
+// A memo belongs to its row, not to its blocks: a course placed without a time has no block
+// to show it, yet keeps it through a save and shows it once the course is placed with a time.
+// Removing the course takes its memo along.
+TEST(BlockMenu, MemoStaysWithACoursePlacedWithoutATime) {
+    const QString untimed = QStringLiteral("GEN1010-01");
+    const QList<CourseListRow> rows{courseRow(untimed, "null", "R3", "교양세미나", "1학점"),
+                                    courseRow(Other, "금3", "C")};
+    testsupport::ScriptedMessageBoxes boxes;
+    boxes.expect(MsgAnswer::Yes); // the course goes in without time
+    TimetableState state;
+    ASSERT_TRUE(replayTimetable(state, rows, noColourDraw()).refusedRows.isEmpty());
+    EXPECT_TRUE(setCourseMemo(state, untimed, QStringLiteral("발표 준비")).isEmpty());
+    setCourseMemo(state, Other, QStringLiteral("시험"));
+    EXPECT_TRUE(blocksOfCourse(state, untimed).isEmpty());
+    EXPECT_EQ(courseMemo(state, untimed), QStringLiteral("발표 준비"));
+
+    QList<courselistfile::MemoRow> saved = rowsToSave(state);
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[0].memo, QStringLiteral("발표 준비"));
+    EXPECT_EQ(saved[1].memo, QStringLiteral("시험"));
+
+    // The next time the saved rows are placed, the course has a time again.
+    saved[0].row.cells[6] = QStringLiteral("월1");
+    TimetableState reopened;
+    for (const courselistfile::MemoRow& row : saved) {
+        ASSERT_TRUE(replayTimetable(reopened, {row.row}, noColourDraw()).refusedRows.isEmpty());
+        setCourseMemo(reopened, row.row.cells[0], row.memo);
+    }
+    EXPECT_EQ(captions(reopened, untimed), QStringList({"교양세미나\rR3\r발표 준비"}));
+    EXPECT_EQ(rowsToSave(reopened), saved);
+
+    // Removed and placed again, the course starts without a memo.
+    ASSERT_TRUE(removeCourse(state, untimed));
+    EXPECT_EQ(rowsToSave(state).size(), 1);
+    boxes.expect(MsgAnswer::Yes);
+    ASSERT_TRUE(replayTimetable(state, {rows[0]}, noColourDraw()).refusedRows.isEmpty());
+    EXPECT_EQ(courseMemo(state, untimed), QString());
+    EXPECT_EQ(rowsToSave(state).last().memo, QString());
 }
 
 // The prompt keeps the limit of the file the memo is saved in, counted in characters as its

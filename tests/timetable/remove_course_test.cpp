@@ -62,8 +62,8 @@ TEST(RemoveCourse, MiddleOfThreeTakesItsCellsBlocksRowAndCounters) {
         EXPECT_TRUE(block.caption.isEmpty() && block.toolTip.isEmpty() && block.tag.isEmpty());
     }
     ASSERT_EQ(state.timetableList.size(), 2);
-    EXPECT_EQ(state.timetableList[0].cells[0], First);
-    EXPECT_EQ(state.timetableList[1].cells[0], Last);
+    EXPECT_EQ(state.timetableList[0].row.cells[0], First);
+    EXPECT_EQ(state.timetableList[1].row.cells[0], Last);
     EXPECT_EQ(state.courseCount, 2);
     EXPECT_EQ(state.creditTotal, 6);
     EXPECT_EQ(state.timetableEntryCount(), 2);
@@ -157,7 +157,7 @@ TEST(RemoveCourse, UserBlockAddedRemovedAndAddedAgainReusesItsCode) {
     ASSERT_TRUE(removeCourse(state, QStringLiteral("99.999001")));
     EXPECT_EQ(state.nextUserBlockCode, QStringLiteral("001"));
     add(state, userBlock());
-    EXPECT_EQ(state.timetableList.front().cells[0], QStringLiteral("99.999001"));
+    EXPECT_EQ(state.timetableList.front().row.cells[0], QStringLiteral("99.999001"));
     EXPECT_TRUE(state.userBlockSlots.used(1));
     EXPECT_EQ(state.nextUserBlockCode, QStringLiteral("002"));
 }

@@ -41,7 +41,7 @@ TEST(ReplayTimetable, RefusedRowsAreLeftOutAndTheTimetableCountsAsChanged) {
     EXPECT_EQ(boxes.calls()[2].title, QStringLiteral("강제 입력 확인"));
 
     // The placed rows stay as they were saved, in their order.
-    EXPECT_EQ(state.timetableList, QList<CourseListRow>({first, untimed, userBlock, rooms}));
+    EXPECT_EQ(state.listRows(), QList<CourseListRow>({first, untimed, userBlock, rooms}));
     EXPECT_EQ(state.courseCount, 3);
     EXPECT_EQ(state.creditTotal, 3 + 1 + 0 + 3);
     EXPECT_TRUE(state.userBlockSlots.used(2));
@@ -73,7 +73,7 @@ TEST(ReplayTimetable, TimetableWithEveryRowPlacedIsUnchanged) {
                                     courseRow("CSE2020-01", "월2", "R2")};
     const ReplayResult replay = replayTimetable(state, rows, noColourDraw());
     EXPECT_TRUE(replay.refusedRows.isEmpty());
-    EXPECT_EQ(state.timetableList, rows);
+    EXPECT_EQ(state.listRows(), rows);
     EXPECT_EQ(state.timetableEntryCount(), 2);
     EXPECT_FALSE(state.timetableModified);
     EXPECT_TRUE(boxes.calls().empty());
@@ -113,7 +113,7 @@ TEST(ReplayTimetable, TimedRowWithoutColourGetsADrawnOne) {
                 colours << block.colour;
         }
         EXPECT_EQ(colours, QList<quint32>({c.colour}));
-        EXPECT_EQ(state.timetableList, QList<CourseListRow>({withColour(c.row, c.colour)}));
+        EXPECT_EQ(state.listRows(), QList<CourseListRow>({withColour(c.row, c.colour)}));
         EXPECT_FALSE(state.timetableModified);
         EXPECT_TRUE(boxes.calls().empty());
     }
@@ -126,7 +126,7 @@ TEST(ReplayTimetable, UntimedRowKeepsItsColourZero) {
     const auto untimed = withColour(courseRow("GEN1010-01", "null", "R3"), 0);
     TimetableState state;
     ASSERT_TRUE(replayTimetable(state, {untimed}, noColourDraw()).refusedRows.isEmpty());
-    EXPECT_EQ(state.timetableList, QList<CourseListRow>({untimed}));
+    EXPECT_EQ(state.listRows(), QList<CourseListRow>({untimed}));
     EXPECT_EQ(state.placedBlockCount, 0);
 }
 

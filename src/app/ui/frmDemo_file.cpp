@@ -111,7 +111,7 @@ void frmDemo::mnufile_Click(int index) {
         saveTimetable();
         break;
     case TextListItem:
-        exportcommands::saveTextList(timetableSession.state().timetableList);
+        exportcommands::saveTextList(timetableSession.state().listRows());
         break;
     case PictureItem:
         buttoncap_Click();
@@ -121,12 +121,11 @@ void frmDemo::mnufile_Click(int index) {
                                           [this] { return icsselect::ask(windowTitle(), this); });
         break;
     case ClipboardItem:
-        exportcommands::copyTextListToClipboard(timetableSession.state().timetableList);
+        exportcommands::copyTextListToClipboard(timetableSession.state().listRows());
         break;
     case CourseFoldersItem:
-        applyCatalogStamp(coursefolders::makeCourseFolders(timetableSession.state().timetableList,
-                                                           catalog::installedCatalogStamp,
-                                                           platform::show));
+        applyCatalogStamp(coursefolders::makeCourseFolders(
+            timetableSession.state().listRows(), catalog::installedCatalogStamp, platform::show));
         break;
     case PrintItem:
         Buttonprint_Click();

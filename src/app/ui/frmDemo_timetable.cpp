@@ -84,7 +84,7 @@ void frmDemo::applyAddResult(const timetable::AddResult& result, const QString& 
 // Row `row` (from 1) of the timetable list from the state's entry: its texts and its four
 // numbers.
 void frmDemo::writeTimetableRow(int row) {
-    const CourseListRow& entry = timetableSession.state().timetableList.at(row - 1);
+    const CourseListRow& entry = timetableSession.state().timetableList.at(row - 1).row;
     SSTab1->writeRow(preview::CourseList::TimetableList, row, entry);
 }
 

@@ -87,7 +87,7 @@ QWidget* picture(QWidget* page, const char* name, bool colour, bool fiveDays) {
 
 Printerform::Printerform(const timetable::TimetableState& timetable, const QString& title,
                          QWidget* parent)
-    : QDialog(parent), blocks_(timetable.blocks), timetableList_(timetable.timetableList) {
+    : QDialog(parent), blocks_(timetable.blocks), timetableList_(timetable.listRows()) {
     printpage::installKoreanFaces();
     setObjectName(QStringLiteral("Printerform"));
     setWindowTitle(printtexts::WindowCaption);
