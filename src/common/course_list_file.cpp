@@ -301,4 +301,28 @@ bool forget(const QString& path, QString* error) {
     return save(path, {}, error);
 }
 
+QString damagedCopyPath(const QString& path) {
+    const QString first = path + QStringLiteral(".damaged");
+    QString copy = first;
+    // A link that leads nowhere still holds its name.
+    for (int n = 2; QFileInfo(copy).exists() || QFileInfo(copy).isSymLink(); ++n)
+        copy = first + QStringLiteral("-%1").arg(n);
+    return copy;
+}
+
+bool setAside(const QString& path, QString* error) {
+    if (!QFileInfo(path).isFile())
+        return true;
+    const QString copy = damagedCopyPath(path);
+    // A rename never replaces a file that is there.
+    QFile file(path);
+    if (file.rename(copy))
+        return true;
+    if (error)
+        *error = QStringLiteral("%1 파일을 %2 파일로 옮겨 보관하지 못했습니다. %3")
+                     .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(copy),
+                          file.errorString());
+    return false;
+}
+
 } // namespace courselistfile

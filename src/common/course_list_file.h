@@ -68,4 +68,15 @@ std::optional<QList<MemoRow>> loadWithMemos(const QString& path, QString* error 
 // with `error` set when given, when neither worked; true when there was no file.
 bool forget(const QString& path, QString* error = nullptr);
 
+// The name beside `path` under which a file there that could not be read is kept: `path`
+// followed by ".damaged", or, when an earlier copy has that name, by ".damaged-2",
+// ".damaged-3" and so on, the first that is free.
+QString damagedCopyPath(const QString& path);
+// Moves the file at `path`, which could not be read, to damagedCopyPath before anything is
+// written in its place or removes it, so the student may still mend it; never over an earlier
+// copy. True when moved, or when no file is there (a folder or a device holds nothing to
+// keep). False, with `error` set when given, when it could not be moved: it is then still
+// where it was, and nothing may be written there.
+bool setAside(const QString& path, QString* error = nullptr);
+
 } // namespace courselistfile

@@ -40,4 +40,11 @@ inline const QString FavouritesCheckFailed = QStringLiteral(
 inline const QString TimetableCheckFailed =
     QStringLiteral("알 수 없는 오류로 인하여 시간표와 현재 수강편람을 대조 확인할 수 없습니다.");
 
+// A favourites file that could not be read: where it will be kept (%1), and why the
+// favourites were not saved when it could not be kept.
+inline const QString UnreadFavouritesKeptBeside = QStringLiteral(
+    "관심 강의 파일을 다시 쓰거나 지우기 전에, 읽지 못한 이 파일을 %1 파일로 옮겨 보관합니다.");
+inline const QString UnreadFavouritesNotWrittenOver = QStringLiteral(
+    "읽지 못한 관심 강의 파일을 덮어쓰지 않도록 관심 강의 목록을 저장하지 않았습니다.");
+
 } // namespace documenttexts

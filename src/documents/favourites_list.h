@@ -28,10 +28,19 @@ public:
     void clear() { m_rows.clear(); }
 
     // Replaces the rows with the file's; a file that cannot be read leaves them as they were
-    // and says why in `error`.
+    // and says in `error` why, and where the file will be kept.
     bool load(const QString& path, QString* error);
-    // The favourites file as the window leaves it (see saveFavouritesFile).
-    std::optional<platform::Message> save(const QString& path = favouritesFilePath()) const;
+    // Whether the file that load could not read may still be where it was: it is set aside
+    // (see courselistfile::setAside) before the favourites are first written there or the
+    // file is removed.
+    bool fileUnread() const { return m_fileUnread; }
+    // The favourites file as the window leaves it (see saveFavouritesFile). When the file
+    // that could not be read cannot be set aside, nothing is written and the message says so.
+    std::optional<platform::Message> save(const QString& path = favouritesFilePath());
+    // Makes sure no favourite comes back from the file at the next start (see
+    // courselistfile::forget), setting aside a file that could not be read instead of
+    // removing it. False, with `error` set, when the file is still there.
+    bool forgetFile(QString* error, const QString& path = favouritesFilePath());
     // The rows checked against the installed catalog (see syncFavouritesWithCatalog).
     SyncOutcome reconcile(const platform::MessageSink& tell,
                           const QString& path = favouritesFilePath(),
@@ -39,6 +48,7 @@ public:
 
 private:
     QList<CourseListRow> m_rows;
+    bool m_fileUnread = false;
 };
 
 } // namespace documents

@@ -6,13 +6,16 @@
 #include "app_fixture.h"
 #include "common/colours.h"
 #include "common/course_list_file.h"
+#include "common/data_folder.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/vbalGrid.h"
 #include "support/course_rows.h"
+#include "support/file_bytes.h"
 #include "support/main_window_readers.h"
 #include "support/started_main_window.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -42,7 +45,18 @@ public:
         EXPECT_TRUE(StartedMainWindow::restart(startAnswers(catalogInstalled)));
         return *w;
     }
+    // Starts the window, start-up answering `answers`.
+    frmDemo& startAnswering(const QList<MsgAnswer>& answers) {
+        options.answers = answers;
+        EXPECT_TRUE(StartedMainWindow::start());
+        return *w;
+    }
     QString favouritesFile() const { return folder->file(QStringLiteral("Tavelor.fav")); }
+    // The files of the data folder that keep a favourites file set aside.
+    QStringList keptCopies() const {
+        return QDir(datafolder::path())
+            .entryList({QStringLiteral("Tavelor.fav?*")}, QDir::Files, QDir::Name);
+    }
     size_t boxCount() const { return boxes.calls().size(); }
     const testsupport::MessageBoxCall& lastBox() const { return boxes.calls().back(); }
 
@@ -621,6 +635,118 @@ TEST(FavouritesBetweenRuns, FavouritesOfAnotherSemesterMayBeClearedAtStartUp) {
                           testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 4),
                   20141);
     }
+}
+
+// ---- A favourites file that could not be read -------------------------------------------
+
+QList<CourseListRow> threeFavourites() {
+    return {favouriteRow(QStringLiteral("A-1")), favouriteRow(QStringLiteral("B-2")),
+            favouriteRow(QStringLiteral("C-3"))};
+}
+
+// The file of three favourites cut by its last 40 bytes.
+QByteArray cutFavourites() {
+    const QByteArray whole = courselistfile::serialise(threeFavourites());
+    return whole.left(whole.size() - 40);
+}
+
+QString notAListStart(const QString& path) {
+    return QStringLiteral("%1 파일은 올바른 강의 목록 파일이 아닙니다. ")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString keptBesideEnd(const QString& copy) {
+    return QStringLiteral("\r\n\r\n관심 강의 파일을 다시 쓰거나 지우기 전에, 읽지 못한 이 파일을 "
+                          "%1 파일로 옮겨 보관합니다.")
+        .arg(QDir::toNativeSeparators(copy));
+}
+
+// Start-up says the favourites file cannot be read and where it will be kept; the student adds
+// a favourite and closes. The file found is kept beside, byte for byte, never over a copy kept
+// before, and the favourites file holds the new list. A file that was read is written as
+// always, with no copy.
+TEST(FavouritesFileNotRead, IsKeptBesideWhenTheFavouritesAreSaved) {
+    const struct {
+        const char* what;
+        bool damaged;
+        QStringList earlier;
+        QString keptAs;
+        QStringList afterRestart;
+    } cases[] = {
+        {"read", false, {}, {}, {"A-1", "B-2", "C-3", "CSE2010-01"}},
+        {"cut short", true, {}, "Tavelor.fav.damaged", {"CSE2010-01"}},
+        {"cut short, a copy kept before",
+         true,
+         {"Tavelor.fav.damaged"},
+         "Tavelor.fav.damaged-2",
+         {"CSE2010-01"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s;
+        const QByteArray found =
+            c.damaged ? cutFavourites() : courselistfile::serialise(threeFavourites());
+        testsupport::writeBytes(s.favouritesFile(), found);
+        for (const QString& name : c.earlier)
+            testsupport::writeBytes(s.folder->file(name), "earlier " + name.toUtf8());
+
+        frmDemo& w = c.damaged ? s.startAnswering({MsgAnswer::No, MsgAnswer::Ok}) : s.start();
+
+        ASSERT_EQ(s.boxCount(), c.damaged ? 2u : 1u);
+        if (c.damaged) {
+            EXPECT_EQ(s.lastBox().title, QStringLiteral("파일 오류"));
+            EXPECT_EQ(s.lastBox().icon, MsgIcon::Exclamation);
+            EXPECT_TRUE(s.lastBox().text.startsWith(notAListStart(s.favouritesFile())))
+                << s.lastBox().text.toStdString();
+            EXPECT_TRUE(s.lastBox().text.endsWith(keptBesideEnd(s.folder->file(c.keptAs))))
+                << s.lastBox().text.toStdString();
+        }
+        EXPECT_EQ(testsupport::readBytes(s.favouritesFile()), found) << "nothing moves yet";
+        EXPECT_EQ(s.keptCopies(), c.earlier);
+        showResult(w, courseRow(QStringLiteral("CSE2010-01")));
+        testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->click();
+
+        frmDemo& again = s.restart();
+
+        EXPECT_EQ(s.boxCount(), c.damaged ? 3u : 2u) << "the file reads at the next start";
+        EXPECT_EQ(favouriteNumbers(again), c.afterRestart);
+        EXPECT_EQ(courselistfile::load(s.favouritesFile())->size(), c.afterRestart.size());
+        QStringList copies = c.earlier;
+        if (c.damaged)
+            copies << c.keptAs;
+        EXPECT_EQ(s.keptCopies(), copies);
+        if (c.damaged) {
+            EXPECT_EQ(testsupport::readBytes(s.folder->file(c.keptAs)), found);
+        }
+        for (const QString& name : c.earlier)
+            EXPECT_EQ(testsupport::readBytes(s.folder->file(name)), "earlier " + name.toUtf8());
+    }
+}
+
+// Removing the last favourite takes the favourites file away: one that could not be read is
+// kept beside instead of deleted.
+TEST(FavouritesFileNotRead, IsKeptBesideWhenTheLastFavouriteIsRemoved) {
+    Session s;
+    testsupport::writeBytes(s.favouritesFile(), cutFavourites());
+    frmDemo& w = s.startAnswering({MsgAnswer::No, MsgAnswer::Ok});
+    showResult(w, courseRow(QStringLiteral("CSE2010-01")));
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->click();
+    w.lists().setTab(CourseListsView::FavouritesTab);
+    click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), 1);
+
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->click();
+
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 0);
+    EXPECT_EQ(s.boxCount(), 2u);
+    EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
+    EXPECT_EQ(s.keptCopies(), QStringList{QStringLiteral("Tavelor.fav.damaged")});
+    EXPECT_EQ(testsupport::readBytes(s.folder->file(QStringLiteral("Tavelor.fav.damaged"))),
+              cutFavourites());
+
+    frmDemo& again = s.restart();
+    EXPECT_EQ(s.boxCount(), 3u);
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(again.lists(), "grdthisi")->rows(), 0);
+    EXPECT_EQ(s.keptCopies(), QStringList{QStringLiteral("Tavelor.fav.damaged")});
 }
 
 } // namespace

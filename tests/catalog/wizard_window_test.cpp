@@ -331,6 +331,31 @@ TEST_F(WizardTest, TickedResetDropsTheFavouritesFileAndList) {
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(main->lists(), "grdthisi")->rows(), 0);
 }
 
+// A favourites file that start-up could not read is not deleted by the reset: it is kept
+// beside under a name that says so, and the favourites are reset all the same.
+TEST_F(WizardTest, TickedResetKeepsAFavouritesFileThatCouldNotBeReadBeside) {
+    const QByteArray damaged = "{\"format\":\"tavelor-course-list\",\"version\":1,\"rows\":[";
+    wizardtest::writeBytes(folder.file("Tavelor.fav"), damaged);
+    wizardtest::writeBytes(folder.file("Tavelor.fav.damaged"), "earlier");
+    window.options.answers = {MsgAnswer::No, MsgAnswer::Ok};
+    ASSERT_TRUE(window.start());
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    ASSERT_EQ(boxes.calls()[1].title, "파일 오류");
+    wizard& w = open();
+    ASSERT_TRUE(child<QCheckBox>(w, "Check2")->isChecked());
+    child<QRadioButton>(w, "Option1")->setChecked(true);
+    boxes.expect(MsgAnswer::Ok).expect(MsgAnswer::Ok);
+
+    w.ButtonPlus1_Click();
+
+    ASSERT_EQ(boxes.calls().size(), 4u);
+    EXPECT_EQ(boxes.calls()[3].title, "수강편람 불러오기 완료");
+    EXPECT_FALSE(QFile::exists(folder.file("Tavelor.fav")));
+    EXPECT_EQ(readBytes(folder.file("Tavelor.fav.damaged-2")), damaged);
+    EXPECT_EQ(readBytes(folder.file("Tavelor.fav.damaged")), QByteArray("earlier"));
+    EXPECT_EQ(testsupport::child<platform::vbalGrid>(main->lists(), "grdthisi")->rows(), 0);
+}
+
 TEST_F(WizardTest, UntickedResetKeepsTheFavourites) {
     ASSERT_FALSE(catalog::installTrackCatalog(Track::NonEngineering).has_value());
     writeFavourites();

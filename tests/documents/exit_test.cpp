@@ -143,6 +143,8 @@ TEST(Exit, UnreadFavouritesFileIsLeftAlone) {
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(window->lists(), "grdthisi")->rows(), 0);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(documentstest::readBytes(documents::favouritesFilePath()), QByteArray("damaged"));
+    EXPECT_FALSE(QFile::exists(documents::favouritesFilePath() + QStringLiteral(".damaged")))
+        << "with nothing written, nothing is set aside";
 }
 
 QList<documentstest::CatalogEntry> manyCourses() {

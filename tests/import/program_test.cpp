@@ -169,7 +169,7 @@ TEST_F(ProgramImport, EveryDayGroupIsPlacedWhateverWhiteSpaceItFollows) {
 }
 
 TEST_F(ProgramImport, TheWizardsEntryPointsReadItsBoxesOnce) {
-    wizard w(main.font(), documents::favouritesFilePath());
+    wizard w(main.font(), documents::favouritesFilePath(), false);
     child<QComboBox>(w, "Combo1")->setEditText("2009");
     child<QComboBox>(w, "Combo2")->setEditText("1");
     child<QComboBox>(w, "Combo3")->setEditText("모랜");
@@ -208,7 +208,7 @@ TEST_F(ProgramImport, APageCutShortIsReportedAndImportsNothing) {
     const QString address = server.url(QString()).toString(QUrl::StripTrailingSlash);
     SequentialWriter().text(address).text(address).text(address).save(
         datafolder::file("TavelorImport.ini"));
-    wizard w(main.font(), documents::favouritesFilePath());
+    wizard w(main.font(), documents::favouritesFilePath(), false);
     child<QComboBox>(w, "Combo1")->setEditText("2009");
     child<QComboBox>(w, "Combo2")->setEditText("1");
     child<QComboBox>(w, "Combo3")->setEditText("모랜");
@@ -284,7 +284,7 @@ QString manyCourses(int count) {
 TEST(WizardListFile, ShowsProgressOnTheWizardsBar) {
     importtest::CatalogFolder folder;
     testsupport::ScriptedScreenInfo screen;
-    wizard w(QFont(), documents::favouritesFilePath());
+    wizard w(QFont(), documents::favouritesFilePath(), false);
     auto* bar = testsupport::child<QProgressBar>(w, "pbar");
     w.show();
     bar->setValue(0);

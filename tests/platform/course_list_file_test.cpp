@@ -251,6 +251,69 @@ TEST(CourseListFile, ListsAtTheLimitsRoundTrip) {
     EXPECT_EQ(courselistfile::load(path, &error), rows) << error.toStdString();
 }
 
+// A file that could not be read moves to the first name beside it that says so and is free;
+// copies kept earlier stay as they were.
+TEST(CourseListFile, SetAsideKeepsTheFileUnderTheFirstFreeNameBesideIt) {
+    const struct {
+        const char* what;
+        QStringList earlier;
+        const char* keptAs;
+    } cases[] = {
+        {"no earlier copy", {}, "Tavelor.fav.damaged"},
+        {"one earlier copy", {"Tavelor.fav.damaged"}, "Tavelor.fav.damaged-2"},
+        {"two earlier copies",
+         {"Tavelor.fav.damaged", "Tavelor.fav.damaged-2"},
+         "Tavelor.fav.damaged-3"},
+        {"a gap in the numbers", {"Tavelor.fav.damaged-2"}, "Tavelor.fav.damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Tavelor.fav"));
+        const QByteArray damaged = QByteArrayLiteral("{\"format\":\"tavelor-course-list\",\"ver");
+        testsupport::writeBytes(path, damaged);
+        for (const QString& name : c.earlier)
+            testsupport::writeBytes(dir.filePath(name), name.toUtf8());
+        const QString keptAs = dir.filePath(QString::fromUtf8(c.keptAs));
+        EXPECT_EQ(courselistfile::damagedCopyPath(path), keptAs);
+
+        QString error;
+        EXPECT_TRUE(courselistfile::setAside(path, &error)) << error.toStdString();
+
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(readBytes(keptAs), damaged);
+        for (const QString& name : c.earlier)
+            EXPECT_EQ(readBytes(dir.filePath(name)), name.toUtf8()) << name.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.earlier.size() + 1);
+    }
+}
+
+TEST(CourseListFile, SetAsideWithNothingThereKeepsNothing) {
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_TRUE(courselistfile::setAside(dir.filePath(QStringLiteral("Tavelor.fav")), &error));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// A name one step too long for the file system cannot take the copy's suffix: the file stays
+// where it was, and the reason names both names.
+TEST(CourseListFile, SetAsideThatFailsLeavesTheFileWhereItWas) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString(250, u'f'));
+    testsupport::writeBytes(path, "damaged");
+    QString error;
+
+    EXPECT_FALSE(courselistfile::setAside(path, &error));
+
+    EXPECT_EQ(readBytes(path), QByteArray("damaged"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QString(250, u'f')});
+    EXPECT_TRUE(
+        error.startsWith(QStringLiteral("%1 파일을 %2 파일로 옮겨 보관하지 못했습니다. ")
+                             .arg(QDir::toNativeSeparators(path),
+                                  QDir::toNativeSeparators(courselistfile::damagedCopyPath(path)))))
+        << error.toStdString();
+}
+
 // A device without end, or a folder, is no file to read: refused before any read.
 TEST(CourseListFile, DevicesAndFoldersAreRefusedAsNoFile) {
     QTemporaryDir dir;

@@ -376,7 +376,8 @@ void frmDemo::wireDialogs() {
         return dialog;
     });
     m_windows.setFactory<wizard>([this] {
-        auto installer = std::make_unique<wizard>(font(), documents::favouritesFilePath());
+        auto installer = std::make_unique<wizard>(font(), documents::favouritesFilePath(),
+                                                  favourites.fileUnread());
         connect(installer.get(), &wizard::catalogInstalled, this, [this] {
             titlereloader();
             comboitem();

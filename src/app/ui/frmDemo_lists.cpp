@@ -5,8 +5,6 @@
 #include "app/ui/search_commands.h"
 #include "app/ui/search_panel_view.h"
 #include "app/ui/timetable_view.h"
-#include "common/course_list_file.h"
-#include "documents/favourites_file.h"
 #include "favourites/favourite_add.h"
 #include "favourites/favourite_messages.h"
 #include "favourites/favourite_removal.h"
@@ -307,7 +305,7 @@ void frmDemo::ButtonPlus8_Click() {
 
     emptyDetailPanel();
     QString error;
-    if (!courselistfile::forget(documents::favouritesFilePath(), &error))
+    if (!favourites.forgetFile(&error))
         platform::show(favourites::messages::fileNotUpdated(error));
 }
 

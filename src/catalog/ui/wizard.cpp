@@ -64,8 +64,8 @@ void appendLine(QPlainTextEdit& box, const QString& line) {
 
 } // namespace
 
-wizard::wizard(const QFont& font, const QString& favouritesFile)
-    : m_favouritesFile(favouritesFile) {
+wizard::wizard(const QFont& font, const QString& favouritesFile, bool favouritesFileUnread)
+    : m_favouritesFile(favouritesFile), m_favouritesFileUnread(favouritesFileUnread) {
     setObjectName(QStringLiteral("wizard"));
     setWindowTitle(QStringLiteral("Tavelor 수강편람 마법사"));
     setFont(font);
@@ -312,9 +312,12 @@ void wizard::ButtonPlus1_Click() {
 void wizard::resetFavourites() {
     if (!QFileInfo::exists(m_favouritesFile) || !Check2->isChecked())
         return;
-    // The list is emptied only once its file cannot bring the favourites back.
+    // The list is emptied only once its file cannot bring the favourites back. A file that
+    // could not be read goes aside instead: the student never saw what it holds.
     QString why;
-    if (!courselistfile::forget(m_favouritesFile, &why)) {
+    const bool forgotten = m_favouritesFileUnread ? courselistfile::setAside(m_favouritesFile, &why)
+                                                  : courselistfile::forget(m_favouritesFile, &why);
+    if (!forgotten) {
         platform::msgBox(QStringLiteral("관심 강의 파일(Tavelor.fav)을 삭제할 수 없어 관심 강의 "
                                         "목록을 초기화하지 못했습니다.\r\n") +
                              why,

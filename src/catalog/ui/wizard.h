@@ -25,8 +25,9 @@ struct WizardBoxes;
 class wizard : public QDialog {
     Q_OBJECT
 public:
-    // `favouritesFile` is the favourites list's file, which an install may drop.
-    wizard(const QFont& font, const QString& favouritesFile);
+    // `favouritesFile` is the favourites list's file, which an install may drop;
+    // `favouritesFileUnread` when start-up could not read it.
+    wizard(const QFont& font, const QString& favouritesFile, bool favouritesFileUnread);
 
     // Opens the wizard afresh, modally, and unloads it once it closes. Refused (false)
     // while a search runs, since the search reads the catalog the wizard replaces.
@@ -68,10 +69,12 @@ private:
     // Sets the year and term boxes to the semester of the packaged catalog to be installed.
     void showPackagedSemester();
     void applyResetOption(const catalog::FavouriteResetOption& option);
-    // Deletes the favourites file and empties the favourites list when the student asked.
+    // Deletes the favourites file (sets it aside when it could not be read) and empties the
+    // favourites list when the student asked.
     void resetFavourites();
 
     const QString m_favouritesFile;
+    const bool m_favouritesFileUnread;
 
     QComboBox* Combo1 = nullptr; // year
     QComboBox* Combo2 = nullptr; // term
