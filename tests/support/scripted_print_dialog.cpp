@@ -11,11 +11,11 @@ public:
     bool setUp(QPrinter& printer) override {
         owner_.calls_.push_back({printer.docName()});
         const auto answer = owner_.answers_.next(QStringLiteral("print dialog"));
-        if (!answer || !*answer)
+        if (!answer || !answer->print)
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName((*answer)->pdfPath);
-        printer.setCopyCount((*answer)->copies);
+        printer.setOutputFileName(answer->pdfPath);
+        printer.setCopyCount(answer->copies);
         return true;
     }
 
@@ -27,12 +27,12 @@ ScriptedPrintDialog::ScriptedPrintDialog()
     : install_(platform::setPrintDialog, std::make_unique<Forwarder>(*this)) {}
 
 ScriptedPrintDialog& ScriptedPrintDialog::expectPrint(const QString& pdfPath, int copies) {
-    answers_.push(Answer{pdfPath, copies});
+    answers_.push(Answer{true, pdfPath, copies});
     return *this;
 }
 
 ScriptedPrintDialog& ScriptedPrintDialog::expectCancel() {
-    answers_.push(std::nullopt);
+    answers_.push(Answer{});
     return *this;
 }
 

@@ -26,11 +26,12 @@ public:
 private:
     class Forwarder;
     struct Answer {
+        bool print = false; // false: the student cancels
         QString pdfPath;
         int copies = 1;
     };
 
-    AnswerQueue<std::optional<Answer>> answers_{"print dialog"};
+    AnswerQueue<Answer> answers_{"print dialog"};
     std::vector<PrintDialogCall> calls_;
     SeamInstall<platform::PrintDialog> install_;
 };
