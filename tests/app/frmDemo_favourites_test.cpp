@@ -92,6 +92,15 @@ void showResult(frmDemo& w, const CourseListRow& row) {
     click(testsupport::child<platform::vbalGrid>(w.lists(), "grdThis"), 1);
 }
 
+// Adds the course as a favourite from the search results, then removes it again.
+void addThenRemoveFavourite(frmDemo& w, const CourseListRow& row) {
+    showResult(w, row);
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->click();
+    w.lists().setTab(CourseListsView::FavouritesTab);
+    click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), 1);
+    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->click();
+}
+
 // Fills the favourites list and selects one with a click.
 void selectFavourite(frmDemo& w, const QList<CourseListRow>& rows, int row = 1) {
     w.lists().setTab(CourseListsView::FavouritesTab);
@@ -526,11 +535,7 @@ TEST(RemovingAFavourite, TheOnlyOneEmptiesTheListForGood) {
 TEST(RemovingAFavourite, AListFilledInThisRunEmptiesWithoutAFile) {
     Session s;
     frmDemo& w = s.start();
-    showResult(w, courseRow(QStringLiteral("CSE2010-01")));
-    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->click();
-    w.lists().setTab(CourseListsView::FavouritesTab);
-    click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), 1);
-    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->click();
+    addThenRemoveFavourite(w, courseRow(QStringLiteral("CSE2010-01")));
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 0);
     EXPECT_FALSE(QFileInfo::exists(s.favouritesFile()));
     EXPECT_EQ(s.boxCount(), 1u);
@@ -729,12 +734,8 @@ TEST(FavouritesFileNotRead, IsKeptBesideWhenTheLastFavouriteIsRemoved) {
     Session s;
     testsupport::writeBytes(s.favouritesFile(), cutFavourites());
     frmDemo& w = s.startAnswering({MsgAnswer::No, MsgAnswer::Ok});
-    showResult(w, courseRow(QStringLiteral("CSE2010-01")));
-    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus7")->click();
-    w.lists().setTab(CourseListsView::FavouritesTab);
-    click(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi"), 1);
 
-    testsupport::child<platform::ButtonPlus>(w.detailPanel(), "ButtonPlus8")->click();
+    addThenRemoveFavourite(w, courseRow(QStringLiteral("CSE2010-01")));
 
     EXPECT_EQ(testsupport::child<platform::vbalGrid>(w.lists(), "grdthisi")->rows(), 0);
     EXPECT_EQ(s.boxCount(), 2u);
