@@ -3,6 +3,7 @@
 #include "import/html_to_plain_text.h"
 #include "import/import_time.h"
 #include "import/import_write.h"
+#include "import/page_end.h"
 #include "import/page_files.h"
 #include "import/page_lines.h"
 
@@ -139,7 +140,7 @@ ParsedPage parseListPage(const QStringList& lines, const QString& section,
     CourseRecord row;
     for (int n = 1; n <= lines.size(); ++n) {
         const QString& line = lines[n - 1];
-        if (withoutLineFeeds(line).contains(QStringLiteral("list_count"))) {
+        if (endsListPage(line)) {
             listEnded = true;
             break;
         }
@@ -190,7 +191,7 @@ ParsedPage parseLiberalArtsPage(const QStringList& lines, const QString& section
     CourseRecord row;
     for (int n = 1; n <= lines.size(); ++n) {
         const QString& line = lines[n - 1];
-        if (withoutLineFeeds(line).contains(QStringLiteral("</td></tr></table>")))
+        if (endsLiberalArtsPage(line))
             break;
         if (withoutLineFeeds(line).left(9) == QStringLiteral("</SCRIPT>")) {
             listStarted = true;

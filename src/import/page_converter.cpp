@@ -179,14 +179,18 @@ QStringList convertPageText(const QString& html) {
     return Converter().run(html);
 }
 
-std::optional<QByteArray> convertPage(const QByteArray& page) {
-    if (page.size() > MaxPageBytes)
-        return std::nullopt;
+QStringList convertPageBytes(const QByteArray& page) {
     QStringDecoder decoder("windows-949");
     QString text = decoder.decode(page);
     text.replace(QChar::ReplacementCharacter, QLatin1Char('?'));
+    return convertPageText(text);
+}
+
+std::optional<QByteArray> convertPage(const QByteArray& page) {
+    if (page.size() > MaxPageBytes)
+        return std::nullopt;
     QByteArray out;
-    for (const QString& line : convertPageText(text)) {
+    for (const QString& line : convertPageBytes(page)) {
         out += cp949::encode(line).value_or(QByteArray("?"));
         out += "\r\n";
     }

@@ -25,9 +25,12 @@ namespace import {
 // proportion to its size.
 QStringList convertPageText(const QString& html);
 
+// The lines of a saved page's bytes (code page 949), converted; bytes that are not code page
+// 949 text become "?".
+QStringList convertPageBytes(const QByteArray& page);
+
 // The whole converted page as code page 949 bytes with CR LF after every line; nullopt
-// when the page is larger than the import reads. Bytes that are not code page 949 text
-// become "?".
+// when the page is larger than the import reads.
 std::optional<QByteArray> convertPage(const QByteArray& page);
 
 } // namespace import

@@ -2,6 +2,7 @@
 
 #include "common/atomic_write.h"
 #include "common/cp949.h"
+#include "import/page_end.h"
 #include "import/page_files.h"
 #include "platform/http.h"
 
@@ -33,16 +34,20 @@ struct Fetched {
     QByteArray body;
 };
 
-Fetched fetch(const platform::HttpRequest& request) {
+// Every download comes through here, and its page counts only when the page's own `end` is
+// in it: a page cut short would import as a shorter list without a word.
+Fetched fetch(const platform::HttpRequest& request, PageEnd end) {
     const platform::HttpResult result = platform::http().send(request);
     if (!result.ok())
         return {downloadFailed(result.errorText), {}};
     const int status = result.response.status;
     if (status < 200 || status > 299)
         return {downloadFailed(QStringLiteral("서버가 오류로 응답했습니다.")), {}};
-    // A page cut at the limit would import as a shorter list without a word.
     if (result.response.truncated)
         return {downloadTooLarge(), {}};
+    // However the connection ended, a page without its end did not come whole.
+    if (!hasItsEnd(result.response.body, end))
+        return {downloadFailed(platform::httpErrorText(platform::HttpError::Failed)), {}};
     return {std::nullopt, result.response.body};
 }
 
@@ -63,8 +68,8 @@ std::optional<ImportMessage> savePage(const QString& path, const QByteArray& byt
 }
 
 // Fetches the address into `path`, which is written only when the whole page came.
-std::optional<ImportMessage> downloadPage(const QUrl& url, const QString& path) {
-    const Fetched page = fetch(getRequest(url));
+std::optional<ImportMessage> downloadPage(const QUrl& url, const QString& path, PageEnd end) {
+    const Fetched page = fetch(getRequest(url), end);
     if (page.failure)
         return page.failure;
     return savePage(path, page.body);
@@ -124,7 +129,7 @@ QUrl lectureAddress(const ImportServers& servers, const QString& year, const QSt
 }
 
 bool DownloadFile(const QUrl& URL, const QString& LocalFilename) {
-    return !downloadPage(URL, LocalFilename);
+    return !downloadPage(URL, LocalFilename, endsHtmlPage);
 }
 
 std::optional<ImportMessage> downloadListPage(const QString& datafile, const QString& COL,
@@ -143,7 +148,7 @@ std::optional<ImportMessage> downloadListPage(const QString& datafile, const QSt
     request.headers = {{"Content-Type", "application/x-www-form-urlencoded"},
                        {"Referer", (server + QStringLiteral("/cn4000.jsp")).toUtf8()}};
     request.body = listRequestBody(choices, COL, hakgi);
-    const Fetched page = fetch(request);
+    const Fetched page = fetch(request, endsListPage);
     if (page.failure)
         return page.failure;
     if (auto failure = savePage(files.page, page.body + "\r\n"))
@@ -164,8 +169,9 @@ std::optional<ImportMessage> downloadLiberalArtsPage(const QString& datafile, co
     if (const auto* refused = std::get_if<ImportMessage>(&prepared))
         return *refused;
     const PageFiles& files = std::get<PageFiles>(prepared);
-    if (auto failure = downloadPage(
-            liberalArtsAddress(ImportServers::read(), choices.year, COL, hakgi), files.page))
+    if (auto failure =
+            downloadPage(liberalArtsAddress(ImportServers::read(), choices.year, COL, hakgi),
+                         files.page, endsLiberalArtsPage))
         return failure;
     return runConverterHandshake(datafile, converterWait);
 }
@@ -177,8 +183,9 @@ std::optional<ImportMessage> downloadLecturePage(const QString& datafile, const 
     if (const auto* refused = std::get_if<ImportMessage>(&prepared))
         return *refused;
     const PageFiles& files = std::get<PageFiles>(prepared);
-    if (auto failure = downloadPage(
-            lectureAddress(ImportServers::read(), choices.year, COL, dept, hakgi), files.page))
+    if (auto failure =
+            downloadPage(lectureAddress(ImportServers::read(), choices.year, COL, dept, hakgi),
+                         files.page, endsHtmlPage))
         return failure;
     return startConverter(datafile);
 }

@@ -29,14 +29,18 @@ QUrl liberalArtsAddress(const ImportServers& servers, const QString& year, const
 QUrl lectureAddress(const ImportServers& servers, const QString& year, const QString& COL,
                     const QString& dept, const QString& hakgi);
 
-// Fetches the address into `LocalFilename`, replacing it only when the whole page came
-// with a success status; a page over MaxDownloadBytes is not taken at all. False for
-// anything else.
+// Each download below takes its page only when the page's own end came (see page_end.h):
+// one without it, however the connection ended, is a failed download like one the
+// connection cut short, and nothing of it is saved or converted.
+
+// Fetches the address into `LocalFilename`, replacing it only when the whole page came,
+// its closing "</html>" in it, with a success status; a page over MaxDownloadBytes is not
+// taken at all. False for anything else.
 bool DownloadFile(const QUrl& URL, const QString& LocalFilename);
 
 // The course server's list of one area, saved as `datafile` in the data folder and
-// converted. A reply without the list marker is saved, and converted once `warn` has had its
-// warning.
+// converted. A whole list ends with its count line. A reply that has its end but lacks the
+// list marker is saved, and converted once `warn` has had its warning.
 // Older files of the name (the page, its converted page, the by-product) are removed
 // first, so a failed download or conversion never leaves an old page to be parsed.
 std::optional<ImportMessage>
@@ -45,13 +49,15 @@ downloadListPage(const QString& datafile, const QString& COL, const QString& sec
                  const platform::MessageSink& warn,
                  std::chrono::milliseconds converterWait = ConverterWait);
 
-// The liberal-arts list of one area, saved and converted the same way.
+// The liberal-arts list of one area, saved and converted the same way; a whole one ends
+// with the end of its course table.
 std::optional<ImportMessage>
 downloadLiberalArtsPage(const QString& datafile, const QString& COL, const QString& hakgi,
                         const ImportChoices& choices,
                         std::chrono::milliseconds converterWait = ConverterWait);
 
-// A lecture list, saved and handed to the converter without waiting for it.
+// A lecture list, saved and handed to the converter without waiting for it; a whole one
+// ends with its closing "</html>".
 std::optional<ImportMessage> downloadLecturePage(const QString& datafile, const QString& COL,
                                                  const QString& dept, const QString& hakgi,
                                                  const ImportChoices& choices);

@@ -5,6 +5,7 @@
 #include "common/sequential_file.h"
 #include "import/converter_handshake.h"
 #include "import/import_servers.h"
+#include "import/page_end.h"
 #include "import/page_lines.h"
 #include "support/data_folder_scope.h"
 #include "support/file_bytes.h"
@@ -81,6 +82,45 @@ TEST(PageConverter, BytesAreCodePage949WithCrLf) {
 namespace {
 
 // The converter program as the import starts it: the page name in the working folder.
+// A page has its end once the line its reader stops at came whole, as the converter writes
+// it: a page cut anywhere before that has none, one cut anywhere after it has it.
+TEST(PageEnd, APageHasItsEndFromTheByteThatCompletesIt) {
+    struct Case {
+        const char* what;
+        QString page;
+        import::PageEnd end;
+        QString endsWith; // the page's text up to the end of this marker holds the end
+    };
+    const Case cases[] = {
+        {"list", importpages::CommonElectivePage, import::endsListPage, "list_count"},
+        {"liberal arts", importpages::LiberalArtsPage, import::endsLiberalArtsPage, "</table>"},
+        {"lecture", importpages::MajorPage, import::endsHtmlPage, "</html>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray page = cp949::encode(c.page).value();
+        const QString upToEnd = c.page.left(c.page.indexOf(c.endsWith) + c.endsWith.size());
+        const qsizetype first = cp949::encode(upToEnd).value().size();
+        for (qsizetype n = 0; n <= page.size(); ++n)
+            ASSERT_EQ(import::hasItsEnd(page.left(n), c.end), n >= first) << n << " bytes";
+    }
+}
+
+// Only what the reader reads counts: a marker in a comment or a script is dropped by the
+// converter, and a marker of another page is no end of this one.
+TEST(PageEnd, OnlyTheMarkerTheReaderReadsCounts) {
+    const auto bytes = [](const QString& text) { return cp949::encode(text).value(); };
+    EXPECT_FALSE(import::hasItsEnd(bytes(importpages::ErrorPage), import::endsListPage));
+    EXPECT_TRUE(import::hasItsEnd(bytes(importpages::ErrorPage), import::endsHtmlPage));
+    EXPECT_FALSE(
+        import::hasItsEnd(bytes("<html><!-- list_count --></html>"), import::endsListPage));
+    EXPECT_FALSE(import::hasItsEnd(bytes("<script>x = '</td></tr></table>';</script>"),
+                                   import::endsLiberalArtsPage));
+    EXPECT_FALSE(import::hasItsEnd(bytes(importpages::LiberalArtsPage), import::endsListPage));
+    EXPECT_TRUE(import::hasItsEnd(bytes("<HTML><BODY>x</BODY></HTML >"), import::endsHtmlPage));
+    EXPECT_FALSE(import::hasItsEnd(bytes("<html><body>x</body></htm"), import::endsHtmlPage));
+}
+
 TEST(ConverterProgram, ArgumentsLimitsAndOutput) {
     const QString program = import::converterProgram();
     ASSERT_FALSE(program.isEmpty());

@@ -50,6 +50,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -202,63 +203,203 @@ TEST_F(ProgramImport, TheWizardsEntryPointsReadItsBoxesOnce) {
     EXPECT_EQ(child<QPlainTextEdit>(w, "Text2")->toPlainText(), "다른 상자\n");
 }
 
-// A page the connection cuts short: each of the wizard's downloads says so and keeps
-// nothing, and the import that would follow finds no page and writes nothing.
+// The wizard with its boxes set to the first term of 2009, the non-engineering track.
+void chooseFirstTerm2009(wizard& w) {
+    child<QComboBox>(w, "Combo1")->setEditText("2009");
+    child<QComboBox>(w, "Combo2")->setEditText("1");
+    child<QComboBox>(w, "Combo3")->setEditText("모랜");
+    child<QRadioButton>(w, "Option1")->setChecked(true);
+}
+
+// A page the wizard downloads, with the place where a test cuts it: inside or right after its
+// last course, so that what comes before the cut holds whole rows.
+struct WizardPage {
+    const char* what;
+    bool post; // asked for with a POST, not a GET
+    QByteArray path;
+    QString page;
+    QString cutBefore;
+    std::function<bool(import::WizardImport&, const QString& datafile)> download;
+    std::function<bool(import::WizardImport&, const QString& datafile)> parse; // none: lectures
+};
+
+std::vector<WizardPage> wizardPages() {
+    return {
+        {"list", true, "/cn4001.jsp", importpages::CommonElectivePage, "GEA1002",
+         [](import::WizardImport& run, const QString& datafile) {
+             return run.pelmload(datafile, "p_col=01", CommonElective, "1");
+         },
+         [](import::WizardImport& run, const QString& datafile) {
+             return run.pelmuniv(datafile, CommonElective);
+         }},
+        {"liberal arts", false, "/jsp/PELM/stu1/stu1_c0_a0_d2.jsp", importpages::LiberalArtsPage,
+         "</table>",
+         [](import::WizardImport& run, const QString& datafile) {
+             return run.pelmloadkyo(datafile, "C01", "교양 - 핵심", "10");
+         },
+         [](import::WizardImport& run, const QString& datafile) {
+             return run.pelmunivkyo(datafile, "교양 - 핵심");
+         }},
+        {"lecture", false, "/lecture/LecEtcSub.jsp", importpages::MajorPage, "</table>",
+         [](import::WizardImport& run, const QString& datafile) {
+             return run.tolvaloadkyo(datafile, "C1", "D2", "전공", "1");
+         },
+         nullptr},
+    };
+}
+
+// The ways a connection can end before a page's end came, the page's first `cut` bytes
+// sent. The network layer tells only some of them: a reply without a length, or one cut
+// between or inside its chunk lines, can come to an end that looks like any other.
+struct CutKind {
+    const char* what;
+    std::function<LoopbackHttpServer::Reply(const QByteArray& body, qsizetype cut)> reply;
+    // Qt's HTTP client leaves a POST cut two characters into a size line waiting for the
+    // rest, until the request's time limit ends it as a failed download; a GET it finishes
+    // as if whole.
+    bool post = true;
+};
+
+// A chunked answer of the body, cut `into` bytes after the first `cut` bytes of the body
+// have come as one chunk: 0 ends it where the next chunk would begin.
+LoopbackHttpServer::Reply cutAfterAChunk(const QByteArray& body, qsizetype cut, qsizetype into) {
+    const QByteArray chunked =
+        LoopbackHttpServer::chunkedReply("200 OK", {body.left(cut), body.mid(cut)});
+    const qsizetype firstChunk = QByteArray::number(cut, 16).size() + 2 + cut + 2;
+    return {LoopbackHttpServer::cutShort(chunked, firstChunk + into)};
+}
+
+const CutKind CutKinds[] = {
+    {"closed short of its announced length",
+     [](const QByteArray& body, qsizetype cut) {
+         return LoopbackHttpServer::Reply{
+             LoopbackHttpServer::cutShort(LoopbackHttpServer::reply("200 OK", body), cut)};
+     }},
+    {"closed one character into a chunk's size line",
+     [](const QByteArray& body, qsizetype cut) { return cutAfterAChunk(body, cut, 1); }},
+    {"closed two characters into a chunk's size line",
+     [](const QByteArray& body, qsizetype cut) { return cutAfterAChunk(body, cut, 2); }, false},
+    {"closed inside a chunk's data",
+     [](const QByteArray& body, qsizetype cut) {
+         const QByteArray chunked = LoopbackHttpServer::chunkedReply("200 OK", {body});
+         return LoopbackHttpServer::Reply{LoopbackHttpServer::cutShort(
+             chunked, QByteArray::number(body.size(), 16).size() + 2 + cut)};
+     }},
+    {"closed after a whole chunk, where the last (zero) chunk may follow",
+     [](const QByteArray& body, qsizetype cut) { return cutAfterAChunk(body, cut, 0); }},
+    {"no length and no chunks, closed early",
+     [](const QByteArray& body, qsizetype cut) {
+         return LoopbackHttpServer::Reply{
+             LoopbackHttpServer::cutShort(LoopbackHttpServer::closingReply("200 OK", body), cut)};
+     }},
+    {"no length and no chunks, reset early",
+     [](const QByteArray& body, qsizetype cut) {
+         return LoopbackHttpServer::Reply{
+             LoopbackHttpServer::cutShort(LoopbackHttpServer::closingReply("200 OK", body), cut), 0,
+             false, true};
+     }},
+};
+
+// A page the connection ends before the page's own end: however the connection ended, each
+// of the wizard's downloads says so and keeps nothing, the converter is not started, and
+// the import that would follow finds no page. The catalog stays as it was.
 TEST_F(ProgramImport, APageCutShortIsReportedAndImportsNothing) {
     const QString address = server.url(QString()).toString(QUrl::StripTrailingSlash);
     SequentialWriter().text(address).text(address).text(address).save(
         datafolder::file("TavelorImport.ini"));
     wizard w(main.font(), documents::favouritesFilePath(), false);
-    child<QComboBox>(w, "Combo1")->setEditText("2009");
-    child<QComboBox>(w, "Combo2")->setEditText("1");
-    child<QComboBox>(w, "Combo3")->setEditText("모랜");
-    child<QRadioButton>(w, "Option1")->setChecked(true);
+    chooseFirstTerm2009(w);
     import::WizardImport run(w);
+    ASSERT_TRUE(run.pelmload("whole.htm", "p_col=01", CommonElective, "1"));
+    ASSERT_TRUE(run.pelmuniv("whole.htm", CommonElective));
+    const auto courses = storedCourses();
+    const auto loadRecords = storedLoadRecords();
+    ASSERT_EQ(courses.size(), 2u);
+    ASSERT_EQ(loadRecords.size(), 1u);
 
-    // Each page is cut inside or right after its last course, so what came holds whole rows.
-    struct Case {
-        const char* what;
-        QByteArray path;
-        QString page;
-        QString cutBefore;
-        std::function<bool()> download;
-        std::function<bool()> parse; // none for the lecture lists, which are not parsed
-    };
-    const Case cases[] = {
-        {"list", "/cn4001.jsp", importpages::CommonElectivePage, "GEA1002",
-         [&] { return run.pelmload("cut.htm", "p_col=01", CommonElective, "1"); },
-         [&] { return run.pelmuniv("cut.htm", CommonElective); }},
-        {"liberal arts", "/jsp/PELM/stu1/stu1_c0_a0_d2.jsp", importpages::LiberalArtsPage,
-         "</table>", [&] { return run.pelmloadkyo("cut.htm", "C01", "교양 - 핵심", "10"); },
-         [&] { return run.pelmunivkyo("cut.htm", "교양 - 핵심"); }},
-        {"lecture", "/lecture/LecEtcSub.jsp", importpages::MajorPage, "</table>",
-         [&] { return run.tolvaloadkyo("cut.htm", "C1", "D2", "전공", "1"); }, nullptr},
-    };
+    testsupport::ScriptedShell converter;
     const QString failed =
         import::downloadFailed(platform::httpErrorText(platform::HttpError::Failed)).text;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QByteArray body = cp949::encode(c.page).value();
-        const QByteArray sent = cp949::encode(c.page.left(c.page.indexOf(c.cutBefore))).value();
-        server.setReply(c.path, {LoopbackHttpServer::cutShort(
-                                    LoopbackHttpServer::reply("200 OK", body), sent.size())});
-        const size_t shown = boxes.calls().size();
+    for (const WizardPage& page : wizardPages()) {
+        SCOPED_TRACE(page.what);
+        const QByteArray body = cp949::encode(page.page).value();
+        const qsizetype cut =
+            cp949::encode(page.page.left(page.page.indexOf(page.cutBefore))).value().size();
+        for (const CutKind& kind : CutKinds) {
+            if (page.post && !kind.post)
+                continue;
+            SCOPED_TRACE(kind.what);
+            server.setReply(page.path, kind.reply(body, cut));
+            const size_t shown = boxes.calls().size();
 
-        boxes.expect(MsgAnswer::Ok);
-        EXPECT_FALSE(c.download());
-        ASSERT_EQ(boxes.calls().size(), shown + 1);
-        EXPECT_EQ(boxes.calls().back().title, "접속 에러");
-        EXPECT_EQ(boxes.calls().back().text, failed);
-        EXPECT_FALSE(QFileInfo::exists(datafolder::file("cut.htm")));
-        if (c.parse) {
             boxes.expect(MsgAnswer::Ok);
-            EXPECT_FALSE(c.parse());
-            ASSERT_EQ(boxes.calls().size(), shown + 2);
-            EXPECT_EQ(boxes.calls().back().title, "파일 오류");
+            EXPECT_FALSE(page.download(run, "cut.htm"));
+            ASSERT_EQ(boxes.calls().size(), shown + 1);
+            EXPECT_EQ(boxes.calls().back().title, "접속 에러");
+            EXPECT_EQ(boxes.calls().back().text, failed);
+            EXPECT_FALSE(QFileInfo::exists(datafolder::file("cut.htm")));
+            EXPECT_FALSE(QFileInfo::exists(datafolder::file("Acut.htm")));
+            if (page.parse) {
+                boxes.expect(MsgAnswer::Ok);
+                EXPECT_FALSE(page.parse(run, "cut.htm"));
+                ASSERT_EQ(boxes.calls().size(), shown + 2);
+                EXPECT_EQ(boxes.calls().back().title, "파일 오류");
+            }
         }
     }
-    EXPECT_TRUE(storedCourses().empty());
-    EXPECT_TRUE(storedLoadRecords().empty());
+    EXPECT_TRUE(converter.calls().empty());
+    EXPECT_EQ(storedCourses(), courses);
+    EXPECT_EQ(storedLoadRecords(), loadRecords);
+}
+
+// A whole page is taken however the server sends it: with its length, in chunks, or ended
+// by closing the connection.
+TEST_F(ProgramImport, AWholePageIsTakenHoweverItIsSent) {
+    const QString address = server.url(QString()).toString(QUrl::StripTrailingSlash);
+    SequentialWriter().text(address).text(address).text(address).save(
+        datafolder::file("TavelorImport.ini"));
+    wizard w(main.font(), documents::favouritesFilePath(), false);
+    chooseFirstTerm2009(w);
+    import::WizardImport run(w);
+
+    struct Framing {
+        const char* what;
+        std::function<QByteArray(const QByteArray& body)> reply;
+    };
+    const Framing framings[] = {
+        {"with its length",
+         [](const QByteArray& body) { return LoopbackHttpServer::reply("200 OK", body); }},
+        {"in chunks",
+         [](const QByteArray& body) {
+             return LoopbackHttpServer::chunkedReply(
+                 "200 OK", {body.left(100), body.mid(100, 16), body.mid(116)});
+         }},
+        {"ended by closing",
+         [](const QByteArray& body) { return LoopbackHttpServer::closingReply("200 OK", body); }},
+    };
+    int n = 0;
+    for (const WizardPage& page : wizardPages()) {
+        SCOPED_TRACE(page.what);
+        const QByteArray body = cp949::encode(page.page).value();
+        for (const Framing& framing : framings) {
+            SCOPED_TRACE(framing.what);
+            // A file of its own for each page: the lecture's converter is not waited for.
+            const QString datafile = QStringLiteral("whole%1.htm").arg(++n);
+            server.setReply(page.path, {framing.reply(body)});
+
+            ASSERT_TRUE(page.download(run, datafile));
+            EXPECT_TRUE(testsupport::readBytes(datafolder::file(datafile)).startsWith(body));
+            if (page.parse)
+                EXPECT_TRUE(page.parse(run, datafile));
+            else
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return QFileInfo::exists(datafolder::file("A" + datafile)); }));
+        }
+    }
+    EXPECT_TRUE(boxes.calls().empty());
+    // Each list's courses and load record once, however often it came.
+    EXPECT_EQ(storedCourses().size(), 3u);
+    EXPECT_EQ(storedLoadRecords().size(), 2u);
 }
 
 // What a window shows at the first turn of the event loop during an import.

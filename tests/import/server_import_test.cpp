@@ -172,19 +172,21 @@ TEST_F(RealConverter, TwoImportsUnderOneFileNameReadTheirOwnPages) {
     EXPECT_EQ(storedLoadRecords().back().first, "2009 1학기 전공 - 경영 (모랜) - 비공학계열");
 }
 
-TEST_F(RealConverter, AnErrorPageIsWarnedAboutAndCommitsNothing) {
+// A list whose count line is there but without its words ("검색 과목수") is warned about,
+// then converted and imported all the same: the page came whole.
+TEST_F(RealConverter, AListWithoutTheWordsOfItsCountIsWarnedAboutAndTaken) {
+    QString changed = importpages::CommonElectivePage;
+    changed.replace(QStringLiteral("검색 과목수"), QStringLiteral("과목 수"));
     boxes.expect(MsgAnswer::Ok);
-    const auto result = importList("bad.htm", CommonElective, importpages::ErrorPage);
+    const auto result = importList("changed.htm", CommonElective, changed);
 
-    ASSERT_TRUE(result.failure);
-    EXPECT_EQ(*result.failure, import::notACatalogFile());
+    ASSERT_FALSE(result.failure) << result.failure->text.toStdString();
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].title, "Tavelor");
     EXPECT_EQ(boxes.calls()[0].text, CommonElective +
                                          " 수강편람을 내려받는 도중 오류가 발생했습니다.\r\n"
                                          "이 영역의 강의 목록을 제대로 불러오지 못했습니다.");
-    EXPECT_TRUE(storedCourses().empty());
-    EXPECT_TRUE(storedLoadRecords().empty());
+    EXPECT_EQ(storedCourses(), CommonElectiveRows);
 }
 
 TEST_F(RealConverter, LiberalArtsPageFromTheServerIntoTheCatalog) {
@@ -397,18 +399,21 @@ TEST_F(ScriptedConverter, APageCutShortOrSpoiledIsNeitherSavedNorConverted) {
     EXPECT_TRUE(boxes.calls().empty());
 }
 
-// A list page that ends before its end marker holds part of a list at most: it is warned
-// about as a reply without its marker, and nothing of it is imported.
-TEST_F(RealConverter, AListPageWithoutItsEndImportsNothing) {
+// A list page without its end, an error page or a list that stops before its count line,
+// holds no list or only part of one: however whole the reply looked, it is a failed
+// download, and nothing of it is saved, converted or imported.
+TEST_F(RealConverter, AListPageWithoutItsEndIsAFailedDownload) {
     const QString cut = importpages::CommonElectivePage.left(
         importpages::CommonElectivePage.indexOf(QStringLiteral("GEA1002")));
-    boxes.expect(MsgAnswer::Ok);
+    for (const QString& html : {importpages::ErrorPage, cut}) {
+        const auto result = importList("end.htm", CommonElective, html);
 
-    const auto result = importList("end.htm", CommonElective, cut);
-
-    EXPECT_EQ(result.failure, import::notACatalogFile());
-    ASSERT_EQ(boxes.calls().size(), 1u);
-    EXPECT_EQ(boxes.calls()[0].text, import::listMarkerMissing(CommonElective).text);
+        EXPECT_EQ(result.failure,
+                  import::downloadFailed(platform::httpErrorText(platform::HttpError::Failed)));
+        EXPECT_FALSE(QFileInfo::exists(datafolder::file("end.htm")));
+        EXPECT_FALSE(QFileInfo::exists(datafolder::file("Aend.htm")));
+    }
+    EXPECT_TRUE(boxes.calls().empty());
     EXPECT_TRUE(storedCourses().empty());
     EXPECT_TRUE(storedLoadRecords().empty());
 }

@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
+#include <sys/socket.h>
 
 namespace testsupport {
 
@@ -21,6 +22,26 @@ qsizetype completeRequestLength(const QByteArray& data) {
     }
     const qsizetype total = end + 4 + length;
     return data.size() >= total ? total : -1;
+}
+
+QByteArray head(const QByteArray& status, const QByteArray& framing) {
+    return "HTTP/1.1 " + status + "\r\nDate: Thu, 20 Feb 2014 05:06:07 GMT\r\n" + framing +
+           "Connection: close\r\n\r\n";
+}
+
+// Ends the connection with a reset once all that was written is out: no orderly close
+// follows the bytes, so the other side learns of the end only as an error.
+void resetWhenWritten(QTcpSocket* socket) {
+    auto reset = [socket] {
+        if (socket->bytesToWrite() > 0 || socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        const linger now{1, 0};
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        socket->abort();
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, reset);
+    socket->flush();
+    reset();
 }
 
 QByteArray requestPath(const QByteArray& request) {
@@ -48,9 +69,21 @@ QUrl LoopbackHttpServer::url(const QString& path) const {
 
 QByteArray LoopbackHttpServer::reply(const QByteArray& status, const QByteArray& body,
                                      const QByteArray& extraHeaders) {
-    return "HTTP/1.1 " + status + "\r\nDate: Thu, 20 Feb 2014 05:06:07 GMT\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\n" + extraHeaders + "Connection: close\r\n\r\n" +
+    return head(status,
+                "Content-Length: " + QByteArray::number(body.size()) + "\r\n" + extraHeaders) +
            body;
+}
+
+QByteArray LoopbackHttpServer::chunkedReply(const QByteArray& status,
+                                            const QList<QByteArray>& chunks) {
+    QByteArray answer = head(status, "Transfer-Encoding: chunked\r\n");
+    for (const QByteArray& chunk : chunks)
+        answer += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    return answer + "0\r\n\r\n";
+}
+
+QByteArray LoopbackHttpServer::closingReply(const QByteArray& status, const QByteArray& body) {
+    return head(status, {}) + body;
 }
 
 QByteArray LoopbackHttpServer::cutShort(const QByteArray& reply, qsizetype bodyBytes) {
@@ -76,11 +109,14 @@ void LoopbackHttpServer::accept() {
             if (chosen.silent)
                 return;
             QPointer<QTcpSocket> guarded(socket);
-            auto answer = [guarded, bytes = chosen.bytes] {
+            auto answer = [guarded, bytes = chosen.bytes, reset = chosen.reset] {
                 if (!guarded)
                     return;
                 guarded->write(bytes);
-                guarded->disconnectFromHost();
+                if (reset)
+                    resetWhenWritten(guarded);
+                else
+                    guarded->disconnectFromHost();
             };
             if (chosen.delayMs > 0)
                 QTimer::singleShot(chosen.delayMs, socket, answer);

@@ -11,13 +11,14 @@ namespace testsupport {
 
 // A small web server on 127.0.0.1 for tests that cross the network. Each complete request
 // is answered with the reply set for its path (or the default reply) and the connection is
-// closed. A reply may be held back for a while, cut short, or never sent.
+// closed. A reply may be held back for a while, cut short, ended by a reset, or never sent.
 class LoopbackHttpServer {
 public:
     struct Reply {
         QByteArray bytes;    // the whole answer, status line and headers included
         int delayMs = 0;     // wait this long before answering
         bool silent = false; // never answer, keep the connection open
+        bool reset = false;  // once the bytes are out, end the connection with a reset
     };
 
     LoopbackHttpServer();
@@ -47,8 +48,14 @@ public:
     // "HTTP/1.1 <status>" with a Date, a Content-Length and Connection: close, then the body.
     static QByteArray reply(const QByteArray& status, const QByteArray& body,
                             const QByteArray& extraHeaders = {});
-    // A whole answer made by reply() as the server sends it when the connection ends after
-    // the first `bodyBytes` bytes of its body: the head still announces the whole length.
+    // The answer in chunks, each of the given bytes, ended by the last (zero) chunk.
+    static QByteArray chunkedReply(const QByteArray& status, const QList<QByteArray>& chunks);
+    // The answer without a length and without chunks: the body ends where the connection
+    // closes.
+    static QByteArray closingReply(const QByteArray& status, const QByteArray& body);
+    // A whole answer as the server sends it when the connection ends after the first
+    // `bodyBytes` bytes that follow its head (for chunkedReply(), its chunk lines included):
+    // the head still announces the whole answer.
     static QByteArray cutShort(const QByteArray& reply, qsizetype bodyBytes);
 
 private:
