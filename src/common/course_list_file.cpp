@@ -77,14 +77,6 @@ QString beyondLimits(const QList<MemoRow>& rows) {
     return {};
 }
 
-QList<CourseListRow> rowsOnly(QList<MemoRow>&& rows) {
-    QList<CourseListRow> out;
-    out.reserve(rows.size());
-    for (MemoRow& row : rows)
-        out.append(std::move(row.row));
-    return out;
-}
-
 // The reason a document is refused, or the rows it holds.
 struct Parsed {
     QList<MemoRow> rows;
@@ -198,6 +190,14 @@ QList<MemoRow> withoutMemos(const QList<CourseListRow>& rows) {
     out.reserve(rows.size());
     for (const CourseListRow& row : rows)
         out.append({row, {}});
+    return out;
+}
+
+QList<CourseListRow> rowsOnly(QList<MemoRow> rows) {
+    QList<CourseListRow> out;
+    out.reserve(rows.size());
+    for (MemoRow& row : rows)
+        out.append(std::move(row.row));
     return out;
 }
 

@@ -40,6 +40,8 @@ QString tooLongMemo(qsizetype row);
 
 // The rows, each without a memo.
 QList<MemoRow> withoutMemos(const QList<CourseListRow>& rows);
+// The rows, their memos left out.
+QList<CourseListRow> rowsOnly(QList<MemoRow> rows);
 
 QByteArray serialise(const QList<CourseListRow>& rows);
 QByteArray serialiseWithMemos(const QList<MemoRow>& rows);

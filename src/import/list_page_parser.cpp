@@ -19,10 +19,6 @@ QString plain(const QString& line) {
     return HtmlToPlainText(line).remove(QLatin1Char(' '));
 }
 
-QString withoutLineFeeds(const QString& line) {
-    return QString(line).remove(QLatin1Char('\n'));
-}
-
 QString withoutLeadingComma(QString rooms) {
     if (rooms.startsWith(QLatin1Char(',')))
         rooms.remove(0, 1);

@@ -10,10 +10,14 @@ namespace {
 
 // A line feed left inside a line does not hide a marker.
 bool holds(const QString& line, const QString& marker) {
-    return QString(line).remove(QLatin1Char('\n')).contains(marker);
+    return withoutLineFeeds(line).contains(marker);
 }
 
 } // namespace
+
+QString withoutLineFeeds(const QString& line) {
+    return QString(line).remove(QLatin1Char('\n'));
+}
 
 bool endsListPage(const QString& line) {
     return holds(line, QStringLiteral("list_count"));

@@ -5,6 +5,10 @@
 
 namespace import {
 
+// A converted page's line with the line feeds the converter left inside it removed, as the
+// readers compare it.
+QString withoutLineFeeds(const QString& line);
+
 // Whether a line of a converted page (one element a line) is the line where its reader
 // stops: the page's end.
 using PageEnd = bool (*)(const QString& line);

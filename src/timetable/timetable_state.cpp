@@ -31,11 +31,7 @@ QSet<quint32> TimetableState::visibleBlockColours() const {
 }
 
 QList<CourseListRow> TimetableState::listRows() const {
-    QList<CourseListRow> rows;
-    rows.reserve(timetableList.size());
-    for (const courselistfile::MemoRow& entry : timetableList)
-        rows.append(entry.row);
-    return rows;
+    return courselistfile::rowsOnly(timetableList);
 }
 
 std::optional<int> TimetableState::rowOfCourse(const QString& number) const {

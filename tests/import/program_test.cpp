@@ -87,6 +87,13 @@ protected:
                             "200 OK", cp949::encode(importpages::CommonElectivePage).value())});
     }
 
+    // The course server, the liberal-arts pages and the lecture pages all at the test server.
+    void serveEveryPageHere() {
+        const QString address = server.url(QString()).toString(QUrl::StripTrailingSlash);
+        SequentialWriter().text(address).text(address).text(address).save(
+            datafolder::file("TavelorImport.ini"));
+    }
+
     LoopbackHttpServer server;
     SeamInstall<platform::Http> http{platform::setHttp, std::make_unique<platform::RealHttp>()};
     SeamInstall<platform::Shell> shell{platform::setShell, std::make_unique<platform::RealShell>()};
@@ -304,9 +311,7 @@ const CutKind CutKinds[] = {
 // of the wizard's downloads says so and keeps nothing, the converter is not started, and
 // the import that would follow finds no page. The catalog stays as it was.
 TEST_F(ProgramImport, APageCutShortIsReportedAndImportsNothing) {
-    const QString address = server.url(QString()).toString(QUrl::StripTrailingSlash);
-    SequentialWriter().text(address).text(address).text(address).save(
-        datafolder::file("TavelorImport.ini"));
+    serveEveryPageHere();
     wizard w(main.font(), documents::favouritesFilePath(), false);
     chooseFirstTerm2009(w);
     import::WizardImport run(w);
@@ -355,9 +360,7 @@ TEST_F(ProgramImport, APageCutShortIsReportedAndImportsNothing) {
 // A whole page is taken however the server sends it: with its length, in chunks, or ended
 // by closing the connection.
 TEST_F(ProgramImport, AWholePageIsTakenHoweverItIsSent) {
-    const QString address = server.url(QString()).toString(QUrl::StripTrailingSlash);
-    SequentialWriter().text(address).text(address).text(address).save(
-        datafolder::file("TavelorImport.ini"));
+    serveEveryPageHere();
     wizard w(main.font(), documents::favouritesFilePath(), false);
     chooseFirstTerm2009(w);
     import::WizardImport run(w);

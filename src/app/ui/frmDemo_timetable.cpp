@@ -112,11 +112,7 @@ void frmDemo::replayTimetableRows(const QList<courselistfile::MemoRow>& rows) {
     const bool replaying = timetableSession.isReplaying();
     timetableSession.setReplaying(true);
     const int firstRow = timetableSession.state().timetableEntryCount() + 1;
-    QList<CourseListRow> listed;
-    listed.reserve(rows.size());
-    for (const courselistfile::MemoRow& row : rows)
-        listed.append(row.row);
-    SSTab1->appendRows(preview::CourseList::TimetableList, listed);
+    SSTab1->appendRows(preview::CourseList::TimetableList, courselistfile::rowsOnly(rows));
     int placing = 0;
     int unshown = 0; // rows from this one on have not been shown
     const auto showPlacing = [&] {
